@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <mutex>
+
+// What the window and the batch worker share: the chosen folders and
+// maximum (read by the worker at each use, under one lock), the stop flags,
+// and the display requests the worker sends to the window.
+
+namespace kestrova {
+
+class BatchState
+{
+public:
+    QString input_folder() const;
+    void set_input_folder(const QString &folder);
+    QString output_folder() const;
+    void set_output_folder(const QString &folder);
+    // "1080" or "720": the text of the maximum-resolution list.
+    QString resolution_choice() const;
+    void set_resolution_choice(const QString &choice);
+    int max_resolution() const;
+
+    // STOP: set by the window, cleared by the next start, read by the worker.
+    std::atomic<bool> abort_flag{false};
+    // The program is closing: every wait of the worker ends early, not only
+    // the encoder's, and no child is given time to finish its file.
+    std::atomic<bool> shutting_down{false};
+
+private:
+    mutable std::mutex state_lock_;
+    QString input_folder_;
+    QString output_folder_;
+    QString resolution_choice_ = QStringLiteral("1080");
+};
+
+// The worker's display requests. Connected to the window's slots across
+// threads, they are queued and so carried out on the UI thread in the order
+// issued.
+class BatchDisplay : public QObject
+{
+    Q_OBJECT
+public:
+    enum class MessageKind { Warning, Error, Information };
+    Q_ENUM(MessageKind)
+
+signals:
+    void status_changed(const QString &status);
+    void file_progress_changed(int value, const QString &text);
+    void total_maximum_changed(int maximum);
+    void total_progress_changed(int value, const QString &text);
+    void repaint_requested();
+    void message_requested(kestrova::BatchDisplay::MessageKind kind, const QString &title,
+                           const QString &text);
+};
+
+} // namespace kestrova

@@ -1,0 +1,255 @@
+#include "test_support.h"
+
+#include "batch/diagnostics.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <unistd.h>
+
+namespace kestrova::testing {
+
+namespace {
+
+QByteArray run_tool(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start(program, args);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        qWarning().noquote() << program << args.join(u' ') << "failed:" << p.readAllStandardError();
+        return {};
+    }
+    return p.readAllStandardOutput();
+}
+
+} // namespace
+
+void make_clip(const QString &path, const QString &video, double audio_seconds, const QStringList &extra)
+{
+    QStringList args{QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
+                     QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), video};
+    if (audio_seconds > 0)
+        args << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i")
+             << QStringLiteral("sine=frequency=440:duration=%1").arg(audio_seconds);
+    args << extra << path;
+    QProcess p;
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start(QStringLiteral("/usr/bin/ffmpeg"), args);
+    QVERIFY2(p.waitForFinished(120000) && p.exitCode() == 0, qPrintable(p.readAllStandardError()));
+}
+
+void write_bytes(const QString &path, qsizetype n, unsigned seed)
+{
+    QRandomGenerator random(seed);
+    QByteArray bytes(n, Qt::Uninitialized);
+    for (char &c : bytes)
+        c = char(random.bounded(256));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray read_all(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+QJsonObject probe_json(const QString &path)
+{
+    const QByteArray out = run_tool(QStringLiteral("/usr/bin/ffprobe"),
+                                    {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_streams"),
+                                     QStringLiteral("-show_format"), QStringLiteral("-of"), QStringLiteral("json"),
+                                     path});
+    return QJsonDocument::fromJson(out).object();
+}
+
+QJsonObject first_stream(const QJsonObject &probe, const QString &codec_type)
+{
+    for (const QJsonValue &stream : probe.value(QStringLiteral("streams")).toArray()) {
+        if (stream.toObject().value(QStringLiteral("codec_type")).toString() == codec_type)
+            return stream.toObject();
+    }
+    return {};
+}
+
+bool index_before_media(const QString &path)
+{
+    const QByteArray data = read_all(path);
+    qsizetype at = 0;
+    while (at + 8 <= data.size()) {
+        quint64 size = quint32(quint8(data[at]) << 24 | quint8(data[at + 1]) << 16 | quint8(data[at + 2]) << 8
+                               | quint8(data[at + 3]));
+        const QByteArray type = data.mid(at + 4, 4);
+        if (type == "moov")
+            return true;
+        if (type == "mdat")
+            return false;
+        if (size == 1 && at + 16 <= data.size()) {
+            size = 0;
+            for (int i = 0; i < 8; ++i)
+                size = size << 8 | quint8(data[at + 8 + i]);
+        }
+        if (size < 8)
+            return false;
+        at += qsizetype(size);
+    }
+    return false;
+}
+
+QList<qint64> child_pids()
+{
+    QList<qint64> pids;
+    const QString me = QString::number(getpid());
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries) {
+        bool numeric = false;
+        const qint64 pid = entry.toLongLong(&numeric);
+        if (!numeric)
+            continue;
+        const QByteArray stat = read_all(QStringLiteral("/proc/%1/stat").arg(entry));
+        // "pid (comm) state ppid ...": comm may hold spaces, so start after ')'.
+        const qsizetype close = stat.lastIndexOf(')');
+        if (close < 0)
+            continue;
+        const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
+        if (fields.size() > 1 && fields[1] == me.toLatin1())
+            pids.append(pid);
+    }
+    return pids;
+}
+
+FakeTools::FakeTools(bool keep_real_path)
+    : saved_path_(qgetenv("PATH"))
+{
+    QByteArray path = QFile::encodeName(dir_.path());
+    if (keep_real_path)
+        path += ':' + saved_path_;
+    qputenv("PATH", path);
+}
+
+FakeTools::~FakeTools()
+{
+    qputenv("PATH", saved_path_);
+}
+
+void FakeTools::add(const QString &name, const QByteArray &body)
+{
+    QFile f(dir_.filePath(name));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\n" + body + '\n');
+    f.close();
+    QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                             | QFile::ExeGroup));
+}
+
+void FakeTools::link_real(const QString &name)
+{
+    QVERIFY(QFile::link(QStringLiteral("/usr/bin/") + name, dir_.filePath(name)));
+}
+
+DisplayRecorder::DisplayRecorder(BatchDisplay &display)
+{
+    connect(&display, &BatchDisplay::status_changed, this, [this](const QString &s) {
+        std::lock_guard lock(lock_);
+        statuses_.append(s);
+    }, Qt::DirectConnection);
+    connect(&display, &BatchDisplay::file_progress_changed, this, [this](int, const QString &text) {
+        std::lock_guard lock(lock_);
+        file_texts_.append(text);
+    }, Qt::DirectConnection);
+    connect(&display, &BatchDisplay::total_progress_changed, this, [this](int, const QString &text) {
+        std::lock_guard lock(lock_);
+        total_texts_.append(text);
+    }, Qt::DirectConnection);
+    connect(&display, &BatchDisplay::total_maximum_changed, this, [this](int maximum) {
+        std::lock_guard lock(lock_);
+        total_maximums_.append(maximum);
+    }, Qt::DirectConnection);
+    connect(&display, &BatchDisplay::message_requested, this,
+            [this](BatchDisplay::MessageKind kind, const QString &title, const QString &text) {
+                std::lock_guard lock(lock_);
+                messages_.append({kind, title, text});
+            }, Qt::DirectConnection);
+}
+
+QStringList DisplayRecorder::statuses() const
+{
+    std::lock_guard lock(lock_);
+    return statuses_;
+}
+
+QStringList DisplayRecorder::file_texts() const
+{
+    std::lock_guard lock(lock_);
+    return file_texts_;
+}
+
+QStringList DisplayRecorder::total_texts() const
+{
+    std::lock_guard lock(lock_);
+    return total_texts_;
+}
+
+QList<DisplayRecorder::Message> DisplayRecorder::messages() const
+{
+    std::lock_guard lock(lock_);
+    return messages_;
+}
+
+QList<int> DisplayRecorder::total_maximums() const
+{
+    std::lock_guard lock(lock_);
+    return total_maximums_;
+}
+
+LineRecorder::LineRecorder()
+{
+    set_line_observer([this](const QString &line) {
+        std::lock_guard lock(lock_);
+        lines_.append(line);
+    });
+}
+
+LineRecorder::~LineRecorder()
+{
+    set_line_observer({});
+}
+
+QStringList LineRecorder::lines() const
+{
+    std::lock_guard lock(lock_);
+    return lines_;
+}
+
+bool LineRecorder::any_contains(const QString &text) const
+{
+    std::lock_guard lock(lock_);
+    for (const QString &line : lines_) {
+        if (line.contains(text))
+            return true;
+    }
+    return false;
+}
+
+QMap<QString, QByteArray> snapshot(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(path, read_all(path));
+    }
+    return files;
+}
+
+} // namespace kestrova::testing

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "batch/batch_state.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <mutex>
+
+// Helpers shared by the test programs: real clips made with the real ffmpeg,
+// fake tools put first on PATH, and ways to look at what a batch did.
+
+namespace kestrova::testing {
+
+// Makes a clip from ffmpeg's built-in sources. video is a lavfi source such
+// as "testsrc2=s=320x180:r=5:d=1"; extra arguments go before the output path
+// (codec, metadata). Audio (a sine tone) is added when audio_seconds > 0.
+void make_clip(const QString &path, const QString &video, double audio_seconds = 0,
+               const QStringList &extra = {});
+
+// A file of n pseudo-random bytes.
+void write_bytes(const QString &path, qsizetype n, unsigned seed = 1);
+QByteArray read_all(const QString &path);
+
+// ffprobe's JSON view of a file: "streams" and "format".
+QJsonObject probe_json(const QString &path);
+QJsonObject first_stream(const QJsonObject &probe, const QString &codec_type);
+
+// True when the MP4's index box ("moov") comes before its media ("mdat").
+bool index_before_media(const QString &path);
+
+// Processes whose parent is this test process.
+QList<qint64> child_pids();
+
+// Puts a folder of fake tools first on PATH for its lifetime. Without the
+// real PATH behind it, tools it does not fake are missing.
+class FakeTools
+{
+public:
+    explicit FakeTools(bool keep_real_path = true);
+    ~FakeTools();
+    // A /bin/sh script named name with body as its text after the shebang.
+    void add(const QString &name, const QByteArray &body);
+    // The real tool under its own name (for a PATH without the real folders).
+    void link_real(const QString &name);
+    QString path() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray saved_path_;
+};
+
+// Records every display request of a batch, from whatever thread sends it.
+class DisplayRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DisplayRecorder(BatchDisplay &display);
+
+    struct Message {
+        BatchDisplay::MessageKind kind;
+        QString title;
+        QString text;
+    };
+    QStringList statuses() const;
+    QStringList file_texts() const;
+    QStringList total_texts() const;
+    QList<Message> messages() const;
+    QList<int> total_maximums() const;
+
+private:
+    mutable std::mutex lock_;
+    QStringList statuses_;
+    QStringList file_texts_;
+    QStringList total_texts_;
+    QList<Message> messages_;
+    QList<int> total_maximums_;
+};
+
+// Collects the program's diagnostic lines while alive.
+class LineRecorder
+{
+public:
+    LineRecorder();
+    ~LineRecorder();
+    QStringList lines() const;
+    bool any_contains(const QString &text) const;
+
+private:
+    mutable std::mutex lock_;
+    QStringList lines_;
+};
+
+// Byte-for-byte snapshot of every file in a folder, to prove nothing changed.
+QMap<QString, QByteArray> snapshot(const QString &folder);
+
+} // namespace kestrova::testing

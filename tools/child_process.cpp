@@ -1,0 +1,94 @@
+#include "child_process.h"
+
+#include <QDeadlineTimer>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+#endif
+
+namespace kestrova {
+
+void prepare_child(QProcess &process)
+{
+#ifdef Q_OS_WIN
+    process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments *args) {
+        args->flags |= CREATE_NO_WINDOW;
+        args->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
+        args->startupInfo->wShowWindow = SW_HIDE;
+    });
+#elif defined(Q_OS_LINUX)
+    // Runs in the child between fork and exec: async-signal-safe calls only.
+    const pid_t parent = getpid();
+    process.setChildProcessModifier([parent] {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent)
+            _exit(127); // the parent died before the request took hold
+    });
+#else
+    Q_UNUSED(process);
+#endif
+}
+
+CapturedRun run_captured(const QString &program, const QStringList &arguments, int time_limit_ms,
+                         const std::atomic<bool> *cancel)
+{
+    CapturedRun run;
+    QProcess process;
+    prepare_child(process);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(program, arguments, QIODevice::ReadOnly);
+    if (!process.waitForStarted(-1)) {
+        run.error = process.errorString();
+        return run;
+    }
+    run.started = true;
+
+    const QDeadlineTimer deadline(time_limit_ms);
+    while (process.state() != QProcess::NotRunning) {
+        if (cancel && cancel->load()) {
+            run.cancelled = true;
+            break;
+        }
+        if (deadline.hasExpired())
+            break;
+        // Slices keep both pipes drained and let a cancel request through.
+        process.waitForFinished(int(qMin<qint64>(50, qMax<qint64>(1, deadline.remainingTime()))));
+    }
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished(-1);
+        run.error = run.cancelled ? QStringLiteral("cancelled")
+                                  : QStringLiteral("timed out after %1 seconds").arg(time_limit_ms / 1000.0);
+    } else {
+        run.finished = true;
+        run.crashed = process.exitStatus() == QProcess::CrashExit;
+        run.exit_code = process.exitCode();
+        if (run.crashed)
+            run.error = QStringLiteral("ended by a signal");
+    }
+    run.standard_output = process.readAllStandardOutput();
+    run.standard_error = process.readAllStandardError();
+    return run;
+}
+
+void stop_child(QProcess &process, int grace_ms)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+#ifndef Q_OS_WIN
+    process.terminate();
+    if (process.waitForFinished(grace_ms))
+        return;
+#else
+    Q_UNUSED(grace_ms);
+#endif
+    process.kill();
+    process.waitForFinished(-1);
+}
+
+} // namespace kestrova

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+
+// Starting and ending the ffmpeg/ffprobe children. Every child is started
+// from an argument vector (never a shell), found by bare name on PATH, and is
+// used only on the thread that created it.
+
+namespace kestrova {
+
+// Applies the per-platform start-up options to a child before start():
+// hidden console on Windows; on Linux the child is killed if the thread that
+// started it dies, so no encoder outlives a crashed or killed program.
+void prepare_child(QProcess &process);
+
+struct CapturedRun {
+    bool started = false;   // the program could be started
+    bool finished = false;  // it ended on its own within the limit
+    bool cancelled = false; // the caller's cancel flag ended the wait
+    bool crashed = false;   // it ended by a signal
+    int exit_code = -1;
+    QByteArray standard_output;
+    QByteArray standard_error;
+    QString error;          // a human description when !finished or crashed
+};
+
+// Runs a program to completion with both output streams captured, killing it
+// when time_limit_ms passes. The wait is sliced so that a set cancel flag
+// (program shutdown) ends it early; standard input is the null device.
+CapturedRun run_captured(const QString &program, const QStringList &arguments, int time_limit_ms,
+                         const std::atomic<bool> *cancel = nullptr);
+
+// Ends a running child and reaps it. On POSIX it first asks politely
+// (SIGTERM, so ffmpeg can close its output) and kills it after grace_ms;
+// on Windows a console child ignores the polite request, so it is killed.
+void stop_child(QProcess &process, int grace_ms);
+
+} // namespace kestrova

@@ -1,0 +1,303 @@
+#include "main_window.h"
+
+#include "batch/batch_run.h"
+#include "tools/child_process.h"
+#include "tools/ffmpeg_tools.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace kestrova {
+
+namespace {
+
+// Longest the program waits at exit for a batch to end its encoder.
+constexpr int shutdown_wait_ms = 2500;
+
+QFont font(int points, bool bold = false)
+{
+    QFont f(QStringLiteral("Arial"), points, bold ? QFont::Bold : QFont::Normal);
+    // Where Arial is missing, prefer a sans face of the same metrics.
+    f.setStyleHint(QFont::SansSerif);
+    return f;
+}
+
+// Sizes in average characters and text lines of the control's own font,
+// plus room for the frame.
+QSize text_box_size(const QFont &f, int characters, int lines)
+{
+    const QFontMetrics metrics(f);
+    return {characters * metrics.averageCharWidth() + 12, lines * metrics.lineSpacing() + 10};
+}
+
+QPushButton *colour_button(const QString &text, const QFont &f, const QString &background,
+                           int characters, int lines)
+{
+    auto *button = new QPushButton(text);
+    button->setFont(f);
+    button->setStyleSheet(QStringLiteral("QPushButton { color: white; background-color: %1; border: 1px solid "
+                                         "#555; border-radius: 2px; padding: 2px; }"
+                                         "QPushButton:pressed { background-color: #555; }")
+                              .arg(background));
+    if (lines > 0)
+        button->setFixedSize(text_box_size(f, characters, lines));
+    else
+        button->setFixedWidth(text_box_size(f, characters, 1).width());
+    return button;
+}
+
+QLabel *label(const QString &text, const QFont &f)
+{
+    auto *l = new QLabel(text);
+    l->setFont(f);
+    return l;
+}
+
+} // namespace
+
+EncoderApp::EncoderApp(QWidget *root)
+    : QObject(root)
+    , root_(root)
+{
+    build_window();
+    // Queued across threads: the worker's requests run here in the order sent.
+    connect(&display_, &BatchDisplay::status_changed, this, &EncoderApp::set_status);
+    connect(&display_, &BatchDisplay::file_progress_changed, this, &EncoderApp::set_file_progress);
+    connect(&display_, &BatchDisplay::total_maximum_changed, this, &EncoderApp::set_total_maximum);
+    connect(&display_, &BatchDisplay::total_progress_changed, this, &EncoderApp::set_total_progress);
+    connect(&display_, &BatchDisplay::repaint_requested, this, &EncoderApp::repaint_now);
+    connect(&display_, &BatchDisplay::message_requested, this, &EncoderApp::show_message);
+}
+
+EncoderApp::~EncoderApp()
+{
+    if (!shutdown()) {
+        // The worker still uses this object; going on would be a crash. The
+        // encoder dies with us (it is tied to the worker thread's life).
+        std::fputs("Kestrova: the batch did not stop in time; ending now.\n", stderr);
+        std::_Exit(1);
+    }
+}
+
+void EncoderApp::build_window()
+{
+    root_->setWindowTitle(QStringLiteral("Kestrova"));
+    root_->resize(500, 620);
+    root_->setMinimumSize(450, 580);
+
+    auto *layout = new QVBoxLayout(root_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    const auto add = [layout](QWidget *control, const char *object_name, int above, int below) {
+        control->setObjectName(QLatin1String(object_name));
+        layout->addSpacing(above);
+        layout->addWidget(control, 0, Qt::AlignHCenter);
+        layout->addSpacing(below);
+    };
+
+    add(label(QStringLiteral("Kestrova"), font(16, true)), "title_label", 15, 15);
+    add(label(QStringLiteral("Simple video re-encoder for TV/Computer playback"), font(9)), "subtitle_label", 5, 5);
+
+    status_label_ = new QLabel(QStringLiteral("Select folders to begin"));
+    status_label_->setStyleSheet(QStringLiteral("color: blue;"));
+    status_label_->setWordWrap(true);
+    status_label_->setAlignment(Qt::AlignHCenter);
+    status_label_->setMaximumWidth(400);
+    add(status_label_, "status_label", 5, 5);
+
+    auto *input_button = colour_button(QStringLiteral("Select Input Folder (Videos to Encode)"), font(10, true),
+                                       QStringLiteral("#4CAF50"), 35, 2);
+    connect(input_button, &QPushButton::clicked, this, &EncoderApp::select_input);
+    add(input_button, "input_button", 5, 5);
+
+    auto *output_button = colour_button(QStringLiteral("Select Output Folder (Where to Save)"), font(10, true),
+                                        QStringLiteral("#2196F3"), 35, 2);
+    connect(output_button, &QPushButton::clicked, this, &EncoderApp::select_output);
+    add(output_button, "output_button", 5, 5);
+
+    add(label(QStringLiteral("Maximum Resolution:"), font(10)), "resolution_label", 10, 0);
+    resolution_list_ = new QComboBox;
+    resolution_list_->setFont(font(10));
+    resolution_list_->addItems({QStringLiteral("1080"), QStringLiteral("720")});
+    resolution_list_->setEditable(false);
+    resolution_list_->setFixedWidth(text_box_size(font(10), 10, 1).width() + 20);
+    connect(resolution_list_, &QComboBox::currentTextChanged, this,
+            [this](const QString &choice) { state_.set_resolution_choice(choice); });
+    add(resolution_list_, "resolution_list", 5, 5);
+
+    add(label(QStringLiteral("Current File Progress"), font(9)), "file_progress_label", 10, 0);
+    file_progress_ = new QProgressBar;
+    file_progress_->setRange(0, 100);
+    file_progress_->setValue(0);
+    file_progress_->setTextVisible(false);
+    file_progress_->setFixedWidth(350);
+    add(file_progress_, "file_progress", 0, 0);
+    file_percent_ = label(QStringLiteral("0%"), font(9));
+    add(file_percent_, "file_percent", 0, 0);
+
+    add(label(QStringLiteral("Overall Progress"), font(9)), "total_progress_label", 10, 0);
+    total_progress_ = new QProgressBar;
+    total_progress_->setRange(0, 100);
+    total_progress_->setValue(0);
+    total_progress_->setTextVisible(false);
+    total_progress_->setFixedWidth(350);
+    add(total_progress_, "total_progress", 0, 0);
+    total_percent_ = label(QStringLiteral("0%"), font(9));
+    add(total_percent_, "total_percent", 0, 0);
+
+    auto *start_button = colour_button(QStringLiteral("START ENCODING"), font(12, true), QStringLiteral("#FF9800"), 20, 2);
+    connect(start_button, &QPushButton::clicked, this, &EncoderApp::start);
+    add(start_button, "start_button", 10, 10);
+
+    auto *stop_button = colour_button(QStringLiteral("STOP"), font(10, true), QStringLiteral("red"), 15, 0);
+    connect(stop_button, &QPushButton::clicked, this, &EncoderApp::abort);
+    add(stop_button, "stop_button", 5, 5);
+
+    layout->addStretch(1);
+
+    for (QWidget *control : root_->findChildren<QWidget *>()) {
+        if (auto *l = qobject_cast<QLabel *>(control))
+            control->setAccessibleName(l->text());
+    }
+    resolution_list_->setAccessibleName(QStringLiteral("Maximum Resolution"));
+    file_progress_->setAccessibleName(QStringLiteral("Current File Progress"));
+    total_progress_->setAccessibleName(QStringLiteral("Overall Progress"));
+    status_label_->setAccessibleName(QStringLiteral("Status"));
+    file_percent_->setAccessibleName(QStringLiteral("Current file percent"));
+    total_percent_->setAccessibleName(QStringLiteral("Overall percent"));
+}
+
+void EncoderApp::select_input()
+{
+    const QString folder = QFileDialog::getExistingDirectory(root_, QStringLiteral("Select Input Folder with Videos"));
+    if (folder.isEmpty())
+        return;
+    state_.set_input_folder(folder);
+    set_status(QStringLiteral("Input: ") + last_component(folder));
+}
+
+void EncoderApp::select_output()
+{
+    const QString folder = QFileDialog::getExistingDirectory(root_, QStringLiteral("Select Output Folder"));
+    if (folder.isEmpty())
+        return;
+    state_.set_output_folder(folder);
+    set_status(QStringLiteral("Output: ") + last_component(folder));
+}
+
+bool EncoderApp::batch_running() const
+{
+    return worker_ && worker_->isRunning();
+}
+
+void EncoderApp::start()
+{
+    if (batch_running()) {
+        QMessageBox::information(root_, QStringLiteral("Batch Running"),
+                                 QStringLiteral("A batch is already running.\n\n"
+                                                "Wait for it to finish, or press STOP to end it."));
+        return;
+    }
+    if (state_.input_folder().isEmpty() || state_.output_folder().isEmpty()) {
+        QMessageBox::warning(root_, QStringLiteral("Missing Folders"),
+                             QStringLiteral("Please select both input and output folders!"));
+        return;
+    }
+    const CapturedRun check = run_captured(ffmpeg_program, encoder_check_arguments(), encoder_check_limit_ms);
+    if (!check.started || !check.finished) {
+        QMessageBox::critical(root_, QStringLiteral("FFmpeg Not Found"),
+                              QStringLiteral("FFmpeg is not installed or not in system PATH.\n\n"
+                                             "Please install FFmpeg to use this program.\n"
+                                             "Download from: https://ffmpeg.org/download.html"));
+        return;
+    }
+
+    state_.abort_flag = false;
+    if (worker_) {
+        worker_->wait(); // has returned from the batch; only its exit remains
+        delete worker_;
+    }
+    worker_ = QThread::create([this] { process(state_, display_); });
+    worker_->setObjectName(QStringLiteral("batch worker"));
+    worker_->start();
+}
+
+void EncoderApp::abort()
+{
+    // The worker looks at the flag at least every few tens of milliseconds
+    // and ends its own encoder child: a QProcess may only be used on the
+    // thread that started it.
+    state_.abort_flag = true;
+    set_status(QStringLiteral("Stopping..."));
+}
+
+bool EncoderApp::shutdown()
+{
+    if (!worker_)
+        return true;
+    state_.shutting_down = true;
+    state_.abort_flag = true;
+    if (!worker_->wait(QDeadlineTimer(shutdown_wait_ms)))
+        return false;
+    delete worker_;
+    worker_ = nullptr;
+    state_.shutting_down = false;
+    return true;
+}
+
+void EncoderApp::set_status(const QString &status)
+{
+    status_label_->setText(status);
+}
+
+void EncoderApp::set_file_progress(int value, const QString &text)
+{
+    file_progress_->setValue(value);
+    file_percent_->setText(text);
+}
+
+void EncoderApp::set_total_maximum(int maximum)
+{
+    total_progress_->setMaximum(maximum);
+}
+
+void EncoderApp::set_total_progress(int value, const QString &text)
+{
+    total_progress_->setValue(value);
+    total_percent_->setText(text);
+}
+
+void EncoderApp::repaint_now()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    root_->repaint();
+}
+
+void EncoderApp::show_message(BatchDisplay::MessageKind kind, const QString &title, const QString &text)
+{
+    switch (kind) {
+    case BatchDisplay::MessageKind::Warning:
+        QMessageBox::warning(root_, title, text);
+        break;
+    case BatchDisplay::MessageKind::Error:
+        QMessageBox::critical(root_, title, text);
+        break;
+    case BatchDisplay::MessageKind::Information:
+        QMessageBox::information(root_, title, text);
+        break;
+    }
+}
+
+} // namespace kestrova
