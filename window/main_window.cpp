@@ -170,6 +170,8 @@ void EncoderApp::build_window()
     for (QWidget *control : root_->findChildren<QWidget *>()) {
         if (auto *l = qobject_cast<QLabel *>(control))
             control->setAccessibleName(l->text());
+        else if (auto *b = qobject_cast<QPushButton *>(control))
+            control->setAccessibleName(b->text());
     }
     resolution_list_->setAccessibleName(QStringLiteral("Maximum Resolution"));
     file_progress_->setAccessibleName(QStringLiteral("Current File Progress"));

@@ -128,6 +128,14 @@ QList<qint64> child_pids()
     return pids;
 }
 
+QStringList child_commands()
+{
+    QStringList names;
+    for (const qint64 pid : child_pids())
+        names.append(QString::fromLocal8Bit(read_all(QStringLiteral("/proc/%1/comm").arg(pid)).trimmed()));
+    return names;
+}
+
 FakeTools::FakeTools(bool keep_real_path)
     : saved_path_(qgetenv("PATH"))
 {

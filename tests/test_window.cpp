@@ -1,0 +1,325 @@
+// The real window, offscreen: its controls, its choosers, its boxes and a
+// whole batch driven through its buttons.
+
+#include "support/test_support.h"
+#include "support/window_driver.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kestrova;
+using namespace kestrova::testing;
+
+class WindowTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void controls_as_laid_out();
+    void minimum_size_holds();
+    void choosers_set_folders_and_status();
+    void missing_folders_box();
+    void ffmpeg_not_found_box_data();
+    void ffmpeg_not_found_box();
+    void no_videos_found_box();
+    void whole_batch_through_the_window();
+    void start_during_a_batch_starts_nothing();
+    void closing_during_a_batch_ends_everything();
+
+private:
+    QTemporaryDir clips_;
+};
+
+void WindowTest::initTestCase()
+{
+    const QStringList h264{"-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"};
+    make_clip(clips_.filePath("small.mp4"), "testsrc2=s=320x180:r=5:d=1", 0, h264);
+    make_clip(clips_.filePath("wide.mkv"), "testsrc2=s=1920x1080:r=5:d=1", 0, h264);
+}
+
+void WindowTest::controls_as_laid_out()
+{
+    Window w;
+    QCOMPARE(w.root->windowTitle(), QString("Kestrova"));
+    QCOMPARE(w.root->size(), QSize(500, 620));
+
+    // Top to bottom, each centred.
+    const QList<std::pair<const char *, QString>> order{
+        {"title_label", "Kestrova"},
+        {"subtitle_label", "Simple video re-encoder for TV/Computer playback"},
+        {"status_label", "Select folders to begin"},
+        {"input_button", "Select Input Folder (Videos to Encode)"},
+        {"output_button", "Select Output Folder (Where to Save)"},
+        {"resolution_label", "Maximum Resolution:"},
+        {"resolution_list", ""},
+        {"file_progress_label", "Current File Progress"},
+        {"file_progress", ""},
+        {"file_percent", "0%"},
+        {"total_progress_label", "Overall Progress"},
+        {"total_progress", ""},
+        {"total_percent", "0%"},
+        {"start_button", "START ENCODING"},
+        {"stop_button", "STOP"},
+    };
+    int last_bottom = -1;
+    for (const auto &[name, text] : order) {
+        QWidget *control = w.find<QWidget>(name);
+        QVERIFY2(control, name);
+        QVERIFY2(control->geometry().top() >= last_bottom, name);
+        last_bottom = control->geometry().bottom();
+        QVERIFY2(qAbs(control->geometry().center().x() - w.root->width() / 2) <= 1, name);
+        QVERIFY2(!control->accessibleName().isEmpty(), name);
+        if (auto *label = qobject_cast<QLabel *>(control); label && !text.isEmpty())
+            QCOMPARE(label->text(), text);
+        if (auto *button = qobject_cast<QPushButton *>(control))
+            QCOMPARE(button->text(), text);
+    }
+
+    QCOMPARE(w.find<QLabel>("title_label")->font().family(), QString("Arial"));
+    QCOMPARE(w.find<QLabel>("title_label")->font().pointSize(), 16);
+    QVERIFY(w.find<QLabel>("title_label")->font().bold());
+    QCOMPARE(w.find<QPushButton>("start_button")->font().pointSize(), 12);
+    QVERIFY(w.find<QPushButton>("input_button")->styleSheet().contains("#4CAF50"));
+    QVERIFY(w.find<QPushButton>("output_button")->styleSheet().contains("#2196F3"));
+    QVERIFY(w.find<QPushButton>("start_button")->styleSheet().contains("#FF9800"));
+    QVERIFY(w.find<QPushButton>("stop_button")->styleSheet().contains("red"));
+    QVERIFY(w.find<QLabel>("status_label")->wordWrap());
+    QCOMPARE(w.find<QLabel>("status_label")->maximumWidth(), 400);
+
+    auto *list = w.find<QComboBox>("resolution_list");
+    QVERIFY(!list->isEditable());
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->itemText(0), QString("1080"));
+    QCOMPARE(list->itemText(1), QString("720"));
+    QCOMPARE(list->currentText(), QString("1080"));
+    list->setCurrentIndex(1);
+    QCOMPARE(w.app->state().resolution_choice(), QString("720"));
+
+    for (const char *bar : {"file_progress", "total_progress"}) {
+        QCOMPARE(w.find<QProgressBar>(bar)->value(), 0);
+        QCOMPARE(w.find<QProgressBar>(bar)->maximum(), 100);
+        QCOMPARE(w.find<QProgressBar>(bar)->width(), 350);
+    }
+}
+
+void WindowTest::minimum_size_holds()
+{
+    Window w;
+    w.root->resize(300, 300);
+    QCOMPARE(w.root->size(), QSize(450, 580));
+    QCOMPARE(w.root->minimumSize(), QSize(450, 580));
+}
+
+void WindowTest::choosers_set_folders_and_status()
+{
+    QTemporaryDir videos, out;
+    const QString videos_dir = videos.filePath("My Videos");
+    QVERIFY(QDir().mkpath(videos_dir));
+    Window w;
+    ModalAnswerer answerer;
+
+    answerer.answer_folder(QString()); // cancel
+    w.click("input_button");
+    QCOMPARE(w.app->state().input_folder(), QString());
+    QCOMPARE(w.text("status_label"), QString("Select folders to begin"));
+
+    answerer.answer_folder(videos_dir);
+    w.click("input_button");
+    QCOMPARE(w.app->state().input_folder(), videos_dir);
+    QCOMPARE(w.text("status_label"), QString("Input: My Videos"));
+
+    answerer.answer_folder(out.path());
+    w.click("output_button");
+    QCOMPARE(w.app->state().output_folder(), out.path());
+    QCOMPARE(w.text("status_label"), "Output: " + QDir(out.path()).dirName());
+
+    answerer.answer_folder(QString());
+    w.click("output_button");
+    QCOMPARE(w.app->state().output_folder(), out.path());
+
+    answerer.answer_folder("/");
+    w.click("input_button");
+    QCOMPARE(w.text("status_label"), QString("Input: "));
+    QCOMPARE(answerer.chooser_titles(),
+             QStringList({"Select Input Folder with Videos", "Select Input Folder with Videos",
+                          "Select Output Folder", "Select Output Folder", "Select Input Folder with Videos"}));
+}
+
+void WindowTest::missing_folders_box()
+{
+    QTemporaryDir somewhere;
+    FakeTools tools;
+    tools.add("ffmpeg", "echo ran >> '" + somewhere.filePath("ran").toUtf8() + "'");
+    Window w;
+    ModalAnswerer answerer;
+    w.click("start_button");
+    w.app->state().set_input_folder(somewhere.path());
+    w.click("start_button");
+    QVERIFY(answerer.wait_for_boxes(2));
+    for (const ModalAnswerer::Box &box : answerer.boxes()) {
+        QCOMPARE(box.title, QString("Missing Folders"));
+        QCOMPARE(box.text, QString("Please select both input and output folders!"));
+        QCOMPARE(box.icon, QMessageBox::Warning);
+    }
+    QVERIFY(!QFile::exists(somewhere.filePath("ran"))); // no tool was run
+}
+
+void WindowTest::ffmpeg_not_found_box_data()
+{
+    QTest::addColumn<QByteArray>("script"); // empty: no ffmpeg on PATH
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("hangs past 5 seconds") << QByteArray("exec /bin/sleep 30");
+}
+
+void WindowTest::ffmpeg_not_found_box()
+{
+    QFETCH(QByteArray, script);
+    QTemporaryDir in, out;
+    QVERIFY(QFile::copy(clips_.filePath("small.mp4"), in.filePath("a.mp4")));
+    FakeTools tools(false);
+    if (!script.isEmpty())
+        tools.add("ffmpeg", script);
+    Window w;
+    w.app->state().set_input_folder(in.path());
+    w.app->state().set_output_folder(out.path());
+    ModalAnswerer answerer;
+    QElapsedTimer timer;
+    timer.start();
+    w.click("start_button");
+    QVERIFY(answerer.wait_for_boxes(1));
+    QVERIFY(timer.elapsed() < 9000);
+    QCOMPARE(answerer.boxes()[0].title, QString("FFmpeg Not Found"));
+    QCOMPARE(answerer.boxes()[0].icon, QMessageBox::Critical);
+    QCOMPARE(answerer.boxes()[0].text, QString("FFmpeg is not installed or not in system PATH.\n\n"
+                                               "Please install FFmpeg to use this program.\n"
+                                               "Download from: https://ffmpeg.org/download.html"));
+    QVERIFY(!w.app->batch_running());
+    QVERIFY(child_pids().isEmpty());
+    QCOMPARE(QDir(out.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+void WindowTest::no_videos_found_box()
+{
+    QTemporaryDir in, out;
+    QVERIFY(QDir(in.path()).mkdir("holiday"));
+    QFile(in.filePath("notes.txt")).open(QIODevice::WriteOnly);
+    Window w;
+    w.app->state().set_input_folder(in.path());
+    w.app->state().set_output_folder(out.path());
+    ModalAnswerer answerer;
+    w.click("start_button");
+    QVERIFY(answerer.wait_for_boxes(1));
+    QCOMPARE(answerer.boxes()[0].title, QString("No Videos Found"));
+    QCOMPARE(answerer.boxes()[0].icon, QMessageBox::Information);
+    QCOMPARE(answerer.boxes()[0].text, QString("No supported video files found.\n\n"
+                                               "Supported formats: .mp4, .mov, .mkv, .avi, .m4v, .flv, .wmv, .webm"));
+    QCOMPARE(w.text("status_label"), QString("No video files found in input folder!"));
+    QCOMPARE(w.text("total_percent"), QString("0%"));
+}
+
+void WindowTest::whole_batch_through_the_window()
+{
+    QTemporaryDir in, out;
+    QVERIFY(QFile::copy(clips_.filePath("small.mp4"), in.filePath("one.mp4")));
+    QVERIFY(QFile::copy(clips_.filePath("small.mp4"), in.filePath("Two Words.MOV")));
+    QVERIFY(QFile::copy(clips_.filePath("wide.mkv"), in.filePath("three.mkv")));
+    const auto before = snapshot(in.path());
+
+    Window w;
+    ModalAnswerer answerer;
+    answerer.answer_folder(in.path());
+    w.click("input_button");
+    answerer.answer_folder(out.path());
+    w.click("output_button");
+    w.find<QComboBox>("resolution_list")->setCurrentText("720");
+
+    // Read the real label each time the worker moves the overall bar; this
+    // connection runs after the window's own.
+    QStringList overall;
+    QStringList statuses;
+    connect(&w.app->display(), &BatchDisplay::total_progress_changed, w.root.get(),
+            [&] { overall << w.text("total_percent"); });
+    connect(&w.app->display(), &BatchDisplay::status_changed, w.root.get(),
+            [&] { statuses << w.text("status_label"); });
+
+    w.click("start_button");
+    QVERIFY(answerer.wait_for_boxes(1, 120000));
+    QCOMPARE(overall, QStringList({"33%", "67%", "100%"}));
+    QCOMPARE(statuses.size(), 4);
+    QVERIFY(statuses[0].startsWith("Encoding 1/3: "));
+    QVERIFY(statuses[2].startsWith("Encoding 3/3: "));
+    QCOMPARE(statuses[3], QString("Complete! 3 videos encoded."));
+    QCOMPARE(answerer.boxes()[0].title, QString("Complete!"));
+    QCOMPARE(answerer.boxes()[0].icon, QMessageBox::Information);
+    QCOMPARE(answerer.boxes()[0].text, "All videos processed!\n\nSuccessfully encoded: 3\nFailed: 0\n\nOutput folder: "
+                                           + out.path());
+    QCOMPARE(w.find<QProgressBar>("total_progress")->value(), 3);
+    QCOMPARE(w.find<QProgressBar>("total_progress")->maximum(), 3);
+    QCOMPARE(w.find<QProgressBar>("file_progress")->value(), 0);
+    QCOMPARE(w.text("file_percent"), QString("0%"));
+    QCOMPARE(w.text("total_percent"), QString("100%"));
+    QTRY_VERIFY(!w.app->batch_running());
+    QCOMPARE(snapshot(in.path()), before);
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files, QDir::Name),
+             QStringList({"Two Words_encoded.mp4", "one_encoded.mp4", "three_encoded.mp4"}));
+    const QJsonObject video = first_stream(probe_json(out.filePath("three_encoded.mp4")), "video");
+    QCOMPARE(video.value("height").toInt(), 720);
+}
+
+void WindowTest::start_during_a_batch_starts_nothing()
+{
+    QTemporaryDir in, out;
+    for (const char *name : {"a.mp4", "b.mp4"})
+        QVERIFY(QFile::copy(clips_.filePath("small.mp4"), in.filePath(name)));
+    // A slow encoder, so the batch is surely running when START is pressed.
+    FakeTools tools;
+    tools.add("ffmpeg", "for last; do :; done\n"
+                        "[ \"$1\" = -version ] && exit 0\n"
+                        "/bin/sleep 0.7; printf 'video' > \"$last\"");
+    Window w;
+    w.app->state().set_input_folder(in.path());
+    w.app->state().set_output_folder(out.path());
+    ModalAnswerer answerer;
+    w.click("start_button");
+    QVERIFY(w.app->batch_running());
+    w.click("start_button");
+    QVERIFY(answerer.wait_for_boxes(1));
+    QCOMPARE(answerer.boxes()[0].title, QString("Batch Running"));
+    QVERIFY(w.app->batch_running());
+    QVERIFY(answerer.wait_for_boxes(2));
+    QCOMPARE(answerer.boxes()[1].title, QString("Complete!"));
+    QVERIFY(answerer.boxes()[1].text.contains("Successfully encoded: 2\nFailed: 0"));
+}
+
+void WindowTest::closing_during_a_batch_ends_everything()
+{
+    QTemporaryDir in, out;
+    for (const char *name : {"a.mp4", "b.mp4"})
+        QVERIFY(QFile::copy(clips_.filePath("small.mp4"), in.filePath(name)));
+    // An encoder that ignores the polite request to stop.
+    FakeTools tools;
+    tools.add("ffmpeg", "[ \"$1\" = -version ] && exit 0\n"
+                        "trap '' TERM; exec /bin/sleep 30");
+    auto w = std::make_unique<Window>();
+    w->app->state().set_input_folder(in.path());
+    w->app->state().set_output_folder(out.path());
+    w->click("start_button");
+    QTRY_VERIFY_WITH_TIMEOUT(child_commands().contains("sleep"), 10000);
+    QElapsedTimer timer;
+    timer.start();
+    w.reset();
+    QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY(child_pids().isEmpty());
+}
+
+QTEST_MAIN(WindowTest)
+#include "test_window.moc"
