@@ -114,7 +114,9 @@ void EncoderApp::build_window()
     status_label_->setStyleSheet(QStringLiteral("color: blue;"));
     status_label_->setWordWrap(true);
     status_label_->setAlignment(Qt::AlignHCenter);
-    status_label_->setMaximumWidth(400);
+    // Lines wrap at 400 pixels; a fixed box keeps the layout from guessing a
+    // narrower width for wrapped text, and centred text looks the same.
+    status_label_->setFixedWidth(400);
     add(status_label_, "status_label", 5, 5);
 
     auto *input_button = colour_button(QStringLiteral("Select Input Folder (Videos to Encode)"), font(10, true),
