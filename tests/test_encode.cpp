@@ -89,6 +89,9 @@ private slots:
     void unlistable_input_folder_ends_quietly();
     void no_supported_files_gives_its_box();
 
+    void folders_vanish_mid_batch_data();
+    void folders_vanish_mid_batch();
+    void progress_survives_odd_bytes_and_bare_returns();
     void encoder_runs_without_the_terminal();
     void encoder_faults_are_failures_data();
     void encoder_faults_are_failures();
@@ -271,6 +274,59 @@ void EncodeTest::no_supported_files_gives_its_box()
              QString("No supported video files found.\n\n"
                      "Supported formats: .mp4, .mov, .mkv, .avi, .m4v, .flv, .wmv, .webm"));
     QVERIFY(batch.recorder.total_maximums().isEmpty());
+}
+
+void EncodeTest::folders_vanish_mid_batch_data()
+{
+    QTest::addColumn<bool>("input"); // which folder goes: input or output
+    QTest::newRow("output folder removed") << false;
+    QTest::newRow("input folder removed after listing") << true;
+}
+
+void EncodeTest::folders_vanish_mid_batch()
+{
+    QFETCH(bool, input);
+    QTemporaryDir parent, marks;
+    const QString in = parent.filePath("in"), out = parent.filePath("out");
+    QVERIFY(QDir().mkpath(in) && QDir().mkpath(out));
+    for (const char *name : {"a.mp4", "b.mp4", "c.mp4"})
+        QVERIFY(QFile::copy(clip("small.mp4"), QDir(in).filePath(name)));
+    // The first probe takes the folder away; everything after runs for real.
+    FakeTools tools;
+    tools.add("ffprobe", "if [ ! -e '" + marks.filePath("gone").toUtf8() + "' ]; then\n"
+                         "  touch '" + marks.filePath("gone").toUtf8() + "'\n"
+                         "  /bin/rm -rf '" + (input ? in : out).toUtf8() + "'\n"
+                         "fi\n"
+                         "exec /usr/bin/ffprobe \"$@\"");
+    Batch batch(in, out);
+    batch.run();
+    QCOMPARE(batch.counts().successful, 0);
+    QCOMPARE(batch.counts().failed, 3);
+    QCOMPARE(batch.recorder.messages().size(), 1);
+    QCOMPARE(batch.recorder.total_texts().last(), QString("100%"));
+    QVERIFY(child_pids().isEmpty());
+}
+
+void EncodeTest::progress_survives_odd_bytes_and_bare_returns()
+{
+    QTemporaryDir in, out;
+    QVERIFY(QFile::copy(clip("small.mp4"), in.filePath("a.mp4")));
+    FakeTools tools;
+    tools.add("ffprobe", "echo 320,180,10.0");
+    // Progress ends in a bare CR like ffmpeg's; bytes that are not UTF-8
+    // and a line split across writes must not derail the reading.
+    tools.add("ffmpeg", "for last; do :; done\n"
+                        "printf 'Input #0 \\377\\376 caf\\351\\n'\n"
+                        "printf 'frame=1 time=00:00:02.50 \\377\\r' >&2\n"
+                        "printf 'frame=2 ti' >&2; /bin/sleep 0.2; printf 'me=00:00:05.00\\r' >&2\n"
+                        "printf 'frame=3 time=00:00:05.01\\r\\n' >&2\n"
+                        "printf 'frame=4 time=N/A\\r' >&2\n"
+                        "printf 'frame=5 time=00:00:10.00\\n' >&2\n"
+                        "printf 'video' > \"$last\"");
+    Batch batch(in.path(), out.path());
+    batch.run();
+    QCOMPARE(batch.counts().successful, 1);
+    QCOMPARE(batch.recorder.file_texts(), QStringList({"25%", "50%", "100%", "0%"}));
 }
 
 void EncodeTest::encoder_runs_without_the_terminal()
