@@ -46,7 +46,8 @@ private:
 void ProgressStopTest::initTestCase()
 {
     const QStringList h264{"-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"};
-    make_clip(long_clip(), "testsrc2=s=1280x720:r=25:d=8", 8, h264 + QStringList{"-c:a", "aac"});
+    // Small pictures keep the encoder's flush after a stop request short.
+    make_clip(long_clip(), "testsrc2=s=640x360:r=25:d=20", 20, h264 + QStringList{"-c:a", "aac"});
     make_clip(small_clip(), "testsrc2=s=320x180:r=5:d=1", 0, h264);
 }
 

@@ -285,8 +285,10 @@ void EncoderApp::set_total_progress(int value, const QString &text)
 
 void EncoderApp::repaint_now()
 {
+    // Carry out the pending layout and paint work now instead of when the
+    // event loop is next idle; only what changed is painted again.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    root_->repaint();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 }
 
 void EncoderApp::show_message(BatchDisplay::MessageKind kind, const QString &title, const QString &text)

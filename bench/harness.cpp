@@ -1,0 +1,185 @@
+// Drives the real window (offscreen) for bench/run, and prints what it
+// measured as "key=value" lines.
+//
+//   harness batch IN OUT RES   one whole batch through the window
+//   harness stop IN OUT        STOP once the first file shows progress
+//   harness commands IN OUT RES  the probe and encode command lines the
+//                              batch runs, for the plain shell loop
+
+#include "batch/batch_run.h"
+#include "batch/file_encode.h"
+#include "tools/ffmpeg_tools.h"
+#include "window/main_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <ctime>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace kestrova;
+
+namespace {
+
+double now_realtime_ms()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return double(ts.tv_sec) * 1000.0 + double(ts.tv_nsec) / 1e6;
+}
+
+double seconds(const timeval &tv)
+{
+    return double(tv.tv_sec) + double(tv.tv_usec) / 1e6;
+}
+
+bool encoder_running()
+{
+    const QString me = QString::number(getpid());
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        const qsizetype open = text.indexOf('('), close = text.lastIndexOf(')');
+        if (open < 0 || close < 0)
+            continue;
+        const QList<QByteArray> fields = text.mid(close + 2).split(' ');
+        if (text.mid(open + 1, close - open - 1) == "ffmpeg" && fields.size() > 1 && fields[1] == me.toLatin1())
+            return true;
+    }
+    return false;
+}
+
+// Reports the moment the window is first painted.
+class ShownProbe : public QObject
+{
+public:
+    double shown_ms = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && shown_ms == 0)
+            shown_ms = now_realtime_ms();
+        return false;
+    }
+};
+
+int print_commands(const QString &in, const QString &out, int max_res)
+{
+    // NUL-separated arguments, an empty argument ending each command.
+    const auto emit_command = [](const QString &program, const QStringList &args) {
+        std::fwrite(program.toLocal8Bit().constData(), 1, size_t(program.toLocal8Bit().size()) + 1, stdout);
+        for (const QString &arg : args) {
+            const QByteArray bytes = arg.toLocal8Bit();
+            std::fwrite(bytes.constData(), 1, size_t(bytes.size()) + 1, stdout);
+        }
+        std::fputc('\0', stdout);
+    };
+    for (const QString &name : list_folder(in).names) {
+        if (!is_supported(name))
+            continue;
+        const QString input = join_path(in, name);
+        emit_command(ffprobe_program, probe_arguments(input));
+        std::optional<QSize> target;
+        if (const std::optional<VideoInfo> info = get_video_info(input)) {
+            const QSize shown = displayed_size(*info);
+            target = calculate_scale(shown.width(), shown.height(), max_res);
+        }
+        emit_command(ffmpeg_program, encode_arguments(input, join_path(out, output_name(name)), target));
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const QStringList args = [&] {
+        QStringList list;
+        for (int i = 1; i < argc; ++i)
+            list << QString::fromLocal8Bit(argv[i]);
+        return list;
+    }();
+    if (args.size() >= 4 && args[0] == "commands") {
+        QCoreApplication core(argc, argv);
+        return print_commands(args[1], args[2], args[3].toInt());
+    }
+    if (args.size() < 3 || (args[0] != "batch" && args[0] != "stop")) {
+        std::fputs("usage: harness batch IN OUT RES | stop IN OUT | commands IN OUT RES\n", stderr);
+        return 2;
+    }
+
+    QApplication app(argc, argv);
+    QWidget root;
+    ShownProbe shown;
+    root.installEventFilter(&shown);
+    EncoderApp encoder(&root);
+    root.show();
+
+    encoder.state().set_input_folder(args[1]);
+    encoder.state().set_output_folder(args[2]);
+    encoder.state().set_resolution_choice(args.value(3, QStringLiteral("1080")));
+
+    // Close the closing box as soon as it shows, and end the run with it.
+    // The box is announced by the worker; the answering timer only runs from
+    // then on, so the harness adds no wake-ups of its own during the batch.
+    QString box_title;
+    QTimer boxes;
+    QObject::connect(&boxes, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            box_title = box->windowTitle();
+            box->done(QMessageBox::Ok);
+            QTimer::singleShot(0, &app, &QApplication::quit);
+        }
+    });
+    QObject::connect(&encoder.display(), &BatchDisplay::message_requested, &boxes,
+                     [&boxes] { boxes.start(5); });
+
+    QElapsedTimer batch_clock;
+    QTimer::singleShot(0, [&] {
+        batch_clock.start();
+        encoder.start();
+    });
+
+    // stop: STOP at the first progress report, then watch for the encoder's end.
+    double stop_ms = -1;
+    QElapsedTimer since_stop;
+    QTimer stop_watch;
+    QObject::connect(&stop_watch, &QTimer::timeout, [&] {
+        if (stop_ms < 0 && !encoder_running())
+            stop_ms = double(since_stop.nsecsElapsed()) / 1e6;
+    });
+    if (args[0] == "stop") {
+        QObject::connect(&encoder.display(), &BatchDisplay::file_progress_changed, &stop_watch, [&](int value) {
+            if (value > 0 && !since_stop.isValid() && encoder_running()) {
+                since_stop.start();
+                encoder.abort();
+                stop_watch.start(2);
+            }
+        });
+    }
+
+    app.exec();
+    const double batch_s = double(batch_clock.nsecsElapsed()) / 1e9;
+
+    rusage self{}, children{};
+    getrusage(RUSAGE_SELF, &self);
+    getrusage(RUSAGE_CHILDREN, &children);
+    const QByteArray launch = qgetenv("KESTROVA_BENCH_LAUNCH_MS");
+    std::printf("box=%s\n", qPrintable(box_title));
+    std::printf("batch_wall_s=%.3f\n", batch_s);
+    std::printf("self_cpu_s=%.4f\n", seconds(self.ru_utime) + seconds(self.ru_stime));
+    std::printf("children_cpu_s=%.3f\n", seconds(children.ru_utime) + seconds(children.ru_stime));
+    std::printf("peak_rss_mb=%.1f\n", double(self.ru_maxrss) / 1024.0);
+    if (!launch.isEmpty())
+        std::printf("shown_ms=%.1f\n", shown.shown_ms - launch.toDouble());
+    if (stop_ms >= 0)
+        std::printf("stop_ms=%.1f\n", stop_ms);
+    return 0;
+}

@@ -1,0 +1,103 @@
+// Long batches through the real window: afterwards no descriptor, thread or
+// child is left over and memory is back near where it started.
+
+#include "support/test_support.h"
+#include "support/window_driver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kestrova;
+using namespace kestrova::testing;
+
+namespace {
+
+struct Resources {
+    qsizetype descriptors = 0;
+    qsizetype threads = 0;
+    qint64 rss_kb = 0;
+};
+
+Resources resources()
+{
+    Resources r;
+    r.descriptors = QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size();
+    r.threads = QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    for (const QByteArray &line : read_all("/proc/self/status").split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            r.rss_kb = line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return r;
+}
+
+} // namespace
+
+class LongBatchTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void long_batches_leave_nothing_behind();
+};
+
+void LongBatchTest::long_batches_leave_nothing_behind()
+{
+    QTemporaryDir fake_in, real_in, out;
+    for (int i = 0; i < 300; ++i)
+        write_bytes(fake_in.filePath(QStringLiteral("entry %1.mp4").arg(i, 3, 10, QLatin1Char('0'))), 32, unsigned(i));
+    make_clip(real_in.filePath("seed.mp4"), "testsrc2=s=160x90:r=5:d=0.4", 0,
+              {"-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"});
+    for (int i = 0; i < 20; ++i)
+        QVERIFY(QFile::copy(real_in.filePath("seed.mp4"), real_in.filePath(QStringLiteral("clip%1.mkv").arg(i))));
+    QVERIFY(QFile::remove(real_in.filePath("seed.mp4")));
+    const auto fake_sources = snapshot(fake_in.path());
+    const auto real_sources = snapshot(real_in.path());
+
+    QTemporaryDir warm_up;
+    write_bytes(warm_up.filePath("one.mp4"), 32);
+    Window w;
+    ModalAnswerer answerer;
+    w.app->state().set_output_folder(out.path());
+    {
+        FakeTools tools;
+        tools.add("ffprobe", "echo 320,180,1.0");
+        tools.add("ffmpeg", "for last; do :; done; printf 'frame=1 time=00:00:01.00\\r' >&2; "
+                            "printf 'video' > \"$last\"");
+        // A first batch loads what Qt loads once (plugins, fonts, thread pools).
+        w.app->state().set_input_folder(warm_up.path());
+        w.click("start_button");
+        QVERIFY(answerer.wait_for_boxes(1));
+        QTRY_VERIFY(!w.app->batch_running());
+        QVERIFY(w.app->shutdown());
+    }
+    const Resources start = resources();
+    {
+        FakeTools tools;
+        tools.add("ffprobe", "echo 320,180,1.0");
+        tools.add("ffmpeg", "for last; do :; done; printf 'frame=1 time=00:00:01.00\\r' >&2; "
+                            "printf 'video' > \"$last\"");
+        w.app->state().set_input_folder(fake_in.path());
+        w.click("start_button");
+        QVERIFY(answerer.wait_for_boxes(2, 300000));
+        QCOMPARE(answerer.boxes()[1].text.section('\n', 2, 3), QString("Successfully encoded: 300\nFailed: 0"));
+    }
+    w.app->state().set_input_folder(real_in.path());
+    w.click("start_button");
+    QVERIFY(answerer.wait_for_boxes(3, 300000));
+    QCOMPARE(answerer.boxes()[2].text.section('\n', 2, 3), QString("Successfully encoded: 20\nFailed: 0"));
+    QTRY_VERIFY(!w.app->batch_running());
+    QVERIFY(w.app->shutdown()); // lets the finished worker thread go
+
+    const Resources end = resources();
+    QVERIFY(child_pids().isEmpty());
+    QCOMPARE(end.descriptors, start.descriptors);
+    QVERIFY2(end.threads <= start.threads, qPrintable(QStringLiteral("%1 -> %2").arg(start.threads).arg(end.threads)));
+    QVERIFY2(end.rss_kb - start.rss_kb < 20 * 1024,
+             qPrintable(QStringLiteral("%1 kB -> %2 kB").arg(start.rss_kb).arg(end.rss_kb)));
+    QCOMPARE(snapshot(fake_in.path()), fake_sources);
+    QCOMPARE(snapshot(real_in.path()), real_sources);
+}
+
+QTEST_MAIN(LongBatchTest)
+#include "test_long_batch.moc"
