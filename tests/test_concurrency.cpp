@@ -10,7 +10,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
+
+#include <thread>
 
 using namespace kestrova;
 using namespace kestrova::testing;
@@ -52,8 +53,13 @@ void ConcurrencyTest::settings_change_and_stop_while_the_worker_runs()
     DisplayRecorder recorder(display);
     state.set_input_folder(in.path());
     state.set_output_folder(out_a.path());
-    std::unique_ptr<QThread> worker(QThread::create([&] { process(state, display); }));
-    worker->start();
+    // A plain thread: its join is visible to the thread sanitizer, which
+    // cannot see the futexes behind QThread::wait.
+    std::atomic<bool> running{true};
+    std::thread worker([&] {
+        process(state, display);
+        running = false;
+    });
 
     // The window's side: the user flips the maximum and the output folder.
     int flips = 0;
@@ -61,11 +67,14 @@ void ConcurrencyTest::settings_change_and_stop_while_the_worker_runs()
         state.set_resolution_choice(flips % 2 ? QStringLiteral("720") : QStringLiteral("1080"));
         state.set_output_folder(flips % 2 ? out_b.path() : out_a.path());
         ++flips;
-        QThread::msleep(1);
-        QVERIFY(worker->isRunning());
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!running) // it must still be running here; join before failing
+            break;
     }
+    const bool ran_long_enough = running;
     state.abort_flag = true;
-    QVERIFY(worker->wait(10000));
+    worker.join();
+    QVERIFY(ran_long_enough);
 
     const QList<DisplayRecorder::Message> messages = recorder.messages();
     QCOMPARE(messages.size(), 1);
@@ -113,7 +122,8 @@ void ConcurrencyTest::flood_of_progress_lines_is_read_to_the_end()
     QVERIFY(recorder.messages()[0].text.contains("Successfully encoded: 1"));
     // Only changes reach the window: 10%, then the last line's 100%, then 0%.
     QCOMPARE(recorder.file_texts(), QStringList({"10%", "100%", "0%"}));
-    QVERIFY2(growth_mb < 32, qPrintable(QString::number(growth_mb)));
+    if (memory_is_measurable)
+        QVERIFY2(growth_mb < 32, qPrintable(QString::number(growth_mb)));
 }
 
 QTEST_GUILESS_MAIN(ConcurrencyTest)

@@ -93,7 +93,8 @@ void LongBatchTest::long_batches_leave_nothing_behind()
     QVERIFY(child_pids().isEmpty());
     QCOMPARE(end.descriptors, start.descriptors);
     QVERIFY2(end.threads <= start.threads, qPrintable(QStringLiteral("%1 -> %2").arg(start.threads).arg(end.threads)));
-    QVERIFY2(end.rss_kb - start.rss_kb < 20 * 1024,
+    if (memory_is_measurable)
+        QVERIFY2(end.rss_kb - start.rss_kb < 20 * 1024,
              qPrintable(QStringLiteral("%1 kB -> %2 kB").arg(start.rss_kb).arg(end.rss_kb)));
     QCOMPARE(snapshot(fake_in.path()), fake_sources);
     QCOMPARE(snapshot(real_in.path()), real_sources);

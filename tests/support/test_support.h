@@ -18,6 +18,14 @@
 
 namespace kestrova::testing {
 
+// Sanitizers hold freed memory back and add shadow memory: resident sizes
+// say nothing about the program then.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+inline constexpr bool memory_is_measurable = false;
+#else
+inline constexpr bool memory_is_measurable = true;
+#endif
+
 // Makes a clip from ffmpeg's built-in sources. video is a lavfi source such
 // as "testsrc2=s=320x180:r=5:d=1"; extra arguments go before the output path
 // (codec, metadata). Audio (a sine tone) is added when audio_seconds > 0.
