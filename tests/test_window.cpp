@@ -26,6 +26,7 @@ private slots:
 
     void controls_as_laid_out();
     void minimum_size_holds();
+    void works_from_the_keyboard();
     void choosers_set_folders_and_status();
     void missing_folders_box();
     void ffmpeg_not_found_box_data();
@@ -117,6 +118,30 @@ void WindowTest::minimum_size_holds()
     w.root->resize(300, 300);
     QCOMPARE(w.root->size(), QSize(450, 580));
     QCOMPARE(w.root->minimumSize(), QSize(450, 580));
+}
+
+void WindowTest::works_from_the_keyboard()
+{
+    Window w;
+    QApplication::setActiveWindow(w.root.get());
+    QVERIFY(QTest::qWaitForWindowActive(w.root.get()));
+    w.find<QWidget>("input_button")->setFocus();
+    QStringList chain{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        chain << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(chain, QStringList({"input_button", "output_button", "resolution_list", "start_button", "stop_button",
+                                 "input_button"}));
+
+    // Space presses the focused button; arrows move through the list.
+    ModalAnswerer answerer;
+    w.find<QWidget>("start_button")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(answerer.wait_for_boxes(1));
+    QCOMPARE(answerer.boxes()[0].title, QString("Missing Folders"));
+    QTest::keyClick(w.find<QWidget>("resolution_list"), Qt::Key_Down);
+    QCOMPARE(w.app->state().resolution_choice(), QString("720"));
 }
 
 void WindowTest::choosers_set_folders_and_status()

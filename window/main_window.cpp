@@ -49,7 +49,10 @@ QPushButton *colour_button(const QString &text, const QFont &f, const QString &b
     button->setFont(f);
     button->setStyleSheet(QStringLiteral("QPushButton { color: white; background-color: %1; border: 1px solid "
                                          "#555; border-radius: 2px; padding: 2px; }"
-                                         "QPushButton:pressed { background-color: #555; }")
+                                         "QPushButton:pressed { background-color: #555; }"
+                                         // The style sheet hides the usual focus frame;
+                                         // keyboard users still need to see where they are.
+                                         "QPushButton:focus { border: 2px solid black; }")
                               .arg(background));
     if (lines > 0)
         button->setFixedSize(text_box_size(f, characters, lines));
