@@ -2,41 +2,25 @@
 
 namespace kestrova {
 
-QString BatchState::input_folder() const
+// Each read or write holds the state lock for that one access only.
+QString BatchState::locked_read(const QString &field) const
 {
     std::lock_guard lock(state_lock_);
-    return input_folder_;
+    return field;
 }
 
-void BatchState::set_input_folder(const QString &folder)
+void BatchState::locked_write(QString &field, const QString &value)
 {
     std::lock_guard lock(state_lock_);
-    input_folder_ = folder;
+    field = value;
 }
 
-QString BatchState::output_folder() const
-{
-    std::lock_guard lock(state_lock_);
-    return output_folder_;
-}
-
-void BatchState::set_output_folder(const QString &folder)
-{
-    std::lock_guard lock(state_lock_);
-    output_folder_ = folder;
-}
-
-QString BatchState::resolution_choice() const
-{
-    std::lock_guard lock(state_lock_);
-    return resolution_choice_;
-}
-
-void BatchState::set_resolution_choice(const QString &choice)
-{
-    std::lock_guard lock(state_lock_);
-    resolution_choice_ = choice;
-}
+QString BatchState::input_folder() const { return locked_read(input_folder_); }
+void BatchState::set_input_folder(const QString &folder) { locked_write(input_folder_, folder); }
+QString BatchState::output_folder() const { return locked_read(output_folder_); }
+void BatchState::set_output_folder(const QString &folder) { locked_write(output_folder_, folder); }
+QString BatchState::resolution_choice() const { return locked_read(resolution_choice_); }
+void BatchState::set_resolution_choice(const QString &choice) { locked_write(resolution_choice_, choice); }
 
 int BatchState::max_resolution() const
 {

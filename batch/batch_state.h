@@ -31,6 +31,9 @@ public:
     std::atomic<bool> shutting_down{false};
 
 private:
+    QString locked_read(const QString &field) const;
+    void locked_write(QString &field, const QString &value);
+
     mutable std::mutex state_lock_;
     QString input_folder_;
     QString output_folder_;

@@ -61,6 +61,17 @@ QPushButton *colour_button(const QString &text, const QFont &f, const QString &b
     return button;
 }
 
+// The percentage is shown by the label below the bar, not inside it.
+QProgressBar *progress_bar()
+{
+    auto *bar = new QProgressBar;
+    bar->setRange(0, 100);
+    bar->setValue(0);
+    bar->setTextVisible(false);
+    bar->setFixedWidth(350);
+    return bar;
+}
+
 QLabel *label(const QString &text, const QFont &f)
 {
     auto *l = new QLabel(text);
@@ -143,21 +154,13 @@ void EncoderApp::build_window()
     add(resolution_list_, "resolution_list", 5, 5);
 
     add(label(QStringLiteral("Current File Progress"), font(9)), "file_progress_label", 10, 0);
-    file_progress_ = new QProgressBar;
-    file_progress_->setRange(0, 100);
-    file_progress_->setValue(0);
-    file_progress_->setTextVisible(false);
-    file_progress_->setFixedWidth(350);
+    file_progress_ = progress_bar();
     add(file_progress_, "file_progress", 0, 0);
     file_percent_ = label(QStringLiteral("0%"), font(9));
     add(file_percent_, "file_percent", 0, 0);
 
     add(label(QStringLiteral("Overall Progress"), font(9)), "total_progress_label", 10, 0);
-    total_progress_ = new QProgressBar;
-    total_progress_->setRange(0, 100);
-    total_progress_->setValue(0);
-    total_progress_->setTextVisible(false);
-    total_progress_->setFixedWidth(350);
+    total_progress_ = progress_bar();
     add(total_progress_, "total_progress", 0, 0);
     total_percent_ = label(QStringLiteral("0%"), font(9));
     add(total_percent_, "total_percent", 0, 0);
