@@ -159,13 +159,15 @@ std::optional<QString> run_encoder(const QStringList &arguments, const QString &
     else
         encoder.waitForFinished(-1);
 
-    if (stopped)
-        return QStringLiteral("stopped by the user");
+    // The same rule for a stopped file: ffmpeg answers a stop request with
+    // status 255, so only an encoder that finished before the request
+    // reached it counts as a success.
+    const QString prefix = stopped ? QStringLiteral("stopped by the user, ") : QString();
     if (encoder.exitStatus() == QProcess::CrashExit)
-        return QStringLiteral("ffmpeg was ended by a signal");
+        return prefix + QStringLiteral("ffmpeg was ended by a signal");
     if (encoder.exitCode() != 0) {
-        QString reason = QStringLiteral("ffmpeg exited with status %1").arg(encoder.exitCode());
-        if (!last_message.isEmpty())
+        QString reason = prefix + QStringLiteral("ffmpeg exited with status %1").arg(encoder.exitCode());
+        if (!stopped && !last_message.isEmpty())
             reason += QStringLiteral(" (%1)").arg(last_message.trimmed());
         return reason;
     }

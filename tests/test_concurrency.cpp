@@ -36,6 +36,8 @@ class ConcurrencyTest : public QObject
 private slots:
     void settings_change_and_stop_while_the_worker_runs();
     void flood_of_progress_lines_is_read_to_the_end();
+    void stop_counts_by_the_encoders_answer_data();
+    void stop_counts_by_the_encoders_answer();
 };
 
 void ConcurrencyTest::settings_change_and_stop_while_the_worker_runs()
@@ -124,6 +126,46 @@ void ConcurrencyTest::flood_of_progress_lines_is_read_to_the_end()
     QCOMPARE(recorder.file_texts(), QStringList({"10%", "100%", "0%"}));
     if (memory_is_measurable)
         QVERIFY2(growth_mb < 32, qPrintable(QString::number(growth_mb)));
+}
+
+void ConcurrencyTest::stop_counts_by_the_encoders_answer_data()
+{
+    QTest::addColumn<QByteArray>("on_term"); // the fake encoder's answer to SIGTERM
+    QTest::addColumn<QString>("counts");
+    QTest::newRow("finishes its file, status 0") << QByteArray("printf 'video' > \"$last\"; exit 0")
+                                                 << "Completed: 1\nFailed: 0";
+    QTest::newRow("ends with status 255") << QByteArray("printf 'half' > \"$last\"; exit 255")
+                                          << "Completed: 0\nFailed: 1";
+    QTest::newRow("ignores it, killed after the grace") << QByteArray("") << "Completed: 0\nFailed: 1";
+}
+
+void ConcurrencyTest::stop_counts_by_the_encoders_answer()
+{
+    QFETCH(QByteArray, on_term);
+    QFETCH(QString, counts);
+    QTemporaryDir in, out;
+    write_bytes(in.filePath("a.mp4"), 64);
+    write_bytes(in.filePath("b.mp4"), 64);
+    FakeTools tools;
+    tools.add("ffprobe", "echo 320,180,10.0");
+    tools.add("ffmpeg", "for last; do :; done\n"
+                        "trap '" + on_term + "' TERM\n"
+                        "printf 'frame=1 time=00:00:01.00\\r' >&2\n"
+                        "/bin/sleep 5 & wait");
+    BatchState state;
+    BatchDisplay display;
+    DisplayRecorder recorder(display);
+    state.set_input_folder(in.path());
+    state.set_output_folder(out.path());
+    std::thread worker([&] { process(state, display); });
+    const bool progressed = QTest::qWaitFor([&] { return !recorder.file_texts().isEmpty(); }, 20000);
+    state.abort_flag = true;
+    worker.join();
+    QVERIFY(progressed);
+    QCOMPARE(recorder.messages().size(), 1);
+    QCOMPARE(recorder.messages()[0].text, "Encoding stopped.\n\n" + counts);
+    // The fake's own sleeper is not our child; only the encoder is.
+    QVERIFY(!child_commands().contains("ffmpeg"));
 }
 
 QTEST_GUILESS_MAIN(ConcurrencyTest)
