@@ -66,7 +66,8 @@ void LongBatchTest::long_batches_leave_nothing_behind()
     {
         FakeTools tools;
         tools.add("ffprobe", "echo 320,180,1.0");
-        tools.add("ffmpeg", "for last; do :; done; printf 'frame=1 time=00:00:01.00\\r' >&2; "
+        tools.add("ffmpeg", "[ \"$1\" = -version ] && exit 0\n"
+                            "for last; do :; done; printf 'frame=1 time=00:00:01.00\\r' >&2; "
                             "printf 'video' > \"$last\"");
         // A first batch loads what Qt loads once (plugins, fonts, thread pools).
         w.app->state().set_input_folder(warm_up.path());
