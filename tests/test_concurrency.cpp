@@ -103,6 +103,7 @@ void ConcurrencyTest::flood_of_progress_lines_is_read_to_the_end()
 {
     QTemporaryDir in, out;
     write_bytes(in.filePath("a.mp4"), 64);
+    const auto before = snapshot(in.path());
     FakeTools tools;
     tools.add("ffprobe", "echo 320,180,10.0");
     // 200,000 progress lines as fast as the pipe takes them, the last at the end.
@@ -126,6 +127,7 @@ void ConcurrencyTest::flood_of_progress_lines_is_read_to_the_end()
     QCOMPARE(recorder.file_texts(), QStringList({"10%", "100%", "0%"}));
     if (memory_is_measurable)
         QVERIFY2(growth_mb < 32, qPrintable(QString::number(growth_mb)));
+    QCOMPARE(snapshot(in.path()), before);
 }
 
 void ConcurrencyTest::stop_counts_by_the_encoders_answer_data()
@@ -146,6 +148,7 @@ void ConcurrencyTest::stop_counts_by_the_encoders_answer()
     QTemporaryDir in, out;
     write_bytes(in.filePath("a.mp4"), 64);
     write_bytes(in.filePath("b.mp4"), 64);
+    const auto before = snapshot(in.path());
     FakeTools tools;
     tools.add("ffprobe", "echo 320,180,10.0");
     tools.add("ffmpeg", "for last; do :; done\n"
@@ -166,6 +169,7 @@ void ConcurrencyTest::stop_counts_by_the_encoders_answer()
     QCOMPARE(recorder.messages()[0].text, "Encoding stopped.\n\n" + counts);
     // The fake's own sleeper is not our child; only the encoder is.
     QVERIFY(!child_commands().contains("ffmpeg"));
+    QCOMPARE(snapshot(in.path()), before);
 }
 
 QTEST_GUILESS_MAIN(ConcurrencyTest)

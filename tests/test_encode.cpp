@@ -178,6 +178,7 @@ void EncodeTest::unreadable_source_is_a_failure_not_an_old_file()
 {
     QTemporaryDir in, out;
     write_bytes(in.filePath("broken.mp4"), 4096);
+    const auto before = snapshot(in.path());
     QFile old(out.filePath("broken_encoded.mp4"));
     QVERIFY(old.open(QIODevice::WriteOnly) && old.write("an older encode") > 0);
     old.close();
@@ -188,6 +189,7 @@ void EncodeTest::unreadable_source_is_a_failure_not_an_old_file()
     QCOMPARE(batch.counts().failed, 1);
     QVERIFY(batch.lines.any_contains("Error encoding " + in.filePath("broken.mp4") + ": ffmpeg exited with status 1"));
     QVERIFY(batch.recorder.statuses().contains("Complete! 0 videos encoded."));
+    QCOMPARE(snapshot(in.path()), before);
 }
 
 void EncodeTest::bad_inputs_are_counted_failures()
@@ -291,6 +293,7 @@ void EncodeTest::folders_vanish_mid_batch()
     QVERIFY(QDir().mkpath(in) && QDir().mkpath(out));
     for (const char *name : {"a.mp4", "b.mp4", "c.mp4"})
         QVERIFY(QFile::copy(clip("small.mp4"), QDir(in).filePath(name)));
+    const auto before = snapshot(in);
     // The first probe takes the folder away; everything after runs for real.
     FakeTools tools;
     tools.add("ffprobe", "if [ ! -e '" + marks.filePath("gone").toUtf8() + "' ]; then\n"
@@ -305,12 +308,15 @@ void EncodeTest::folders_vanish_mid_batch()
     QCOMPARE(batch.recorder.messages().size(), 1);
     QCOMPARE(batch.recorder.total_texts().last(), QString("100%"));
     QVERIFY(child_pids().isEmpty());
+    if (!input)
+        QCOMPARE(snapshot(in), before);
 }
 
 void EncodeTest::progress_survives_odd_bytes_and_bare_returns()
 {
     QTemporaryDir in, out;
     QVERIFY(QFile::copy(clip("small.mp4"), in.filePath("a.mp4")));
+    const auto before = snapshot(in.path());
     FakeTools tools;
     tools.add("ffprobe", "echo 320,180,10.0");
     // Progress ends in a bare CR like ffmpeg's; bytes that are not UTF-8
@@ -327,6 +333,7 @@ void EncodeTest::progress_survives_odd_bytes_and_bare_returns()
     batch.run();
     QCOMPARE(batch.counts().successful, 1);
     QCOMPARE(batch.recorder.file_texts(), QStringList({"25%", "50%", "100%", "0%"}));
+    QCOMPARE(snapshot(in.path()), before);
 }
 
 void EncodeTest::encoder_runs_without_the_terminal()
@@ -399,6 +406,7 @@ void EncodeTest::probe_faults_still_encode()
     QFETCH(QSize, size);
     QTemporaryDir in, out;
     QVERIFY(QFile::copy(clip("matroska.mkv"), in.filePath("a.mkv")));
+    const auto before = snapshot(in.path());
     FakeTools tools(false);
     tools.link_real("ffmpeg");
     if (!script.isEmpty())
@@ -411,6 +419,7 @@ void EncodeTest::probe_faults_still_encode()
     QCOMPARE(batch.counts().successful, 1);
     QCOMPARE(video_size(out.filePath("a_encoded.mp4")), size);
     QVERIFY(child_pids().isEmpty());
+    QCOMPARE(snapshot(in.path()), before);
 }
 
 void EncodeTest::captured_run_limits_and_cancel()

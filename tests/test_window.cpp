@@ -210,6 +210,7 @@ void WindowTest::ffmpeg_not_found_box()
     QFETCH(QByteArray, script);
     QTemporaryDir in, out;
     QVERIFY(QFile::copy(clips_.filePath("small.mp4"), in.filePath("a.mp4")));
+    const auto before = snapshot(in.path());
     FakeTools tools(false);
     if (!script.isEmpty())
         tools.add("ffmpeg", script);
@@ -230,6 +231,7 @@ void WindowTest::ffmpeg_not_found_box()
     QVERIFY(!w.app->batch_running());
     QVERIFY(child_pids().isEmpty());
     QCOMPARE(QDir(out.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+    QCOMPARE(snapshot(in.path()), before);
 }
 
 void WindowTest::no_videos_found_box()
@@ -330,6 +332,7 @@ void WindowTest::closing_during_a_batch_ends_everything()
     QTemporaryDir in, out;
     for (const char *name : {"a.mp4", "b.mp4"})
         QVERIFY(QFile::copy(clips_.filePath("small.mp4"), in.filePath(name)));
+    const auto before = snapshot(in.path());
     // An encoder that ignores the polite request to stop.
     FakeTools tools;
     tools.add("ffmpeg", "[ \"$1\" = -version ] && exit 0\n"
@@ -344,6 +347,7 @@ void WindowTest::closing_during_a_batch_ends_everything()
     w.reset();
     QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
     QVERIFY(child_pids().isEmpty());
+    QCOMPARE(snapshot(in.path()), before);
 }
 
 QTEST_MAIN(WindowTest)
