@@ -34,6 +34,7 @@ private slots:
     void no_videos_found_box();
     void whole_batch_through_the_window();
     void start_during_a_batch_starts_nothing();
+    void second_batch_keeps_the_overall_display_until_its_first_file();
     void closing_during_a_batch_ends_everything();
 
 private:
@@ -325,6 +326,46 @@ void WindowTest::start_during_a_batch_starts_nothing()
     QVERIFY(answerer.wait_for_boxes(2));
     QCOMPARE(answerer.boxes()[1].title, QString("Complete!"));
     QVERIFY(answerer.boxes()[1].text.contains("Successfully encoded: 2\nFailed: 0"));
+}
+
+void WindowTest::second_batch_keeps_the_overall_display_until_its_first_file()
+{
+    QTemporaryDir first, second, out, marks;
+    for (const char *name : {"a.mp4", "b.mp4", "c.mp4"})
+        QVERIFY(QFile::copy(clips_.filePath("small.mp4"), first.filePath(name)));
+    for (const char *name : {"d.mp4", "e.mp4"})
+        QVERIFY(QFile::copy(clips_.filePath("small.mp4"), second.filePath(name)));
+    // The second batch's encoder waits for the test's word before it ends.
+    FakeTools tools;
+    tools.add("ffprobe", "echo 320,180,1.0");
+    tools.add("ffmpeg", "[ \"$1\" = -version ] && exit 0\n"
+                        "for last; do :; done\n"
+                        "while [ -e '" + marks.filePath("hold").toUtf8() + "' ]; do /bin/sleep 0.02; done\n"
+                        "printf 'video' > \"$last\"");
+    Window w;
+    ModalAnswerer answerer;
+    w.app->state().set_output_folder(out.path());
+    w.app->state().set_input_folder(first.path());
+    w.click("start_button");
+    QVERIFY(answerer.wait_for_boxes(1));
+    QTRY_VERIFY(!w.app->batch_running());
+    auto *total = w.find<QProgressBar>("total_progress");
+    QCOMPARE(total->value(), 3);
+
+    QStringList overall;
+    connect(&w.app->display(), &BatchDisplay::total_progress_changed, w.root.get(),
+            [&] { overall << w.text("total_percent"); });
+    QFile(marks.filePath("hold")).open(QIODevice::WriteOnly);
+    w.app->state().set_input_folder(second.path());
+    w.click("start_button");
+    QTRY_VERIFY(w.text("status_label").startsWith("Encoding 1/2"));
+    QCOMPARE(total->maximum(), 2);
+    QCOMPARE(total->value(), 2); // still full
+    QCOMPARE(w.text("total_percent"), QString("100%"));
+    QVERIFY(QFile::remove(marks.filePath("hold")));
+    QVERIFY(answerer.wait_for_boxes(2));
+    QCOMPARE(overall, QStringList({"50%", "100%"}));
+    QCOMPARE(total->value(), 2);
 }
 
 void WindowTest::closing_during_a_batch_ends_everything()

@@ -280,7 +280,13 @@ void EncoderApp::set_file_progress(int value, const QString &text)
 
 void EncoderApp::set_total_maximum(int maximum)
 {
+    // A new batch changes the maximum at once but keeps the last batch's
+    // value until its own first file ends. QProgressBar would empty itself
+    // for a value above the new maximum; show it full instead.
+    const int value = total_progress_->value();
     total_progress_->setMaximum(maximum);
+    if (value > maximum)
+        total_progress_->setValue(maximum);
 }
 
 void EncoderApp::set_total_progress(int value, const QString &text)
