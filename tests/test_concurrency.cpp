@@ -50,16 +50,14 @@ void ConcurrencyTest::settings_change_and_stop_while_the_worker_runs()
     tools.add("ffprobe", "echo 1920,1080,1.0");
     tools.add("ffmpeg", "for last; do :; done; /bin/sleep 0.02; printf 'video' > \"$last\"");
 
-    BatchState state;
-    BatchDisplay display;
-    DisplayRecorder recorder(display);
-    state.set_input_folder(in.path());
-    state.set_output_folder(out_a.path());
+    Batch batch(in.path(), out_a.path());
+    BatchState &state = batch.state;
+    DisplayRecorder &recorder = batch.recorder;
     // A plain thread: its join is visible to the thread sanitizer, which
     // cannot see the futexes behind QThread::wait.
     std::atomic<bool> running{true};
     std::thread worker([&] {
-        process(state, display);
+        batch.run();
         running = false;
     });
 
@@ -112,19 +110,14 @@ void ConcurrencyTest::flood_of_progress_lines_is_read_to_the_end()
                         "| /usr/bin/head -n 200000 | /usr/bin/tr '\\n' '\\r' >&2\n"
                         "printf 'frame=2 time=00:00:10.00\\r' >&2\n"
                         "printf 'video' > \"$last\"");
-    BatchState state;
-    BatchDisplay display;
-    DisplayRecorder recorder(display);
-    state.set_input_folder(in.path());
-    state.set_output_folder(out.path());
+    Batch batch(in.path(), out.path());
     const qint64 peak_before = peak_rss_kb();
-    process(state, display);
+    batch.run();
     const qint64 growth_mb = (peak_rss_kb() - peak_before) / 1024;
 
-    QCOMPARE(recorder.messages().size(), 1);
-    QVERIFY(recorder.messages()[0].text.contains("Successfully encoded: 1"));
+    QCOMPARE(batch.counts().successful, 1);
     // Only changes reach the window: 10%, then the last line's 100%, then 0%.
-    QCOMPARE(recorder.file_texts(), QStringList({"10%", "100%", "0%"}));
+    QCOMPARE(batch.recorder.file_texts(), QStringList({"10%", "100%", "0%"}));
     if (memory_is_measurable)
         QVERIFY2(growth_mb < 32, qPrintable(QString::number(growth_mb)));
     QCOMPARE(snapshot(in.path()), before);
@@ -155,18 +148,14 @@ void ConcurrencyTest::stop_counts_by_the_encoders_answer()
                         "trap '" + on_term + "' TERM\n"
                         "printf 'frame=1 time=00:00:01.00\\r' >&2\n"
                         "/bin/sleep 5 & wait");
-    BatchState state;
-    BatchDisplay display;
-    DisplayRecorder recorder(display);
-    state.set_input_folder(in.path());
-    state.set_output_folder(out.path());
-    std::thread worker([&] { process(state, display); });
-    const bool progressed = QTest::qWaitFor([&] { return !recorder.file_texts().isEmpty(); }, 20000);
-    state.abort_flag = true;
+    Batch batch(in.path(), out.path());
+    std::thread worker([&] { batch.run(); });
+    const bool progressed = QTest::qWaitFor([&] { return !batch.recorder.file_texts().isEmpty(); }, 20000);
+    batch.state.abort_flag = true;
     worker.join();
     QVERIFY(progressed);
-    QCOMPARE(recorder.messages().size(), 1);
-    QCOMPARE(recorder.messages()[0].text, "Encoding stopped.\n\n" + counts);
+    QCOMPARE(batch.recorder.messages().size(), 1);
+    QCOMPARE(batch.recorder.messages()[0].text, "Encoding stopped.\n\n" + counts);
     // The fake's own sleeper is not our child; only the encoder is.
     QVERIFY(!child_commands().contains("ffmpeg"));
     QCOMPARE(snapshot(in.path()), before);

@@ -23,39 +23,6 @@ using namespace kestrova::testing;
 
 namespace {
 
-struct Counts {
-    int successful = -1;
-    int failed = -1;
-};
-
-// One batch run synchronously on this thread, with everything it reported.
-struct Batch {
-    BatchState state;
-    BatchDisplay display;
-    DisplayRecorder recorder{display};
-    LineRecorder lines;
-
-    Batch(const QString &input, const QString &output, const QString &resolution = QStringLiteral("720"))
-    {
-        state.set_input_folder(input);
-        state.set_output_folder(output);
-        state.set_resolution_choice(resolution);
-    }
-    void run() { process(state, display); }
-
-    Counts counts() const
-    {
-        Counts c;
-        for (const DisplayRecorder::Message &m : recorder.messages()) {
-            const QRegularExpression done(QStringLiteral("(?:Successfully encoded|Completed): (\\d+)\nFailed: (\\d+)"));
-            const QRegularExpressionMatch match = done.match(m.text);
-            if (match.hasMatch())
-                c = {match.captured(1).toInt(), match.captured(2).toInt()};
-        }
-        return c;
-    }
-};
-
 QSize video_size(const QString &path)
 {
     const QJsonObject video = first_stream(probe_json(path), QStringLiteral("video"));

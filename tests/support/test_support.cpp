@@ -1,5 +1,6 @@
 #include "test_support.h"
 
+#include "batch/batch_run.h"
 #include "batch/diagnostics.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QJsonDocument>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <unistd.h>
@@ -247,6 +249,30 @@ bool LineRecorder::any_contains(const QString &text) const
             return true;
     }
     return false;
+}
+
+Batch::Batch(const QString &input, const QString &output, const QString &resolution)
+{
+    state.set_input_folder(input);
+    state.set_output_folder(output);
+    state.set_resolution_choice(resolution);
+}
+
+void Batch::run()
+{
+    process(state, display);
+}
+
+Counts Batch::counts() const
+{
+    static const QRegularExpression done(QStringLiteral("(?:Successfully encoded|Completed): (\\d+)\nFailed: (\\d+)"));
+    Counts c;
+    for (const DisplayRecorder::Message &m : recorder.messages()) {
+        const QRegularExpressionMatch match = done.match(m.text);
+        if (match.hasMatch())
+            c = {match.captured(1).toInt(), match.captured(2).toInt()};
+    }
+    return c;
 }
 
 QMap<QString, QByteArray> snapshot(const QString &folder)

@@ -106,6 +106,25 @@ private:
     QStringList lines_;
 };
 
+// One batch, run on the calling thread (or any thread the test starts), with
+// everything it reported.
+struct Counts {
+    int successful = -1;
+    int failed = -1;
+};
+
+struct Batch {
+    BatchState state;
+    BatchDisplay display;
+    DisplayRecorder recorder{display};
+    LineRecorder lines;
+
+    Batch(const QString &input, const QString &output, const QString &resolution = QStringLiteral("720"));
+    void run();
+    // The counts of the closing box, or -1s before it.
+    Counts counts() const;
+};
+
 // Byte-for-byte snapshot of every file in a folder, to prove nothing changed.
 QMap<QString, QByteArray> snapshot(const QString &folder);
 
