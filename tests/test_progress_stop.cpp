@@ -47,7 +47,7 @@ void ProgressStopTest::initTestCase()
 {
     const QStringList h264{"-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"};
     // Small pictures keep the encoder's flush after a stop request short.
-    make_clip(long_clip(), "testsrc2=s=640x360:r=25:d=20", 20, h264 + QStringList{"-c:a", "aac"});
+    make_clip(long_clip(), "testsrc2=s=640x360:r=25:d=30", 30, h264 + QStringList{"-c:a", "aac"});
     make_clip(small_clip(), "testsrc2=s=320x180:r=5:d=1", 0, h264);
 }
 
