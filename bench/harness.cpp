@@ -8,11 +8,11 @@
 
 #include "batch/batch_run.h"
 #include "batch/file_encode.h"
+#include "support/child_processes.h"
 #include "tools/ffmpeg_tools.h"
 #include "window/main_window.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>
@@ -21,7 +21,6 @@
 #include <cstdio>
 #include <ctime>
 #include <sys/resource.h>
-#include <unistd.h>
 
 using namespace kestrova;
 
@@ -41,20 +40,7 @@ double seconds(const timeval &tv)
 
 bool encoder_running()
 {
-    const QString me = QString::number(getpid());
-    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray text = stat.readAll();
-        const qsizetype open = text.indexOf('('), close = text.lastIndexOf(')');
-        if (open < 0 || close < 0)
-            continue;
-        const QList<QByteArray> fields = text.mid(close + 2).split(' ');
-        if (text.mid(open + 1, close - open - 1) == "ffmpeg" && fields.size() > 1 && fields[1] == me.toLatin1())
-            return true;
-    }
-    return false;
+    return kestrova::testing::child_commands().contains(QStringLiteral("ffmpeg"));
 }
 
 // Reports the moment the window is first painted.

@@ -13,7 +13,6 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include <unistd.h>
 
 namespace kestrova::testing {
 
@@ -106,36 +105,6 @@ bool index_before_media(const QString &path)
         at += qsizetype(size);
     }
     return false;
-}
-
-QList<qint64> child_pids()
-{
-    QList<qint64> pids;
-    const QString me = QString::number(getpid());
-    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString &entry : entries) {
-        bool numeric = false;
-        const qint64 pid = entry.toLongLong(&numeric);
-        if (!numeric)
-            continue;
-        const QByteArray stat = read_all(QStringLiteral("/proc/%1/stat").arg(entry));
-        // "pid (comm) state ppid ...": comm may hold spaces, so start after ')'.
-        const qsizetype close = stat.lastIndexOf(')');
-        if (close < 0)
-            continue;
-        const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
-        if (fields.size() > 1 && fields[1] == me.toLatin1())
-            pids.append(pid);
-    }
-    return pids;
-}
-
-QStringList child_commands()
-{
-    QStringList names;
-    for (const qint64 pid : child_pids())
-        names.append(QString::fromLocal8Bit(read_all(QStringLiteral("/proc/%1/comm").arg(pid)).trimmed()));
-    return names;
 }
 
 FakeTools::FakeTools(bool keep_real_path)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batch/batch_state.h"
+#include "child_processes.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -42,10 +43,6 @@ QJsonObject first_stream(const QJsonObject &probe, const QString &codec_type);
 
 // True when the MP4's index box ("moov") comes before its media ("mdat").
 bool index_before_media(const QString &path);
-
-// Processes whose parent is this test process, and their command names.
-QList<qint64> child_pids();
-QStringList child_commands();
 
 // Puts a folder of fake tools first on PATH for its lifetime. Without the
 // real PATH behind it, tools it does not fake are missing.
