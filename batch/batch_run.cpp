@@ -5,114 +5,97 @@
 #include "file_encode.h"
 #include "file_progress.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
 #include <filesystem>
+#include <optional>
+#include <set>
 #include <system_error>
 
 namespace kestrova {
 
 namespace {
 
-bool is_separator(QChar c)
-{
-#ifdef Q_OS_WIN
-    return c == QLatin1Char('/') || c == QLatin1Char('\\');
-#else
-    return c == QLatin1Char('/');
-#endif
-}
+namespace fs = std::filesystem;
 
 // A path as the file system tells paths apart: the folder resolved through
-// links where it exists, and without case where the platform ignores it.
-QString path_key(const QString &path)
+// links, and without case where the platform ignores it.
+fs::path path_key(const Path &path)
 {
-    const QFileInfo file(path);
-    QString folder = QFileInfo(file.path()).canonicalFilePath();
-    if (folder.isEmpty())
-        folder = QDir::cleanPath(file.absolutePath());
-    QString key = folder + QLatin1Char('/') + file.fileName();
+    std::error_code error;
+    fs::path folder = fs::weakly_canonical(fs::absolute(path.native().parent_path(), error), error);
+    if (error)
+        folder = path.native().parent_path().lexically_normal();
+    fs::path key = folder / path.native().filename();
 #if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
-    key = key.toCaseFolded();
+    key = Path::from_text(Path(key).text().toCaseFolded()).native();
 #endif
     return key;
 }
+
+// Keeps a batch from destroying its own files: an output may not land on a
+// source of the batch, nor on an output an earlier file already wrote
+// ("clip.mp4" and "clip.mkv" both make "clip_encoded.mp4").
+class OutputGuard
+{
+public:
+    OutputGuard(const Path &input_folder, const QList<Path> &names)
+    {
+        for (const Path &name : names)
+            sources_.insert(path_key(input_folder / name));
+    }
+
+    // Why output_path must not be written, or nothing (the path is then taken).
+    std::optional<QString> claim(const Path &input_path, const Path &output_path)
+    {
+        // The input folder may have been changed since the listing.
+        sources_.insert(path_key(input_path));
+        const fs::path key = path_key(output_path);
+        const QString name = output_path.file_name().text();
+        if (sources_.count(key))
+            return QStringLiteral("would overwrite %1, which this batch also encodes").arg(name);
+        if (!outputs_.insert(key).second)
+            return QStringLiteral("would overwrite %1, which an earlier file of this batch wrote").arg(name);
+        return std::nullopt;
+    }
+
+private:
+    std::set<fs::path> sources_;
+    std::set<fs::path> outputs_;
+};
 
 } // namespace
 
 bool is_supported(const QString &name)
 {
-    const QString lower = name.toLower();
     for (const QString &ending : SUPPORTED) {
-        if (lower.endsWith(ending))
+        if (name.endsWith(ending, Qt::CaseInsensitive))
             return true;
     }
     return false;
 }
 
-QString output_name(const QString &name)
+Path output_name(const Path &name)
 {
-    qsizetype leading_dots = 0;
-    while (leading_dots < name.size() && name.at(leading_dots) == QLatin1Char('.'))
+    using string = fs::path::string_type;
+    const string &s = name.native().native();
+    string::size_type leading_dots = 0;
+    while (leading_dots < s.size() && s[leading_dots] == '.')
         ++leading_dots;
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    const QString stem = dot >= leading_dots ? name.left(dot) : name;
-    return stem + QStringLiteral("_encoded.mp4");
+    const string::size_type dot = s.rfind('.');
+    string stem = dot != string::npos && dot >= leading_dots ? s.substr(0, dot) : s;
+    for (const char c : std::string_view("_encoded.mp4"))
+        stem.push_back(string::value_type(c));
+    return Path(fs::path(std::move(stem)));
 }
 
-QString join_path(const QString &folder, const QString &name)
+FolderListing list_folder(const Path &folder)
 {
-    if (folder.isEmpty() || is_separator(folder.back()))
-        return folder + name;
-    return folder + QLatin1Char('/') + name;
-}
-
-QString last_component(const QString &path)
-{
-    qsizetype i = path.size();
-    while (i > 0 && !is_separator(path.at(i - 1)))
-        --i;
-    return path.mid(i);
-}
-
-OutputGuard::OutputGuard(const QString &input_folder, const QStringList &names)
-{
-    for (const QString &name : names)
-        sources_.insert(path_key(join_path(input_folder, name)));
-}
-
-std::optional<QString> OutputGuard::claim(const QString &input_path, const QString &output_path)
-{
-    // The input folder may have been changed since the listing.
-    sources_.insert(path_key(input_path));
-    const QString key = path_key(output_path);
-    if (sources_.contains(key))
-        return QStringLiteral("its output %1 is a source file of this batch").arg(output_path);
-    if (outputs_.contains(key))
-        return QStringLiteral("its output %1 was already written by an earlier file of this batch")
-            .arg(output_path);
-    outputs_.insert(key);
-    return std::nullopt;
-}
-
-FolderListing list_folder(const QString &folder)
-{
-    namespace fs = std::filesystem;
+    // Names are kept as the file system gives them: on POSIX they are bytes,
+    // and not always UTF-8.
     FolderListing listing;
     std::error_code error;
-#ifdef Q_OS_WIN
-    fs::directory_iterator it(fs::path(folder.toStdWString()), error);
+    fs::directory_iterator it(folder.native(), error);
     for (; !error && it != fs::directory_iterator(); it.increment(error))
-        listing.names.append(QString::fromStdWString(it->path().filename().wstring()));
-#else
-    // Names are bytes here; decode them as Qt does for every other path, so
-    // a name that is not valid UTF-8 cannot throw out of the listing.
-    fs::directory_iterator it(fs::path(QFile::encodeName(folder).toStdString()), error);
-    for (; !error && it != fs::directory_iterator(); it.increment(error))
-        listing.names.append(QFile::decodeName(it->path().filename().c_str()));
-#endif
+        listing.names.append(Path(it->path().filename()));
     if (error) {
         listing.names.clear();
         listing.error = QString::fromLocal8Bit(error.message());
@@ -122,16 +105,16 @@ FolderListing list_folder(const QString &folder)
 
 void process(BatchState &state, BatchDisplay &display)
 {
-    const QString listed_folder = state.input_folder();
+    const Path listed_folder = Path::from_text(state.input_folder());
     const FolderListing listing = list_folder(listed_folder);
     if (!listing.error.isEmpty()) {
-        write_line(QStringLiteral("Cannot list the input folder %1: %2").arg(listed_folder, listing.error),
+        write_line(QStringLiteral("Cannot list the input folder %1: %2").arg(listed_folder.text(), listing.error),
                    DiagnosticStream::Error);
         return;
     }
-    QStringList names;
-    for (const QString &name : listing.names) {
-        if (is_supported(name))
+    QList<Path> names;
+    for (const Path &name : listing.names) {
+        if (is_supported(name.text()))
             names.append(name);
     }
 
@@ -141,28 +124,35 @@ void process(BatchState &state, BatchDisplay &display)
         emit display.message_requested(BatchDisplay::MessageKind::Information,
                                        QStringLiteral("No Videos Found"),
                                        QStringLiteral("No supported video files found.\n\nSupported formats: ")
-                                           + SUPPORTED.join(QStringLiteral(", ")));
+                                           + SUPPORTED.join(QStringLiteral(", ")),
+                                       QString());
         return;
     }
 
     emit display.total_maximum_changed(total);
     int successful = 0;
     int failed = 0;
+    // One line per file the user should hear about, for the closing box.
+    QStringList details;
     OutputGuard guard(listed_folder, names);
     for (int i = 1; i <= total; ++i) {
         if (state.abort_flag)
             break;
-        const QString &name = names[i - 1];
-        const QString input_path = join_path(state.input_folder(), name);
-        const QString output_path = join_path(state.output_folder(), output_name(name));
-        emit display.status_changed(QStringLiteral("Encoding %1/%2: %3").arg(i).arg(total).arg(name));
+        const Path &name = names[i - 1];
+        const Path input_path = Path::from_text(state.input_folder()) / name;
+        const Path output_path = Path::from_text(state.output_folder()) / output_name(name);
+        emit display.status_changed(QStringLiteral("Encoding %1/%2: %3").arg(i).arg(total).arg(name.text()));
 
-        bool success = false;
-        if (const std::optional<QString> clash = guard.claim(input_path, output_path))
-            write_line(QStringLiteral("Not encoding %1: %2").arg(input_path, *clash));
-        else
-            success = encode(input_path, output_path, state, display);
-        ++(success ? successful : failed);
+        FileOutcome outcome;
+        if (const std::optional<QString> clash = guard.claim(input_path, output_path)) {
+            write_line(QStringLiteral("Not encoding %1: %2").arg(input_path.text(), *clash));
+            outcome.problem = *clash;
+        } else {
+            outcome = encode(input_path, output_path, state, display);
+        }
+        ++(outcome.success ? successful : failed);
+        if (!outcome.problem.isEmpty())
+            details.append(name.text() + QStringLiteral(": ") + outcome.problem);
 
         emit display.total_progress_changed(i, percent_text(double(i) / total * 100));
         emit display.repaint_requested();
@@ -173,7 +163,8 @@ void process(BatchState &state, BatchDisplay &display)
         emit display.message_requested(BatchDisplay::MessageKind::Information, QStringLiteral("Stopped"),
                                        QStringLiteral("Encoding stopped.\n\nCompleted: %1\nFailed: %2")
                                            .arg(successful)
-                                           .arg(failed));
+                                           .arg(failed),
+                                       details.join(QLatin1Char('\n')));
         return;
     }
     emit display.status_changed(QStringLiteral("Complete! %1 videos encoded.").arg(successful));
@@ -182,7 +173,8 @@ void process(BatchState &state, BatchDisplay &display)
         QStringLiteral("All videos processed!\n\nSuccessfully encoded: %1\nFailed: %2\n\nOutput folder: %3")
             .arg(successful)
             .arg(failed)
-            .arg(state.output_folder()));
+            .arg(state.output_folder()),
+        details.join(QLatin1Char('\n')));
 }
 
 } // namespace kestrova

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/time_limits.h"
+
 #include <QObject>
 #include <QString>
 
@@ -29,6 +31,8 @@ public:
     // The program is closing: every wait of the worker ends early, not only
     // the encoder's, and no child is given time to finish its file.
     std::atomic<bool> shutting_down{false};
+    // Set before a batch starts; tests shorten them.
+    TimeLimits limits;
 
 private:
     QString locked_read(const QString &field) const;
@@ -56,8 +60,10 @@ signals:
     void total_maximum_changed(int maximum);
     void total_progress_changed(int value, const QString &text);
     void repaint_requested();
+    // details: one line per file that failed or came out with a warning,
+    // shown behind the box's "Show Details..." button; empty for none.
     void message_requested(kestrova::BatchDisplay::MessageKind kind, const QString &title,
-                           const QString &text);
+                           const QString &text, const QString &details);
 };
 
 } // namespace kestrova

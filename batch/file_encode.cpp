@@ -5,22 +5,22 @@
 #include "file_progress.h"
 #include "tools/child_process.h"
 #include "tools/ffmpeg_tools.h"
+#include "tools/time_limits.h"
 
-#include <QFileInfo>
 #include <QProcess>
 
 #include <cmath>
 #include <cstdlib>
+#include <system_error>
 
 namespace kestrova {
 
 namespace {
 
-// Grace given to ffmpeg to close its file after a polite stop request.
-constexpr int stop_grace_ms = 2000;
-constexpr int shutdown_grace_ms = 500;
-// Longest the read loop waits for output before it looks at the stop flag.
-constexpr int read_slice_ms = 50;
+namespace fs = std::filesystem;
+
+// Of ffmpeg's messages only the last few can matter for the reason.
+constexpr int kept_messages = 40;
 
 std::optional<int> read_whole(const QString &field)
 {
@@ -31,29 +31,58 @@ std::optional<int> read_whole(const QString &field)
     return value;
 }
 
+double read_duration(const QString &field)
+{
+    // Matroska and WebM streams say "N/A": unknown, like an empty field.
+    bool ok = false;
+    const double value = field.toDouble(&ok);
+    return ok && std::isfinite(value) && value > 0 ? value : 0;
+}
+
 } // namespace
 
 ProbeReading parse_probe_output(const QString &output)
 {
-    const QStringList fields = output.trimmed().split(QLatin1Char(','));
-    if (fields.size() < 3)
-        return {};
-    const std::optional<int> width = read_whole(fields[0]);
-    const std::optional<int> height = read_whole(fields[1]);
+    QString width_field, height_field, stream_duration, format_duration, rotation;
+    bool has_width = false, has_height = false;
+    for (const QString &line : output.split(QLatin1Char('\n'))) {
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals < 0)
+            continue;
+        const QStringView key = QStringView(line).left(equals);
+        QString value = line.mid(equals + 1).trimmed();
+        if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
+            value = value.mid(1, value.size() - 2);
+        if (key == QLatin1String("streams.stream.0.width")) {
+            width_field = value;
+            has_width = true;
+        } else if (key == QLatin1String("streams.stream.0.height")) {
+            height_field = value;
+            has_height = true;
+        } else if (key == QLatin1String("streams.stream.0.duration")) {
+            stream_duration = value;
+        } else if (key == QLatin1String("format.duration")) {
+            format_duration = value;
+        } else if (rotation.isEmpty() && key.startsWith(QLatin1String("streams.stream.0.side_data_list."))
+                   && key.endsWith(QLatin1String(".rotation"))) {
+            rotation = value;
+        }
+    }
+    if (!has_width || !has_height)
+        return {}; // no video stream
+    const std::optional<int> width = read_whole(width_field);
+    const std::optional<int> height = read_whole(height_field);
     if (!width || !height || *width < 0 || *height < 0) {
         return {std::nullopt, QStringLiteral("the size \"%1,%2\" is not two whole numbers")
-                                  .arg(fields[0], fields[1])};
+                                  .arg(width_field, height_field)};
     }
     VideoInfo info;
     info.width = *width;
     info.height = *height;
-    // Matroska and WebM carry no stream duration ("N/A"): the size is still
-    // good, the duration is just unknown, as it is when the field is empty.
-    bool ok = false;
-    const double duration = fields[2].toDouble(&ok);
-    info.duration = ok && std::isfinite(duration) && duration > 0 ? duration : 0;
-    if (fields.size() > 3)
-        info.rotation = read_whole(fields[3]).value_or(0);
+    info.duration = read_duration(stream_duration);
+    if (info.duration == 0)
+        info.duration = read_duration(format_duration);
+    info.rotation = read_whole(rotation).value_or(0);
     return {info, {}};
 }
 
@@ -83,9 +112,13 @@ QSize calculate_scale(int width, int height, int max_res)
     return {new_width - new_width % 2, new_height - new_height % 2};
 }
 
-std::optional<VideoInfo> get_video_info(const QString &path, const std::atomic<bool> *cancel)
+std::optional<VideoInfo> get_video_info(const QString &path, const TimeLimits &limits,
+                                        const std::atomic<bool> *cancel)
 {
-    const CapturedRun run = run_captured(ffprobe_program, probe_arguments(path), probe_limit_ms, cancel);
+    const CapturedRun run = run_captured(ffprobe_program, probe_arguments(path), limits.probe_ms, cancel,
+                                         limits.poll_slice_ms);
+    if (run.cancelled)
+        return std::nullopt;
     if (!run.started || !run.finished || run.crashed) {
         write_line(QStringLiteral("Error getting video info: %1").arg(
             run.started ? run.error : QStringLiteral("ffprobe could not be started (%1)").arg(run.error)));
@@ -99,6 +132,41 @@ std::optional<VideoInfo> get_video_info(const QString &path, const std::atomic<b
     return reading.info;
 }
 
+std::optional<QString> source_problem(const Path &source)
+{
+    std::error_code error;
+    const fs::file_status status = fs::status(source.native(), error);
+    if (error)
+        return QStringLiteral("the source cannot be opened (%1)").arg(QString::fromLocal8Bit(error.message()));
+    switch (status.type()) {
+    case fs::file_type::regular:
+        return std::nullopt;
+    case fs::file_type::directory:
+        return QStringLiteral("not a regular file (a folder)");
+    case fs::file_type::fifo:
+        return QStringLiteral("not a regular file (a named pipe)");
+    case fs::file_type::socket:
+        return QStringLiteral("not a regular file (a socket)");
+    case fs::file_type::block:
+    case fs::file_type::character:
+        return QStringLiteral("not a regular file (a device)");
+    default:
+        return QStringLiteral("not a regular file");
+    }
+}
+
+Path temporary_output(const Path &output)
+{
+    Path name = output.file_name();
+    if (!name.text_is_exact()) {
+        // ffmpeg is handed this name as text: spell undecodable bytes in
+        // ASCII, the same way every time so a later batch finds it again.
+        name = Path::from_text(QString::fromLatin1(
+            QByteArray::fromStdString(name.native().string()).toPercentEncoding(" ")));
+    }
+    return output.parent() / Path::from_text(QLatin1Char('.') + name.text() + QStringLiteral(".part"));
+}
+
 namespace {
 
 // Runs the encoder and reads its diagnostic stream until it ends; answers the
@@ -106,6 +174,7 @@ namespace {
 std::optional<QString> run_encoder(const QStringList &arguments, const QString &output_path,
                                    double duration, BatchState &state, BatchDisplay &display)
 {
+    const TimeLimits &limits = state.limits;
     QProcess encoder;
     prepare_child(encoder);
     // Not the program's own stdin: a backgrounded program's ffmpeg would be
@@ -119,7 +188,7 @@ std::optional<QString> run_encoder(const QStringList &arguments, const QString &
 
     LineSplitter splitter;
     FileProgress progress(duration);
-    QString last_message;
+    QStringList messages;
     bool stopped = false;
     const auto offer = [&](const QList<QByteArray> &lines) {
         for (const QByteArray &bytes : lines) {
@@ -132,7 +201,9 @@ std::optional<QString> run_encoder(const QStringList &arguments, const QString &
                 emit display.file_progress_changed(percent_value(*percent), percent_text(*percent));
                 emit display.repaint_requested();
             } else if (!line.isEmpty() && !line.contains(QLatin1String("time="))) {
-                last_message = line;
+                messages.append(line);
+                if (messages.size() > kept_messages)
+                    messages.removeFirst();
             }
         }
     };
@@ -152,61 +223,88 @@ std::optional<QString> run_encoder(const QStringList &arguments, const QString &
             offer(splitter.finish());
             break;
         }
-        encoder.waitForReadyRead(read_slice_ms);
+        encoder.waitForReadyRead(limits.poll_slice_ms);
     }
     if (stopped)
-        stop_child(encoder, state.shutting_down ? shutdown_grace_ms : stop_grace_ms);
+        stop_child(encoder, state.shutting_down ? limits.shutdown_grace_ms : limits.stop_grace_ms);
     else
         encoder.waitForFinished(-1);
 
-    // The same rule for a stopped file: ffmpeg answers a stop request with
-    // status 255, so only an encoder that finished before the request
-    // reached it counts as a success.
-    const QString prefix = stopped ? QStringLiteral("stopped by the user, ") : QString();
+    // ffmpeg answers a stop request with status 255 and a shortened file;
+    // only an encoder that finished before the request reached it succeeds.
+    const bool failed = encoder.exitStatus() == QProcess::CrashExit || encoder.exitCode() != 0;
+    if (stopped && failed)
+        return QStringLiteral("stopped by the user");
     if (encoder.exitStatus() == QProcess::CrashExit)
-        return prefix + QStringLiteral("ffmpeg was ended by a signal");
-    if (encoder.exitCode() != 0) {
-        QString reason = prefix + QStringLiteral("ffmpeg exited with status %1").arg(encoder.exitCode());
-        if (!stopped && !last_message.isEmpty())
-            reason += QStringLiteral(" (%1)").arg(last_message.trimmed());
-        return reason;
-    }
-    const QFileInfo output(output_path);
-    if (!output.isFile() || output.size() <= 0)
+        return QStringLiteral("ffmpeg was ended by a signal");
+    if (encoder.exitCode() != 0)
+        return encoder_failure(encoder.exitCode(), messages, output_path);
+    std::error_code error;
+    const auto size = fs::file_size(Path::from_text(output_path).native(), error);
+    if (error || size == 0)
         return QStringLiteral("ffmpeg left no output file");
     return std::nullopt;
 }
 
 } // namespace
 
-bool encode(const QString &input_path, const QString &output_path, BatchState &state,
-            BatchDisplay &display)
+FileOutcome encode(const Path &input_path, const Path &output_path, BatchState &state, BatchDisplay &display)
 {
-    const std::optional<VideoInfo> info = get_video_info(input_path, &state.shutting_down);
+    const QString input_text = input_path.text();
+    FileOutcome outcome;
+    const auto finish = [&](const std::optional<QString> &failure) {
+        if (failure) {
+            outcome = {false, *failure};
+            write_line(QStringLiteral("Error encoding %1: %2").arg(input_text, *failure));
+        } else {
+            outcome.success = true;
+        }
+        emit display.file_progress_changed(0, percent_text(0));
+        return outcome;
+    };
+
+    // Nothing opens a pipe or a device for reading: ffprobe and ffmpeg would
+    // wait on it for ever.
+    if (const std::optional<QString> problem = source_problem(input_path))
+        return finish(problem);
+
+    ToolPaths tool_paths;
+    const QString input_argument = tool_paths.argument(input_path);
+    if (input_argument.isEmpty())
+        return finish(QStringLiteral("its name cannot be handed to ffmpeg"));
+
+    const std::optional<VideoInfo> info = get_video_info(input_argument, state.limits, &state.abort_flag);
+    if (state.abort_flag)
+        return finish(QStringLiteral("stopped by the user"));
     double duration = 0;
     std::optional<QSize> target;
     if (!info) {
-        write_line(QStringLiteral("Could not get video info for %1, encoding without scaling").arg(input_path));
+        write_line(QStringLiteral("Could not get video info for %1, encoding without scaling").arg(input_text));
+        outcome.problem = QStringLiteral("encoded without scaling, because it could not be measured");
     } else {
         duration = info->duration;
         const QSize shown = displayed_size(*info);
         target = calculate_scale(shown.width(), shown.height(), state.max_resolution());
     }
 
-    std::optional<QString> failure;
-    if (state.abort_flag) {
-        // Stopped while probing: the encoder would empty an existing output
-        // ("-y") before it could be ended, so it is not started at all.
-        failure = QStringLiteral("stopped before the encoder started");
-    } else {
-        failure = run_encoder(encode_arguments(input_path, output_path, target), output_path,
-                              duration, state, display);
+    // Until it is complete the output lives under a hidden name beside its
+    // final one; an older file under the final name is untouched until the
+    // one rename that replaces it. A leftover from a killed run goes first.
+    const Path temporary = temporary_output(output_path);
+    std::error_code error;
+    fs::remove(temporary.native(), error);
+    std::optional<QString> failure = run_encoder(encode_arguments(input_argument, temporary.text(), target),
+                                                 temporary.text(), duration, state, display);
+    if (!failure) {
+        fs::rename(temporary.native(), output_path.native(), error);
+        if (error) {
+            failure = QStringLiteral("the finished file could not be moved into place (%1)")
+                          .arg(QString::fromLocal8Bit(error.message()));
+        }
     }
     if (failure)
-        write_line(QStringLiteral("Error encoding %1: %2").arg(input_path, *failure));
-
-    emit display.file_progress_changed(0, percent_text(0));
-    return !failure;
+        fs::remove(temporary.native(), error);
+    return finish(failure);
 }
 
 } // namespace kestrova

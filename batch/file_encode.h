@@ -1,23 +1,27 @@
 #pragma once
 
+#include "tools/path.h"
+
 #include <QSize>
 #include <QString>
 
 #include <atomic>
 #include <optional>
 
-// One source file into one H.264/AAC MP4: probe it, size it, run the
-// encoder, follow its progress and judge the result.
+// One source file into one H.264/AAC MP4: check it, probe it, size it, run
+// the encoder into a temporary file, follow its progress, judge the result
+// and only then move the file onto its final name.
 
 namespace kestrova {
 
 class BatchState;
 class BatchDisplay;
+struct TimeLimits;
 
 struct VideoInfo {
     int width = 0;
     int height = 0;
-    double duration = 0;  // seconds; 0 when the source does not say
+    double duration = 0;  // seconds; 0 when neither the stream nor the container says
     int rotation = 0;     // display rotation in degrees, as the probe gives it
 };
 
@@ -26,7 +30,7 @@ struct ProbeReading {
     QString error; // why the output did not read; empty when absent without a reason
 };
 
-// Reads the probe's "width,height,duration[,rotation]" answer.
+// Reads the probe's answer (ffprobe's "flat" key=value lines).
 ProbeReading parse_probe_output(const QString &output);
 
 // The picture size as shown: sources stored sideways with a 90/270 degree
@@ -37,13 +41,31 @@ QSize displayed_size(const VideoInfo &info);
 // sides even, which H.264 with 4:2:0 pixels requires.
 QSize calculate_scale(int width, int height, int max_res);
 
-// Probes a file; absent on any failure. A set cancel flag cuts the wait short.
-std::optional<VideoInfo> get_video_info(const QString &path,
+// Probes a file the tools can open; absent on any failure. A set cancel
+// flag (STOP, or the window closing) cuts the wait short.
+std::optional<VideoInfo> get_video_info(const QString &path, const TimeLimits &limits,
                                         const std::atomic<bool> *cancel = nullptr);
 
-// Encodes one file; true only when the encoder exited with status 0 and left
-// a non-empty file at output_path. Leaves the per-file display at 0%.
-bool encode(const QString &input_path, const QString &output_path, BatchState &state,
-            BatchDisplay &display);
+// Why a source cannot be encoded before any tool sees it: it is missing, or
+// not a regular file (a folder, a named pipe, a socket, a device), which
+// the tools would wait on or fail at. Links are followed.
+std::optional<QString> source_problem(const Path &source);
+
+// The hidden name an output is written under until it is complete: in the
+// output's own folder, so the final move is one rename on one file system,
+// and ending in ".part", so no batch takes it for a video.
+Path temporary_output(const Path &output);
+
+struct FileOutcome {
+    bool success = false;
+    // In plain words: why it failed, or what went wrong on a success
+    // (encoded without scaling); empty when all went well.
+    QString problem;
+};
+
+// Encodes one file. Success means the encoder exited with status 0 and left
+// a non-empty file, which then replaces output_path in one step; on any
+// failure output_path is left as it was. Leaves the per-file display at 0%.
+FileOutcome encode(const Path &input_path, const Path &output_path, BatchState &state, BatchDisplay &display);
 
 } // namespace kestrova

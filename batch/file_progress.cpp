@@ -7,12 +7,8 @@ namespace kestrova {
 
 int percent_value(double percent)
 {
-    // Round half to even, independent of the floating-point rounding mode.
-    const double below = std::floor(percent);
-    const double fraction = percent - below;
-    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) != 0.0))
-        return int(below) + 1;
-    return int(below);
+    // The default rounding mode goes to the even neighbour on exact halves.
+    return int(std::nearbyint(percent));
 }
 
 QString percent_text(double percent)
@@ -58,41 +54,23 @@ QList<QByteArray> LineSplitter::finish()
     return lines;
 }
 
-TimePattern::TimePattern()
+FileProgress::FileProgress(double duration_seconds)
     : time_pattern_(QStringLiteral(R"(time=(\d+):(\d+):(\d+\.?\d*))"))
+    , duration_(duration_seconds)
 {
-}
-
-std::optional<double> TimePattern::find(const QString &line) const
-{
-    const QRegularExpressionMatch m = time_pattern_.match(line);
-    if (!m.hasMatch())
-        return std::nullopt;
-    const double h = m.capturedView(1).toDouble();
-    const double min = m.capturedView(2).toDouble();
-    // "5." is a valid match; QString's parser wants a digit after the point.
-    QStringView sec = m.capturedView(3);
-    if (sec.endsWith(QLatin1Char('.')))
-        sec.chop(1);
-    return h * 3600 + min * 60 + sec.toDouble();
-}
-
-std::optional<double> progress_percent(double position_seconds, double duration_seconds)
-{
-    if (!(duration_seconds > 0))
-        return std::nullopt;
-    return std::min(100.0, position_seconds / duration_seconds * 100);
 }
 
 std::optional<double> FileProgress::offer(const QString &line)
 {
     if (!(duration_ > 0))
         return std::nullopt;
-    const std::optional<double> position = time_pattern_.find(line);
-    if (!position)
+    const QRegularExpressionMatch m = time_pattern_.match(line);
+    if (!m.hasMatch())
         return std::nullopt;
-    const std::optional<double> percent = progress_percent(*position, duration_);
-    QString text = percent_text(*percent);
+    const double position = m.capturedView(1).toDouble() * 3600 + m.capturedView(2).toDouble() * 60
+        + m.capturedView(3).toDouble();
+    const double percent = std::min(100.0, position / duration_ * 100);
+    QString text = percent_text(percent);
     if (text == shown_)
         return std::nullopt;
     shown_ = std::move(text);

@@ -12,12 +12,10 @@
 
 namespace kestrova {
 
-// "12%" for 12.4; exact halves go to the even neighbour (12.5 -> "12%").
-QString percent_text(double percent);
-
-// Whole percent for a progress bar, rounded the same way as percent_text so
-// the bar and its label never disagree.
+// Whole percent, exact halves to the even neighbour (12.5 -> 12), for the
+// bar; percent_text is the same number followed by "%", so the two agree.
 int percent_value(double percent);
+QString percent_text(double percent);
 
 // Splits a byte stream into lines at LF, at a lone CR and at CR LF, across
 // chunk boundaries: ffmpeg ends its progress lines with a bare CR.
@@ -34,32 +32,19 @@ private:
     bool last_was_cr_ = false; // a CR ended the previous chunk: a leading LF belongs to it
 };
 
-// "time=HH:MM:SS.ss" anywhere in the line, read as seconds.
-class TimePattern
-{
-public:
-    TimePattern();
-    std::optional<double> find(const QString &line) const;
-
-private:
-    QRegularExpression time_pattern_;
-};
-
-// Position as a share of the duration, capped at 100; nothing when the
-// duration is unknown (not above 0).
-std::optional<double> progress_percent(double position_seconds, double duration_seconds);
-
-// The per-file display state of one encode: tells which lines change what the
-// user sees, so unchanged updates are not sent to the window.
+// One encode's progress: the position "time=HH:MM:SS.ss" found anywhere in
+// a line, as a share of the source duration, capped at 100. A duration of 0
+// (unknown) shows no progress. Only lines that change the shown text count,
+// so the window is not asked to repaint what it already shows.
 class FileProgress
 {
 public:
-    explicit FileProgress(double duration_seconds) : duration_(duration_seconds) {}
+    explicit FileProgress(double duration_seconds);
     // The new percentage when this line moves the display, nothing otherwise.
     std::optional<double> offer(const QString &line);
 
 private:
-    TimePattern time_pattern_;
+    QRegularExpression time_pattern_;
     double duration_;
     QString shown_ = QStringLiteral("0%");
 };

@@ -3,13 +3,9 @@
 //
 //   harness batch IN OUT RES   one whole batch through the window
 //   harness stop IN OUT        STOP once the first file shows progress
-//   harness commands IN OUT RES  the probe and encode command lines the
-//                              batch runs, for the plain shell loop
+//   harness probe-stop IN OUT  STOP once the (hanging) probe has started
 
-#include "batch/batch_run.h"
-#include "batch/file_encode.h"
 #include "support/child_processes.h"
-#include "tools/ffmpeg_tools.h"
 #include "window/main_window.h"
 
 #include <QApplication>
@@ -38,9 +34,14 @@ double seconds(const timeval &tv)
     return double(tv.tv_sec) + double(tv.tv_usec) / 1e6;
 }
 
+bool child_running(const QString &name)
+{
+    return kestrova::testing::child_commands().contains(name);
+}
+
 bool encoder_running()
 {
-    return kestrova::testing::child_commands().contains(QStringLiteral("ffmpeg"));
+    return child_running(QStringLiteral("ffmpeg"));
 }
 
 // Reports the moment the window is first painted.
@@ -56,32 +57,6 @@ public:
     }
 };
 
-int print_commands(const QString &in, const QString &out, int max_res)
-{
-    // NUL-separated arguments, an empty argument ending each command.
-    const auto emit_command = [](const QString &program, const QStringList &args) {
-        std::fwrite(program.toLocal8Bit().constData(), 1, size_t(program.toLocal8Bit().size()) + 1, stdout);
-        for (const QString &arg : args) {
-            const QByteArray bytes = arg.toLocal8Bit();
-            std::fwrite(bytes.constData(), 1, size_t(bytes.size()) + 1, stdout);
-        }
-        std::fputc('\0', stdout);
-    };
-    for (const QString &name : list_folder(in).names) {
-        if (!is_supported(name))
-            continue;
-        const QString input = join_path(in, name);
-        emit_command(ffprobe_program, probe_arguments(input));
-        std::optional<QSize> target;
-        if (const std::optional<VideoInfo> info = get_video_info(input)) {
-            const QSize shown = displayed_size(*info);
-            target = calculate_scale(shown.width(), shown.height(), max_res);
-        }
-        emit_command(ffmpeg_program, encode_arguments(input, join_path(out, output_name(name)), target));
-    }
-    return 0;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -92,12 +67,8 @@ int main(int argc, char *argv[])
             list << QString::fromLocal8Bit(argv[i]);
         return list;
     }();
-    if (args.size() >= 4 && args[0] == "commands") {
-        QCoreApplication core(argc, argv);
-        return print_commands(args[1], args[2], args[3].toInt());
-    }
-    if (args.size() < 3 || (args[0] != "batch" && args[0] != "stop")) {
-        std::fputs("usage: harness batch IN OUT RES | stop IN OUT | commands IN OUT RES\n", stderr);
+    if (args.size() < 3 || (args[0] != "batch" && args[0] != "stop" && args[0] != "probe-stop")) {
+        std::fputs("usage: harness batch IN OUT RES | stop IN OUT | probe-stop IN OUT\n", stderr);
         return 2;
     }
 
@@ -105,7 +76,7 @@ int main(int argc, char *argv[])
     QWidget root;
     ShownProbe shown;
     root.installEventFilter(&shown);
-    EncoderApp encoder(&root);
+    EncoderApp &encoder = *new EncoderApp(&root); // owned by the window
     root.show();
 
     encoder.state().set_input_folder(args[1]);
@@ -151,6 +122,25 @@ int main(int argc, char *argv[])
         });
     }
 
+    // probe-stop: STOP as soon as the probe runs, then time until the
+    // closing box is asked for.
+    double probe_stop_ms = -1;
+    QTimer probe_watch;
+    if (args[0] == "probe-stop") {
+        QObject::connect(&probe_watch, &QTimer::timeout, [&] {
+            if (!since_stop.isValid() && child_running(QStringLiteral("ffprobe"))) {
+                since_stop.start();
+                encoder.abort();
+                probe_watch.stop();
+            }
+        });
+        QObject::connect(&encoder.display(), &BatchDisplay::message_requested, &probe_watch, [&] {
+            if (since_stop.isValid())
+                probe_stop_ms = double(since_stop.nsecsElapsed()) / 1e6;
+        });
+        probe_watch.start(2);
+    }
+
     app.exec();
     const double batch_s = double(batch_clock.nsecsElapsed()) / 1e9;
 
@@ -167,5 +157,7 @@ int main(int argc, char *argv[])
         std::printf("shown_ms=%.1f\n", shown.shown_ms - launch.toDouble());
     if (stop_ms >= 0)
         std::printf("stop_ms=%.1f\n", stop_ms);
+    if (probe_stop_ms >= 0)
+        std::printf("probe_stop_ms=%.1f\n", probe_stop_ms);
     return 0;
 }

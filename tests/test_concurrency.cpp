@@ -47,7 +47,7 @@ void ConcurrencyTest::settings_change_and_stop_while_the_worker_runs()
         write_bytes(in.filePath(QStringLiteral("clip%1.mp4").arg(i)), 64, unsigned(i));
     const auto before = snapshot(in.path());
     FakeTools tools;
-    tools.add("ffprobe", "echo 1920,1080,1.0");
+    tools.add("ffprobe", probe_script(1920, 1080, 1.0));
     tools.add("ffmpeg", "for last; do :; done; /bin/sleep 0.02; printf 'video' > \"$last\"");
 
     Batch batch(in.path(), out_a.path());
@@ -103,7 +103,7 @@ void ConcurrencyTest::flood_of_progress_lines_is_read_to_the_end()
     write_bytes(in.filePath("a.mp4"), 64);
     const auto before = snapshot(in.path());
     FakeTools tools;
-    tools.add("ffprobe", "echo 320,180,10.0");
+    tools.add("ffprobe", probe_script(320, 180, 10.0));
     // 200,000 progress lines as fast as the pipe takes them, the last at the end.
     tools.add("ffmpeg", "for last; do :; done\n"
                         "/usr/bin/yes 'frame=1 fps=0 size=1kB time=00:00:01.00 bitrate=1k speed=1x' "
@@ -143,7 +143,7 @@ void ConcurrencyTest::stop_counts_by_the_encoders_answer()
     write_bytes(in.filePath("b.mp4"), 64);
     const auto before = snapshot(in.path());
     FakeTools tools;
-    tools.add("ffprobe", "echo 320,180,10.0");
+    tools.add("ffprobe", probe_script(320, 180, 10.0));
     tools.add("ffmpeg", "for last; do :; done\n"
                         "trap '" + on_term + "' TERM\n"
                         "printf 'frame=1 time=00:00:01.00\\r' >&2\n"

@@ -1,6 +1,7 @@
 // Whole batches through the real worker body, without a window: the real
-// ffmpeg and ffprobe on tiny generated clips, and fake tools first on PATH
-// for faults the real ones will not show on demand.
+// ffmpeg and ffprobe on tiny generated clips, real file systems (a full and
+// a read-only one when run as root), and fake tools first on PATH for
+// faults the real ones will not show on demand.
 
 #include "batch/batch_run.h"
 #include "batch/batch_state.h"
@@ -9,17 +10,23 @@
 #include "tools/child_process.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
-#include <QRegularExpression>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <filesystem>
 #include <thread>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace kestrova;
 using namespace kestrova::testing;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -39,18 +46,96 @@ bool has_rotation(const QString &path)
     return false;
 }
 
+// Every entry of a folder, hidden ones too, by name.
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// A complete MP4: ffprobe reads its index and finds a playable duration.
+bool complete_video(const QString &path)
+{
+    return probe_json(path).value("format").toObject().value("duration").toString().toDouble() > 0;
+}
+
+// A listening Unix socket at path, closed with this object.
+class Socket
+{
+public:
+    bool listen(const QString &path)
+    {
+        fd_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray bytes = QFile::encodeName(path);
+        if (fd_ < 0 || size_t(bytes.size()) >= sizeof address.sun_path)
+            return false;
+        std::copy(bytes.begin(), bytes.end(), address.sun_path);
+        return ::bind(fd_, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0 && ::listen(fd_, 1) == 0;
+    }
+    ~Socket()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+
+private:
+    int fd_ = -1;
+};
+
+void write_text(const QString &path, const QByteArray &text)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(text) == text.size());
+}
+
+// A small file system of its own, mounted for one test (needs root).
+class Mount
+{
+public:
+    explicit Mount(const QString &options)
+    {
+        if (geteuid() != 0) {
+            skip_ = QStringLiteral("needs root to mount a small tmpfs");
+            return;
+        }
+        QProcess mount;
+        mount.start("mount", {"-t", "tmpfs", "-o", options, "tmpfs", dir_.path()});
+        if (!mount.waitForFinished() || mount.exitCode() != 0)
+            skip_ = "cannot mount a tmpfs here: " + QString::fromLocal8Bit(mount.readAllStandardError());
+        else
+            mounted_ = true;
+    }
+    ~Mount()
+    {
+        if (mounted_)
+            QProcess::execute("umount", {dir_.path()});
+    }
+    QString skip_reason() const { return skip_; }
+    QString path() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+    bool mounted_ = false;
+    QString skip_;
+};
+
 } // namespace
 
 class EncodeTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
-
     void real_batch_gives_tv_ready_files();
     void rotated_source_stays_upright_at_1080();
-    void unreadable_source_is_a_failure_not_an_old_file();
+    void failed_encode_keeps_the_earlier_output();
     void bad_inputs_are_counted_failures();
+    void not_regular_files_fail_at_once_data();
+    void not_regular_files_fail_at_once();
+    void names_in_any_bytes_encode();
+    void leftovers_of_a_killed_run_are_cleaned_up();
+    void output_drive_faults_leave_only_complete_files_data();
+    void output_drive_faults_leave_only_complete_files();
     void outputs_never_overwrite_sources_or_each_other();
     void hidden_entries_are_listed();
     void unlistable_input_folder_ends_quietly();
@@ -66,29 +151,7 @@ private slots:
     void probe_faults_still_encode();
 
     void captured_run_limits_and_cancel();
-
-private:
-    QString clip(const QString &name) const { return clips_.filePath(name); }
-    QTemporaryDir clips_;
 };
-
-void EncodeTest::initTestCase()
-{
-    QVERIFY(clips_.isValid());
-    const QStringList h264{"-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"};
-    make_clip(clip("wide.mp4"), "testsrc2=s=1920x1080:r=5:d=1", 1, h264 + QStringList{"-c:a", "aac", "-shortest"});
-    make_clip(clip("four_three.mov"), "testsrc2=s=1024x768:r=5:d=1", 0, h264);
-    make_clip(clip("matroska.mkv"), "testsrc2=s=1920x1080:r=5:d=1", 0, h264);
-    make_clip(clip("small.mp4"), "testsrc2=s=320x180:r=5:d=1", 0, h264);
-    // Phone video: stored landscape, shown portrait.
-    make_clip(clip("phone_stored.mp4"), "testsrc2=s=1440x810:r=5:d=1", 0, h264);
-    QProcess rotate;
-    rotate.start("/usr/bin/ffmpeg", {"-v", "error", "-y", "-i", clip("phone_stored.mp4"), "-c", "copy",
-                                     "-metadata:s:v:0", "rotate=90", clip("phone.mp4")});
-    QVERIFY(rotate.waitForFinished() && rotate.exitCode() == 0);
-    // testsrc (not testsrc2) keeps odd sizes; mpeg4 accepts them.
-    make_clip(clip("odd.avi"), "testsrc=s=801x601:r=5:d=1", 0, {"-c:v", "mpeg4"});
-}
 
 void EncodeTest::real_batch_gives_tv_ready_files()
 {
@@ -104,6 +167,7 @@ void EncodeTest::real_batch_gives_tv_ready_files()
     QCOMPARE(batch.counts().successful, 5);
     QCOMPARE(batch.counts().failed, 0);
     QCOMPARE(batch.recorder.messages().last().title, QString("Complete!"));
+    QCOMPARE(batch.recorder.messages().last().details, QString());
     QCOMPARE(batch.recorder.total_maximums(), QList<int>{5});
     QCOMPARE(batch.recorder.total_texts(), QStringList({"20%", "40%", "60%", "80%", "100%"}));
     QCOMPARE(snapshot(in.path()), before);
@@ -113,7 +177,8 @@ void EncodeTest::real_batch_gives_tv_ready_files()
         {"matroska_encoded.mp4", {1280, 720}}, {"phone_encoded.mp4", {720, 1280}},
         {"odd_encoded.mp4", {800, 600}},
     };
-    QCOMPARE(QDir(out.path()).entryList(QDir::Files, QDir::Name), QStringList(expected.keys()));
+    // Nothing else, no temporary file either.
+    QCOMPARE(entries(out.path()), QStringList(expected.keys()));
     for (auto it = expected.begin(); it != expected.end(); ++it) {
         const QString path = out.filePath(it.key());
         const QJsonObject video = first_stream(probe_json(path), "video");
@@ -141,21 +206,24 @@ void EncodeTest::rotated_source_stays_upright_at_1080()
     QCOMPARE(video_size(out.filePath("phone_encoded.mp4")), QSize(810, 1440));
 }
 
-void EncodeTest::unreadable_source_is_a_failure_not_an_old_file()
+void EncodeTest::failed_encode_keeps_the_earlier_output()
 {
     QTemporaryDir in, out;
     write_bytes(in.filePath("broken.mp4"), 4096);
     const auto before = snapshot(in.path());
-    QFile old(out.filePath("broken_encoded.mp4"));
-    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("an older encode") > 0);
-    old.close();
+    write_text(out.filePath("broken_encoded.mp4"), "an earlier encode");
 
     Batch batch(in.path(), out.path());
     batch.run();
     QCOMPARE(batch.counts().successful, 0);
     QCOMPARE(batch.counts().failed, 1);
-    QVERIFY(batch.lines.any_contains("Error encoding " + in.filePath("broken.mp4") + ": ffmpeg exited with status 1"));
+    const QString reason = "not a video ffmpeg can read (Invalid data found when processing input)";
+    QVERIFY2(batch.lines.any_contains("Error encoding " + in.filePath("broken.mp4") + ": " + reason),
+             qPrintable(batch.lines.lines().join('\n')));
+    QCOMPARE(batch.details(), QStringList{"broken.mp4: " + reason});
     QVERIFY(batch.recorder.statuses().contains("Complete! 0 videos encoded."));
+    QCOMPARE(entries(out.path()), QStringList{"broken_encoded.mp4"});
+    QCOMPARE(read_all(out.filePath("broken_encoded.mp4")), QByteArray("an earlier encode"));
     QCOMPARE(snapshot(in.path()), before);
 }
 
@@ -164,21 +232,139 @@ void EncodeTest::bad_inputs_are_counted_failures()
     QTemporaryDir in, out;
     QFile(in.filePath("zero.mp4")).open(QIODevice::WriteOnly);
     write_bytes(in.filePath("noise.mkv"), 20000);
-    QVERIFY(QDir(in.path()).mkdir("folder.mp4"));
-    const QStringList good{"it's a \"clip\" été.mp4", "-starts with a dash.webm", "semi;colon $(x).mov"};
-    for (const QString &name : good)
+    const QStringList good{"it's a \"clip\" été.mp4", "-starts with a dash.webm", "semi;colon $(x).mov",
+                           "link to a video.mp4"};
+    for (const QString &name : good.mid(0, 3))
         QVERIFY(QFile::copy(clip("small.mp4"), in.filePath(name)));
+    // A link is followed and encoded like the video it leads to.
+    QVERIFY(QFile::link(clip("small.mp4"), in.filePath(good[3])));
     const auto before = snapshot(in.path());
 
     Batch batch(in.path(), out.path());
     batch.run();
-    QCOMPARE(batch.counts().successful, 3);
-    QCOMPARE(batch.counts().failed, 3);
-    for (const char *bad : {"zero.mp4", "noise.mkv", "folder.mp4"})
+    QCOMPARE(batch.counts().successful, 4);
+    QCOMPARE(batch.counts().failed, 2);
+    for (const char *bad : {"zero.mp4", "noise.mkv"})
         QVERIFY2(batch.lines.any_contains("Error encoding " + in.filePath(bad)), bad);
     for (const QString &name : good)
-        QCOMPARE(video_size(out.filePath(output_name(name))), QSize(320, 180));
+        QCOMPARE(video_size(out.filePath(output_name(Path::from_text(name)).text())), QSize(320, 180));
     QCOMPARE(snapshot(in.path()), before);
+}
+
+void EncodeTest::not_regular_files_fail_at_once_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("folder") << "folder" << "not a regular file (a folder)";
+    QTest::newRow("named pipe") << "pipe" << "not a regular file (a named pipe)";
+    QTest::newRow("socket") << "socket" << "not a regular file (a socket)";
+    QTest::newRow("device, through a link") << "device" << "not a regular file (a device)";
+    QTest::newRow("link to a named pipe") << "link to pipe" << "not a regular file (a named pipe)";
+    QTest::newRow("link to nothing") << "dangling link" << "the source cannot be opened (No such file or directory)";
+}
+
+void EncodeTest::not_regular_files_fail_at_once()
+{
+    // A pipe would hold the probe for its whole time limit and then the
+    // encoder for ever; none of these may reach a tool at all.
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir in, out, elsewhere;
+    QVERIFY(QFile::copy(clip("small.mp4"), in.filePath("good.mp4")));
+    const QString odd = in.filePath("x.mp4");
+    Socket socket;
+    if (kind == "folder")
+        QVERIFY(QDir().mkdir(odd));
+    else if (kind == "pipe")
+        QCOMPARE(mkfifo(QFile::encodeName(odd).constData(), 0600), 0);
+    else if (kind == "socket")
+        QVERIFY(socket.listen(odd));
+    else if (kind == "device")
+        QVERIFY(QFile::link("/dev/zero", odd));
+    else if (kind == "link to pipe") {
+        QCOMPARE(mkfifo(QFile::encodeName(elsewhere.filePath("pipe")).constData(), 0600), 0);
+        QVERIFY(QFile::link(elsewhere.filePath("pipe"), odd));
+    } else
+        QVERIFY(QFile::link(elsewhere.filePath("gone.mp4"), odd));
+
+    Batch batch(in.path(), out.path());
+    batch.state.limits.probe_ms = 600000; // a probe that reached the pipe would hang the test
+    batch.run();
+    QCOMPARE(batch.recorder.total_maximums(), QList<int>{2}); // still listed and counted
+    QCOMPARE(batch.counts().successful, 1);
+    QCOMPARE(batch.counts().failed, 1);
+    QVERIFY2(batch.lines.any_contains("Error encoding " + odd + ": " + reason), qPrintable(batch.lines.lines().join('\n')));
+    QCOMPARE(batch.details(), QStringList{"x.mp4: " + reason});
+    QVERIFY(!batch.lines.any_contains("Could not get video info for " + odd));
+    QCOMPARE(entries(out.path()), QStringList{"good_encoded.mp4"});
+}
+
+void EncodeTest::names_in_any_bytes_encode()
+{
+    // "café.mp4" as an older Latin-1 system wrote it: not valid UTF-8.
+    QTemporaryDir in, out;
+    const fs::path source = fs::path(QFile::encodeName(in.path()).toStdString()) / "caf\xe9.mp4";
+    fs::copy_file(QFile::encodeName(clip("long.mkv")).toStdString(), source);
+    Batch batch(in.path(), out.path());
+    batch.run();
+    QCOMPARE(batch.counts().successful, 1);
+    QCOMPARE(batch.recorder.statuses().first(), QString("Encoding 1/1: caf\uFFFD.mp4"));
+    // The output carries the source's own bytes, and it is a whole video.
+    const fs::path output = fs::path(QFile::encodeName(out.path()).toStdString()) / "caf\xe9_encoded.mp4";
+    QVERIFY(fs::is_regular_file(output));
+    QCOMPARE(int(std::distance(fs::directory_iterator(out.path().toStdString()), fs::directory_iterator())), 1);
+    // The per-file bar moved, so the probe read it too.
+    QVERIFY(batch.recorder.file_texts().size() > 1);
+}
+
+void EncodeTest::leftovers_of_a_killed_run_are_cleaned_up()
+{
+    QTemporaryDir in, out;
+    QVERIFY(QFile::copy(clip("small.mp4"), in.filePath("a.mp4")));
+    write_bytes(in.filePath("b.mp4"), 4096);
+    write_text(out.filePath(".a_encoded.mp4.part"), "half of an older run");
+    write_text(out.filePath(".b_encoded.mp4.part"), "half of an older run");
+    Batch batch(in.path(), out.path());
+    batch.run();
+    QCOMPARE(batch.counts().successful, 1);
+    QCOMPARE(entries(out.path()), QStringList{"a_encoded.mp4"});
+    QVERIFY(complete_video(out.filePath("a_encoded.mp4")));
+}
+
+void EncodeTest::output_drive_faults_leave_only_complete_files_data()
+{
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<int>("successful");
+    QTest::addColumn<QString>("reason");
+    // One encode fits, the second does not.
+    QTest::newRow("full drive") << "size=600k" << 1 << "no space left on the output drive (No space left on device)";
+    QTest::newRow("read-only folder") << "ro" << 0
+                                      << "the output folder is missing or not writable (Read-only file system)";
+}
+
+void EncodeTest::output_drive_faults_leave_only_complete_files()
+{
+    QFETCH(QString, options);
+    QFETCH(int, successful);
+    QFETCH(QString, reason);
+    Mount out(options);
+    if (!out.skip_reason().isEmpty())
+        QSKIP(qPrintable(out.skip_reason()));
+    QTemporaryDir in;
+    for (const char *name : {"a.mkv", "b.mkv"})
+        QVERIFY(QFile::copy(clip("long.mkv"), in.filePath(name)));
+    Batch batch(in.path(), out.path());
+    batch.run();
+    QCOMPARE(batch.counts().successful, successful);
+    QCOMPARE(batch.counts().failed, 2 - successful);
+    QVERIFY2(batch.lines.any_contains(reason), qPrintable(batch.lines.lines().join('\n')));
+    QCOMPARE(batch.details().size(), 2 - successful);
+    for (const QString &line : batch.details())
+        QVERIFY2(line.endsWith(": " + reason), qPrintable(line));
+    const QStringList left = entries(out.path());
+    QCOMPARE(left.size(), successful);
+    for (const QString &name : left)
+        QVERIFY2(!name.startsWith('.') && complete_video(QDir(out.path()).filePath(name)), qPrintable(name));
 }
 
 void EncodeTest::outputs_never_overwrite_sources_or_each_other()
@@ -195,8 +381,11 @@ void EncodeTest::outputs_never_overwrite_sources_or_each_other()
     batch.run();
     QCOMPARE(batch.counts().successful, 2);
     QCOMPARE(batch.counts().failed, 2);
-    QVERIFY(batch.lines.any_contains("Not encoding " + both.filePath("a.mp4") + ": its output"));
-    QVERIFY(batch.lines.any_contains("was already written by an earlier file of this batch"));
+    QVERIFY(batch.lines.any_contains("Not encoding " + both.filePath("a.mp4") + ": would overwrite a_encoded.mp4"));
+    const QStringList details = batch.details();
+    QVERIFY(details.contains("a.mp4: would overwrite a_encoded.mp4, which this batch also encodes"));
+    QVERIFY(details.filter(QRegularExpression("^clip\\.m(p4|kv): would overwrite clip_encoded.mp4, which an "
+                                              "earlier file of this batch wrote$")).size() == 1);
     for (auto it = before.begin(); it != before.end(); ++it)
         QVERIFY2(read_all(it.key()) == it.value(), qPrintable(it.key()));
     QVERIFY(QFile::exists(both.filePath("a_encoded_encoded.mp4")));
@@ -208,9 +397,12 @@ void EncodeTest::hidden_entries_are_listed()
     QTemporaryDir in, out;
     QVERIFY(QFile::copy(clip("small.mp4"), in.filePath(".hidden.mp4")));
     QVERIFY(QFile::copy(clip("small.mp4"), in.filePath(".mp4")));
-    const FolderListing listing = list_folder(in.path());
+    const FolderListing listing = list_folder(Path::from_text(in.path()));
     QCOMPARE(listing.error, QString());
-    QCOMPARE(QSet<QString>(listing.names.begin(), listing.names.end()), QSet<QString>({".hidden.mp4", ".mp4"}));
+    QSet<QString> names;
+    for (const Path &name : listing.names)
+        names.insert(name.text());
+    QCOMPARE(names, QSet<QString>({".hidden.mp4", ".mp4"}));
 
     Batch batch(in.path(), out.path());
     batch.run();
@@ -248,13 +440,16 @@ void EncodeTest::no_supported_files_gives_its_box()
 void EncodeTest::folders_vanish_mid_batch_data()
 {
     QTest::addColumn<bool>("input"); // which folder goes: input or output
-    QTest::newRow("output folder removed") << false;
-    QTest::newRow("input folder removed after listing") << true;
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("output folder removed") << false
+                                           << "the output folder is missing or not writable (No such file or directory)";
+    QTest::newRow("input folder removed after listing") << true << "the source cannot be opened";
 }
 
 void EncodeTest::folders_vanish_mid_batch()
 {
     QFETCH(bool, input);
+    QFETCH(QString, reason);
     QTemporaryDir parent, marks;
     const QString in = parent.filePath("in"), out = parent.filePath("out");
     QVERIFY(QDir().mkpath(in) && QDir().mkpath(out));
@@ -267,13 +462,14 @@ void EncodeTest::folders_vanish_mid_batch()
                          "  touch '" + marks.filePath("gone").toUtf8() + "'\n"
                          "  /bin/rm -rf '" + (input ? in : out).toUtf8() + "'\n"
                          "fi\n"
-                         "exec /usr/bin/ffprobe \"$@\"");
+                         "exec '" + real_tool("ffprobe").toUtf8() + "' \"$@\"");
     Batch batch(in, out);
     batch.run();
     QCOMPARE(batch.counts().successful, 0);
     QCOMPARE(batch.counts().failed, 3);
     QCOMPARE(batch.recorder.messages().size(), 1);
     QCOMPARE(batch.recorder.total_texts().last(), QString("100%"));
+    QVERIFY2(batch.details().last().contains(reason), qPrintable(batch.details().join('\n')));
     QVERIFY(child_pids().isEmpty());
     if (!input)
         QCOMPARE(snapshot(in), before);
@@ -285,13 +481,13 @@ void EncodeTest::progress_survives_odd_bytes_and_bare_returns()
     QVERIFY(QFile::copy(clip("small.mp4"), in.filePath("a.mp4")));
     const auto before = snapshot(in.path());
     FakeTools tools;
-    tools.add("ffprobe", "echo 320,180,10.0");
+    tools.add("ffprobe", probe_script(320, 180, 10.0));
     // Progress ends in a bare CR like ffmpeg's; bytes that are not UTF-8
-    // and a line split across writes must not derail the reading.
+    // and a line written in two pieces must not derail the reading.
     tools.add("ffmpeg", "for last; do :; done\n"
                         "printf 'Input #0 \\377\\376 caf\\351\\n'\n"
                         "printf 'frame=1 time=00:00:02.50 \\377\\r' >&2\n"
-                        "printf 'frame=2 ti' >&2; /bin/sleep 0.2; printf 'me=00:00:05.00\\r' >&2\n"
+                        "printf 'frame=2 ti' >&2; printf 'me=00:00:05.00\\r' >&2\n"
                         "printf 'frame=3 time=00:00:05.01\\r\\n' >&2\n"
                         "printf 'frame=4 time=N/A\\r' >&2\n"
                         "printf 'frame=5 time=00:00:10.00\\n' >&2\n"
@@ -300,6 +496,7 @@ void EncodeTest::progress_survives_odd_bytes_and_bare_returns()
     batch.run();
     QCOMPARE(batch.counts().successful, 1);
     QCOMPARE(batch.recorder.file_texts(), QStringList({"25%", "50%", "100%", "0%"}));
+    QCOMPARE(read_all(out.filePath("a_encoded.mp4")), QByteArray("video"));
     QCOMPARE(snapshot(in.path()), before);
 }
 
@@ -327,8 +524,9 @@ void EncodeTest::encoder_faults_are_failures_data()
     QTest::newRow("exit 0, empty file") << QByteArray("for last; do :; done; : > \"$last\"; exit 0")
                                         << "ffmpeg left no output file";
     QTest::newRow("partial file, exit 1")
-        << QByteArray("for last; do :; done; printf 'half' > \"$last\"; echo 'Conversion failed!' >&2; exit 1")
-        << "ffmpeg exited with status 1 (Conversion failed!)";
+        << QByteArray("for last; do :; done; printf 'half' > \"$last\"; echo 'Unknown encoder' >&2; "
+                      "echo 'Conversion failed!' >&2; exit 1")
+        << "ffmpeg exited with status 1 (Unknown encoder)";
     QTest::newRow("killed by a signal")
         << QByteArray("for last; do :; done; printf 'half' > \"$last\"; kill -9 $$") << "ffmpeg was ended by a signal";
 }
@@ -346,7 +544,9 @@ void EncodeTest::encoder_faults_are_failures()
     batch.run();
     QCOMPARE(batch.counts().failed, 1);
     QVERIFY2(batch.lines.any_contains(in.filePath("a.mp4") + ": " + reason), qPrintable(batch.lines.lines().join('\n')));
+    QCOMPARE(batch.details(), QStringList{"a.mp4: " + reason});
     QCOMPARE(batch.recorder.file_texts().last(), QString("0%"));
+    QCOMPARE(entries(out.path()), QStringList()); // the half-written file is gone
     QCOMPARE(snapshot(in.path()), before);
 }
 
@@ -357,10 +557,11 @@ void EncodeTest::probe_faults_still_encode_data()
     QTest::addColumn<QSize>("size");
     QTest::newRow("missing") << QByteArray() << "Error getting video info: ffprobe could not be started"
                              << QSize(1920, 1080);
-    QTest::newRow("garbage numbers") << QByteArray("echo 'wide,tall,long'") << "Error getting video info: the size"
-                                     << QSize(1920, 1080);
-    QTest::newRow("no commas") << QByteArray("echo 'hello'") << "Could not get video info for" << QSize(1920, 1080);
-    QTest::newRow("exit status 1") << QByteArray("echo '1920,1080,1'; exit 1") << "Could not get video info for"
+    QTest::newRow("garbage numbers")
+        << QByteArray("printf 'streams.stream.0.width=wide\\nstreams.stream.0.height=tall\\n'")
+        << "Error getting video info: the size" << QSize(1920, 1080);
+    QTest::newRow("not its answer") << QByteArray("echo 'hello'") << "Could not get video info for" << QSize(1920, 1080);
+    QTest::newRow("exit status 1") << probe_script(1920, 1080, 1) + "; exit 1" << "Could not get video info for"
                                    << QSize(1920, 1080);
     QTest::newRow("hangs past its limit") << QByteArray("exec /bin/sleep 30") << "Error getting video info: timed out"
                                           << QSize(1920, 1080);
@@ -379,11 +580,13 @@ void EncodeTest::probe_faults_still_encode()
     if (!script.isEmpty())
         tools.add("ffprobe", script);
     Batch batch(in.path(), out.path());
+    batch.state.limits.probe_ms = 300;
     batch.run();
     QVERIFY2(batch.lines.any_contains(line), qPrintable(batch.lines.lines().join('\n')));
     QVERIFY(batch.lines.any_contains("Could not get video info for " + in.filePath("a.mkv")
                                      + ", encoding without scaling"));
     QCOMPARE(batch.counts().successful, 1);
+    QCOMPARE(batch.details(), QStringList{"a.mkv: encoded without scaling, because it could not be measured"});
     QCOMPARE(video_size(out.filePath("a_encoded.mp4")), size);
     QVERIFY(child_pids().isEmpty());
     QCOMPARE(snapshot(in.path()), before);
@@ -394,25 +597,26 @@ void EncodeTest::captured_run_limits_and_cancel()
     const CapturedRun missing = run_captured("kestrova-no-such-tool", {}, 1000);
     QVERIFY(!missing.started);
 
+    // A tool that says it has started, then never ends on its own.
+    QTemporaryDir marks;
+    const QByteArray started = marks.filePath("started").toUtf8();
     FakeTools tools;
-    tools.add("hang", "exec sleep 30");
-    QElapsedTimer timer;
-    timer.start();
+    tools.add("hang", "touch '" + started + "'; exec sleep 600");
     const CapturedRun hung = run_captured("hang", {}, 300);
-    QVERIFY(hung.started && !hung.finished);
-    QVERIFY(timer.elapsed() < 5000);
+    QVERIFY(hung.started && !hung.finished && !hung.cancelled);
+    QVERIFY(hung.error.startsWith("timed out"));
     QVERIFY(child_pids().isEmpty());
 
+    QVERIFY(QFile::remove(QString::fromUtf8(started)));
     std::atomic<bool> cancel{false};
-    std::thread canceller([&cancel] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::thread canceller([&] {
+        while (!QFile::exists(QString::fromUtf8(started)))
+            std::this_thread::yield();
         cancel = true;
     });
-    timer.restart();
-    const CapturedRun cancelled = run_captured("hang", {}, 20000, &cancel);
+    const CapturedRun cancelled = run_captured("hang", {}, 600000, &cancel);
     canceller.join();
     QVERIFY(cancelled.cancelled && !cancelled.finished);
-    QVERIFY(timer.elapsed() < 5000);
     QVERIFY(child_pids().isEmpty());
 
     tools.add("talk", "echo out; echo err >&2; exit 3");

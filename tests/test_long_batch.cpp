@@ -65,7 +65,7 @@ void LongBatchTest::long_batches_leave_nothing_behind()
     Resources start;
     {
         FakeTools tools;
-        tools.add("ffprobe", "echo 320,180,1.0");
+        tools.add("ffprobe", probe_script(320, 180, 1.0));
         tools.add("ffmpeg", "[ \"$1\" = -version ] && exit 0\n"
                             "for last; do :; done; printf 'frame=1 time=00:00:01.00\\r' >&2; "
                             "printf 'video' > \"$last\"");

@@ -10,6 +10,8 @@
 
 using namespace kestrova;
 
+Q_DECLARE_METATYPE(kestrova::Path)
+
 class MediaPolicyTest : public QObject
 {
     Q_OBJECT
@@ -24,8 +26,11 @@ private slots:
     void probe_command_keeps_paths_literal();
     void names_data();
     void names();
-    void paths_data();
-    void paths();
+    void names_in_any_bytes();
+    void temporary_output_names_data();
+    void temporary_output_names();
+    void encoder_failure_reasons_data();
+    void encoder_failure_reasons();
     void percent_text_rounds_half_to_even_data();
     void percent_text_rounds_half_to_even();
     void line_splitting_data();
@@ -69,6 +74,28 @@ void MediaPolicyTest::size_rule()
     QCOMPARE(calculate_scale(width, height, max_res), expected);
 }
 
+namespace {
+
+// ffprobe's "flat" answer; an empty text leaves that key out.
+QString flat(const QString &width, const QString &height, const QString &duration,
+             const QString &container = {}, const QString &rotation = {})
+{
+    QString out;
+    if (!width.isEmpty())
+        out += "streams.stream.0.width=" + width + "\n";
+    if (!height.isEmpty())
+        out += "streams.stream.0.height=" + height + "\n";
+    if (!duration.isEmpty())
+        out += "streams.stream.0.duration=\"" + duration + "\"\n";
+    if (!rotation.isEmpty())
+        out += "streams.stream.0.side_data_list.side_data.0.rotation=" + rotation + "\n";
+    if (!container.isEmpty())
+        out += "format.duration=\"" + container + "\"\n";
+    return out;
+}
+
+} // namespace
+
 void MediaPolicyTest::probe_reading_data()
 {
     QTest::addColumn<QString>("output");
@@ -78,22 +105,25 @@ void MediaPolicyTest::probe_reading_data()
     QTest::addColumn<int>("height");
     QTest::addColumn<double>("duration");
     QTest::addColumn<int>("rotation");
-    QTest::newRow("plain") << "960,540,12.5\n" << true << false << 960 << 540 << 12.5 << 0;
-    QTest::newRow("empty duration") << "960,540," << true << false << 960 << 540 << 0.0 << 0;
-    // Matroska and WebM: the size must still count.
-    QTest::newRow("N/A duration") << "1920,1080,N/A\n" << true << false << 1920 << 1080 << 0.0 << 0;
-    QTest::newRow("rotated, as ffprobe prints it") << "1920,1080,1.000000,-90\n\n" << true << false << 1920
-                                                   << 1080 << 1.0 << -90;
-    QTest::newRow("unreadable rotation ignored") << "1920,1080,2,x" << true << false << 1920 << 1080 << 2.0 << 0;
-    QTest::newRow("two lines: duration unknown") << "960,540,12.5\n1920,1080,3" << true << false << 960 << 540
-                                                 << 0.0 << 1080;
-    QTest::newRow("negative duration") << "960,540,-3" << true << false << 960 << 540 << 0.0 << 0;
+    QTest::newRow("plain") << flat("960", "540", "12.5", "12.6") << true << false << 960 << 540 << 12.5 << 0;
+    // Matroska and WebM: the stream has no duration, the container has.
+    QTest::newRow("N/A stream duration, container's") << flat("1920", "1080", "N/A", "4.000000") << true << false
+                                                      << 1920 << 1080 << 4.0 << 0;
+    QTest::newRow("no duration anywhere") << flat("960", "540", "N/A", "N/A") << true << false << 960 << 540 << 0.0
+                                          << 0;
+    QTest::newRow("empty duration") << flat("960", "540", "") << true << false << 960 << 540 << 0.0 << 0;
+    QTest::newRow("rotated, as ffprobe prints it") << flat("1920", "1080", "1.000000", "1.0", "-90") << true
+                                                   << false << 1920 << 1080 << 1.0 << -90;
+    QTest::newRow("unreadable rotation ignored") << flat("1920", "1080", "2", "", "x") << true << false << 1920
+                                                 << 1080 << 2.0 << 0;
+    QTest::newRow("negative duration") << flat("960", "540", "-3") << true << false << 960 << 540 << 0.0 << 0;
     QTest::newRow("empty") << "" << false << false << 0 << 0 << 0.0 << 0;
-    QTest::newRow("two fields") << "960,540" << false << false << 0 << 0 << 0.0 << 0;
-    QTest::newRow("no commas") << "garbage output" << false << false << 0 << 0 << 0.0 << 0;
-    QTest::newRow("width not a number") << "wide,540,1" << false << true << 0 << 0 << 0.0 << 0;
-    QTest::newRow("negative height") << "960,-540,1" << false << true << 0 << 0 << 0.0 << 0;
-    QTest::newRow("huge width") << "99999999999,540,1" << false << true << 0 << 0 << 0.0 << 0;
+    QTest::newRow("no video stream") << flat("", "", "", "3.0") << false << false << 0 << 0 << 0.0 << 0;
+    QTest::newRow("width only") << flat("960", "", "1") << false << false << 0 << 0 << 0.0 << 0;
+    QTest::newRow("garbage") << "garbage output\n960,540,1" << false << false << 0 << 0 << 0.0 << 0;
+    QTest::newRow("width not a number") << flat("wide", "540", "1") << false << true << 0 << 0 << 0.0 << 0;
+    QTest::newRow("negative height") << flat("960", "-540", "1") << false << true << 0 << 0 << 0.0 << 0;
+    QTest::newRow("huge width") << flat("99999999999", "540", "1") << false << true << 0 << 0 << 0.0 << 0;
 }
 
 void MediaPolicyTest::probe_reading()
@@ -135,7 +165,7 @@ void MediaPolicyTest::encode_command()
 {
     const QStringList fixed{"-c:v", "libx264", "-preset", "medium", "-crf", "23", "-profile:v", "high",
                             "-level", "4.1", "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "128k",
-                            "-movflags", "+faststart"};
+                            "-movflags", "+faststart", "-f", "mp4"};
     QCOMPARE(encode_arguments("/in/a b.mkv", "/out/a b_encoded.mp4", QSize(1280, 720)),
              QStringList({"-y", "-i", "/in/a b.mkv", "-vf", "scale=1280:720"}) + fixed
                  + QStringList{"/out/a b_encoded.mp4"});
@@ -149,7 +179,7 @@ void MediaPolicyTest::probe_command_keeps_paths_literal()
 {
     QCOMPARE(probe_arguments("/v/-x.mp4"),
              QStringList({"-v", "error", "-select_streams", "v:0", "-show_entries",
-                          "stream=width,height,duration:stream_side_data=rotation", "-of", "csv=p=0",
+                          "stream=width,height,duration:stream_side_data=rotation:format=duration", "-of", "flat",
                           "/v/-x.mp4"}));
     // A relative path could read as an option or a protocol.
     QCOMPARE(probe_arguments("-x.mp4").last(), QString("file:-x.mp4"));
@@ -182,25 +212,74 @@ void MediaPolicyTest::names()
 {
     QFETCH(QString, name);
     QTEST(is_supported(name), "taken");
-    QTEST(output_name(name), "output");
+    QTEST(output_name(Path::from_text(name)).text(), "output");
 }
 
-void MediaPolicyTest::paths_data()
+void MediaPolicyTest::names_in_any_bytes()
 {
-    QTest::addColumn<QString>("folder");
-    QTest::addColumn<QString>("joined");
-    QTest::addColumn<QString>("last");
-    QTest::newRow("plain") << "/home/u/Videos" << "/home/u/Videos/x.mp4" << "Videos";
-    QTest::newRow("trailing separator") << "/home/u/Videos/" << "/home/u/Videos/x.mp4" << "";
-    QTest::newRow("root") << "/" << "/x.mp4" << "";
-    QTest::newRow("spaces and accents") << "/m/Été 2024" << "/m/Été 2024/x.mp4" << "Été 2024";
+    // "café.mp4" as written by an old Latin-1 system: not UTF-8.
+    const Path name{std::filesystem::path("caf\xe9.mp4")};
+    QVERIFY(!name.text_is_exact());
+    QCOMPARE(name.text(), QString("caf\uFFFD.mp4"));
+    QVERIFY(is_supported(name.text()));
+    QCOMPARE(output_name(name).native().native(), std::string("caf\xe9_encoded.mp4"));
+    QVERIFY(Path::from_text("été.mp4").text_is_exact());
 }
 
-void MediaPolicyTest::paths()
+void MediaPolicyTest::temporary_output_names_data()
 {
-    QFETCH(QString, folder);
-    QTEST(join_path(folder, "x.mp4"), "joined");
-    QTEST(last_component(folder), "last");
+    QTest::addColumn<Path>("output");
+    QTest::addColumn<QString>("temporary");
+    QTest::newRow("plain") << Path::from_text("/out/clip_encoded.mp4") << "/out/.clip_encoded.mp4.part";
+    QTest::newRow("accents") << Path::from_text("/out/été_encoded.mp4") << "/out/.été_encoded.mp4.part";
+    QTest::newRow("not UTF-8") << Path(std::filesystem::path("/out/caf\xe9_encoded.mp4"))
+                               << "/out/.caf%E9_encoded.mp4.part";
+}
+
+void MediaPolicyTest::temporary_output_names()
+{
+    QFETCH(Path, output);
+    QFETCH(QString, temporary);
+    const Path made = temporary_output(output);
+    QCOMPARE(made.text(), temporary);
+    // Handed to ffmpeg as text, hidden, and never taken for a video.
+    QVERIFY(made.text_is_exact());
+    QVERIFY(made.file_name().text().startsWith('.'));
+    QVERIFY(!is_supported(made.text()));
+}
+
+void MediaPolicyTest::encoder_failure_reasons_data()
+{
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("reason");
+    const QString out = "/out/.a_encoded.mp4.part";
+    QTest::newRow("full drive") << QStringList{"Output #0, mp4, to '" + out + "':",
+                                               "av_interleaved_write_frame(): No space left on device",
+                                               "Error writing trailer of " + out + ": No space left on device",
+                                               "Error closing file " + out + ": No space left on device",
+                                               "Conversion failed!"}
+                                << "no space left on the output drive (No space left on device)";
+    QTest::newRow("read-only folder") << QStringList{"  Stream #0:0: Video: h264", out + ": Read-only file system"}
+                                      << "the output folder is missing or not writable (Read-only file system)";
+    QTest::newRow("folder gone") << QStringList{out + ": No such file or directory"}
+                                 << "the output folder is missing or not writable (No such file or directory)";
+    QTest::newRow("not a video") << QStringList{"[mov,mp4,m4a,3gp,3g2,mj2 @ 0x5] moov atom not found",
+                                                "/in/a.mp4: Invalid data found when processing input"}
+                                 << "not a video ffmpeg can read (Invalid data found when processing input)";
+    QTest::newRow("source unreadable") << QStringList{"/in/a.mp4: Permission denied"}
+                                       << "the source cannot be read (Permission denied)";
+    QTest::newRow("other, last telling line") << QStringList{"Unknown encoder 'libx264'", "Conversion failed!"}
+                                              << "ffmpeg exited with status 1 (Unknown encoder 'libx264')";
+    QTest::newRow("only the generic line") << QStringList{"Conversion failed!"}
+                                           << "ffmpeg exited with status 1 (Conversion failed!)";
+    QTest::newRow("silent") << QStringList{} << "ffmpeg exited with status 1";
+}
+
+void MediaPolicyTest::encoder_failure_reasons()
+{
+    QFETCH(QStringList, messages);
+    QFETCH(QString, reason);
+    QCOMPARE(encoder_failure(1, messages, "/out/.a_encoded.mp4.part"), reason);
 }
 
 void MediaPolicyTest::percent_text_rounds_half_to_even_data()

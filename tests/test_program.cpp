@@ -16,14 +16,18 @@ private slots:
 void ProgramTest::no_display_is_one_clear_line_data()
 {
     QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("wayland");
     QTest::addColumn<QString>("message");
-    QTest::newRow("none set") << QString() << "neither DISPLAY nor WAYLAND_DISPLAY is set";
-    QTest::newRow("nobody there") << ":97" << "cannot reach the display :97";
+    QTest::newRow("none set") << QString() << QString()
+                              << "(DISPLAY is not set, WAYLAND_DISPLAY is not set)";
+    QTest::newRow("nobody there") << ":97" << QString() << "(DISPLAY=:97, WAYLAND_DISPLAY is not set)";
+    QTest::newRow("Wayland only") << QString() << "wayland-97" << "(DISPLAY is not set, WAYLAND_DISPLAY=wayland-97)";
 }
 
 void ProgramTest::no_display_is_one_clear_line()
 {
     QFETCH(QString, display);
+    QFETCH(QString, wayland);
     QFETCH(QString, message);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("QT_QPA_PLATFORM");
@@ -31,6 +35,10 @@ void ProgramTest::no_display_is_one_clear_line()
     env.remove("DISPLAY");
     if (!display.isEmpty())
         env.insert("DISPLAY", display);
+    if (!wayland.isEmpty()) {
+        env.insert("WAYLAND_DISPLAY", wayland);
+        env.insert("XDG_SESSION_TYPE", "wayland");
+    }
     QProcess program;
     program.setProcessEnvironment(env);
     program.start(KESTROVA_BINARY, {});
@@ -39,6 +47,7 @@ void ProgramTest::no_display_is_one_clear_line()
     QCOMPARE(program.exitCode(), 1);
     const QList<QByteArray> lines = program.readAllStandardError().trimmed().split('\n');
     QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines[0].startsWith("Kestrova cannot open its window: no display could be reached "), lines[0]);
     QVERIFY2(lines[0].contains(message.toUtf8()), lines[0]);
 }
 

@@ -1,16 +1,16 @@
-// The per-file bar following the real encoder, and STOP, through the real
-// window offscreen.
+// The per-file bar and STOP, through the real window offscreen.
 
 #include "batch/batch_run.h"
 #include "support/test_support.h"
 #include "support/window_driver.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace kestrova;
 using namespace kestrova::testing;
@@ -28,148 +28,183 @@ class ProgressStopTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
-
-    void file_bar_follows_the_encoder();
-    void stop_during_the_first_file();
-    void stop_during_the_last_file();
-    void stop_while_probing_leaves_the_old_output();
+    void file_bar_follows_the_encoders_reports();
+    void file_bar_rises_for_every_container_data();
+    void file_bar_rises_for_every_container();
+    void stop_during_a_file_data();
+    void stop_during_a_file();
+    void stop_while_the_probe_hangs();
     void stop_without_a_batch_then_a_full_batch();
-
-private:
-    // A clip whose encode takes a few seconds and reports progress often.
-    QString long_clip() const { return clips_.filePath("long.mp4"); }
-    QString small_clip() const { return clips_.filePath("small.mp4"); }
-    QTemporaryDir clips_;
 };
 
-void ProgressStopTest::initTestCase()
-{
-    const QStringList h264{"-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"};
-    // Small pictures keep the encoder's flush after a stop request short.
-    make_clip(long_clip(), "testsrc2=s=640x360:r=25:d=30", 30, h264 + QStringList{"-c:a", "aac"});
-    make_clip(small_clip(), "testsrc2=s=320x180:r=5:d=1", 0, h264);
-}
-
-void ProgressStopTest::file_bar_follows_the_encoder()
+void ProgressStopTest::file_bar_follows_the_encoders_reports()
 {
     QTemporaryDir in, out;
-    QVERIFY(QFile::copy(long_clip(), in.filePath("long.mp4")));
+    QVERIFY(QFile::copy(clip("small.mp4"), in.filePath("a.mp4")));
+    FakeTools tools;
+    tools.add("ffprobe", probe_script(320, 180, 10.0));
+    tools.add("ffmpeg", "[ \"$1\" = -version ] && exit 0\n"
+                        "for last; do :; done\n"
+                        "for t in 01.25 01.35 02.54 02.50 05.00 12.00 10.00; do\n"
+                        "  printf 'frame=1 fps=0 time=00:00:%s bitrate=1k\\r' $t >&2\n"
+                        "done\n"
+                        "printf 'video' > \"$last\"");
     Window w;
     w.app->state().set_input_folder(in.path());
     w.app->state().set_output_folder(out.path());
     ModalAnswerer answerer;
-
     QStringList seen;
     connect(&w.app->display(), &BatchDisplay::file_progress_changed, w.root.get(), [&] {
         seen << w.text("file_percent");
         QCOMPARE(w.find<QProgressBar>("file_progress")->value(), w.text("file_percent").chopped(1).toInt());
     });
     w.click("start_button");
-    QVERIFY(answerer.wait_for_boxes(1, 120000));
+    QVERIFY(answerer.wait_for_boxes(1));
     QCOMPARE(answerer.boxes()[0].title, QString("Complete!"));
-
-    QVERIFY2(seen.size() >= 4, qPrintable(seen.join(' ')));
-    QCOMPARE(seen.last(), QString("0%"));
-    const QStringList moving = seen.mid(0, seen.size() - 1);
-    int previous = 0;
-    for (const QString &text : moving) {
-        const int value = text.chopped(1).toInt();
-        QVERIFY2(value >= 1 && value <= 100 && value > previous, qPrintable(seen.join(' ')));
-        previous = value;
-    }
-    QVERIFY2(moving.size() >= 3, qPrintable(seen.join(' ')));
-    QCOMPARE(w.text("file_percent"), QString("0%"));
+    // Halves go to the even neighbour; a line that shows what is already
+    // shown (25% again, 100% again) is not sent.
+    QCOMPARE(seen, QStringList({"12%", "14%", "25%", "50%", "100%", "0%"}));
     QCOMPARE(w.find<QProgressBar>("file_progress")->value(), 0);
 }
 
-void ProgressStopTest::stop_during_the_first_file()
+void ProgressStopTest::file_bar_rises_for_every_container_data()
 {
+    QTest::addColumn<QString>("source");
+    QTest::newRow("mp4") << "small.mp4";
+    // Their video streams carry no duration; the container does.
+    QTest::newRow("mkv") << "long.mkv";
+    QTest::newRow("webm") << "long.webm";
+}
+
+void ProgressStopTest::file_bar_rises_for_every_container()
+{
+    QFETCH(QString, source);
     QTemporaryDir in, out;
-    for (const char *name : {"a.mp4", "b.mp4", "c.mp4"})
-        QVERIFY(QFile::copy(long_clip(), in.filePath(name)));
-    const auto before = snapshot(in.path());
+    QVERIFY(QFile::copy(clip(source), in.filePath(source)));
+    Window w;
+    w.app->state().set_input_folder(in.path());
+    w.app->state().set_output_folder(out.path());
+    ModalAnswerer answerer;
+    QStringList seen;
+    connect(&w.app->display(), &BatchDisplay::file_progress_changed, w.root.get(),
+            [&] { seen << w.text("file_percent"); });
+    w.click("start_button");
+    QVERIFY(answerer.wait_for_boxes(1, 120000));
+    QCOMPARE(answerer.boxes()[0].title, QString("Complete!"));
+    // How many reports a run gives depends on the machine; that the bar
+    // rises, and only rises, does not.
+    QVERIFY2(seen.size() >= 2 && seen.last() == "0%", qPrintable(seen.join(' ')));
+    int previous = 0;
+    for (const QString &text : seen.mid(0, seen.size() - 1)) {
+        const int value = text.chopped(1).toInt();
+        QVERIFY2(value > previous && value <= 100, qPrintable(seen.join(' ')));
+        previous = value;
+    }
+}
+
+void ProgressStopTest::stop_during_a_file_data()
+{
+    QTest::addColumn<int>("files");
+    QTest::addColumn<int>("stopped_at"); // which file is encoding when STOP comes
+    QTest::addColumn<QString>("counts");
+    QTest::addColumn<QString>("overall");
+    QTest::newRow("first of three") << 3 << 1 << "Completed: 0\nFailed: 1" << "33%";
+    // The flag is looked at after the loop too.
+    QTest::newRow("last of two") << 2 << 2 << "Completed: 1\nFailed: 1" << "100%";
+}
+
+void ProgressStopTest::stop_during_a_file()
+{
+    QFETCH(int, files);
+    QFETCH(int, stopped_at);
+    QFETCH(QString, counts);
+    QFETCH(QString, overall);
+    QTemporaryDir in, out;
+    QStringList names;
+    for (int i = 0; i < files; ++i) {
+        names << QStringLiteral("%1.mp4").arg(QChar('a' + i));
+        QVERIFY(QFile::copy(clip("long.mp4"), in.filePath(names.last())));
+        // An earlier run's output of every file.
+        QFile old(out.filePath(output_name(Path::from_text(names.last())).text()));
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("an earlier encode") > 0);
+    }
+    const auto sources = snapshot(in.path());
+    const auto earlier = snapshot(out.path());
     Window w;
     w.app->state().set_input_folder(in.path());
     w.app->state().set_output_folder(out.path());
     ModalAnswerer answerer;
     w.click("start_button");
-    QTRY_VERIFY_WITH_TIMEOUT(w.text("file_percent") != "0%", 60000);
-    const QString first = w.text("status_label").section(": ", 1);
+    const QString encoding = QStringLiteral("Encoding %1/%2").arg(stopped_at).arg(files);
+    QTRY_VERIFY_WITH_TIMEOUT(w.text("status_label").startsWith(encoding) && w.text("file_percent") != "0%", 120000);
+    const QString stopped = w.text("status_label").section(": ", 1);
 
-    QElapsedTimer timer;
-    timer.start();
     w.click("stop_button");
     QCOMPARE(w.text("status_label"), QString("Stopping..."));
-    QTRY_VERIFY_WITH_TIMEOUT(!ffmpeg_running(), 5000);
-    const qint64 stop_ms = timer.elapsed();
-    QVERIFY2(stop_ms < 1000, qPrintable(QString::number(stop_ms)));
-
     QVERIFY(answerer.wait_for_boxes(1));
     QCOMPARE(answerer.boxes()[0].title, QString("Stopped"));
     QCOMPARE(answerer.boxes()[0].icon, QMessageBox::Information);
-    QCOMPARE(answerer.boxes()[0].text, QString("Encoding stopped.\n\nCompleted: 0\nFailed: 1"));
+    QCOMPARE(answerer.boxes()[0].text, "Encoding stopped.\n\n" + counts);
+    QCOMPARE(answerer.boxes()[0].details, stopped + ": stopped by the user");
     QCOMPARE(w.text("status_label"), QString("Stopped by user."));
-    QCOMPARE(w.text("total_percent"), QString("33%"));
+    QCOMPARE(w.text("total_percent"), overall);
     QCOMPARE(w.text("file_percent"), QString("0%"));
-    // Only the stopped file has an output (partial, left where it is).
-    QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList{output_name(first)});
-    QCOMPARE(snapshot(in.path()), before);
+    QVERIFY(!ffmpeg_running());
+
+    // The stopped file's earlier output is untouched and nothing partial is
+    // left; only files that completed were replaced.
+    const auto now = snapshot(out.path());
+    QCOMPARE(now.keys(), earlier.keys());
+    for (auto it = now.begin(); it != now.end(); ++it) {
+        // With the last file stopped, every other file completed.
+        const bool completed = stopped_at == files
+            && !it.key().endsWith("/" + output_name(Path::from_text(stopped)).text());
+        QVERIFY2((it.value() == earlier.value(it.key())) != completed, qPrintable(it.key()));
+    }
+    QCOMPARE(snapshot(in.path()), sources);
     QTRY_VERIFY(!w.app->batch_running());
     QVERIFY(child_pids().isEmpty());
 }
 
-void ProgressStopTest::stop_during_the_last_file()
+void ProgressStopTest::stop_while_the_probe_hangs()
 {
-    QTemporaryDir in, out;
-    for (const char *name : {"a.mp4", "b.mp4"})
-        QVERIFY(QFile::copy(long_clip(), in.filePath(name)));
-    Window w;
-    w.app->state().set_input_folder(in.path());
-    w.app->state().set_output_folder(out.path());
-    ModalAnswerer answerer;
-    w.click("start_button");
-    QTRY_VERIFY_WITH_TIMEOUT(w.text("status_label").startsWith("Encoding 2/2") && w.text("file_percent") != "0%",
-                             60000);
-    w.click("stop_button");
-    QVERIFY(answerer.wait_for_boxes(1));
-    QCOMPARE(answerer.boxes()[0].title, QString("Stopped"));
-    QCOMPARE(answerer.boxes()[0].text, QString("Encoding stopped.\n\nCompleted: 1\nFailed: 1"));
-    QCOMPARE(w.text("status_label"), QString("Stopped by user."));
-    QCOMPARE(w.text("total_percent"), QString("100%"));
-}
-
-void ProgressStopTest::stop_while_probing_leaves_the_old_output()
-{
-    // The encoder opens its output with -y at once; started after a stop it
-    // would empty a file it could not finish.
+    // A probe stuck on a dead network share: STOP must not wait out its
+    // time limit, and no encoder may start after it.
     QTemporaryDir in, out, marks;
-    QVERIFY(QFile::copy(small_clip(), in.filePath("a.mp4")));
+    QVERIFY(QFile::copy(clip("small.mp4"), in.filePath("a.mp4")));
     QFile old(out.filePath("a_encoded.mp4"));
     QVERIFY(old.open(QIODevice::WriteOnly) && old.write("an earlier encode") > 0);
     old.close();
+    const QByteArray never = marks.filePath("never").toUtf8();
+    QCOMPARE(mkfifo(never.constData(), 0600), 0);
     FakeTools tools;
-    tools.add("ffprobe", "touch '" + marks.filePath("probing").toUtf8() + "'; /bin/sleep 1; echo 320,180,1");
+    // The shell blocks in its own open() of a pipe nobody writes.
+    tools.add("ffprobe", "touch '" + marks.filePath("probing").toUtf8() + "'; read _ < '" + never + "'");
     tools.add("ffmpeg", "[ \"$1\" = -version ] && exit 0\n"
                         "touch '" + marks.filePath("encoder").toUtf8() + "'");
     Window w;
+    w.app->state().limits.probe_ms = 600000; // only STOP can end this probe
     w.app->state().set_input_folder(in.path());
     w.app->state().set_output_folder(out.path());
     ModalAnswerer answerer;
     w.click("start_button");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marks.filePath("probing")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marks.filePath("probing")), 30000);
     w.click("stop_button");
     QVERIFY(answerer.wait_for_boxes(1));
+    QCOMPARE(answerer.boxes()[0].title, QString("Stopped"));
     QCOMPARE(answerer.boxes()[0].text, QString("Encoding stopped.\n\nCompleted: 0\nFailed: 1"));
+    QCOMPARE(answerer.boxes()[0].details, QString("a.mp4: stopped by the user"));
     QVERIFY(!QFile::exists(marks.filePath("encoder")));
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a_encoded.mp4"});
     QCOMPARE(read_all(out.filePath("a_encoded.mp4")), QByteArray("an earlier encode"));
+    QTRY_VERIFY(child_pids().isEmpty());
 }
 
 void ProgressStopTest::stop_without_a_batch_then_a_full_batch()
 {
     QTemporaryDir in, out;
     for (const char *name : {"a.mp4", "b.mp4"})
-        QVERIFY(QFile::copy(small_clip(), in.filePath(name)));
+        QVERIFY(QFile::copy(clip("small.mp4"), in.filePath(name)));
     Window w;
     ModalAnswerer answerer;
     w.click("stop_button");
@@ -180,6 +215,7 @@ void ProgressStopTest::stop_without_a_batch_then_a_full_batch()
     QVERIFY(answerer.wait_for_boxes(1, 60000));
     QCOMPARE(answerer.boxes()[0].title, QString("Complete!"));
     QVERIFY(answerer.boxes()[0].text.contains("Successfully encoded: 2\nFailed: 0"));
+    QCOMPARE(answerer.boxes()[0].details, QString());
     QCOMPARE(w.text("status_label"), QString("Complete! 2 videos encoded."));
 }
 

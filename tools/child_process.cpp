@@ -35,7 +35,7 @@ void prepare_child(QProcess &process)
 }
 
 CapturedRun run_captured(const QString &program, const QStringList &arguments, int time_limit_ms,
-                         const std::atomic<bool> *cancel)
+                         const std::atomic<bool> *cancel, int slice_ms)
 {
     CapturedRun run;
     QProcess process;
@@ -57,7 +57,7 @@ CapturedRun run_captured(const QString &program, const QStringList &arguments, i
         if (deadline.hasExpired())
             break;
         // Slices keep both pipes drained and let a cancel request through.
-        process.waitForFinished(int(qMin<qint64>(50, qMax<qint64>(1, deadline.remainingTime()))));
+        process.waitForFinished(int(qMin<qint64>(slice_ms, qMax<qint64>(1, deadline.remainingTime()))));
     }
     if (process.state() != QProcess::NotRunning) {
         process.kill();

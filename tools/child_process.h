@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "time_limits.h"
+
 #include <atomic>
 
 // Starting and ending the ffmpeg/ffprobe children. Every child is started
@@ -30,10 +32,12 @@ struct CapturedRun {
 };
 
 // Runs a program to completion with both output streams captured, killing it
-// when time_limit_ms passes. The wait is sliced so that a set cancel flag
-// (program shutdown) ends it early; standard input is the null device.
+// when time_limit_ms passes. The wait is cut in slices so that a set cancel
+// flag (STOP, or the program closing) ends it early; standard input is the
+// null device.
 CapturedRun run_captured(const QString &program, const QStringList &arguments, int time_limit_ms,
-                         const std::atomic<bool> *cancel = nullptr);
+                         const std::atomic<bool> *cancel = nullptr,
+                         int slice_ms = default_limits.poll_slice_ms);
 
 // Ends a running child and reaps it. On POSIX it first asks politely
 // (SIGTERM, so ffmpeg can close its output) and kills it after grace_ms;

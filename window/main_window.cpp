@@ -1,13 +1,16 @@
 #include "main_window.h"
 
 #include "batch/batch_run.h"
+#include "batch/keep_awake.h"
 #include "tools/child_process.h"
 #include "tools/ffmpeg_tools.h"
+#include "tools/time_limits.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
@@ -22,9 +25,6 @@
 namespace kestrova {
 
 namespace {
-
-// Longest the program waits at exit for a batch to end its encoder.
-constexpr int shutdown_wait_ms = 2500;
 
 QFont font(int points, bool bold = false)
 {
@@ -175,18 +175,13 @@ void EncoderApp::build_window()
 
     layout->addStretch(1);
 
-    for (QWidget *control : root_->findChildren<QWidget *>()) {
-        if (auto *l = qobject_cast<QLabel *>(control))
-            control->setAccessibleName(l->text());
-        else if (auto *b = qobject_cast<QPushButton *>(control))
-            control->setAccessibleName(b->text());
-    }
+    // Labels and buttons are read by their text, which for the status line
+    // and the two percentages is the information itself: a fixed accessible
+    // name would hide it, and Qt announces a label's new text only while it
+    // has none. The list and the bars show no text of their own.
     resolution_list_->setAccessibleName(QStringLiteral("Maximum Resolution"));
     file_progress_->setAccessibleName(QStringLiteral("Current File Progress"));
     total_progress_->setAccessibleName(QStringLiteral("Overall Progress"));
-    status_label_->setAccessibleName(QStringLiteral("Status"));
-    file_percent_->setAccessibleName(QStringLiteral("Current file percent"));
-    total_percent_->setAccessibleName(QStringLiteral("Overall percent"));
 }
 
 void EncoderApp::select_input()
@@ -195,7 +190,7 @@ void EncoderApp::select_input()
     if (folder.isEmpty())
         return;
     state_.set_input_folder(folder);
-    set_status(QStringLiteral("Input: ") + last_component(folder));
+    set_status(QStringLiteral("Input: ") + QFileInfo(folder).fileName());
 }
 
 void EncoderApp::select_output()
@@ -204,7 +199,7 @@ void EncoderApp::select_output()
     if (folder.isEmpty())
         return;
     state_.set_output_folder(folder);
-    set_status(QStringLiteral("Output: ") + last_component(folder));
+    set_status(QStringLiteral("Output: ") + QFileInfo(folder).fileName());
 }
 
 bool EncoderApp::batch_running() const
@@ -225,7 +220,7 @@ void EncoderApp::start()
                              QStringLiteral("Please select both input and output folders!"));
         return;
     }
-    const CapturedRun check = run_captured(ffmpeg_program, encoder_check_arguments(), encoder_check_limit_ms);
+    const CapturedRun check = run_captured(ffmpeg_program, encoder_check_arguments(), state_.limits.encoder_check_ms);
     if (!check.started || !check.finished) {
         QMessageBox::critical(root_, QStringLiteral("FFmpeg Not Found"),
                               QStringLiteral("FFmpeg is not installed or not in system PATH.\n\n"
@@ -241,6 +236,9 @@ void EncoderApp::start()
     }
     worker_ = QThread::create([this] { process(state_, display_); });
     worker_->setObjectName(QStringLiteral("batch worker"));
+    // The machine stays awake until the worker ends, however the batch ends.
+    awake_ = std::make_unique<KeepAwake>(QStringLiteral("Encoding videos"));
+    connect(worker_, &QThread::finished, this, [this] { awake_.reset(); });
     worker_->start();
 }
 
@@ -263,6 +261,7 @@ bool EncoderApp::shutdown()
         return false;
     delete worker_;
     worker_ = nullptr;
+    awake_.reset();
     state_.shutting_down = false;
     return true;
 }
@@ -303,19 +302,20 @@ void EncoderApp::repaint_now()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 }
 
-void EncoderApp::show_message(BatchDisplay::MessageKind kind, const QString &title, const QString &text)
+void EncoderApp::show_message(BatchDisplay::MessageKind kind, const QString &title, const QString &text,
+                              const QString &details)
 {
-    switch (kind) {
-    case BatchDisplay::MessageKind::Warning:
-        QMessageBox::warning(root_, title, text);
-        break;
-    case BatchDisplay::MessageKind::Error:
-        QMessageBox::critical(root_, title, text);
-        break;
-    case BatchDisplay::MessageKind::Information:
-        QMessageBox::information(root_, title, text);
-        break;
-    }
+    QMessageBox::Icon icon = QMessageBox::Information;
+    if (kind == BatchDisplay::MessageKind::Warning)
+        icon = QMessageBox::Warning;
+    else if (kind == BatchDisplay::MessageKind::Error)
+        icon = QMessageBox::Critical;
+    // The same box the static helpers build, plus the per-file reasons
+    // behind "Show Details..." when there are any.
+    QMessageBox box(icon, title, text, QMessageBox::Ok, root_);
+    if (!details.isEmpty())
+        box.setDetailedText(details);
+    box.exec();
 }
 
 } // namespace kestrova

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 class QComboBox;
 class QLabel;
 class QProgressBar;
@@ -13,6 +15,8 @@ class QThread;
 class QWidget;
 
 namespace kestrova {
+
+class KeepAwake;
 
 // The application object: builds the window's controls on the top-level
 // window it is given, holds the settings and batch state shared with the
@@ -45,7 +49,8 @@ private slots:
     void set_total_maximum(int maximum);
     void set_total_progress(int value, const QString &text);
     void repaint_now();
-    void show_message(kestrova::BatchDisplay::MessageKind kind, const QString &title, const QString &text);
+    void show_message(kestrova::BatchDisplay::MessageKind kind, const QString &title, const QString &text,
+                      const QString &details);
 
 private:
     void build_window();
@@ -54,6 +59,7 @@ private:
     BatchState state_;
     BatchDisplay display_;
     QThread *worker_ = nullptr;
+    std::unique_ptr<KeepAwake> awake_;
 
     QLabel *status_label_ = nullptr;
     QComboBox *resolution_list_ = nullptr;

@@ -8,9 +8,11 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMutex>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTest>
 
 
@@ -32,6 +34,69 @@ QByteArray run_tool(const QString &program, const QStringList &args)
 
 } // namespace
 
+QString real_tool(const QString &name)
+{
+    static const QMap<QString, QString> tools = [] {
+        QMap<QString, QString> found;
+        for (const QString &tool : {QStringLiteral("ffmpeg"), QStringLiteral("ffprobe")})
+            found.insert(tool, QStandardPaths::findExecutable(tool));
+        return found;
+    }();
+    const QString path = tools.value(name);
+    if (path.isEmpty())
+        qFatal("%s is not on PATH", qPrintable(name));
+    return path;
+}
+
+QString clip(const QString &name)
+{
+    static QTemporaryDir folder;
+    static QMutex lock;
+    QMutexLocker locker(&lock);
+    const QString path = folder.filePath(name);
+    if (QFile::exists(path))
+        return path;
+    const QStringList h264{"-c:v", "libx264", "-preset", "ultrafast", "-pix_fmt", "yuv420p"};
+    if (name == "small.mp4") {
+        make_clip(path, "testsrc2=s=320x180:r=5:d=1", 0, h264);
+    } else if (name == "wide.mp4") {
+        make_clip(path, "testsrc2=s=1920x1080:r=5:d=1", 1, h264 + QStringList{"-c:a", "aac", "-shortest"});
+    } else if (name == "four_three.mov") {
+        make_clip(path, "testsrc2=s=1024x768:r=5:d=1", 0, h264);
+    } else if (name == "matroska.mkv") {
+        make_clip(path, "testsrc2=s=1920x1080:r=5:d=1", 0, h264);
+    } else if (name == "phone.mp4") {
+        // Phone video: stored landscape, shown portrait.
+        const QString stored = folder.filePath("phone_stored.mp4");
+        make_clip(stored, "testsrc2=s=1440x810:r=5:d=1", 0, h264);
+        run_tool(real_tool("ffmpeg"), {"-v", "error", "-y", "-i", stored, "-c", "copy", "-metadata:s:v:0",
+                                       "rotate=90", path});
+    } else if (name == "odd.avi") {
+        // testsrc (not testsrc2) keeps odd sizes; mpeg4 accepts them.
+        make_clip(path, "testsrc=s=801x601:r=5:d=1", 0, {"-c:v", "mpeg4"});
+    } else if (name == "long.mp4") {
+        make_clip(path, "testsrc2=s=640x360:r=25:d=30", 30, h264 + QStringList{"-c:a", "aac"});
+    } else if (name == "long.mkv") {
+        make_clip(path, "testsrc2=s=640x360:r=25:d=4", 4, h264 + QStringList{"-c:a", "aac"});
+    } else if (name == "long.webm") {
+        make_clip(path, "testsrc2=s=640x360:r=25:d=4", 4,
+                  {"-c:v", "libvpx", "-deadline", "realtime", "-cpu-used", "8", "-c:a", "libvorbis"});
+    } else {
+        qFatal("no recipe for the clip %s", qPrintable(name));
+    }
+    return path;
+}
+
+QByteArray probe_script(int width, int height, double duration)
+{
+    return QStringLiteral("printf 'streams.stream.0.width=%1\\nstreams.stream.0.height=%2\\n"
+                          "streams.stream.0.duration=\"%3\"\\nformat.duration=\"%3\"\\n'")
+        .arg(width)
+        .arg(height)
+        .arg(duration)
+        .toUtf8();
+}
+
 void make_clip(const QString &path, const QString &video, double audio_seconds, const QStringList &extra)
 {
     QStringList args{QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
@@ -42,7 +107,7 @@ void make_clip(const QString &path, const QString &video, double audio_seconds, 
     args << extra << path;
     QProcess p;
     p.setStandardInputFile(QProcess::nullDevice());
-    p.start(QStringLiteral("/usr/bin/ffmpeg"), args);
+    p.start(real_tool("ffmpeg"), args);
     QVERIFY2(p.waitForFinished(120000) && p.exitCode() == 0, qPrintable(p.readAllStandardError()));
 }
 
@@ -67,7 +132,7 @@ QByteArray read_all(const QString &path)
 
 QJsonObject probe_json(const QString &path)
 {
-    const QByteArray out = run_tool(QStringLiteral("/usr/bin/ffprobe"),
+    const QByteArray out = run_tool(real_tool("ffprobe"),
                                     {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_streams"),
                                      QStringLiteral("-show_format"), QStringLiteral("-of"), QStringLiteral("json"),
                                      path});
@@ -110,6 +175,9 @@ bool index_before_media(const QString &path)
 FakeTools::FakeTools(bool keep_real_path)
     : saved_path_(qgetenv("PATH"))
 {
+    // Found while PATH is still the real one.
+    real_tool(QStringLiteral("ffmpeg"));
+    real_tool(QStringLiteral("ffprobe"));
     QByteArray path = QFile::encodeName(dir_.path());
     if (keep_real_path)
         path += ':' + saved_path_;
@@ -133,7 +201,7 @@ void FakeTools::add(const QString &name, const QByteArray &body)
 
 void FakeTools::link_real(const QString &name)
 {
-    QVERIFY(QFile::link(QStringLiteral("/usr/bin/") + name, dir_.filePath(name)));
+    QVERIFY(QFile::link(real_tool(name), dir_.filePath(name)));
 }
 
 DisplayRecorder::DisplayRecorder(BatchDisplay &display)
@@ -155,9 +223,10 @@ DisplayRecorder::DisplayRecorder(BatchDisplay &display)
         total_maximums_.append(maximum);
     }, Qt::DirectConnection);
     connect(&display, &BatchDisplay::message_requested, this,
-            [this](BatchDisplay::MessageKind kind, const QString &title, const QString &text) {
+            [this](BatchDisplay::MessageKind kind, const QString &title, const QString &text,
+                   const QString &details) {
                 std::lock_guard lock(lock_);
-                messages_.append({kind, title, text});
+                messages_.append({kind, title, text, details});
             }, Qt::DirectConnection);
 }
 
@@ -242,6 +311,14 @@ Counts Batch::counts() const
             c = {match.captured(1).toInt(), match.captured(2).toInt()};
     }
     return c;
+}
+
+QStringList Batch::details() const
+{
+    const QList<DisplayRecorder::Message> messages = recorder.messages();
+    if (messages.isEmpty() || messages.last().details.isEmpty())
+        return {};
+    return messages.last().details.split(QLatin1Char('\n'));
 }
 
 QMap<QString, QByteArray> snapshot(const QString &folder)

@@ -27,6 +27,22 @@ inline constexpr bool memory_is_measurable = false;
 inline constexpr bool memory_is_measurable = true;
 #endif
 
+// The real tool of that name on PATH, found once before any test puts fakes
+// in front of it.
+QString real_tool(const QString &name);
+
+// The shared clips, each made with the real ffmpeg on first use and kept
+// for the whole test program:
+//   small.mp4       320x180, 1 s          wide.mp4     1920x1080, 1 s, sound
+//   four_three.mov  1024x768              matroska.mkv 1920x1080
+//   phone.mp4       1440x810 stored, shown upright (rotate=90)
+//   odd.avi         801x601, mpeg4        long.mp4     640x360, 30 s, sound
+//   long.mkv, long.webm  640x360, 4 s, whose video streams carry no duration
+QString clip(const QString &name);
+
+// A fake ffprobe's answer, in the form the program asks for.
+QByteArray probe_script(int width, int height, double duration);
+
 // Makes a clip from ffmpeg's built-in sources. video is a lavfi source such
 // as "testsrc2=s=320x180:r=5:d=1"; extra arguments go before the output path
 // (codec, metadata). Audio (a sine tone) is added when audio_seconds > 0.
@@ -73,6 +89,7 @@ public:
         BatchDisplay::MessageKind kind;
         QString title;
         QString text;
+        QString details;
     };
     QStringList statuses() const;
     QStringList file_texts() const;
@@ -120,6 +137,8 @@ struct Batch {
     void run();
     // The counts of the closing box, or -1s before it.
     Counts counts() const;
+    // The details of the closing box, one line per file.
+    QStringList details() const;
 };
 
 // Byte-for-byte snapshot of every file in a folder, to prove nothing changed.

@@ -19,7 +19,7 @@ void ModalAnswerer::answer()
 {
     QWidget *modal = QApplication::activeModalWidget();
     if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-        boxes_.append({box->windowTitle(), box->text(), box->icon()});
+        boxes_.append({box->windowTitle(), box->text(), box->icon(), box->detailedText()});
         box->done(QMessageBox::Ok);
     } else if (auto *chooser = qobject_cast<QFileDialog *>(modal)) {
         chooser_titles_.append(chooser->windowTitle());

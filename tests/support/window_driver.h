@@ -26,6 +26,7 @@ public:
         QString title;
         QString text;
         QMessageBox::Icon icon;
+        QString details; // behind "Show Details..."
     };
 
     ModalAnswerer();

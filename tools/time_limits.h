@@ -1,0 +1,31 @@
+#pragma once
+
+// Every time limit of the program, in one place, so that the relations
+// between them hold by construction.
+
+namespace kestrova {
+
+struct TimeLimits {
+    // ffmpeg -version before a batch; a tool that does not answer is as good as missing.
+    int encoder_check_ms = 5000;
+    // One probe; a hung probe (a dead network share) costs at most this.
+    int probe_ms = 10000;
+    // Longest any wait of the worker lasts before it looks at the stop flag.
+    int poll_slice_ms = 50;
+    // After STOP, ffmpeg gets this long to close its file before it is killed.
+    int stop_grace_ms = 2000;
+    // When the window closes, the same grace is short: nobody waits for the file.
+    int shutdown_grace_ms = 500;
+};
+
+inline constexpr TimeLimits default_limits{};
+
+// How long closing the window waits for the worker. The worker notices the
+// flag within one slice and then gives its encoder at most the stop grace
+// (a STOP may have started it just before the close), then kills it.
+inline constexpr int shutdown_wait_ms = 2500;
+static_assert(shutdown_wait_ms >= default_limits.stop_grace_ms + 2 * default_limits.poll_slice_ms + 100,
+              "closing must outwait a stop already under way, or an ordinary close would end as a failure");
+static_assert(default_limits.shutdown_grace_ms < default_limits.stop_grace_ms);
+
+} // namespace kestrova
