@@ -1,4 +1,6 @@
-// The built program itself, started as a user would start it.
+// The built program itself, started as a user would start it without a
+// display. (That it shows its window when there is one is read through the
+// accessibility bus in test_accessibility.)
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -10,7 +12,6 @@ class ProgramTest : public QObject
 private slots:
     void no_display_is_one_clear_line_data();
     void no_display_is_one_clear_line();
-    void opens_and_runs_until_closed();
 };
 
 void ProgramTest::no_display_is_one_clear_line_data()
@@ -49,16 +50,6 @@ void ProgramTest::no_display_is_one_clear_line()
     QCOMPARE(lines.size(), 1);
     QVERIFY2(lines[0].startsWith("Kestrova cannot open its window: no display could be reached "), lines[0]);
     QVERIFY2(lines[0].contains(message.toUtf8()), lines[0]);
-}
-
-void ProgramTest::opens_and_runs_until_closed()
-{
-    QProcess program;
-    program.start(KESTROVA_BINARY, {}); // offscreen, from the test environment
-    QVERIFY(program.waitForStarted());
-    QVERIFY(!program.waitForFinished(1000)); // the event loop runs
-    program.terminate();
-    QVERIFY(program.waitForFinished(5000));
 }
 
 QTEST_GUILESS_MAIN(ProgramTest)

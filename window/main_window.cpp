@@ -143,8 +143,10 @@ void EncoderApp::build_window()
     connect(output_button, &QPushButton::clicked, this, &EncoderApp::select_output);
     add(output_button, "output_button", 5, 5);
 
-    add(label(QStringLiteral("Maximum Resolution:"), font(10)), "resolution_label", 10, 0);
+    auto *resolution_label = label(QStringLiteral("Maximum Resolution:"), font(10));
+    add(resolution_label, "resolution_label", 10, 0);
     resolution_list_ = new QComboBox;
+    resolution_label->setBuddy(resolution_list_); // read as the list's label
     resolution_list_->setFont(font(10));
     resolution_list_->addItems({QStringLiteral("1080"), QStringLiteral("720")});
     resolution_list_->setEditable(false);

@@ -1,0 +1,309 @@
+// What a screen reader gets from the window, read through the real
+// accessibility bus: CTest runs this program on a virtual X display with a
+// session bus, and tests/accessibility/read_window.py reads the window with
+// AT-SPI as Orca does, from another process.
+
+#include "support/test_support.h"
+#include "support/window_driver.h"
+#include "batch/batch_run.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace kestrova;
+using namespace kestrova::testing;
+
+namespace {
+
+// The reader process and what it has said so far.
+class ScreenReader
+{
+public:
+    explicit ScreenReader(const QString &application)
+    {
+        const QString python = qEnvironmentVariable("KESTROVA_ATSPI_PYTHON");
+        if (python.isEmpty())
+            qFatal("KESTROVA_ATSPI_PYTHON is not set: no Python with pyatspi was found at configure time");
+        QObject::connect(&reader_, &QProcess::readyReadStandardOutput, [this] {
+            while (reader_.canReadLine())
+                said_.append(QJsonDocument::fromJson(reader_.readLine()).object());
+        });
+        reader_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        reader_.start(python, {QStringLiteral(KESTROVA_SOURCE_DIR "/tests/accessibility/read_window.py"), application});
+    }
+    ~ScreenReader()
+    {
+        reader_.closeWriteChannel();
+        if (!reader_.waitForFinished(10000))
+            reader_.kill();
+    }
+    bool wait_until_ready()
+    {
+        return QTest::qWaitFor([this] { return !find("ready").isEmpty(); }, 60000);
+    }
+    // The reader's wish for events reaches Qt's bridge after the reader
+    // finds the window; until then changes go unannounced. Changes the
+    // status line until the reader hears one.
+    bool wait_until_listening(EncoderApp *app)
+    {
+        int tries = 0;
+        return QTest::qWaitFor([&] {
+            const QString probe = QStringLiteral("listening %1").arg(++tries);
+            QMetaObject::invokeMethod(app, "set_status", Q_ARG(QString, probe));
+            QTest::qWait(20);
+            return names_at({2}).contains(probe);
+        }, 60000);
+    }
+    // Every window of the application as the reader sees it now. The event
+    // loop keeps running meanwhile, so the window can answer the reader.
+    QJsonArray tree()
+    {
+        const qsizetype asked = said_.size();
+        reader_.write("dump\n");
+        QJsonArray windows;
+        [[maybe_unused]] const bool answered = QTest::qWaitFor([&] {
+            for (qsizetype i = asked; i < said_.size(); ++i) {
+                if (said_[i].contains("tree")) {
+                    windows = said_[i].value("tree").toArray();
+                    return true;
+                }
+            }
+            return false;
+        }, 30000);
+        return windows;
+    }
+    // The names the control at path took, in order.
+    QStringList names_at(const QList<int> &path) const
+    {
+        QStringList names;
+        for (const QJsonObject &line : said_) {
+            if (line.value("event").toString() == "name" && path_of(line) == path)
+                names << line.value("name").toString();
+        }
+        return names;
+    }
+    QList<QJsonObject> find(const QString &key) const
+    {
+        QList<QJsonObject> found;
+        for (const QJsonObject &line : said_) {
+            if (line.contains(key))
+                found << line;
+        }
+        return found;
+    }
+
+private:
+    static QList<int> path_of(const QJsonObject &line)
+    {
+        QList<int> path;
+        for (const QJsonValue &index : line.value("path").toArray())
+            path << index.toInt();
+        return path;
+    }
+    QProcess reader_;
+    QList<QJsonObject> said_;
+};
+
+// (role, name) of a window's controls, top to bottom.
+QStringList controls(const QJsonObject &window)
+{
+    QStringList found;
+    for (const QJsonValue &child : window.value("children").toArray())
+        found << child["role"].toString() + ": " + child["name"].toString();
+    return found;
+}
+
+// Every name in a window's tree, at any depth.
+QStringList all_names(const QJsonObject &node)
+{
+    QStringList names{node.value("name").toString()};
+    for (const QJsonValue &child : node.value("children").toArray())
+        names += all_names(child.toObject());
+    return names;
+}
+
+const QStringList window_controls = {
+    "label: Kestrova",
+    "label: Simple video re-encoder for TV/Computer playback",
+    "label: Select folders to begin",
+    "push button: Select Input Folder (Videos to Encode)",
+    "push button: Select Output Folder (Where to Save)",
+    "label: Maximum Resolution:",
+    "combo box: 1080",
+    "label: Current File Progress",
+    "progress bar: Current File Progress",
+    "label: 0%",
+    "label: Overall Progress",
+    "progress bar: Overall Progress",
+    "label: 0%",
+    "push button: START ENCODING",
+    "push button: STOP",
+};
+
+// Where the changing labels sit in the window.
+const QList<int> status_line{2};
+const QList<int> file_percent{9};
+const QList<int> total_percent{12};
+
+} // namespace
+
+class AccessibilityTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void window_reads_as_it_shows();
+    void changes_are_announced_and_boxes_read();
+    void installed_program_shows_its_window();
+};
+
+void AccessibilityTest::initTestCase()
+{
+    if (QGuiApplication::platformName() != "xcb" || qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        QSKIP("needs an X display and a session bus: CTest runs this under xvfb-run and dbus-run-session");
+}
+
+void AccessibilityTest::window_reads_as_it_shows()
+{
+    Window w;
+    ScreenReader reader(QCoreApplication::applicationName());
+    QVERIFY(reader.wait_until_ready());
+    const QJsonArray windows = reader.tree();
+    QCOMPARE(windows.size(), 1);
+    QCOMPARE(windows[0]["name"].toString(), QString("Kestrova"));
+    QCOMPARE(controls(windows[0].toObject()), window_controls);
+}
+
+namespace {
+
+// Consecutive repeats folded: a reader may be told twice of one change.
+QStringList changes(const QStringList &names)
+{
+    QStringList folded;
+    for (const QString &name : names) {
+        if (folded.isEmpty() || folded.last() != name)
+            folded << name;
+    }
+    return folded;
+}
+
+} // namespace
+
+void AccessibilityTest::changes_are_announced_and_boxes_read()
+{
+    // A screen reader reads a label when told it changed, so a state that
+    // lasts only microseconds may go unheard, by Orca as by this reader.
+    // The fake encoder therefore holds each state until the test has heard
+    // it: it waits for "<its output>.<step>" in the marks folder.
+    QTemporaryDir in, out, marks;
+    for (const char *name : {"a.mp4", "b.mp4"})
+        QVERIFY(QFile::copy(clip("small.mp4"), in.filePath(name)));
+    write_bytes(in.filePath("noise.mkv"), 4096);
+    const QByteArray go = marks.path().toUtf8() + "/\"$(basename \"$last\")\"";
+    FakeTools tools;
+    tools.add("ffprobe", probe_script(320, 180, 10.0));
+    tools.add("ffmpeg", "[ \"$1\" = -version ] && exit 0\n"
+                        "for last; do :; done\n"
+                        "while [ ! -e " + go + ".1 ]; do /bin/sleep 0.02; done\n"
+                        "case \"$*\" in *noise*) echo 'noise.mkv: Invalid data found when processing input' >&2; "
+                        "exit 1;; esac\n"
+                        "printf 'frame=1 time=00:00:05.00\\r' >&2\n"
+                        "while [ ! -e " + go + ".2 ]; do /bin/sleep 0.02; done\n"
+                        "printf 'frame=2 time=00:00:10.00\\r' >&2\n"
+                        "printf 'video' > \"$last\"");
+    const auto let_go = [&](const QString &status, int step) {
+        const QString name = status.section(": ", 1);
+        const QString part = "." + output_name(Path::from_text(name)).text() + ".part";
+        QFile(marks.filePath(part + "." + QString::number(step))).open(QIODevice::WriteOnly);
+    };
+    Window w;
+    w.app->state().set_input_folder(in.path());
+    w.app->state().set_output_folder(out.path());
+    ScreenReader reader(QCoreApplication::applicationName());
+    QVERIFY(reader.wait_until_ready());
+    QVERIFY(reader.wait_until_listening(w.app));
+
+    // The box runs its own event loop: read it from a timer while it shows.
+    QJsonArray windows;
+    bool read = false;
+    QTimer look;
+    connect(&look, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); box && !read) {
+            read = true;
+            windows = reader.tree();
+            box->done(QMessageBox::Ok);
+        }
+    });
+    look.start(20);
+    w.click("start_button");
+    int halfway = 0; // good files heard at 50%
+    for (int i = 1; i <= 3; ++i) {
+        const QString encoding = QStringLiteral("Encoding %1/3: ").arg(i);
+        QTRY_VERIFY_WITH_TIMEOUT(!reader.names_at(status_line).filter(encoding).isEmpty(), 30000);
+        const QString status = reader.names_at(status_line).filter(encoding).first();
+        if (i > 1) // the overall percentage of the files before
+            QTRY_VERIFY(reader.names_at(total_percent).contains(i == 2 ? "33%" : "67%"));
+        let_go(status, 1);
+        if (!status.endsWith("noise.mkv")) {
+            ++halfway;
+            QTRY_COMPARE(changes(reader.names_at(file_percent)).count("50%"), halfway);
+            let_go(status, 2);
+        }
+    }
+    QVERIFY(QTest::qWaitFor([&] { return read && !QApplication::activeModalWidget(); }, 60000));
+
+    // The status line as it changed, read by its name as a screen reader
+    // reads a label.
+    QTRY_VERIFY(reader.names_at(status_line).contains("Complete! 2 videos encoded."));
+    const QStringList statuses = changes(reader.names_at(status_line).filter(QRegularExpression("^(Encoding|Complete)")));
+    QCOMPARE(statuses.size(), 4);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(statuses[i].startsWith(QStringLiteral("Encoding %1/3: ").arg(i + 1)), qPrintable(statuses.join('|')));
+    QCOMPARE(statuses[3], QString("Complete! 2 videos encoded."));
+    // Both percentages as they changed.
+    QTRY_COMPARE(changes(reader.names_at(total_percent)), QStringList({"33%", "67%", "100%"}));
+    QCOMPARE(changes(reader.names_at(file_percent)).count("50%"), 2);
+    QCOMPARE(reader.names_at(file_percent).last(), QString("0%"));
+
+    // The closing box: its title, its text and its details button.
+    QJsonObject read_box;
+    for (const QJsonValue &window : windows) {
+        if (window["name"].toString() == "Complete!")
+            read_box = window.toObject();
+    }
+    QVERIFY2(!read_box.isEmpty(), QJsonDocument(windows).toJson().constData());
+    const QStringList names = all_names(read_box);
+    QVERIFY2(names.contains("All videos processed!\n\nSuccessfully encoded: 2\nFailed: 1\n\nOutput folder: " + out.path()),
+             qPrintable(names.join('|')));
+    QVERIFY2(names.contains("Show Details..."), qPrintable(names.join('|')));
+    QVERIFY2(names.contains("OK"), qPrintable(names.join('|')));
+}
+
+void AccessibilityTest::installed_program_shows_its_window()
+{
+    // The program as a user starts it: its window is up and readable.
+    QProcess program;
+    program.start(KESTROVA_BINARY, {});
+    QVERIFY(program.waitForStarted());
+    {
+        ScreenReader reader("Kestrova");
+        QVERIFY(reader.wait_until_ready());
+        const QJsonArray windows = reader.tree();
+        QCOMPARE(windows.size(), 1);
+        QCOMPARE(windows[0]["name"].toString(), QString("Kestrova"));
+        QCOMPARE(controls(windows[0].toObject()), window_controls);
+    }
+    program.terminate();
+    QVERIFY(program.waitForFinished(10000));
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "test_accessibility.moc"
