@@ -22,6 +22,18 @@ void BatchState::set_output_folder(const QString &folder) { locked_write(output_
 QString BatchState::resolution_choice() const { return locked_read(resolution_choice_); }
 void BatchState::set_resolution_choice(const QString &choice) { locked_write(resolution_choice_, choice); }
 
+TimeLimits BatchState::limits() const
+{
+    std::lock_guard lock(state_lock_);
+    return limits_;
+}
+
+void BatchState::set_limits(const TimeLimits &limits)
+{
+    std::lock_guard lock(state_lock_);
+    limits_ = limits;
+}
+
 int BatchState::max_resolution() const
 {
     return resolution_choice().toInt();

@@ -31,8 +31,10 @@ public:
     // The program is closing: every wait of the worker ends early, not only
     // the encoder's, and no child is given time to finish its file.
     std::atomic<bool> shutting_down{false};
-    // Set before a batch starts; tests shorten them.
-    TimeLimits limits;
+    // The time limits of the tools (tests shorten them), read like the
+    // settings: under the lock, so a change never reaches a half-read value.
+    TimeLimits limits() const;
+    void set_limits(const TimeLimits &limits);
 
 private:
     QString locked_read(const QString &field) const;
@@ -42,6 +44,7 @@ private:
     QString input_folder_;
     QString output_folder_;
     QString resolution_choice_ = QStringLiteral("1080");
+    TimeLimits limits_;
 };
 
 // The worker's display requests. Connected to the window's slots across

@@ -174,7 +174,7 @@ namespace {
 std::optional<QString> run_encoder(const QStringList &arguments, const QString &output_path,
                                    double duration, BatchState &state, BatchDisplay &display)
 {
-    const TimeLimits &limits = state.limits;
+    const TimeLimits limits = state.limits();
     QProcess encoder;
     prepare_child(encoder);
     // Not the program's own stdin: a backgrounded program's ffmpeg would be
@@ -273,7 +273,7 @@ FileOutcome encode(const Path &input_path, const Path &output_path, BatchState &
     if (input_argument.isEmpty())
         return finish(QStringLiteral("its name cannot be handed to ffmpeg"));
 
-    const std::optional<VideoInfo> info = get_video_info(input_argument, state.limits, &state.abort_flag);
+    const std::optional<VideoInfo> info = get_video_info(input_argument, state.limits(), &state.abort_flag);
     if (state.abort_flag)
         return finish(QStringLiteral("stopped by the user"));
     double duration = 0;

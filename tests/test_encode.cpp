@@ -288,7 +288,7 @@ void EncodeTest::not_regular_files_fail_at_once()
         QVERIFY(QFile::link(elsewhere.filePath("gone.mp4"), odd));
 
     Batch batch(in.path(), out.path());
-    batch.state.limits.probe_ms = 600000; // a probe that reached the pipe would hang the test
+    set_limit(batch.state, &TimeLimits::probe_ms, 600000); // a probe that reached the pipe would hang the test
     batch.run();
     QCOMPARE(batch.recorder.total_maximums(), QList<int>{2}); // still listed and counted
     QCOMPARE(batch.counts().successful, 1);
@@ -580,7 +580,7 @@ void EncodeTest::probe_faults_still_encode()
     if (!script.isEmpty())
         tools.add("ffprobe", script);
     Batch batch(in.path(), out.path());
-    batch.state.limits.probe_ms = 300;
+    set_limit(batch.state, &TimeLimits::probe_ms, 300);
     batch.run();
     QVERIFY2(batch.lines.any_contains(line), qPrintable(batch.lines.lines().join('\n')));
     QVERIFY(batch.lines.any_contains("Could not get video info for " + in.filePath("a.mkv")

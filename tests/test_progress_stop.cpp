@@ -183,7 +183,7 @@ void ProgressStopTest::stop_while_the_probe_hangs()
     tools.add("ffmpeg", "[ \"$1\" = -version ] && exit 0\n"
                         "touch '" + marks.filePath("encoder").toUtf8() + "'");
     Window w;
-    w.app->state().limits.probe_ms = 600000; // only STOP can end this probe
+    set_limit(w.app->state(), &TimeLimits::probe_ms, 600000); // only STOP can end this probe
     w.app->state().set_input_folder(in.path());
     w.app->state().set_output_folder(out.path());
     ModalAnswerer answerer;

@@ -203,7 +203,7 @@ void WindowTest::ffmpeg_not_found_box()
     if (!script.isEmpty())
         tools.add("ffmpeg", script);
     Window w;
-    w.app->state().limits.encoder_check_ms = 300;
+    set_limit(w.app->state(), &TimeLimits::encoder_check_ms, 300);
     w.app->state().set_input_folder(in.path());
     w.app->state().set_output_folder(out.path());
     ModalAnswerer answerer;

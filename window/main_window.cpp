@@ -222,7 +222,7 @@ void EncoderApp::start()
                              QStringLiteral("Please select both input and output folders!"));
         return;
     }
-    const CapturedRun check = run_captured(ffmpeg_program, encoder_check_arguments(), state_.limits.encoder_check_ms);
+    const CapturedRun check = run_captured(ffmpeg_program, encoder_check_arguments(), state_.limits().encoder_check_ms);
     if (!check.started || !check.finished) {
         QMessageBox::critical(root_, QStringLiteral("FFmpeg Not Found"),
                               QStringLiteral("FFmpeg is not installed or not in system PATH.\n\n"

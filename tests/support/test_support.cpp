@@ -321,6 +321,13 @@ QStringList Batch::details() const
     return messages.last().details.split(QLatin1Char('\n'));
 }
 
+void set_limit(BatchState &state, int TimeLimits::*limit, int ms)
+{
+    TimeLimits limits = state.limits();
+    limits.*limit = ms;
+    state.set_limits(limits);
+}
+
 QMap<QString, QByteArray> snapshot(const QString &folder)
 {
     QMap<QString, QByteArray> files;

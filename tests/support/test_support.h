@@ -141,6 +141,9 @@ struct Batch {
     QStringList details() const;
 };
 
+// Sets one time limit of a batch, such as &TimeLimits::probe_ms.
+void set_limit(BatchState &state, int TimeLimits::*limit, int ms);
+
 // Byte-for-byte snapshot of every file in a folder, to prove nothing changed.
 QMap<QString, QByteArray> snapshot(const QString &folder);
 
