@@ -225,8 +225,7 @@ void AccessibilityTest::changes_are_announced_and_boxes_read()
         QFile(marks.filePath(part + "." + QString::number(step))).open(QIODevice::WriteOnly);
     };
     Window w;
-    w.app->state().set_input_folder(in.path());
-    w.app->state().set_output_folder(out.path());
+    w.set_folders(in.path(), out.path());
     ScreenReader reader(QCoreApplication::applicationName());
     QVERIFY(reader.wait_until_ready());
     QVERIFY(reader.wait_until_listening(w.app));

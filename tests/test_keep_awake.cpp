@@ -153,8 +153,7 @@ void KeepAwakeTest::portal_request_lasts_the_batch()
                         "while [ -e '" + hold.toUtf8() + "' ]; do /bin/sleep 0.02; done\n"
                         "printf 'video' > \"$last\"");
     auto w = std::make_unique<Window>();
-    w->app->state().set_input_folder(in.path());
-    w->app->state().set_output_folder(out.path());
+    w->set_folders(in.path(), out.path());
     ModalAnswerer answerer;
     w->click("start_button");
 
@@ -173,17 +172,28 @@ void KeepAwakeTest::portal_request_lasts_the_batch()
     QTRY_COMPARE(calls, QStringList({portal_inhibit, portal_close}));
 }
 
+namespace {
+
+// One small batch through the window, to its closing box.
+ModalAnswerer::Box one_batch()
+{
+    QTemporaryDir in, out;
+    [&] { QVERIFY(QFile::copy(clip("small.mp4"), in.filePath("a.mp4"))); }();
+    Window w;
+    w.set_folders(in.path(), out.path());
+    ModalAnswerer answerer;
+    w.click("start_button");
+    if (!answerer.wait_for_boxes(1, 60000))
+        return {};
+    return answerer.boxes()[0];
+}
+
+} // namespace
+
 void KeepAwakeTest::screen_saver_when_no_portal_answers()
 {
     FakeDesktop desktop(FakeDesktop::ScreenSaverOnly);
-    QTemporaryDir in, out;
-    QVERIFY(QFile::copy(clip("small.mp4"), in.filePath("a.mp4")));
-    Window w;
-    w.app->state().set_input_folder(in.path());
-    w.app->state().set_output_folder(out.path());
-    ModalAnswerer answerer;
-    w.click("start_button");
-    QVERIFY(answerer.wait_for_boxes(1, 60000));
+    QCOMPARE(one_batch().title, QString("Complete!"));
     QTRY_COMPARE(calls, QStringList({"screen saver Inhibit Kestrova: Encoding videos -> 7",
                                      "screen saver UnInhibit 7"}));
 }
@@ -192,16 +202,9 @@ void KeepAwakeTest::batch_runs_when_nobody_answers()
 {
     FakeDesktop desktop(FakeDesktop::Nobody);
     LineRecorder lines;
-    QTemporaryDir in, out;
-    QVERIFY(QFile::copy(clip("small.mp4"), in.filePath("a.mp4")));
-    Window w;
-    w.app->state().set_input_folder(in.path());
-    w.app->state().set_output_folder(out.path());
-    ModalAnswerer answerer;
-    w.click("start_button");
-    QVERIFY(answerer.wait_for_boxes(1, 60000));
-    QCOMPARE(answerer.boxes()[0].title, QString("Complete!"));
-    QVERIFY(answerer.boxes()[0].text.contains("Successfully encoded: 1\nFailed: 0"));
+    const ModalAnswerer::Box box = one_batch();
+    QCOMPARE(box.title, QString("Complete!"));
+    QVERIFY(box.text.contains("Successfully encoded: 1\nFailed: 0"));
     QTRY_COMPARE(lines.lines().filter("Could not keep the machine awake during the batch").size(), 1);
     QVERIFY(calls.isEmpty());
 }

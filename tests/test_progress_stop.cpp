@@ -50,8 +50,7 @@ void ProgressStopTest::file_bar_follows_the_encoders_reports()
                         "done\n"
                         "printf 'video' > \"$last\"");
     Window w;
-    w.app->state().set_input_folder(in.path());
-    w.app->state().set_output_folder(out.path());
+    w.set_folders(in.path(), out.path());
     ModalAnswerer answerer;
     QStringList seen;
     connect(&w.app->display(), &BatchDisplay::file_progress_changed, w.root.get(), [&] {
@@ -82,8 +81,7 @@ void ProgressStopTest::file_bar_rises_for_every_container()
     QTemporaryDir in, out;
     QVERIFY(QFile::copy(clip(source), in.filePath(source)));
     Window w;
-    w.app->state().set_input_folder(in.path());
-    w.app->state().set_output_folder(out.path());
+    w.set_folders(in.path(), out.path());
     ModalAnswerer answerer;
     QStringList seen;
     connect(&w.app->display(), &BatchDisplay::file_progress_changed, w.root.get(),
@@ -131,8 +129,7 @@ void ProgressStopTest::stop_during_a_file()
     const auto sources = snapshot(in.path());
     const auto earlier = snapshot(out.path());
     Window w;
-    w.app->state().set_input_folder(in.path());
-    w.app->state().set_output_folder(out.path());
+    w.set_folders(in.path(), out.path());
     ModalAnswerer answerer;
     w.click("start_button");
     const QString encoding = QStringLiteral("Encoding %1/%2").arg(stopped_at).arg(files);
@@ -184,8 +181,7 @@ void ProgressStopTest::stop_while_the_probe_hangs()
                         "touch '" + marks.filePath("encoder").toUtf8() + "'");
     Window w;
     set_limit(w.app->state(), &TimeLimits::probe_ms, 600000); // only STOP can end this probe
-    w.app->state().set_input_folder(in.path());
-    w.app->state().set_output_folder(out.path());
+    w.set_folders(in.path(), out.path());
     ModalAnswerer answerer;
     w.click("start_button");
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marks.filePath("probing")), 30000);
@@ -209,8 +205,7 @@ void ProgressStopTest::stop_without_a_batch_then_a_full_batch()
     ModalAnswerer answerer;
     w.click("stop_button");
     QCOMPARE(w.text("status_label"), QString("Stopping..."));
-    w.app->state().set_input_folder(in.path());
-    w.app->state().set_output_folder(out.path());
+    w.set_folders(in.path(), out.path());
     w.click("start_button");
     QVERIFY(answerer.wait_for_boxes(1, 60000));
     QCOMPARE(answerer.boxes()[0].title, QString("Complete!"));

@@ -204,8 +204,7 @@ void WindowTest::ffmpeg_not_found_box()
         tools.add("ffmpeg", script);
     Window w;
     set_limit(w.app->state(), &TimeLimits::encoder_check_ms, 300);
-    w.app->state().set_input_folder(in.path());
-    w.app->state().set_output_folder(out.path());
+    w.set_folders(in.path(), out.path());
     ModalAnswerer answerer;
     w.click("start_button");
     QVERIFY(answerer.wait_for_boxes(1));
@@ -226,8 +225,7 @@ void WindowTest::no_videos_found_box()
     QVERIFY(QDir(in.path()).mkdir("holiday"));
     QFile(in.filePath("notes.txt")).open(QIODevice::WriteOnly);
     Window w;
-    w.app->state().set_input_folder(in.path());
-    w.app->state().set_output_folder(out.path());
+    w.set_folders(in.path(), out.path());
     ModalAnswerer answerer;
     w.click("start_button");
     QVERIFY(answerer.wait_for_boxes(1));
@@ -297,8 +295,7 @@ void WindowTest::mixed_folder_names_every_failure()
     QFile(in.filePath("empty.mov")).open(QIODevice::WriteOnly);
     QVERIFY(QDir(in.path()).mkdir("folder.mp4"));
     Window w;
-    w.app->state().set_input_folder(in.path());
-    w.app->state().set_output_folder(out.path());
+    w.set_folders(in.path(), out.path());
     ModalAnswerer answerer;
     QStringList holiday_bar;
     connect(&w.app->display(), &BatchDisplay::file_progress_changed, w.root.get(), [&] {
@@ -338,8 +335,7 @@ void WindowTest::start_during_a_batch_starts_nothing()
                         "while [ -e '" + hold + "' ]; do /bin/sleep 0.02; done\n"
                         "printf 'video' > \"$last\"");
     Window w;
-    w.app->state().set_input_folder(in.path());
-    w.app->state().set_output_folder(out.path());
+    w.set_folders(in.path(), out.path());
     ModalAnswerer answerer;
     w.click("start_button");
     QVERIFY(w.app->batch_running());
@@ -408,8 +404,7 @@ void WindowTest::closing_during_a_batch_ends_everything()
                         "for last; do :; done; printf 'half' > \"$last\"\n"
                         "trap '' TERM; exec /bin/sleep 600");
     auto w = std::make_unique<Window>();
-    w->app->state().set_input_folder(in.path());
-    w->app->state().set_output_folder(out.path());
+    w->set_folders(in.path(), out.path());
     w->click("start_button");
     QTRY_VERIFY_WITH_TIMEOUT(child_commands().contains("sleep"), 30000);
     w.reset();

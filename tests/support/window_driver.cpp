@@ -45,6 +45,12 @@ void Window::click(const char *button_name) const
     button->click();
 }
 
+void Window::set_folders(const QString &input, const QString &output) const
+{
+    app->state().set_input_folder(input);
+    app->state().set_output_folder(output);
+}
+
 QString Window::text(const char *label_name) const
 {
     auto *label = find<QLabel>(label_name);

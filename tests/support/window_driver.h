@@ -53,6 +53,8 @@ struct Window {
     Window() { root->show(); }
     template <typename T> T *find(const char *name) const { return root->findChild<T *>(QLatin1String(name)); }
     void click(const char *button_name) const;
+    // Both folders, as the choosers would set them.
+    void set_folders(const QString &input, const QString &output) const;
     QString text(const char *label_name) const;
 };
 
