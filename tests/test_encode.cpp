@@ -134,6 +134,7 @@ private slots:
     void not_regular_files_fail_at_once();
     void names_in_any_bytes_encode();
     void leftovers_of_a_killed_run_are_cleaned_up();
+    void failed_move_into_place_is_a_failure();
     void output_drive_faults_leave_only_complete_files_data();
     void output_drive_faults_leave_only_complete_files();
     void outputs_never_overwrite_sources_or_each_other();
@@ -329,6 +330,20 @@ void EncodeTest::leftovers_of_a_killed_run_are_cleaned_up()
     QCOMPARE(batch.counts().successful, 1);
     QCOMPARE(entries(out.path()), QStringList{"a_encoded.mp4"});
     QVERIFY(complete_video(out.filePath("a_encoded.mp4")));
+}
+
+void EncodeTest::failed_move_into_place_is_a_failure()
+{
+    // The final name is taken by a folder: the finished file cannot replace it.
+    QTemporaryDir in, out;
+    QVERIFY(QFile::copy(clip("small.mp4"), in.filePath("a.mp4")));
+    QVERIFY(QDir(out.path()).mkpath("a_encoded.mp4/kept"));
+    Batch batch(in.path(), out.path());
+    batch.run();
+    QCOMPARE(batch.counts().failed, 1);
+    QCOMPARE(batch.details(), QStringList{"a.mp4: the finished file could not be moved into place (Is a directory)"});
+    QCOMPARE(entries(out.path()), QStringList{"a_encoded.mp4"});
+    QVERIFY(QDir(out.filePath("a_encoded.mp4")).exists("kept"));
 }
 
 void EncodeTest::output_drive_faults_leave_only_complete_files_data()
