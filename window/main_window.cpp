@@ -239,8 +239,13 @@ void EncoderApp::start()
     worker_ = QThread::create([this] { process(state_, display_); });
     worker_->setObjectName(QStringLiteral("batch worker"));
     // The machine stays awake until the worker ends, however the batch ends.
+    // The finished signal arrives queued: by then a newer batch may hold
+    // its own request, which must stay.
     awake_ = std::make_unique<KeepAwake>(QStringLiteral("Encoding videos"));
-    connect(worker_, &QThread::finished, this, [this] { awake_.reset(); });
+    connect(worker_, &QThread::finished, this, [this, batch = ++batches_] {
+        if (batch == batches_)
+            awake_.reset();
+    });
     worker_->start();
 }
 

@@ -60,6 +60,7 @@ private:
     BatchDisplay display_;
     QThread *worker_ = nullptr;
     std::unique_ptr<KeepAwake> awake_;
+    int batches_ = 0; // batches started, to tell the current one's end from an older one's
 
     QLabel *status_label_ = nullptr;
     QComboBox *resolution_list_ = nullptr;
