@@ -171,8 +171,8 @@ namespace {
 
 // Runs the encoder and reads its diagnostic stream until it ends; answers the
 // reason for failure, or nothing on success.
-std::optional<QString> run_encoder(const QStringList &arguments, const QString &output_path,
-                                   double duration, BatchState &state, BatchDisplay &display)
+std::optional<QString> run_encoder(const QStringList &arguments, const Path &output, double duration,
+                                   BatchState &state, BatchDisplay &display)
 {
     const TimeLimits limits = state.limits();
     QProcess encoder;
@@ -238,9 +238,9 @@ std::optional<QString> run_encoder(const QStringList &arguments, const QString &
     if (encoder.exitStatus() == QProcess::CrashExit)
         return QStringLiteral("ffmpeg was ended by a signal");
     if (encoder.exitCode() != 0)
-        return encoder_failure(encoder.exitCode(), messages, output_path);
+        return encoder_failure(encoder.exitCode(), messages, output.text());
     std::error_code error;
-    const auto size = fs::file_size(Path::from_text(output_path).native(), error);
+    const auto size = fs::file_size(output.native(), error);
     if (error || size == 0)
         return QStringLiteral("ffmpeg left no output file");
     return std::nullopt;
@@ -294,7 +294,7 @@ FileOutcome encode(const Path &input_path, const Path &output_path, BatchState &
     std::error_code error;
     fs::remove(temporary.native(), error);
     std::optional<QString> failure = run_encoder(encode_arguments(input_argument, temporary.text(), target),
-                                                 temporary.text(), duration, state, display);
+                                                 temporary, duration, state, display);
     if (!failure) {
         fs::rename(temporary.native(), output_path.native(), error);
         if (error) {

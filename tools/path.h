@@ -24,7 +24,6 @@ public:
     static Path from_text(const QString &text);
 
     const std::filesystem::path &native() const { return native_; }
-    bool empty() const { return native_.empty(); }
 
     // For display; bytes that do not decode show as U+FFFD.
     QString text() const;
