@@ -5,7 +5,10 @@
 #include "file_encode.h"
 #include "file_progress.h"
 
+#include "tools/file_system.h"
+
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -17,51 +20,95 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A path as the file system tells paths apart: the folder resolved through
-// links, and without case where the platform ignores it.
-fs::path path_key(const Path &path)
+// A folder as the file system tells folders apart: resolved through links.
+fs::path folder_key(const Path &folder)
 {
     std::error_code error;
-    fs::path folder = fs::weakly_canonical(fs::absolute(path.native().parent_path(), error), error);
+    fs::path key = fs::weakly_canonical(fs::absolute(folder.native(), error), error);
     if (error)
-        folder = path.native().parent_path().lexically_normal();
-    fs::path key = folder / path.native().filename();
-#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
-    key = Path::from_text(Path(key).text().toCaseFolded()).native();
-#endif
+        key = folder.native().lexically_normal();
     return key;
 }
 
 // Keeps a batch from destroying its own files: an output may not land on a
 // source of the batch, nor on an output an earlier file already wrote
-// ("clip.mp4" and "clip.mkv" both make "clip_encoded.mp4").
+// ("clip.mp4" and "clip.mkv" both make "clip_encoded.mp4"). Two names are
+// the same file when the drive says so: on a FAT stick "Clip_encoded.mp4"
+// and "clip_encoded.mp4" are one file, on an ext4 disk two.
 class OutputGuard
 {
 public:
     OutputGuard(const Path &input_folder, const QList<Path> &names)
     {
         for (const Path &name : names)
-            sources_.insert(path_key(input_folder / name));
+            sources_.insert(key(input_folder / name));
     }
 
     // Why output_path must not be written, or nothing (the path is then taken).
-    std::optional<QString> claim(const Path &input_path, const Path &output_path)
+    std::optional<QString> claim(const Path &output_path)
     {
-        // The input folder may have been changed since the listing.
-        sources_.insert(path_key(input_path));
-        const fs::path key = path_key(output_path);
+        const fs::path output = key(output_path);
         const QString name = output_path.file_name().text();
-        if (sources_.count(key))
+        if (sources_.count(output))
             return QStringLiteral("would overwrite %1, which this batch also encodes").arg(name);
-        if (!outputs_.insert(key).second)
+        if (!outputs_.insert(output).second)
             return QStringLiteral("would overwrite %1, which an earlier file of this batch wrote").arg(name);
         return std::nullopt;
     }
 
 private:
+    fs::path key(const Path &path)
+    {
+        const fs::path folder = folder_key(path.parent());
+        Path name = path.file_name();
+        if (ignores_case(folder))
+            name = Path::from_text(name.text().toCaseFolded());
+        return folder / name.native();
+    }
+
+    // Asked of the drive once per folder and batch.
+    bool ignores_case(const fs::path &folder)
+    {
+        const auto known = ignores_case_.find(folder);
+        if (known != ignores_case_.end())
+            return known->second;
+        // A folder nothing can be written to gets no output either; the
+        // platform's usual drives decide then.
+#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
+        constexpr bool usual = true;
+#else
+        constexpr bool usual = false;
+#endif
+        const bool answer = folder_ignores_case(Path(folder)).value_or(usual);
+        ignores_case_.emplace(folder, answer);
+        return answer;
+    }
+
     std::set<fs::path> sources_;
     std::set<fs::path> outputs_;
+    std::map<fs::path, bool> ignores_case_;
 };
+
+// With the outputs written beside the sources, a second run lists the first
+// run's outputs too: "clip_encoded.mp4" beside "clip.mkv" is not a video of
+// the user's but this program's own output of it, and is left out.
+QList<Path> without_own_outputs(const QList<Path> &names, const Path &input_folder, const Path &output_folder)
+{
+    if (folder_key(input_folder) != folder_key(output_folder))
+        return names;
+    std::set<fs::path> outputs;
+    for (const Path &name : names)
+        outputs.insert(output_name(name).native());
+    QList<Path> sources;
+    for (const Path &name : names) {
+        if (outputs.count(name.native()))
+            write_line(QStringLiteral("Not encoding %1: it is the output of another file of this folder")
+                           .arg((input_folder / name).text()));
+        else
+            sources.append(name);
+    }
+    return sources;
+}
 
 } // namespace
 
@@ -106,11 +153,19 @@ FolderListing list_folder(const Path &folder)
 
 void process(BatchState &state, BatchDisplay &display)
 {
-    const Path listed_folder = Path::from_text(state.input_folder());
-    const FolderListing listing = list_folder(listed_folder);
+    // The batch's own copy of what it works on: the listed names always
+    // belong to the listed folder, whatever the window picks meanwhile.
+    const Path input_folder = Path::from_text(state.input_folder());
+    const TimeLimits limits = state.limits();
+    const FolderListing listing = list_folder(input_folder);
     if (!listing.error.isEmpty()) {
-        write_line(QStringLiteral("Cannot list the input folder %1: %2").arg(listed_folder.text(), listing.error),
+        write_line(QStringLiteral("Cannot list the input folder %1: %2").arg(input_folder.text(), listing.error),
                    DiagnosticStream::Error);
+        emit display.status_changed(QStringLiteral("Not started: the input folder cannot be read."));
+        emit display.message_requested(BatchDisplay::MessageKind::Error, QStringLiteral("Cannot Read Input Folder"),
+                                       QStringLiteral("The input folder cannot be read:\n\n%1\n\n%2")
+                                           .arg(input_folder.text(), listing.error),
+                                       QString());
         return;
     }
     QList<Path> names;
@@ -118,6 +173,7 @@ void process(BatchState &state, BatchDisplay &display)
         if (is_supported(name.text()))
             names.append(name);
     }
+    names = without_own_outputs(names, input_folder, Path::from_text(state.output_folder()));
 
     const int total = int(names.size());
     if (total == 0) {
@@ -135,21 +191,24 @@ void process(BatchState &state, BatchDisplay &display)
     int failed = 0;
     // One line per file the user should hear about, for the closing box.
     QStringList details;
-    OutputGuard guard(listed_folder, names);
+    OutputGuard guard(input_folder, names);
+    const StopRequests stop{state.abort_flag, state.shutting_down};
     for (int i = 1; i <= total; ++i) {
         if (state.abort_flag)
             break;
         const Path &name = names[i - 1];
-        const Path input_path = Path::from_text(state.input_folder()) / name;
-        const Path output_path = Path::from_text(state.output_folder()) / output_name(name);
+        // The output folder and the maximum may change between files; a file
+        // once begun keeps what it began with.
+        const FileJob job{input_folder / name, Path::from_text(state.output_folder()) / output_name(name),
+                          state.max_resolution(), limits};
         emit display.status_changed(QStringLiteral("Encoding %1/%2: %3").arg(i).arg(total).arg(name.text()));
 
         FileOutcome outcome;
-        if (const std::optional<QString> clash = guard.claim(input_path, output_path)) {
-            write_line(QStringLiteral("Not encoding %1: %2").arg(input_path.text(), *clash));
+        if (const std::optional<QString> clash = guard.claim(job.output)) {
+            write_line(QStringLiteral("Not encoding %1: %2").arg(job.input.text(), *clash));
             outcome.problem = *clash;
         } else {
-            outcome = encode(input_path, output_path, state, display);
+            outcome = encode(job, stop, display);
         }
         ++(outcome.success ? successful : failed);
         if (!outcome.problem.isEmpty())

@@ -5,12 +5,16 @@
 #include "file_progress.h"
 #include "tools/child_process.h"
 #include "tools/ffmpeg_tools.h"
+#include "tools/file_system.h"
 #include "tools/time_limits.h"
 
+#include <QCryptographicHash>
+#include <QLockFile>
 #include <QProcess>
 
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 #include <system_error>
 
 namespace kestrova {
@@ -164,7 +168,28 @@ Path temporary_output(const Path &output)
         name = Path::from_text(QString::fromLatin1(
             QByteArray::fromStdString(name.native().string()).toPercentEncoding(" ")));
     }
-    return output.parent() / Path::from_text(QLatin1Char('.') + name.text() + QStringLiteral(".part"));
+    Path temporary = Path::from_text(QLatin1Char('.') + name.text() + QStringLiteral(".part"));
+    if (qsizetype(output_lock(temporary).native().native().size()) > name_limit) {
+        // Percent-encoding triples the bytes it spells, and a long name was
+        // near the limit already; a hash of the real name is short and as
+        // stable as the name itself.
+        const Path output_name = output.file_name();
+        const auto &native = output_name.native().native();
+        const QByteArray bytes(reinterpret_cast<const char *>(native.data()),
+                               qsizetype(native.size() * sizeof(native[0])));
+        temporary = Path::from_text(
+            QStringLiteral(".kestrova-%1.part")
+                .arg(QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(24))));
+    }
+    return output.parent() / temporary;
+}
+
+Path output_lock(const Path &temporary)
+{
+    auto name = temporary.native().native();
+    for (const char c : std::string_view(".lock"))
+        name.push_back(decltype(name)::value_type(c));
+    return Path(fs::path(std::move(name)));
 }
 
 namespace {
@@ -172,9 +197,9 @@ namespace {
 // Runs the encoder and reads its diagnostic stream until it ends; answers the
 // reason for failure, or nothing on success.
 std::optional<QString> run_encoder(const QStringList &arguments, const Path &output, double duration,
-                                   BatchState &state, BatchDisplay &display)
+                                   const FileJob &job, const StopRequests &stop, BatchDisplay &display)
 {
-    const TimeLimits limits = state.limits();
+    const TimeLimits &limits = job.limits;
     QProcess encoder;
     prepare_child(encoder);
     // Not the program's own stdin: a backgrounded program's ffmpeg would be
@@ -192,7 +217,7 @@ std::optional<QString> run_encoder(const QStringList &arguments, const Path &out
     bool stopped = false;
     const auto offer = [&](const QList<QByteArray> &lines) {
         for (const QByteArray &bytes : lines) {
-            if (state.abort_flag) {
+            if (stop.abort) {
                 stopped = true;
                 return;
             }
@@ -215,7 +240,7 @@ std::optional<QString> run_encoder(const QStringList &arguments, const Path &out
                 break;
             continue;
         }
-        if (state.abort_flag) {
+        if (stop.abort) {
             stopped = true;
             break;
         }
@@ -226,7 +251,7 @@ std::optional<QString> run_encoder(const QStringList &arguments, const Path &out
         encoder.waitForReadyRead(limits.poll_slice_ms);
     }
     if (stopped)
-        stop_child(encoder, state.shutting_down ? limits.shutdown_grace_ms : limits.stop_grace_ms);
+        stop_child(encoder, stop.shutting_down ? limits.shutdown_grace_ms : limits.stop_grace_ms);
     else
         encoder.waitForFinished(-1);
 
@@ -246,11 +271,27 @@ std::optional<QString> run_encoder(const QStringList &arguments, const Path &out
     return std::nullopt;
 }
 
+// Publishes a finished temporary file under its final name: its data on the
+// drive first, then one rename, then the folder's entry on the drive.
+std::optional<QString> move_into_place(const Path &temporary, const Path &output)
+{
+    if (const std::optional<QString> error = flush_file(temporary))
+        return QStringLiteral("the finished file could not be written to the drive (%1)").arg(*error);
+    std::error_code error;
+    fs::rename(temporary.native(), output.native(), error);
+    if (error) {
+        return QStringLiteral("the finished file could not be moved into place (%1)")
+            .arg(QString::fromLocal8Bit(error.message()));
+    }
+    flush_folder(output.parent());
+    return std::nullopt;
+}
+
 } // namespace
 
-FileOutcome encode(const Path &input_path, const Path &output_path, BatchState &state, BatchDisplay &display)
+FileOutcome encode(const FileJob &job, const StopRequests &stop, BatchDisplay &display)
 {
-    const QString input_text = input_path.text();
+    const QString input_text = job.input.text();
     FileOutcome outcome;
     const auto finish = [&](const std::optional<QString> &failure) {
         if (failure) {
@@ -265,16 +306,16 @@ FileOutcome encode(const Path &input_path, const Path &output_path, BatchState &
 
     // Nothing opens a pipe or a device for reading: ffprobe and ffmpeg would
     // wait on it for ever.
-    if (const std::optional<QString> problem = source_problem(input_path))
+    if (const std::optional<QString> problem = source_problem(job.input))
         return finish(problem);
 
     ToolPaths tool_paths;
-    const QString input_argument = tool_paths.argument(input_path);
+    const QString input_argument = tool_paths.argument(job.input);
     if (input_argument.isEmpty())
         return finish(QStringLiteral("its name cannot be handed to ffmpeg"));
 
-    const std::optional<VideoInfo> info = get_video_info(input_argument, state.limits(), &state.abort_flag);
-    if (state.abort_flag)
+    const std::optional<VideoInfo> info = get_video_info(input_argument, job.limits, &stop.abort);
+    if (stop.abort)
         return finish(QStringLiteral("stopped by the user"));
     double duration = 0;
     std::optional<QSize> target;
@@ -284,26 +325,35 @@ FileOutcome encode(const Path &input_path, const Path &output_path, BatchState &
     } else {
         duration = info->duration;
         const QSize shown = displayed_size(*info);
-        target = calculate_scale(shown.width(), shown.height(), state.max_resolution());
+        target = calculate_scale(shown.width(), shown.height(), job.max_resolution);
     }
 
     // Until it is complete the output lives under a hidden name beside its
     // final one; an older file under the final name is untouched until the
-    // one rename that replaces it. A leftover from a killed run goes first.
-    const Path temporary = temporary_output(output_path);
+    // one rename that replaces it. The lock says whose the hidden file is:
+    // another live program's is left alone, and a leftover of a program that
+    // died (its lock is stale) is removed before this one writes.
+    const Path temporary = temporary_output(job.output);
+    QLockFile lock(output_lock(temporary).text());
+    // Owners are told apart by whether their process lives, never by age: an
+    // encode may take hours.
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(0)) {
+        if (lock.error() == QLockFile::LockFailedError) {
+            return finish(QStringLiteral("another Kestrova window is writing %1")
+                              .arg(job.output.file_name().text()));
+        }
+        return finish(folder_write_problem(job.output.parent()));
+    }
     std::error_code error;
     fs::remove(temporary.native(), error);
     std::optional<QString> failure = run_encoder(encode_arguments(input_argument, temporary.text(), target),
-                                                 temporary, duration, state, display);
-    if (!failure) {
-        fs::rename(temporary.native(), output_path.native(), error);
-        if (error) {
-            failure = QStringLiteral("the finished file could not be moved into place (%1)")
-                          .arg(QString::fromLocal8Bit(error.message()));
-        }
-    }
+                                                 temporary, duration, job, stop, display);
+    if (!failure)
+        failure = move_into_place(temporary, job.output);
     if (failure)
         fs::remove(temporary.native(), error);
+    lock.unlock();
     return finish(failure);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/path.h"
+#include "tools/time_limits.h"
 
 #include <QSize>
 #include <QString>
@@ -14,9 +15,7 @@
 
 namespace kestrova {
 
-class BatchState;
 class BatchDisplay;
-struct TimeLimits;
 
 struct VideoInfo {
     int width = 0;
@@ -53,8 +52,14 @@ std::optional<QString> source_problem(const Path &source);
 
 // The hidden name an output is written under until it is complete: in the
 // output's own folder, so the final move is one rename on one file system,
-// and ending in ".part", so no batch takes it for a video.
+// and ending in ".part", so no batch takes it for a video. A name that would
+// pass the drive's limit (with room for the lock's ending) becomes a hash of
+// the output's name, the same on every run so a later batch finds it.
 Path temporary_output(const Path &output);
+
+// The lock a program holds while it owns an output's temporary file: beside
+// it, named after it.
+Path output_lock(const Path &temporary);
 
 struct FileOutcome {
     bool success = false;
@@ -63,9 +68,26 @@ struct FileOutcome {
     QString problem;
 };
 
+// One file's work, fixed when the file begins: nothing the window changes
+// reaches a file already under way.
+struct FileJob {
+    Path input;
+    Path output;
+    int max_resolution = 1080;
+    TimeLimits limits;
+};
+
+// The stop requests of the batch, which the window sets at any time.
+struct StopRequests {
+    const std::atomic<bool> &abort;         // STOP
+    const std::atomic<bool> &shutting_down; // the window is closing: no grace for the file
+};
+
 // Encodes one file. Success means the encoder exited with status 0 and left
-// a non-empty file, which then replaces output_path in one step; on any
-// failure output_path is left as it was. Leaves the per-file display at 0%.
-FileOutcome encode(const Path &input_path, const Path &output_path, BatchState &state, BatchDisplay &display);
+// a non-empty file, which is flushed to the drive and then replaces the
+// output in one step; on any failure the output is left as it was. While it
+// works the file holds the output's lock, so a second program never deletes
+// or publishes this one's temporary file. Leaves the per-file display at 0%.
+FileOutcome encode(const FileJob &job, const StopRequests &stop, BatchDisplay &display);
 
 } // namespace kestrova

@@ -137,9 +137,7 @@ private slots:
     void failed_move_into_place_is_a_failure();
     void output_drive_faults_leave_only_complete_files_data();
     void output_drive_faults_leave_only_complete_files();
-    void outputs_never_overwrite_sources_or_each_other();
     void hidden_entries_are_listed();
-    void unlistable_input_folder_ends_quietly();
     void no_supported_files_gives_its_box();
 
     void folders_vanish_mid_batch_data();
@@ -382,31 +380,6 @@ void EncodeTest::output_drive_faults_leave_only_complete_files()
         QVERIFY2(!name.startsWith('.') && complete_video(QDir(out.path()).filePath(name)), qPrintable(name));
 }
 
-void EncodeTest::outputs_never_overwrite_sources_or_each_other()
-{
-    // One folder for input and output: "a.mp4" would write over the source
-    // "a_encoded.mp4", and "clip.mp4"/"clip.mkv" share one output name.
-    QTemporaryDir both;
-    for (const char *name : {"a.mp4", "a_encoded.mp4", "clip.mp4"})
-        QVERIFY(QFile::copy(clip("small.mp4"), both.filePath(name)));
-    QVERIFY(QFile::copy(clip("matroska.mkv"), both.filePath("clip.mkv")));
-    const auto before = snapshot(both.path());
-
-    Batch batch(both.path(), both.path() + "/");
-    batch.run();
-    QCOMPARE(batch.counts().successful, 2);
-    QCOMPARE(batch.counts().failed, 2);
-    QVERIFY(batch.lines.any_contains("Not encoding " + both.filePath("a.mp4") + ": would overwrite a_encoded.mp4"));
-    const QStringList details = batch.details();
-    QVERIFY(details.contains("a.mp4: would overwrite a_encoded.mp4, which this batch also encodes"));
-    QVERIFY(details.filter(QRegularExpression("^clip\\.m(p4|kv): would overwrite clip_encoded.mp4, which an "
-                                              "earlier file of this batch wrote$")).size() == 1);
-    for (auto it = before.begin(); it != before.end(); ++it)
-        QVERIFY2(read_all(it.key()) == it.value(), qPrintable(it.key()));
-    QVERIFY(QFile::exists(both.filePath("a_encoded_encoded.mp4")));
-    QVERIFY(QFile::exists(both.filePath("clip_encoded.mp4")));
-}
-
 void EncodeTest::hidden_entries_are_listed()
 {
     QTemporaryDir in, out;
@@ -424,16 +397,6 @@ void EncodeTest::hidden_entries_are_listed()
     QCOMPARE(batch.counts().successful, 2);
     QVERIFY(QFile::exists(out.filePath(".hidden_encoded.mp4")));
     QVERIFY(QFile::exists(out.filePath(".mp4_encoded.mp4")));
-}
-
-void EncodeTest::unlistable_input_folder_ends_quietly()
-{
-    QTemporaryDir parent, out;
-    Batch batch(parent.filePath("gone"), out.path());
-    batch.run();
-    QVERIFY(batch.recorder.messages().isEmpty());
-    QVERIFY(batch.recorder.statuses().isEmpty());
-    QVERIFY(batch.lines.any_contains("Cannot list the input folder " + parent.filePath("gone")));
 }
 
 void EncodeTest::no_supported_files_gives_its_box()

@@ -204,6 +204,46 @@ void FakeTools::link_real(const QString &name)
     QVERIFY(QFile::link(real_tool(name), dir_.filePath(name)));
 }
 
+HeldEncoder::HeldEncoder(FakeTools &tools)
+{
+    const QByteArray started = marks_.filePath(QStringLiteral("started")).toUtf8();
+    const QByteArray release = marks_.filePath(QStringLiteral("release")).toUtf8();
+    tools.add(QStringLiteral("ffmpeg"), "[ \"$1\" = -version ] && exit 0\n"
+                                        "for last; do :; done\n"
+                                        "printf 'frame=1 time=00:00:01.00\\r' >&2\n"
+                                        "printf 'video from %s' \"$3\" > \"$last\"\n"
+                                        "echo \"$*\" >> '" + started + ".arguments'\n"
+                                        "echo $$ >> '" + started + "'\n"
+                                        "while [ ! -e '" + release + "' ]; do /bin/sleep 0.02; done");
+}
+
+bool HeldEncoder::wait_until_started(int count) const
+{
+    return QTest::qWaitFor([&] { return pids().size() >= count; }, 120000);
+}
+
+QList<qint64> HeldEncoder::pids() const
+{
+    QList<qint64> pids;
+    for (const QByteArray &line : read_all(marks_.filePath(QStringLiteral("started"))).split('\n')) {
+        if (!line.isEmpty())
+            pids.append(line.toLongLong());
+    }
+    return pids;
+}
+
+QStringList HeldEncoder::arguments() const
+{
+    QStringList lines = QString::fromUtf8(read_all(marks_.filePath(QStringLiteral("started.arguments")))).split('\n');
+    lines.removeAll(QString());
+    return lines;
+}
+
+void HeldEncoder::release()
+{
+    QFile(marks_.filePath(QStringLiteral("release"))).open(QIODevice::WriteOnly);
+}
+
 DisplayRecorder::DisplayRecorder(BatchDisplay &display)
 {
     connect(&display, &BatchDisplay::status_changed, this, [this](const QString &s) {

@@ -78,6 +78,27 @@ private:
     QByteArray saved_path_;
 };
 
+// A fake ffmpeg held at a handshake: it answers "-version" at once; an encode
+// reports 10% of a 10 s file, writes "video from <its input>" to its output,
+// notes its arguments and its pid, and then waits until the test releases it.
+// Ended by a signal, it dies at once (no trap), as a stopped encoder does.
+class HeldEncoder
+{
+public:
+    explicit HeldEncoder(FakeTools &tools);
+    // Waits until count encoders have started.
+    bool wait_until_started(int count = 1) const;
+    // The pids of the encoders started so far, in order.
+    QList<qint64> pids() const;
+    // Each started encoder's arguments, joined by spaces.
+    QStringList arguments() const;
+    // Lets every encoder, running or still to come, finish.
+    void release();
+
+private:
+    QTemporaryDir marks_;
+};
+
 // Records every display request of a batch, from whatever thread sends it.
 class DisplayRecorder : public QObject
 {

@@ -1,0 +1,378 @@
+// The drives and second runs of real life: a FAT stick that ignores case,
+// two programs writing one output, a folder changed mid-batch, a second run
+// in the same folder, a folder that cannot be read, names at the length
+// limit, and a program killed mid-file. Real file systems where it matters
+// (a FAT image when run as root), the real worker body, fake encoders held
+// at handshakes.
+
+#include "batch/batch_run.h"
+#include "batch/batch_state.h"
+#include "batch/file_encode.h"
+#include "support/test_support.h"
+#include "tools/file_system.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <filesystem>
+#include <thread>
+
+#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace kestrova;
+using namespace kestrova::testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// A FAT file system in a small image, mounted for one test (needs root): by
+// the kernel where it has vfat, else through FUSE, which ignores case the
+// same way a USB stick does.
+class FatMount
+{
+public:
+    FatMount()
+    {
+        if (geteuid() != 0) {
+            skip_ = QStringLiteral("needs root to mount a FAT image");
+            return;
+        }
+        const QString image = dir_.filePath(QStringLiteral("stick.img"));
+        mount_point_ = dir_.filePath(QStringLiteral("stick"));
+        QDir().mkpath(mount_point_);
+        QFile file(image);
+        if (!file.open(QIODevice::WriteOnly) || !file.resize(32 * 1024 * 1024)) {
+            skip_ = QStringLiteral("cannot make the image");
+            return;
+        }
+        file.close();
+        if (QProcess::execute(QStringLiteral("mkfs.vfat"), {QStringLiteral("-F"), QStringLiteral("32"), image}) != 0) {
+            skip_ = QStringLiteral("mkfs.vfat failed (dosfstools)");
+            return;
+        }
+        if (quiet(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), image, mount_point_})) {
+            unmount_ = {QStringLiteral("umount"), mount_point_};
+        } else if (quiet(QStringLiteral("fusefat"), {QStringLiteral("-o"), QStringLiteral("rw+"), image, mount_point_})) {
+            unmount_ = {QStringLiteral("fusermount"), QStringLiteral("-u"), mount_point_};
+        } else {
+            skip_ = QStringLiteral("neither the kernel nor fusefat mounts FAT here");
+        }
+    }
+    ~FatMount()
+    {
+        if (!unmount_.isEmpty())
+            quiet(unmount_.first(), unmount_.mid(1));
+    }
+    QString skip_reason() const { return skip_; }
+    QString path() const { return mount_point_; }
+
+private:
+    static bool quiet(const QString &program, const QStringList &args)
+    {
+        QProcess p;
+        p.setStandardInputFile(QProcess::nullDevice());
+        p.start(program, args);
+        return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+    QTemporaryDir dir_;
+    QString mount_point_;
+    QStringList unmount_;
+    QString skip_;
+};
+
+bool process_gone(qint64 pid)
+{
+    // A zombie is gone for our purposes: it runs nothing and holds no file.
+    const QByteArray stat = read_all(QStringLiteral("/proc/%1/stat").arg(pid));
+    return stat.isEmpty() || stat.mid(stat.lastIndexOf(')') + 2, 1) == "Z";
+}
+
+QSize video_size(const QString &path)
+{
+    const QJsonObject video = first_stream(probe_json(path), QStringLiteral("video"));
+    return {video.value(QStringLiteral("width")).toInt(), video.value(QStringLiteral("height")).toInt()};
+}
+
+} // namespace
+
+class DrivesTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void names_the_drive_takes_for_one_file_clash_data();
+    void names_the_drive_takes_for_one_file_clash();
+    void two_programs_never_take_each_others_output();
+    void finished_file_reaches_the_drive_before_its_name();
+    void batch_keeps_its_input_folder_but_follows_output_and_maximum();
+    void second_run_in_the_same_folder_skips_its_own_outputs();
+    void unreadable_input_folder_is_reported();
+    void long_name_not_utf8_gets_a_short_temporary_name();
+    void killed_program_takes_its_encoder_and_leaves_nothing_for_long();
+};
+
+void DrivesTest::names_the_drive_takes_for_one_file_clash_data()
+{
+    QTest::addColumn<bool>("fat");
+    QTest::newRow("FAT stick: one file, one clash") << true;
+    QTest::newRow("case-sensitive disk: two files") << false;
+}
+
+void DrivesTest::names_the_drive_takes_for_one_file_clash()
+{
+    QFETCH(bool, fat);
+    std::unique_ptr<FatMount> stick;
+    QTemporaryDir plain, in;
+    QString out = plain.path();
+    if (fat) {
+        stick = std::make_unique<FatMount>();
+        if (!stick->skip_reason().isEmpty())
+            QSKIP(qPrintable(stick->skip_reason()));
+        out = stick->path();
+    }
+    // Two sources whose outputs differ only in case; their sizes tell them apart.
+    make_clip(in.filePath("Clip.mkv"), "testsrc2=s=320x180:r=5:d=0.4", 0, {"-c:v", "libx264", "-preset", "ultrafast"});
+    make_clip(in.filePath("clip.mov"), "testsrc2=s=160x90:r=5:d=0.4", 0, {"-c:v", "libx264", "-preset", "ultrafast"});
+    Batch batch(in.path(), out);
+    batch.run();
+    if (!fat) {
+        QCOMPARE(batch.counts().successful, 2);
+        QCOMPARE(entries(out), QStringList({"Clip_encoded.mp4", "clip_encoded.mp4"}));
+        return;
+    }
+    QCOMPARE(batch.counts().successful, 1);
+    QCOMPARE(batch.counts().failed, 1);
+    const QStringList details = batch.details();
+    QCOMPARE(details.size(), 1);
+    QVERIFY2(details[0].contains(": would overwrite ") && details[0].endsWith(", which an earlier file of this batch wrote"),
+             qPrintable(details[0]));
+    // The output left is the one reported as encoded.
+    const bool mkv_failed = details[0].startsWith("Clip.mkv:");
+    QCOMPARE(entries(out).size(), 1);
+    QCOMPARE(video_size(QDir(out).filePath(entries(out)[0])), mkv_failed ? QSize(160, 90) : QSize(320, 180));
+}
+
+void DrivesTest::two_programs_never_take_each_others_output()
+{
+    // Two batches, as two windows would run them, with sources of one name
+    // and one output folder.
+    QTemporaryDir in_a, in_b, out;
+    write_bytes(in_a.filePath("clip.mp4"), 64, 1);
+    write_bytes(in_b.filePath("clip.mp4"), 64, 2);
+    FakeTools tools;
+    tools.add("ffprobe", probe_script(320, 180, 10.0));
+    HeldEncoder encoder(tools);
+
+    Batch first(in_a.path(), out.path());
+    std::thread first_worker([&] { first.run(); });
+    QVERIFY(encoder.wait_until_started());
+    const QString temporary = temporary_output(Path::from_text(out.filePath("clip_encoded.mp4"))).text();
+    const QByteArray first_work = read_all(temporary);
+
+    // The second finds the output taken, and touches neither the first's
+    // work in progress nor its lock.
+    Batch second(in_b.path(), out.path());
+    second.run();
+    QCOMPARE(second.counts().failed, 1);
+    QCOMPARE(second.details(), QStringList{"clip.mp4: another Kestrova window is writing clip_encoded.mp4"});
+    QCOMPARE(encoder.pids().size(), 1);
+    QCOMPARE(read_all(temporary), first_work);
+
+    encoder.release();
+    first_worker.join();
+    QCOMPARE(first.counts().successful, 1);
+    QCOMPARE(read_all(out.filePath("clip_encoded.mp4")), "video from " + in_a.filePath("clip.mp4").toUtf8());
+    QCOMPARE(entries(out.path()), QStringList{"clip_encoded.mp4"});
+}
+
+void DrivesTest::finished_file_reaches_the_drive_before_its_name()
+{
+    QTemporaryDir in, out;
+    QVERIFY(QFile::copy(clip("small.mp4"), in.filePath("a.mp4")));
+    const QString output = out.filePath("a_encoded.mp4");
+    const QString temporary = temporary_output(Path::from_text(output)).text();
+    // At each flush: what was flushed, and whether the final name existed.
+    QStringList flushes;
+    set_flush_observer([&](const Path &path) {
+        flushes << QStringLiteral("%1 %2").arg(path.text(), QFile::exists(output) ? "visible" : "hidden");
+    });
+    Batch batch(in.path(), out.path());
+    batch.run();
+    set_flush_observer({});
+    QCOMPARE(batch.counts().successful, 1);
+    QCOMPARE(flushes, QStringList({temporary + " hidden", out.path() + " visible"}));
+}
+
+void DrivesTest::batch_keeps_its_input_folder_but_follows_output_and_maximum()
+{
+    // While the first file encodes the user picks another input folder, with
+    // a file of the same name, another output folder and the other maximum.
+    QTemporaryDir in, other_in, out, other_out;
+    for (const char *name : {"a.mp4", "b.mp4"}) {
+        write_bytes(in.filePath(name), 64);
+        write_bytes(other_in.filePath(name), 64, 7);
+    }
+    FakeTools tools;
+    tools.add("ffprobe", probe_script(1920, 1080, 10.0));
+    HeldEncoder encoder(tools);
+    Batch batch(in.path(), out.path(), "1080");
+    std::thread worker([&] { batch.run(); });
+    QVERIFY(encoder.wait_until_started());
+    batch.state.set_input_folder(other_in.path());
+    batch.state.set_output_folder(other_out.path());
+    batch.state.set_resolution_choice("720");
+    encoder.release();
+    worker.join();
+
+    QCOMPARE(batch.counts().successful, 2);
+    // Each name was read from the folder listed, wherever its output went:
+    // the first file's to the folder it began with, the second's to the new one.
+    const QString first = batch.recorder.statuses()[0].section(": ", 1).section('.', 0, 0);
+    const QString second = first == "a" ? "b" : "a";
+    QCOMPARE(read_all(out.filePath(first + "_encoded.mp4")), "video from " + in.filePath(first + ".mp4").toUtf8());
+    QCOMPARE(read_all(other_out.filePath(second + "_encoded.mp4")),
+             "video from " + in.filePath(second + ".mp4").toUtf8());
+    QCOMPARE(entries(out.path()), QStringList{first + "_encoded.mp4"});
+    QCOMPARE(encoder.arguments().size(), 2);
+    QVERIFY(encoder.arguments()[0].contains(" -vf scale=1920:1080 "));
+    QVERIFY(encoder.arguments()[1].contains(" -vf scale=1280:720 "));
+    QCOMPARE(entries(other_in.path()), QStringList({"a.mp4", "b.mp4"}));
+    // The closing box names the output folder as it stands at the end.
+    QVERIFY(batch.recorder.messages().last().text.endsWith("Output folder: " + other_out.path()));
+}
+
+void DrivesTest::second_run_in_the_same_folder_skips_its_own_outputs()
+{
+    // Outputs beside the sources: the second run lists the first one's
+    // outputs, which are not videos of the user's.
+    QTemporaryDir both;
+    QVERIFY(QFile::copy(clip("small.mp4"), both.filePath("a.mp4")));
+    QVERIFY(QFile::copy(clip("small.mp4"), both.filePath("clip.mp4")));
+    QVERIFY(QFile::copy(clip("matroska.mkv"), both.filePath("clip.mkv")));
+    const auto sources = snapshot(both.path());
+
+    ino_t earlier = 0;
+    for (int run = 1; run <= 2; ++run) {
+        Batch batch(both.path(), both.path() + "/");
+        batch.run();
+        // "clip.mp4" and "clip.mkv" share an output name: one of them is refused.
+        QCOMPARE(batch.recorder.total_maximums(), QList<int>{3});
+        QCOMPARE(batch.counts().successful, 2);
+        QCOMPARE(batch.counts().failed, 1);
+        QVERIFY(batch.details()[0].endsWith(": would overwrite clip_encoded.mp4, which an earlier file of this "
+                                            "batch wrote"));
+        QVERIFY(run == 1 || batch.lines.any_contains("Not encoding " + both.filePath("a_encoded.mp4")
+                                                     + ": it is the output of another file of this folder"));
+        QCOMPARE(entries(both.path()),
+                 QStringList({"a.mp4", "a_encoded.mp4", "clip.mkv", "clip.mp4", "clip_encoded.mp4"}));
+        // The second run replaced the first's output with a new file.
+        struct stat now {};
+        QCOMPARE(::stat(QFile::encodeName(both.filePath("a_encoded.mp4")).constData(), &now), 0);
+        QVERIFY(now.st_ino != earlier);
+        earlier = now.st_ino;
+    }
+    for (auto it = sources.begin(); it != sources.end(); ++it)
+        QVERIFY2(read_all(it.key()) == it.value(), qPrintable(it.key()));
+}
+
+void DrivesTest::unreadable_input_folder_is_reported()
+{
+    QTemporaryDir parent, out;
+    const QString gone = parent.filePath("gone");
+    Batch batch(gone, out.path());
+    batch.run();
+    QCOMPARE(batch.recorder.statuses(), QStringList{"Not started: the input folder cannot be read."});
+    QCOMPARE(batch.recorder.messages().size(), 1);
+    const DisplayRecorder::Message box = batch.recorder.messages()[0];
+    QCOMPARE(box.kind, BatchDisplay::MessageKind::Error);
+    QCOMPARE(box.title, QString("Cannot Read Input Folder"));
+    QCOMPARE(box.text, "The input folder cannot be read:\n\n" + gone + "\n\nNo such file or directory");
+    QVERIFY(batch.lines.any_contains("Cannot list the input folder " + gone + ": No such file or directory"));
+    QVERIFY(batch.recorder.total_maximums().isEmpty());
+}
+
+void DrivesTest::long_name_not_utf8_gets_a_short_temporary_name()
+{
+    // A 246-byte Latin-1 name: its 254-byte output fits the drive's limit,
+    // while its temporary name spelled in ASCII would not.
+    QTemporaryDir in, out;
+    const std::string stem = "caf\xe9-" + std::string(237, 'x');
+    const std::string name = stem + ".mp4";
+    QCOMPARE(int(name.size()), 246);
+    const fs::path folder(QFile::encodeName(out.path()).toStdString());
+    fs::copy_file(QFile::encodeName(clip("small.mp4")).toStdString(),
+                  fs::path(QFile::encodeName(in.path()).toStdString()) / name);
+    const Path output(folder / (stem + "_encoded.mp4"));
+    const Path temporary = temporary_output(output);
+    QVERIFY(int(output_lock(temporary).file_name().native().native().size()) <= name_limit);
+    // A leftover of an earlier run under the short name is found and removed.
+    QFile leftover(temporary.text());
+    QVERIFY(leftover.open(QIODevice::WriteOnly) && leftover.write("half of an older run") > 0);
+    leftover.close();
+
+    Batch batch(in.path(), out.path());
+    batch.run();
+    QCOMPARE(batch.counts().successful, 1);
+    QVERIFY(fs::is_regular_file(output.native()));
+    QCOMPARE(int(std::distance(fs::directory_iterator(folder), fs::directory_iterator())), 1);
+    // QDir cannot remove names it cannot decode.
+    fs::remove_all(folder);
+    fs::remove_all(QFile::encodeName(in.path()).toStdString());
+}
+
+void DrivesTest::killed_program_takes_its_encoder_and_leaves_nothing_for_long()
+{
+    // The program killed outright mid-file (SIGKILL: no handler runs). This
+    // test program plays it, running a batch in a child copy of itself.
+    QTemporaryDir in, out;
+    write_bytes(in.filePath("a.mp4"), 64);
+    FakeTools tools;
+    tools.add("ffprobe", probe_script(320, 180, 10.0));
+    HeldEncoder encoder(tools);
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("KESTROVA_TEST_BATCH", in.path() + '\n' + out.path());
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(encoder.wait_until_started());
+    const qint64 encoder_pid = encoder.pids()[0];
+    ::kill(pid_t(program.processId()), SIGKILL);
+    QVERIFY(program.waitForFinished());
+    QTRY_VERIFY_WITH_TIMEOUT(process_gone(encoder_pid), 60000);
+    // Its temporary file and lock remain; nobody lives to own them.
+    QVERIFY(entries(out.path()).size() == 2);
+
+    tools.add("ffmpeg", "for last; do :; done; printf 'video' > \"$last\"");
+    Batch next(in.path(), out.path());
+    next.run();
+    QCOMPARE(next.counts().successful, 1);
+    QCOMPARE(entries(out.path()), QStringList{"a_encoded.mp4"});
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    // The child copy of killed_program_takes_its_encoder_and_leaves_nothing_for_long.
+    if (const QString batch = qEnvironmentVariable("KESTROVA_TEST_BATCH"); !batch.isEmpty()) {
+        Batch copy(batch.section('\n', 0, 0), batch.section('\n', 1, 1));
+        copy.run();
+        return 0;
+    }
+    DrivesTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_drives.moc"

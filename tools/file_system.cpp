@@ -1,0 +1,122 @@
+#include "file_system.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <mutex>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace kestrova {
+
+namespace {
+
+std::mutex observer_lock;
+FlushObserver flush_observer;
+
+void tell_observer(const Path &path)
+{
+    std::lock_guard lock(observer_lock);
+    if (flush_observer)
+        flush_observer(path);
+}
+
+} // namespace
+
+void set_flush_observer(FlushObserver observer)
+{
+    std::lock_guard lock(observer_lock);
+    flush_observer = std::move(observer);
+}
+
+std::optional<QString> flush_file(const Path &file)
+{
+    tell_observer(file);
+#ifdef Q_OS_WIN
+    // FlushFileBuffers needs a handle opened for writing; sharing everything
+    // keeps it from getting in the way of anyone else's handle.
+    const HANDLE handle = CreateFileW(file.native().c_str(), GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return QStringLiteral("it could not be opened (error %1)").arg(GetLastError());
+    const bool flushed = FlushFileBuffers(handle);
+    const DWORD error = GetLastError();
+    CloseHandle(handle);
+    if (!flushed)
+        return QStringLiteral("error %1").arg(error);
+    return std::nullopt;
+#else
+    const int fd = ::open(file.native().c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    int result;
+    do
+        result = ::fsync(fd);
+    while (result != 0 && errno == EINTR);
+    const int error = errno;
+    ::close(fd);
+    if (result != 0)
+        return QString::fromLocal8Bit(std::strerror(error));
+    return std::nullopt;
+#endif
+}
+
+void flush_folder(const Path &folder)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(folder);
+#else
+    tell_observer(folder);
+    // Some file systems (FUSE, network shares) refuse to sync a folder; the
+    // file itself is already on the drive then, which is what matters most.
+    const int fd = ::open(folder.native().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    while (::fsync(fd) != 0 && errno == EINTR) {
+    }
+    ::close(fd);
+#endif
+}
+
+std::optional<bool> folder_ignores_case(const Path &folder)
+{
+    // Letters in both cases; the random part keeps two programs (or two
+    // folders on one drive) from meeting on the same probe.
+    const QString token = QString::number(QRandomGenerator::global()->generate64(), 36);
+    const QString lower = QStringLiteral(".kestrova-case-probe-%1").arg(token.toLower());
+    const QString upper = lower.toUpper();
+    QFile probe((folder / Path::from_text(lower)).text());
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return std::nullopt;
+    probe.close();
+    const bool found = QFile::exists((folder / Path::from_text(upper)).text());
+    probe.remove();
+    return found;
+}
+
+QString folder_write_problem(const Path &folder)
+{
+    const QString name = QStringLiteral(".kestrova-write-test-%1").arg(QCoreApplication::applicationPid());
+    QFile test((folder / Path::from_text(name)).text());
+    if (!test.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        return QStringLiteral("the output folder is missing or not writable (%1)").arg(test.errorString());
+    // Room for a name but none for data: the drive is full.
+    const bool written = test.write(QByteArray(512, 'k')) == 512 && test.flush();
+    const QString error = test.errorString();
+    test.close();
+    test.remove();
+    if (!written)
+        return QStringLiteral("no space left on the output drive (%1)").arg(error);
+    return QStringLiteral("the output folder could not be written to");
+}
+
+} // namespace kestrova

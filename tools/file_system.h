@@ -1,0 +1,45 @@
+#pragma once
+
+#include "path.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// What the program needs from the drives beyond reading and renaming: that
+// a finished file reaches the disk before it becomes visible, how the drive
+// compares names, and a plain reason when a folder cannot be written.
+
+namespace kestrova {
+
+// Writes a file's data and size to the drive (fsync, FlushFileBuffers), so
+// that a power cut after a later rename cannot leave an empty or torn file
+// under the new name. The reason when it fails.
+std::optional<QString> flush_file(const Path &file);
+
+// Writes a folder's entries to the drive, so that a rename in it survives a
+// power cut. Does nothing where the platform offers no such call (Windows
+// commits the rename with the file's metadata).
+void flush_folder(const Path &folder);
+
+// Told of every flush, with the path flushed, before it happens: a test hook
+// to see that the data is made durable before the rename that publishes it.
+using FlushObserver = std::function<void(const Path &)>;
+void set_flush_observer(FlushObserver observer);
+
+// Whether the folder's file system takes names that differ only in case for
+// one file (FAT and exFAT sticks, NTFS, APFS by default). Found out by making
+// a hidden probe file and looking it up in the other case; nothing when the
+// folder cannot be written to.
+std::optional<bool> folder_ignores_case(const Path &folder);
+
+// The longest file name, in the platform's units (bytes on POSIX, UTF-16 code
+// units on Windows), that every drive the program meets accepts.
+inline constexpr int name_limit = 255;
+
+// Why nothing can be written into folder, in plain words with the system's
+// own reason, found by trying: used when a small file there could not be made.
+QString folder_write_problem(const Path &folder);
+
+} // namespace kestrova
