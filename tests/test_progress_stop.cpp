@@ -121,11 +121,14 @@ void ProgressStopTest::stop_during_a_file()
     QStringList names;
     for (int i = 0; i < files; ++i) {
         names << QStringLiteral("%1.mp4").arg(QChar('a' + i));
-        QVERIFY(QFile::copy(clip("long.mp4"), in.filePath(names.last())));
+        write_bytes(in.filePath(names.last()), 64, unsigned(i));
         // An earlier run's output of every file.
         QFile old(out.filePath(output_name(Path::from_text(names.last())).text()));
         QVERIFY(old.open(QIODevice::WriteOnly) && old.write("an earlier encode") > 0);
     }
+    FakeTools tools;
+    tools.add("ffprobe", probe_script(320, 180, 10.0));
+    HeldEncoder encoder(tools);
     const auto sources = snapshot(in.path());
     const auto earlier = snapshot(out.path());
     Window w;
@@ -133,7 +136,11 @@ void ProgressStopTest::stop_during_a_file()
     ModalAnswerer answerer;
     w.click("start_button");
     const QString encoding = QStringLiteral("Encoding %1/%2").arg(stopped_at).arg(files);
-    QTRY_VERIFY_WITH_TIMEOUT(w.text("status_label").startsWith(encoding) && w.text("file_percent") != "0%", 120000);
+    // The files before it finish; it is held at 10%.
+    for (int i = 1; i < stopped_at; ++i)
+        encoder.release(i);
+    QVERIFY(encoder.wait_until_started(stopped_at));
+    QTRY_VERIFY(w.text("status_label").startsWith(encoding) && w.text("file_percent") == "10%");
     const QString stopped = w.text("status_label").section(": ", 1);
 
     w.click("stop_button");

@@ -28,9 +28,11 @@ private slots:
     void missing_folders_box();
     void ffmpeg_not_found_box_data();
     void ffmpeg_not_found_box();
-    void no_videos_found_box();
+    void batches_that_encode_nothing_data();
+    void batches_that_encode_nothing();
     void whole_batch_through_the_window();
     void mixed_folder_names_every_failure();
+    void two_windows_never_share_an_output();
     void start_during_a_batch_starts_nothing();
     void second_batch_keeps_the_overall_display_until_its_first_file();
     void closing_during_a_batch_ends_everything();
@@ -219,22 +221,42 @@ void WindowTest::ffmpeg_not_found_box()
     QCOMPARE(snapshot(in.path()), before);
 }
 
-void WindowTest::no_videos_found_box()
+void WindowTest::batches_that_encode_nothing_data()
 {
-    QTemporaryDir in, out;
-    QVERIFY(QDir(in.path()).mkdir("holiday"));
-    QFile(in.filePath("notes.txt")).open(QIODevice::WriteOnly);
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("no videos in the folder") << true;
+    QTest::newRow("folder gone since it was chosen") << false;
+}
+
+void WindowTest::batches_that_encode_nothing()
+{
+    QFETCH(bool, readable);
+    QTemporaryDir parent, out;
+    const QString in = parent.filePath("in");
+    if (readable) {
+        QVERIFY(QDir(parent.path()).mkpath("in/holiday"));
+        QFile(QDir(in).filePath("notes.txt")).open(QIODevice::WriteOnly);
+    }
     Window w;
-    w.set_folders(in.path(), out.path());
+    w.set_folders(in, out.path());
     ModalAnswerer answerer;
     w.click("start_button");
     QVERIFY(answerer.wait_for_boxes(1));
-    QCOMPARE(answerer.boxes()[0].title, QString("No Videos Found"));
-    QCOMPARE(answerer.boxes()[0].icon, QMessageBox::Information);
-    QCOMPARE(answerer.boxes()[0].text, QString("No supported video files found.\n\n"
-                                               "Supported formats: .mp4, .mov, .mkv, .avi, .m4v, .flv, .wmv, .webm"));
-    QCOMPARE(w.text("status_label"), QString("No video files found in input folder!"));
+    const ModalAnswerer::Box box = answerer.boxes()[0];
+    if (readable) {
+        QCOMPARE(box.title, QString("No Videos Found"));
+        QCOMPARE(box.icon, QMessageBox::Information);
+        QCOMPARE(box.text, QString("No supported video files found.\n\n"
+                                   "Supported formats: .mp4, .mov, .mkv, .avi, .m4v, .flv, .wmv, .webm"));
+        QCOMPARE(w.text("status_label"), QString("No video files found in input folder!"));
+    } else {
+        QCOMPARE(box.title, QString("Cannot Read Input Folder"));
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.text, "The input folder cannot be read:\n\n" + in + "\n\nNo such file or directory");
+        QCOMPARE(w.text("status_label"), QString("Not started: the input folder cannot be read."));
+    }
     QCOMPARE(w.text("total_percent"), QString("0%"));
+    QTRY_VERIFY(!w.app->batch_running());
 }
 
 void WindowTest::whole_batch_through_the_window()
@@ -319,6 +341,33 @@ void WindowTest::mixed_folder_names_every_failure()
     QVERIFY2(holiday_bar.size() >= 2 && holiday_bar.first() != "0%", qPrintable(holiday_bar.join(' ')));
     QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
              QStringList({"good_encoded.mp4", "holiday_encoded.mp4"}));
+}
+
+void WindowTest::two_windows_never_share_an_output()
+{
+    // Two windows with sources of one name and one output folder.
+    QTemporaryDir in_a, in_b, out;
+    write_bytes(in_a.filePath("clip.mp4"), 64, 1);
+    write_bytes(in_b.filePath("clip.mp4"), 64, 2);
+    FakeTools tools;
+    tools.add("ffprobe", probe_script(320, 180, 10.0));
+    HeldEncoder encoder(tools);
+    Window first, second;
+    first.set_folders(in_a.path(), out.path());
+    second.set_folders(in_b.path(), out.path());
+    ModalAnswerer answerer;
+    first.click("start_button");
+    QVERIFY(encoder.wait_until_started());
+    second.click("start_button");
+    QVERIFY(answerer.wait_for_boxes(1));
+    QCOMPARE(answerer.boxes()[0].text,
+             "All videos processed!\n\nSuccessfully encoded: 0\nFailed: 1\n\nOutput folder: " + out.path());
+    QCOMPARE(answerer.boxes()[0].details, QString("clip.mp4: another Kestrova window is writing clip_encoded.mp4"));
+    encoder.release();
+    QVERIFY(answerer.wait_for_boxes(2));
+    QVERIFY(answerer.boxes()[1].text.contains("Successfully encoded: 1\nFailed: 0"));
+    QCOMPARE(read_all(out.filePath("clip_encoded.mp4")), "video from " + in_a.filePath("clip.mp4").toUtf8());
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"clip_encoded.mp4"});
 }
 
 void WindowTest::start_during_a_batch_starts_nothing()

@@ -206,15 +206,16 @@ void FakeTools::link_real(const QString &name)
 
 HeldEncoder::HeldEncoder(FakeTools &tools)
 {
-    const QByteArray started = marks_.filePath(QStringLiteral("started")).toUtf8();
-    const QByteArray release = marks_.filePath(QStringLiteral("release")).toUtf8();
+    const QByteArray marks = marks_.path().toUtf8();
     tools.add(QStringLiteral("ffmpeg"), "[ \"$1\" = -version ] && exit 0\n"
                                         "for last; do :; done\n"
                                         "printf 'frame=1 time=00:00:01.00\\r' >&2\n"
                                         "printf 'video from %s' \"$3\" > \"$last\"\n"
-                                        "echo \"$*\" >> '" + started + ".arguments'\n"
-                                        "echo $$ >> '" + started + "'\n"
-                                        "while [ ! -e '" + release + "' ]; do /bin/sleep 0.02; done");
+                                        "cd '" + marks + "' || exit 1\n"
+                                        "echo \"$*\" >> arguments\n"
+                                        "echo $$ >> started\n"
+                                        "n=0; while read -r _; do n=$((n + 1)); done < started\n"
+                                        "while [ ! -e release-all ] && [ ! -e release-$n ]; do /bin/sleep 0.02; done");
 }
 
 bool HeldEncoder::wait_until_started(int count) const
@@ -234,14 +235,15 @@ QList<qint64> HeldEncoder::pids() const
 
 QStringList HeldEncoder::arguments() const
 {
-    QStringList lines = QString::fromUtf8(read_all(marks_.filePath(QStringLiteral("started.arguments")))).split('\n');
+    QStringList lines = QString::fromUtf8(read_all(marks_.filePath(QStringLiteral("arguments")))).split('\n');
     lines.removeAll(QString());
     return lines;
 }
 
-void HeldEncoder::release()
+void HeldEncoder::release(int n)
 {
-    QFile(marks_.filePath(QStringLiteral("release"))).open(QIODevice::WriteOnly);
+    const QString name = n > 0 ? QStringLiteral("release-%1").arg(n) : QStringLiteral("release-all");
+    QFile(marks_.filePath(name)).open(QIODevice::WriteOnly);
 }
 
 DisplayRecorder::DisplayRecorder(BatchDisplay &display)

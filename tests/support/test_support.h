@@ -92,8 +92,9 @@ public:
     QList<qint64> pids() const;
     // Each started encoder's arguments, joined by spaces.
     QStringList arguments() const;
-    // Lets every encoder, running or still to come, finish.
-    void release();
+    // Lets the n-th encoder (from 1) finish, or with no n every encoder,
+    // running or still to come.
+    void release(int n = 0);
 
 private:
     QTemporaryDir marks_;
