@@ -106,8 +106,8 @@ void ConcurrencyTest::flood_of_progress_lines_is_read_to_the_end()
     tools.add("ffprobe", probe_script(320, 180, 10.0));
     // 200,000 progress lines as fast as the pipe takes them, the last at the end.
     tools.add("ffmpeg", "for last; do :; done\n"
-                        "/usr/bin/yes 'frame=1 fps=0 size=1kB time=00:00:01.00 bitrate=1k speed=1x' "
-                        "| /usr/bin/head -n 200000 | /usr/bin/tr '\\n' '\\r' >&2\n"
+                        "yes 'frame=1 fps=0 size=1kB time=00:00:01.00 bitrate=1k speed=1x' "
+                        "| head -n 200000 | tr '\\n' '\\r' >&2\n"
                         "printf 'frame=2 time=00:00:10.00\\r' >&2\n"
                         "printf 'video' > \"$last\"");
     Batch batch(in.path(), out.path());

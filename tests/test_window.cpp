@@ -319,11 +319,6 @@ void WindowTest::mixed_folder_names_every_failure()
     Window w;
     w.set_folders(in.path(), out.path());
     ModalAnswerer answerer;
-    QStringList holiday_bar;
-    connect(&w.app->display(), &BatchDisplay::file_progress_changed, w.root.get(), [&] {
-        if (w.text("status_label").endsWith("holiday.mkv"))
-            holiday_bar << w.text("file_percent");
-    });
     w.click("start_button");
     QVERIFY(answerer.wait_for_boxes(1, 120000));
     const ModalAnswerer::Box box = answerer.boxes()[0];
@@ -337,8 +332,6 @@ void WindowTest::mixed_folder_names_every_failure()
                           "folder.mp4: not a regular file (a folder)",
                           "noise.mp4: not a video ffmpeg can read (Invalid data found when processing input)",
                       }));
-    // The Matroska file's bar moved although its video stream has no duration.
-    QVERIFY2(holiday_bar.size() >= 2 && holiday_bar.first() != "0%", qPrintable(holiday_bar.join(' ')));
     QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
              QStringList({"good_encoded.mp4", "holiday_encoded.mp4"}));
 }

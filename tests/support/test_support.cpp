@@ -60,11 +60,11 @@ QString clip(const QString &name)
     if (name == "small.mp4") {
         make_clip(path, "testsrc2=s=320x180:r=5:d=1", 0, h264);
     } else if (name == "wide.mp4") {
-        make_clip(path, "testsrc2=s=1920x1080:r=5:d=1", 1, h264 + QStringList{"-c:a", "aac", "-shortest"});
+        make_clip(path, "testsrc2=s=1440x810:r=5:d=1", 1, h264 + QStringList{"-c:a", "aac", "-shortest"});
     } else if (name == "four_three.mov") {
         make_clip(path, "testsrc2=s=1024x768:r=5:d=1", 0, h264);
     } else if (name == "matroska.mkv") {
-        make_clip(path, "testsrc2=s=1920x1080:r=5:d=1", 0, h264);
+        make_clip(path, "testsrc2=s=1280x760:r=5:d=1", 0, h264);
     } else if (name == "phone.mp4") {
         // Phone video: stored landscape, shown portrait.
         const QString stored = folder.filePath("phone_stored.mp4");

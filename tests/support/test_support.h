@@ -33,8 +33,8 @@ QString real_tool(const QString &name);
 
 // The shared clips, each made with the real ffmpeg on first use and kept
 // for the whole test program:
-//   small.mp4       320x180, 1 s          wide.mp4     1920x1080, 1 s, sound
-//   four_three.mov  1024x768              matroska.mkv 1920x1080
+//   small.mp4       320x180, 1 s          wide.mp4     1440x810, 1 s, sound
+//   four_three.mov  1024x768              matroska.mkv 1280x760
 //   phone.mp4       1440x810 stored, shown upright (rotate=90)
 //   odd.avi         801x601, mpeg4        long.mp4     640x360, 30 s, sound
 //   long.mkv, long.webm  640x360, 4 s, whose video streams carry no duration
