@@ -1,0 +1,27 @@
+// The probe's answer is outside text: whatever ffprobe (or a file crafted
+// to confuse it) prints must read as a size and duration or as nothing.
+// The seeds are ffprobe's answers to the program's own probe:
+// fuzz-probe-arguments: -v error -select_streams v:0 -show_entries stream=width,height,duration:stream_side_data=rotation:format=duration -of flat
+
+#include "batch/file_encode.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QString text = QString::fromLocal8Bit(reinterpret_cast<const char *>(data), qsizetype(size));
+    const kestrova::ProbeReading reading = kestrova::parse_probe_output(text);
+    if (reading.info) {
+        const kestrova::VideoInfo &info = *reading.info;
+        if (info.width < 0 || info.height < 0 || !std::isfinite(info.duration) || info.duration < 0)
+            std::abort();
+        // What the size rule is then given must not trip it either.
+        const QSize shown = kestrova::displayed_size(info);
+        const QSize target = kestrova::calculate_scale(shown.width(), shown.height(), 720);
+        if (target.width() < 0 || target.height() < 0 || target.width() % 2 || target.height() % 2)
+            std::abort();
+    }
+    return 0;
+}
