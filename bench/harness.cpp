@@ -4,9 +4,16 @@
 //   harness batch IN OUT RES   one whole batch through the window
 //   harness stop IN OUT        STOP once the first file shows progress
 //   harness probe-stop IN OUT  STOP once the (hanging) probe has started
+//   harness durability OUT     what publishing each finished file durably
+//                              costs: each file of OUT written anew, flushed,
+//                              renamed onto itself, the folder flushed
 
 #include "support/child_processes.h"
+#include "tools/file_system.h"
 #include "window/main_window.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -14,7 +21,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <ctime>
 #include <sys/resource.h>
 
@@ -57,6 +66,39 @@ public:
     }
 };
 
+// As a finished encode leaves it: a fresh file whose data is still only in
+// the page cache. Prints the median and total of flush + rename + folder
+// flush over the files.
+int durability(const QString &folder)
+{
+    QList<double> costs;
+    for (const QString &name : QDir(folder).entryList(QDir::Files)) {
+        const QString final_path = QDir(folder).filePath(name);
+        const QString fresh = QDir(folder).filePath(QLatin1Char('.') + name + QStringLiteral(".bench"));
+        QFile source(final_path);
+        QFile copy(fresh);
+        if (!source.open(QIODevice::ReadOnly) || !copy.open(QIODevice::WriteOnly)
+            || copy.write(source.readAll()) < 0)
+            return 1;
+        copy.close();
+        QElapsedTimer clock;
+        clock.start();
+        if (flush_file(Path::from_text(fresh)))
+            return 1;
+        std::filesystem::rename(Path::from_text(fresh).native(), Path::from_text(final_path).native());
+        flush_folder(Path::from_text(folder));
+        costs.append(double(clock.nsecsElapsed()) / 1e6);
+    }
+    if (costs.isEmpty())
+        return 1;
+    std::sort(costs.begin(), costs.end());
+    double total = 0;
+    for (const double cost : costs)
+        total += cost;
+    std::printf("publish_median_ms=%.2f\npublish_total_ms=%.1f\n", costs[costs.size() / 2], total);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -67,8 +109,10 @@ int main(int argc, char *argv[])
             list << QString::fromLocal8Bit(argv[i]);
         return list;
     }();
+    if (args.size() == 2 && args[0] == "durability")
+        return durability(args[1]);
     if (args.size() < 3 || (args[0] != "batch" && args[0] != "stop" && args[0] != "probe-stop")) {
-        std::fputs("usage: harness batch IN OUT RES | stop IN OUT | probe-stop IN OUT\n", stderr);
+        std::fputs("usage: harness batch IN OUT RES | stop IN OUT | probe-stop IN OUT | durability OUT\n", stderr);
         return 2;
     }
 
