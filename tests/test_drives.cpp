@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -348,9 +349,13 @@ void DrivesTest::killed_program_takes_its_encoder_and_leaves_nothing_for_long()
     program.start(QCoreApplication::applicationFilePath(), {});
     QVERIFY(encoder.wait_until_started());
     const qint64 encoder_pid = encoder.pids()[0];
+    QElapsedTimer since_kill;
+    since_kill.start();
     ::kill(pid_t(program.processId()), SIGKILL);
     QVERIFY(program.waitForFinished());
     QTRY_VERIFY_WITH_TIMEOUT(process_gone(encoder_pid), 60000);
+    // Reported, not judged: timing belongs to the benchmark.
+    qInfo("encoder gone %lld ms after the kill", since_kill.elapsed());
     // Its temporary file and lock remain; nobody lives to own them.
     QVERIFY(entries(out.path()).size() == 2);
 
