@@ -193,6 +193,7 @@ void process(BatchState &state, BatchDisplay &display)
     QStringList details;
     OutputGuard guard(input_folder, names);
     const StopRequests stop{state.abort_flag, state.shutting_down};
+    ToolFeatures features;
     for (int i = 1; i <= total; ++i) {
         if (state.abort_flag)
             break;
@@ -208,7 +209,7 @@ void process(BatchState &state, BatchDisplay &display)
             write_line(QStringLiteral("Not encoding %1: %2").arg(job.input.text(), *clash));
             outcome.problem = *clash;
         } else {
-            outcome = encode(job, stop, display);
+            outcome = encode(job, stop, features, display);
         }
         ++(outcome.success ? successful : failed);
         if (!outcome.problem.isEmpty())

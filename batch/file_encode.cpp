@@ -3,17 +3,17 @@
 #include "batch_state.h"
 #include "diagnostics.h"
 #include "file_progress.h"
+#include "output_plan.h"
 #include "tools/child_process.h"
 #include "tools/ffmpeg_tools.h"
 #include "tools/file_system.h"
+#include "tools/line_splitter.h"
 #include "tools/time_limits.h"
 
 #include <QCryptographicHash>
 #include <QLockFile>
 #include <QProcess>
 
-#include <cmath>
-#include <cstdlib>
 #include <string_view>
 #include <system_error>
 
@@ -26,94 +26,16 @@ namespace fs = std::filesystem;
 // Of ffmpeg's messages only the last few can matter for the reason.
 constexpr int kept_messages = 40;
 
-std::optional<int> read_whole(const QString &field)
-{
-    bool ok = false;
-    const int value = field.toInt(&ok, 10);
-    if (!ok)
-        return std::nullopt;
-    return value;
-}
-
-double read_duration(const QString &field)
-{
-    // Matroska and WebM streams say "N/A": unknown, like an empty field.
-    bool ok = false;
-    const double value = field.toDouble(&ok);
-    return ok && std::isfinite(value) && value > 0 ? value : 0;
-}
-
 } // namespace
 
-ProbeReading parse_probe_output(const QString &output)
+bool ToolFeatures::can_tone_map(const TimeLimits &limits, const std::atomic<bool> *cancel)
 {
-    QString width_field, height_field, stream_duration, format_duration, rotation;
-    bool has_width = false, has_height = false;
-    for (const QString &line : output.split(QLatin1Char('\n'))) {
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (equals < 0)
-            continue;
-        const QStringView key = QStringView(line).left(equals);
-        QString value = line.mid(equals + 1).trimmed();
-        if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
-            value = value.mid(1, value.size() - 2);
-        if (key == QLatin1String("streams.stream.0.width")) {
-            width_field = value;
-            has_width = true;
-        } else if (key == QLatin1String("streams.stream.0.height")) {
-            height_field = value;
-            has_height = true;
-        } else if (key == QLatin1String("streams.stream.0.duration")) {
-            stream_duration = value;
-        } else if (key == QLatin1String("format.duration")) {
-            format_duration = value;
-        } else if (rotation.isEmpty() && key.startsWith(QLatin1String("streams.stream.0.side_data_list."))
-                   && key.endsWith(QLatin1String(".rotation"))) {
-            rotation = value;
-        }
+    if (!tone_map_) {
+        const CapturedRun run = run_captured(ffmpeg_program, filter_list_arguments(), limits.encoder_check_ms, cancel,
+                                             limits.poll_slice_ms);
+        tone_map_ = run.finished && run.exit_code == 0 && lists_filters(run.standard_output, tone_map_filters());
     }
-    if (!has_width || !has_height)
-        return {}; // no video stream
-    const std::optional<int> width = read_whole(width_field);
-    const std::optional<int> height = read_whole(height_field);
-    if (!width || !height || *width < 0 || *height < 0) {
-        return {std::nullopt, QStringLiteral("the size \"%1,%2\" is not two whole numbers")
-                                  .arg(width_field, height_field)};
-    }
-    VideoInfo info;
-    info.width = *width;
-    info.height = *height;
-    info.duration = read_duration(stream_duration);
-    if (info.duration == 0)
-        info.duration = read_duration(format_duration);
-    info.rotation = read_whole(rotation).value_or(0);
-    return {info, {}};
-}
-
-QSize displayed_size(const VideoInfo &info)
-{
-    if (std::abs(info.rotation) % 180 == 90)
-        return {info.height, info.width};
-    return {info.width, info.height};
-}
-
-QSize calculate_scale(int width, int height, int max_res)
-{
-    int new_width = width;
-    int new_height = height;
-    if (width >= height) {
-        if (height > max_res) {
-            const double scale_factor = double(max_res) / height;
-            new_height = max_res;
-            new_width = int(width * scale_factor);
-        }
-    } else if (width > max_res) {
-        const double scale_factor = double(max_res) / width;
-        new_width = max_res;
-        new_height = int(height * scale_factor);
-    }
-    // Odd sides are refused by the encoder, capped or not.
-    return {new_width - new_width % 2, new_height - new_height % 2};
+    return *tone_map_;
 }
 
 std::optional<VideoInfo> get_video_info(const QString &path, const TimeLimits &limits,
@@ -130,7 +52,7 @@ std::optional<VideoInfo> get_video_info(const QString &path, const TimeLimits &l
     }
     if (run.exit_code != 0)
         return std::nullopt;
-    const ProbeReading reading = parse_probe_output(QString::fromLocal8Bit(run.standard_output));
+    const ProbeReading reading = parse_probe_output(run.standard_output);
     if (!reading.error.isEmpty())
         write_line(QStringLiteral("Error getting video info: %1").arg(reading.error));
     return reading.info;
@@ -271,10 +193,16 @@ std::optional<QString> run_encoder(const QStringList &arguments, const Path &out
     return std::nullopt;
 }
 
-// Publishes a finished temporary file under its final name: its data on the
-// drive first, then one rename, then the folder's entry on the drive.
-std::optional<QString> move_into_place(const Path &temporary, const Path &output)
+// Publishes a finished temporary file under its final name: the source's
+// modification time, so galleries and file managers keep the order things
+// were shot in; its data on the drive; then one rename; then the folder's
+// entry on the drive.
+std::optional<QString> move_into_place(const Path &temporary, const Path &output, const Path &source)
 {
+    std::error_code ignored; // a drive that cannot keep the time still gets the file
+    const fs::file_time_type shot = fs::last_write_time(source.native(), ignored);
+    if (!ignored)
+        fs::last_write_time(temporary.native(), shot, ignored);
     if (const std::optional<QString> error = flush_file(temporary))
         return QStringLiteral("the finished file could not be written to the drive (%1)").arg(*error);
     std::error_code error;
@@ -289,7 +217,7 @@ std::optional<QString> move_into_place(const Path &temporary, const Path &output
 
 } // namespace
 
-FileOutcome encode(const FileJob &job, const StopRequests &stop, BatchDisplay &display)
+FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &features, BatchDisplay &display)
 {
     const QString input_text = job.input.text();
     FileOutcome outcome;
@@ -317,16 +245,18 @@ FileOutcome encode(const FileJob &job, const StopRequests &stop, BatchDisplay &d
     const std::optional<VideoInfo> info = get_video_info(input_argument, job.limits, &stop.abort);
     if (stop.abort)
         return finish(QStringLiteral("stopped by the user"));
-    double duration = 0;
-    std::optional<QSize> target;
     if (!info) {
         write_line(QStringLiteral("Could not get video info for %1, encoding without scaling").arg(input_text));
         outcome.problem = QStringLiteral("encoded without scaling, because it could not be measured");
-    } else {
-        duration = info->duration;
-        const QSize shown = displayed_size(*info);
-        target = calculate_scale(shown.width(), shown.height(), job.max_resolution);
     }
+    // The filter check runs only for a picture that needs it, once a batch.
+    const bool hdr = info && tone_map_for(*info) != ToneMap::None;
+    const OutputPlan plan = plan_output(info, job.max_resolution, hdr && features.can_tone_map(job.limits, &stop.abort));
+    if (!plan.warning.isEmpty()) {
+        write_line(QStringLiteral("Encoding %1: %2").arg(input_text, plan.warning));
+        outcome.problem = plan.warning;
+    }
+    const double duration = info ? info->duration : 0;
 
     // Until it is complete the output lives under a hidden name beside its
     // final one; an older file under the final name is untouched until the
@@ -347,10 +277,10 @@ FileOutcome encode(const FileJob &job, const StopRequests &stop, BatchDisplay &d
     }
     std::error_code error;
     fs::remove(temporary.native(), error);
-    std::optional<QString> failure = run_encoder(encode_arguments(input_argument, temporary.text(), target),
+    std::optional<QString> failure = run_encoder(encode_arguments(input_argument, temporary.text(), plan.settings),
                                                  temporary, duration, job, stop, display);
     if (!failure)
-        failure = move_into_place(temporary, job.output);
+        failure = move_into_place(temporary, job.output, job.input);
     if (failure)
         fs::remove(temporary.native(), error);
     lock.unlock();

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "tools/path.h"
+#include "tools/probe.h"
 #include "tools/time_limits.h"
 
-#include <QSize>
 #include <QString>
 
 #include <atomic>
@@ -16,29 +16,6 @@
 namespace kestrova {
 
 class BatchDisplay;
-
-struct VideoInfo {
-    int width = 0;
-    int height = 0;
-    double duration = 0;  // seconds; 0 when neither the stream nor the container says
-    int rotation = 0;     // display rotation in degrees, as the probe gives it
-};
-
-struct ProbeReading {
-    std::optional<VideoInfo> info;
-    QString error; // why the output did not read; empty when absent without a reason
-};
-
-// Reads the probe's answer (ffprobe's "flat" key=value lines).
-ProbeReading parse_probe_output(const QString &output);
-
-// The picture size as shown: sources stored sideways with a 90/270 degree
-// rotation are turned upright by the encoder before any filter sees them.
-QSize displayed_size(const VideoInfo &info);
-
-// Caps the shorter side at max_res, keeping the aspect ratio, and keeps both
-// sides even, which H.264 with 4:2:0 pixels requires.
-QSize calculate_scale(int width, int height, int max_res);
 
 // Probes a file the tools can open; absent on any failure. A set cancel
 // flag (STOP, or the window closing) cuts the wait short.
@@ -68,6 +45,17 @@ struct FileOutcome {
     QString problem;
 };
 
+// What the batch learns about its ffmpeg once, when a file first needs it:
+// whether it can tone-map HDR pictures (a build without zscale cannot).
+class ToolFeatures
+{
+public:
+    bool can_tone_map(const TimeLimits &limits, const std::atomic<bool> *cancel);
+
+private:
+    std::optional<bool> tone_map_;
+};
+
 // One file's work, fixed when the file begins: nothing the window changes
 // reaches a file already under way.
 struct FileJob {
@@ -84,10 +72,10 @@ struct StopRequests {
 };
 
 // Encodes one file. Success means the encoder exited with status 0 and left
-// a non-empty file, which is flushed to the drive and then replaces the
-// output in one step; on any failure the output is left as it was. While it
+// a non-empty file, which takes the source's modification time, is flushed
+// to the drive and then replaces the output in one step; on any failure the output is left as it was. While it
 // works the file holds the output's lock, so a second program never deletes
 // or publishes this one's temporary file. Leaves the per-file display at 0%.
-FileOutcome encode(const FileJob &job, const StopRequests &stop, BatchDisplay &display);
+FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &features, BatchDisplay &display);
 
 } // namespace kestrova

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QByteArray>
-#include <QList>
-#include <QRegularExpression>
+#include "tools/ffmpeg_tools.h"
+
 #include <QString>
 
 #include <optional>
@@ -17,21 +16,6 @@ namespace kestrova {
 int percent_value(double percent);
 QString percent_text(double percent);
 
-// Splits a byte stream into lines at LF, at a lone CR and at CR LF, across
-// chunk boundaries: ffmpeg ends its progress lines with a bare CR.
-class LineSplitter
-{
-public:
-    // The complete lines in chunk; an unfinished last piece is kept.
-    QList<QByteArray> feed(const QByteArray &chunk);
-    // The kept piece, once the stream has ended (empty list if none).
-    QList<QByteArray> finish();
-
-private:
-    QByteArray pending_;
-    bool last_was_cr_ = false; // a CR ended the previous chunk: a leading LF belongs to it
-};
-
 // One encode's progress: the position "time=HH:MM:SS.ss" found anywhere in
 // a line, as a share of the source duration, capped at 100. A duration of 0
 // (unknown) shows no progress. Only lines that change the shown text count,
@@ -44,7 +28,7 @@ public:
     std::optional<double> offer(const QString &line);
 
 private:
-    QRegularExpression time_pattern_;
+    ProgressLine reader_;
     double duration_;
     QString shown_ = QStringLiteral("0%");
 };

@@ -534,7 +534,7 @@ void EncodeTest::probe_faults_still_encode_data()
     QTest::newRow("missing") << QByteArray() << "Error getting video info: ffprobe could not be started"
                              << QSize(1280, 760);
     QTest::newRow("garbage numbers")
-        << QByteArray("printf 'streams.stream.0.width=wide\\nstreams.stream.0.height=tall\\n'")
+        << QByteArray("printf '{\"streams\": [{\"width\": \"wide\", \"height\": \"tall\"}]}'")
         << "Error getting video info: the size" << QSize(1280, 760);
     QTest::newRow("not its answer") << QByteArray("echo 'hello'") << "Could not get video info for" << QSize(1280, 760);
     QTest::newRow("exit status 1") << probe_script(1920, 1080, 1) + "; exit 1" << "Could not get video info for"

@@ -4,7 +4,9 @@
 #include "batch/batch_run.h"
 #include "batch/file_encode.h"
 #include "batch/file_progress.h"
+#include "batch/output_plan.h"
 #include "tools/ffmpeg_tools.h"
+#include "tools/line_splitter.h"
 
 #include <QTest>
 
@@ -23,6 +25,12 @@ private slots:
     void rotation_swaps_sides_data();
     void rotation_swaps_sides();
     void encode_command();
+    void filter_chain_data();
+    void filter_chain();
+    void level_rule_data();
+    void level_rule();
+    void plan_follows_the_source();
+    void filter_list_reading();
     void probe_command_keeps_paths_literal();
     void names_data();
     void names();
@@ -74,61 +82,58 @@ void MediaPolicyTest::size_rule()
     QCOMPARE(calculate_scale(width, height, max_res), expected);
 }
 
-namespace {
-
-// ffprobe's "flat" answer; an empty text leaves that key out.
-QString flat(const QString &width, const QString &height, const QString &duration,
-             const QString &container = {}, const QString &rotation = {})
-{
-    QString out;
-    if (!width.isEmpty())
-        out += "streams.stream.0.width=" + width + "\n";
-    if (!height.isEmpty())
-        out += "streams.stream.0.height=" + height + "\n";
-    if (!duration.isEmpty())
-        out += "streams.stream.0.duration=\"" + duration + "\"\n";
-    if (!rotation.isEmpty())
-        out += "streams.stream.0.side_data_list.side_data.0.rotation=" + rotation + "\n";
-    if (!container.isEmpty())
-        out += "format.duration=\"" + container + "\"\n";
-    return out;
-}
-
-} // namespace
-
 void MediaPolicyTest::probe_reading_data()
 {
-    QTest::addColumn<QString>("output");
+    QTest::addColumn<QByteArray>("output");
     QTest::addColumn<bool>("present");
     QTest::addColumn<bool>("error_line");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     QTest::addColumn<double>("duration");
     QTest::addColumn<int>("rotation");
-    QTest::newRow("plain") << flat("960", "540", "12.5", "12.6") << true << false << 960 << 540 << 12.5 << 0;
-    // Matroska and WebM: the stream has no duration, the container has.
-    QTest::newRow("N/A stream duration, container's") << flat("1920", "1080", "N/A", "4.000000") << true << false
-                                                      << 1920 << 1080 << 4.0 << 0;
-    QTest::newRow("no duration anywhere") << flat("960", "540", "N/A", "N/A") << true << false << 960 << 540 << 0.0
-                                          << 0;
-    QTest::newRow("empty duration") << flat("960", "540", "") << true << false << 960 << 540 << 0.0 << 0;
-    QTest::newRow("rotated, as ffprobe prints it") << flat("1920", "1080", "1.000000", "1.0", "-90") << true
-                                                   << false << 1920 << 1080 << 1.0 << -90;
-    QTest::newRow("unreadable rotation ignored") << flat("1920", "1080", "2", "", "x") << true << false << 1920
-                                                 << 1080 << 2.0 << 0;
-    QTest::newRow("negative duration") << flat("960", "540", "-3") << true << false << 960 << 540 << 0.0 << 0;
-    QTest::newRow("empty") << "" << false << false << 0 << 0 << 0.0 << 0;
-    QTest::newRow("no video stream") << flat("", "", "", "3.0") << false << false << 0 << 0 << 0.0 << 0;
-    QTest::newRow("width only") << flat("960", "", "1") << false << false << 0 << 0 << 0.0 << 0;
-    QTest::newRow("garbage") << "garbage output\n960,540,1" << false << false << 0 << 0 << 0.0 << 0;
-    QTest::newRow("width not a number") << flat("wide", "540", "1") << false << true << 0 << 0 << 0.0 << 0;
-    QTest::newRow("negative height") << flat("960", "-540", "1") << false << true << 0 << 0 << 0.0 << 0;
-    QTest::newRow("huge width") << flat("99999999999", "540", "1") << false << true << 0 << 0 << 0.0 << 0;
+    QTest::addColumn<double>("frame_rate");
+    QTest::addColumn<QString>("transfer");
+    QTest::addColumn<QString>("field_order");
+    // As ffprobe 5.1 prints them, trimmed to what each row is about.
+    QTest::newRow("HDR phone video, variable rate")
+        << QByteArray(R"({"programs": [], "streams": [{"width": 3840, "height": 2160, "color_space": "bt2020nc",
+               "color_transfer": "arib-std-b67", "color_primaries": "bt2020", "field_order": "progressive",
+               "r_frame_rate": "90000/1", "avg_frame_rate": "2997/100", "duration": "12.500000",
+               "side_data_list": [{"rotation": -90}]}], "format": {"duration": "12.600000"}})")
+        << true << false << 3840 << 2160 << 12.5 << -90 << 29.97 << "arib-std-b67" << "progressive";
+    QTest::newRow("Matroska: container's duration, nominal rate only")
+        << QByteArray(R"({"streams": [{"width": 1280, "height": 760, "r_frame_rate": "25/1",
+               "avg_frame_rate": "0/0"}], "format": {"duration": "4.000000"}})")
+        << true << false << 1280 << 760 << 4.0 << 0 << 25.0 << "" << "";
+    QTest::newRow("interlaced DVD, N/A durations")
+        << QByteArray(R"({"streams": [{"width": 720, "height": 576, "field_order": "tt",
+               "avg_frame_rate": "25/1", "duration": "N/A", "color_transfer": "unknown"}],
+               "format": {"duration": "N/A"}})")
+        << true << false << 720 << 576 << 0.0 << 0 << 25.0 << "" << "tt";
+    QTest::newRow("several streams: the first") << QByteArray(R"({"streams": [{"width": 960, "height": 540},
+               {"width": 320, "height": 180}]})") << true << false << 960 << 540 << 0.0 << 0 << 0.0 << "" << "";
+    QTest::newRow("negative duration, odd rotation")
+        << QByteArray(R"({"streams": [{"width": 960, "height": 540, "duration": "-3",
+               "side_data_list": [{"rotation": "x"}]}]})")
+        << true << false << 960 << 540 << 0.0 << 0 << 0.0 << "" << "";
+    QTest::newRow("empty") << QByteArray() << false << false << 0 << 0 << 0.0 << 0 << 0.0 << "" << "";
+    QTest::newRow("no video stream") << QByteArray(R"({"programs": [], "streams": [], "format": {"duration": "3.0"}})")
+                                     << false << false << 0 << 0 << 0.0 << 0 << 0.0 << "" << "";
+    QTest::newRow("width only") << QByteArray(R"({"streams": [{"width": 960}]})") << false << false << 0 << 0 << 0.0
+                                << 0 << 0.0 << "" << "";
+    QTest::newRow("not JSON") << QByteArray("garbage output\n960,540,1") << false << true << 0 << 0 << 0.0 << 0
+                              << 0.0 << "" << "";
+    QTest::newRow("width not a number") << QByteArray(R"({"streams": [{"width": "wide", "height": 540}]})") << false
+                                        << true << 0 << 0 << 0.0 << 0 << 0.0 << "" << "";
+    QTest::newRow("negative height") << QByteArray(R"({"streams": [{"width": 960, "height": -540}]})") << false
+                                     << true << 0 << 0 << 0.0 << 0 << 0.0 << "" << "";
+    QTest::newRow("huge width") << QByteArray(R"({"streams": [{"width": 99999999999, "height": 540}]})") << false
+                                << true << 0 << 0 << 0.0 << 0 << 0.0 << "" << "";
 }
 
 void MediaPolicyTest::probe_reading()
 {
-    QFETCH(QString, output);
+    QFETCH(QByteArray, output);
     QFETCH(bool, present);
     QFETCH(bool, error_line);
     const ProbeReading reading = parse_probe_output(output);
@@ -140,6 +145,10 @@ void MediaPolicyTest::probe_reading()
     QTEST(reading.info->height, "height");
     QTEST(reading.info->duration, "duration");
     QTEST(reading.info->rotation, "rotation");
+    QFETCH(double, frame_rate);
+    QVERIFY2(qAbs(reading.info->frame_rate - frame_rate) < 0.01, qPrintable(QString::number(reading.info->frame_rate)));
+    QTEST(reading.info->transfer, "transfer");
+    QTEST(reading.info->field_order, "field_order");
 }
 
 void MediaPolicyTest::rotation_swaps_sides_data()
@@ -158,18 +167,151 @@ void MediaPolicyTest::rotation_swaps_sides()
 {
     QFETCH(int, rotation);
     QFETCH(QSize, shown);
-    QCOMPARE(displayed_size({1920, 1080, 0, rotation}), shown);
+    VideoInfo info;
+    info.width = 1920;
+    info.height = 1080;
+    info.rotation = rotation;
+    QCOMPARE(displayed_size(info), shown);
 }
 
 void MediaPolicyTest::encode_command()
 {
     // The input first, the output last with its container named (its
     // temporary name does not say it), the scale filter only for a real size.
-    const QStringList scaled = encode_arguments("/in/a b.mkv", "/out/.a b_encoded.mp4.part", QSize(1280, 720));
+    EncodeSettings settings;
+    settings.scale = QSize(1280, 720);
+    settings.level = "4.1";
+    settings.max_kbits_per_second = 62500;
+    settings.buffer_kbits = 78125;
+    const QStringList scaled = encode_arguments("/in/a b.mkv", "/out/.a b_encoded.mp4.part", settings);
     QCOMPARE(scaled.mid(0, 5), QStringList({"-y", "-i", "/in/a b.mkv", "-vf", "scale=1280:720"}));
-    QCOMPARE(scaled.mid(scaled.size() - 3), QStringList({"-f", "mp4", "/out/.a b_encoded.mp4.part"}));
-    QVERIFY(!encode_arguments("/in/a.mp4", "/out/a_encoded.mp4", std::nullopt).contains("-vf"));
-    QVERIFY(!encode_arguments("/in/a.mp4", "/out/a_encoded.mp4", QSize(0, 720)).contains("-vf"));
+    QCOMPARE(scaled.mid(scaled.size() - 5), QStringList({"-movflags", "+faststart", "-f", "mp4", "/out/.a b_encoded.mp4.part"}));
+    const auto after = [&](const QString &option) { return scaled.value(scaled.indexOf(option) + 1); };
+    QCOMPARE(after("-level"), QString("4.1"));
+    QCOMPARE(after("-maxrate"), QString("62500k"));
+    QCOMPARE(after("-bufsize"), QString("78125k"));
+    QCOMPARE(after("-map_metadata"), QString("0"));
+    // An SDR picture keeps its own colour tags.
+    QVERIFY(!scaled.contains("-color_trc"));
+
+    settings.scale = QSize(0, 720);
+    settings.level.clear();
+    settings.max_kbits_per_second = 0;
+    const QStringList bare = encode_arguments("/in/a.mp4", "/out/a_encoded.mp4", settings);
+    QVERIFY(!bare.contains("-vf") && !bare.contains("-level") && !bare.contains("-maxrate"));
+}
+
+void MediaPolicyTest::filter_chain_data()
+{
+    QTest::addColumn<bool>("deinterlace");
+    QTest::addColumn<int>("tone_map");
+    QTest::addColumn<QString>("chain");
+    const QString pq = "zscale=t=linear:npl=203,format=gbrpf32le,zscale=p=bt709,"
+                       "tonemap=tonemap=mobius:peak=49.2611:desat=0,zscale=t=bt709:m=bt709:r=tv,format=yuv420p";
+    const QString hlg = QString(pq).replace("peak=49.2611", "peak=4.9261");
+    const QString bwdif = "bwdif=mode=send_frame:parity=auto:deint=interlaced";
+    QTest::newRow("plain") << false << int(ToneMap::None) << "scale=1280:720";
+    QTest::newRow("interlaced") << true << int(ToneMap::None) << bwdif + ",scale=1280:720";
+    QTest::newRow("PQ") << false << int(ToneMap::FromPq) << pq + ",scale=1280:720";
+    // Fields are joined before anything else touches the frame; size comes last.
+    QTest::newRow("interlaced HLG") << true << int(ToneMap::FromHlg) << bwdif + "," + hlg + ",scale=1280:720";
+}
+
+void MediaPolicyTest::filter_chain()
+{
+    QFETCH(bool, deinterlace);
+    QFETCH(int, tone_map);
+    EncodeSettings settings;
+    settings.scale = QSize(1280, 720);
+    settings.deinterlace = deinterlace;
+    settings.tone_map = ToneMap(tone_map);
+    QTEST(video_filters(settings), "chain");
+    const QStringList args = encode_arguments("/a.mkv", "/b.mp4", settings);
+    // A tone-mapped picture says it is BT.709 now.
+    QCOMPARE(args.contains("-color_trc"), settings.tone_map != ToneMap::None);
+    if (settings.tone_map != ToneMap::None)
+        QCOMPARE(args.mid(args.indexOf("-color_primaries"), 8),
+                 QStringList({"-color_primaries", "bt709", "-color_trc", "bt709", "-colorspace", "bt709",
+                              "-color_range", "tv"}));
+}
+
+void MediaPolicyTest::level_rule_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<int>("max_rate");
+    QTest::addColumn<int>("buffer");
+    QTest::newRow("720p30") << QSize(1280, 720) << 30.0 << "4.1" << 62500 << 78125;
+    QTest::newRow("720p60") << QSize(1280, 720) << 60.0 << "4.1" << 62500 << 78125;
+    QTest::newRow("1080p30") << QSize(1920, 1080) << 29.97 << "4.1" << 62500 << 78125;
+    QTest::newRow("1080p60") << QSize(1920, 1080) << 59.94 << "4.2" << 62500 << 78125;
+    QTest::newRow("2160x3840 capped to 1080x1920, 30") << QSize(1080, 1920) << 30.0 << "4.1" << 62500 << 78125;
+    QTest::newRow("2560x1080p30") << QSize(2560, 1080) << 30.0 << "5.0" << 168750 << 168750;
+    QTest::newRow("2560x1080p60") << QSize(2560, 1080) << 60.0 << "5.1" << 300000 << 300000;
+    QTest::newRow("1080p240 slow motion") << QSize(1920, 1080) << 240.0 << "5.2" << 300000 << 300000;
+    QTest::newRow("unknown rate: taken as 60") << QSize(1920, 1080) << 0.0 << "4.2" << 62500 << 78125;
+    QTest::newRow("a panorama beyond every level") << QSize(1080, 40000) << 30.0 << "" << 0 << 0;
+}
+
+void MediaPolicyTest::level_rule()
+{
+    QFETCH(QSize, size);
+    QFETCH(double, rate);
+    VideoInfo info;
+    info.width = size.width();
+    info.height = size.height();
+    info.frame_rate = rate;
+    // 1080 caps nothing in these sizes, so the level is judged on them.
+    const OutputPlan plan = plan_output(info, 1080, true);
+    QTEST(plan.settings.level, "level");
+    QTEST(plan.settings.max_kbits_per_second, "max_rate");
+    QTEST(plan.settings.buffer_kbits, "buffer");
+}
+
+void MediaPolicyTest::plan_follows_the_source()
+{
+    VideoInfo hdr;
+    hdr.width = 3840;
+    hdr.height = 2160;
+    hdr.frame_rate = 30;
+    hdr.transfer = "smpte2084";
+    hdr.field_order = "progressive";
+    OutputPlan plan = plan_output(hdr, 1080, true);
+    QCOMPARE(plan.settings.tone_map, ToneMap::FromPq);
+    QCOMPARE(plan.settings.scale, QSize(1920, 1080));
+    QVERIFY(!plan.settings.deinterlace);
+    QVERIFY(plan.warning.isEmpty());
+    // Without the filters the picture is kept, and the user told.
+    plan = plan_output(hdr, 1080, false);
+    QCOMPARE(plan.settings.tone_map, ToneMap::None);
+    QCOMPARE(plan.warning, QString("HDR picture kept as it is: this ffmpeg cannot tone-map"));
+
+    VideoInfo dvd;
+    dvd.width = 720;
+    dvd.height = 576;
+    for (const char *order : {"tt", "bb", "tb", "bt"}) {
+        dvd.field_order = order;
+        QVERIFY2(plan_output(dvd, 720, true).settings.deinterlace, order);
+    }
+    for (const char *order : {"progressive", "", "unknown"}) {
+        dvd.field_order = order;
+        QVERIFY2(!plan_output(dvd, 720, true).settings.deinterlace, order);
+    }
+    // Nothing measured: the picture as it is, the level left to the encoder.
+    plan = plan_output(std::nullopt, 720, true);
+    QVERIFY(!plan.settings.scale && plan.settings.level.isEmpty() && plan.settings.max_kbits_per_second == 0);
+}
+
+void MediaPolicyTest::filter_list_reading()
+{
+    const QByteArray answer = "Filters:\n  T.. = Timeline support\n  ------\n"
+                              " TSC bwdif             V->V       Deinterlace the input image.\n"
+                              " .S. tonemap           V->V       Conversion to/from different dynamic ranges.\n"
+                              " .SC zscale            V->V       Apply resizing, colorspace and bit depth conversion.\n";
+    QVERIFY(lists_filters(answer, tone_map_filters()));
+    QVERIFY(!lists_filters(QByteArray(answer).replace("zscale", "scale2"), tone_map_filters()));
+    QVERIFY(!lists_filters("", tone_map_filters()));
 }
 
 void MediaPolicyTest::probe_command_keeps_paths_literal()
@@ -177,9 +319,8 @@ void MediaPolicyTest::probe_command_keeps_paths_literal()
     QCOMPARE(probe_arguments("/v/-x.mp4").last(), QString("/v/-x.mp4"));
     // A relative path could read as an option or a protocol.
     QCOMPARE(probe_arguments("-x.mp4").last(), QString("file:-x.mp4"));
-    QCOMPARE(encode_arguments("concat:a|b.mp4", "o.mp4", std::nullopt).mid(1, 2),
-             QStringList({"-i", "file:concat:a|b.mp4"}));
-    QCOMPARE(encode_arguments("a.mp4", "o.mp4", std::nullopt).last(), QString("file:o.mp4"));
+    QCOMPARE(encode_arguments("concat:a|b.mp4", "o.mp4", {}).mid(1, 2), QStringList({"-i", "file:concat:a|b.mp4"}));
+    QCOMPARE(encode_arguments("a.mp4", "o.mp4", {}).last(), QString("file:o.mp4"));
 }
 
 void MediaPolicyTest::names_data()

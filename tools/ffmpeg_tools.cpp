@@ -51,35 +51,109 @@ QStringList encoder_check_arguments()
     return {QStringLiteral("-version")};
 }
 
-QStringList probe_arguments(const QString &path)
+QStringList filter_list_arguments()
 {
-    return {QStringLiteral("-v"), QStringLiteral("error"),
-            QStringLiteral("-select_streams"), QStringLiteral("v:0"),
-            QStringLiteral("-show_entries"),
-            QStringLiteral("stream=width,height,duration:stream_side_data=rotation:format=duration"),
-            QStringLiteral("-of"), QStringLiteral("flat"),
-            media_path_argument(path)};
+    return {QStringLiteral("-hide_banner"), QStringLiteral("-filters")};
 }
 
-QStringList encode_arguments(const QString &input_path, const QString &output_path,
-                             const std::optional<QSize> &target)
+bool lists_filters(const QByteArray &answer, const QStringList &filters)
+{
+    // One filter a line: " TSC zscale            V->V       Description".
+    QStringList names;
+    for (const QByteArray &line : answer.split('\n')) {
+        const QList<QByteArray> words = line.simplified().split(' ');
+        if (words.size() >= 3 && words[2].contains("->"))
+            names.append(QString::fromLatin1(words[1]));
+    }
+    for (const QString &filter : filters) {
+        if (!names.contains(filter))
+            return false;
+    }
+    return true;
+}
+
+QStringList tone_map_filters()
+{
+    return {QStringLiteral("zscale"), QStringLiteral("tonemap")};
+}
+
+namespace {
+
+// HDR to SDR, in linear light. Linear 1.0 is put at 203 cd/m², the HDR
+// reference white of ITU-R BT.2408, which is where SDR's own white sits on a
+// television; the Möbius curve keeps everything below 30 % of that as it is
+// and rolls the rest off smoothly towards the source's peak (10,000 cd/m²
+// for PQ, the 1,000 cd/m² display HLG is graded on), which lands at white
+// without clipping or wrapping. Then BT.709 primaries, transfer and matrix in
+// limited range, and 8 bits for the encoder.
+QString tone_map_chain(ToneMap curve)
+{
+    const double peak = (curve == ToneMap::FromPq ? 10000.0 : 1000.0) / 203.0;
+    return QStringLiteral("zscale=t=linear:npl=203,format=gbrpf32le,zscale=p=bt709,"
+                          "tonemap=tonemap=mobius:peak=%1:desat=0,"
+                          "zscale=t=bt709:m=bt709:r=tv,format=yuv420p")
+        .arg(peak, 0, 'f', 4);
+}
+
+} // namespace
+
+QString video_filters(const EncodeSettings &settings)
+{
+    QStringList chain;
+    // Frames flagged progressive pass untouched; each interlaced frame gives
+    // one progressive frame, so rate and duration stay.
+    if (settings.deinterlace)
+        chain << QStringLiteral("bwdif=mode=send_frame:parity=auto:deint=interlaced");
+    if (settings.tone_map != ToneMap::None)
+        chain << tone_map_chain(settings.tone_map);
+    if (settings.scale && settings.scale->width() != 0 && settings.scale->height() != 0)
+        chain << QStringLiteral("scale=%1:%2").arg(settings.scale->width()).arg(settings.scale->height());
+    return chain.join(QLatin1Char(','));
+}
+
+QStringList encode_arguments(const QString &input_path, const QString &output_path, const EncodeSettings &settings)
 {
     QStringList args{QStringLiteral("-y"), QStringLiteral("-i"), media_path_argument(input_path)};
-    if (target && target->width() != 0 && target->height() != 0)
-        args << QStringLiteral("-vf")
-             << QStringLiteral("scale=%1:%2").arg(target->width()).arg(target->height());
+    const QString filters = video_filters(settings);
+    if (!filters.isEmpty())
+        args << QStringLiteral("-vf") << filters;
     args << QStringLiteral("-c:v") << QStringLiteral("libx264")
          << QStringLiteral("-preset") << QStringLiteral("medium")
          << QStringLiteral("-crf") << QStringLiteral("23")
-         << QStringLiteral("-profile:v") << QStringLiteral("high")
-         << QStringLiteral("-level") << QStringLiteral("4.1")
-         << QStringLiteral("-pix_fmt") << QStringLiteral("yuv420p")
-         << QStringLiteral("-c:a") << QStringLiteral("aac")
+         << QStringLiteral("-profile:v") << QStringLiteral("high");
+    if (!settings.level.isEmpty())
+        args << QStringLiteral("-level") << settings.level;
+    if (settings.max_kbits_per_second > 0)
+        args << QStringLiteral("-maxrate") << QStringLiteral("%1k").arg(settings.max_kbits_per_second)
+             << QStringLiteral("-bufsize") << QStringLiteral("%1k").arg(settings.buffer_kbits);
+    args << QStringLiteral("-pix_fmt") << QStringLiteral("yuv420p");
+    if (settings.tone_map != ToneMap::None)
+        args << QStringLiteral("-color_primaries") << QStringLiteral("bt709")
+             << QStringLiteral("-color_trc") << QStringLiteral("bt709")
+             << QStringLiteral("-colorspace") << QStringLiteral("bt709")
+             << QStringLiteral("-color_range") << QStringLiteral("tv");
+    args << QStringLiteral("-c:a") << QStringLiteral("aac")
          << QStringLiteral("-b:a") << QStringLiteral("128k")
+         // The source's tags (a phone's creation_time among them), which
+         // galleries sort by.
+         << QStringLiteral("-map_metadata") << QStringLiteral("0")
          << QStringLiteral("-movflags") << QStringLiteral("+faststart")
          << QStringLiteral("-f") << QStringLiteral("mp4")
          << media_path_argument(output_path);
     return args;
+}
+
+ProgressLine::ProgressLine()
+    : time_pattern_(QStringLiteral(R"(time=(\d+):(\d+):(\d+\.?\d*))"))
+{
+}
+
+std::optional<double> ProgressLine::position(const QString &line) const
+{
+    const QRegularExpressionMatch m = time_pattern_.match(line);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return m.capturedView(1).toDouble() * 3600 + m.capturedView(2).toDouble() * 60 + m.capturedView(3).toDouble();
 }
 
 QString telling_line(const QStringList &messages)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QRegularExpression>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -22,16 +24,46 @@ QString media_path_argument(const QString &path);
 
 QStringList encoder_check_arguments();
 
-// Width, height, duration and display rotation of the first video stream,
-// and the container's duration (Matroska and WebM streams carry none), as
-// ffprobe's "flat" key=value lines.
-QStringList probe_arguments(const QString &path);
+// ffmpeg's list of its filters, to learn whether it can tone-map.
+QStringList filter_list_arguments();
+// Whether ffmpeg's answer to filter_list_arguments names every filter given.
+bool lists_filters(const QByteArray &answer, const QStringList &filters);
+// The filters the HDR-to-SDR conversion needs.
+QStringList tone_map_filters();
 
-// The fixed encoding settings; the scale filter is present when a target size
-// with two non-zero sides is given. The container is named, since the output
-// is written under a temporary name that does not say it.
+// Which HDR curve a source is coded with, for the conversion to SDR.
+enum class ToneMap { None, FromPq, FromHlg };
+
+// What varies from one output to the next; everything else is fixed.
+struct EncodeSettings {
+    std::optional<QSize> scale; // the picture size; no filter without two non-zero sides
+    bool deinterlace = false;   // interlaced frames become progressive, one for one
+    ToneMap tone_map = ToneMap::None;
+    QString level;              // "4.1"; empty leaves the level to the encoder
+    int max_kbits_per_second = 0; // the level's limits for the rate; 0 for none
+    int buffer_kbits = 0;
+};
+
+// The filter chain in the order it must run: fields first, then colour on
+// the whole frame, then size. Empty when nothing is to be filtered.
+QString video_filters(const EncodeSettings &settings);
+
+// The fixed encoding settings and the ones given. The container is named,
+// since the output is written under a temporary name that does not say it.
 QStringList encode_arguments(const QString &input_path, const QString &output_path,
-                             const std::optional<QSize> &target);
+                             const EncodeSettings &settings);
+
+// The encoder's position in the media from one of its progress lines
+// ("... time=00:01:30.50 ..."), in seconds; nothing when the line has none.
+class ProgressLine
+{
+public:
+    ProgressLine();
+    std::optional<double> position(const QString &line) const;
+
+private:
+    QRegularExpression time_pattern_;
+};
 
 // Of ffmpeg's messages, the line that says why it failed: its closing
 // "Conversion failed!" says nothing, while an earlier line such as

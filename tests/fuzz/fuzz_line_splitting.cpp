@@ -1,7 +1,7 @@
 // The encoder's diagnostic stream, cut into chunks anywhere: no byte but
 // the line ends may be lost, added or moved, wherever the chunks break.
 
-#include "batch/file_progress.h"
+#include "tools/line_splitter.h"
 
 #include <cstdint>
 #include <cstdlib>

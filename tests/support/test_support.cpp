@@ -89,8 +89,8 @@ QString clip(const QString &name)
 
 QByteArray probe_script(int width, int height, double duration)
 {
-    return QStringLiteral("printf 'streams.stream.0.width=%1\\nstreams.stream.0.height=%2\\n"
-                          "streams.stream.0.duration=\"%3\"\\nformat.duration=\"%3\"\\n'")
+    return QStringLiteral("printf '{\"streams\": [{\"width\": %1, \"height\": %2, \"duration\": \"%3\", "
+                          "\"avg_frame_rate\": \"25/1\"}], \"format\": {\"duration\": \"%3\"}}\\n'")
         .arg(width)
         .arg(height)
         .arg(duration)

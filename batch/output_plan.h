@@ -1,0 +1,59 @@
+#pragma once
+
+#include "tools/ffmpeg_tools.h"
+#include "tools/probe.h"
+
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+// What each output becomes, decided from what the probe found: its size,
+// whether it is deinterlaced or tone-mapped, and the H.264 level it may
+// truthfully claim. Pure functions of plain values.
+
+namespace kestrova {
+
+// The picture size as shown: sources stored sideways with a 90/270 degree
+// rotation are turned upright by the encoder before any filter sees them.
+QSize displayed_size(const VideoInfo &info);
+
+// Caps the shorter side at max_res, keeping the aspect ratio, and keeps both
+// sides even, which H.264 with 4:2:0 pixels requires.
+QSize calculate_scale(int width, int height, int max_res);
+
+// The HDR curve a source is coded with, from its transfer tag.
+ToneMap tone_map_for(const VideoInfo &info);
+// A source whose fields were scanned apart (DVD, broadcast, 1080i camcorders).
+bool is_interlaced(const VideoInfo &info);
+
+// An H.264 level of the High profile, with the limits that decide it.
+struct H264Level {
+    QString name;             // "4.1"
+    qint64 max_macroblocks_per_second;
+    int max_frame_macroblocks;
+    int max_buffer_macroblocks; // the decoded picture buffer
+    int max_kbits_per_second;   // the High profile's bit rate limit
+    int max_buffer_kbits;       // and its coded picture buffer
+};
+
+// The reference frames of the "medium" preset, which fill the picture buffer.
+inline constexpr int medium_reference_frames = 3;
+
+// The lowest level from 4.1 up that a picture of this size and frame rate
+// fits; nothing when none does (beyond 6.2). An unknown rate (0) is taken as
+// 60 frames a second, so the level claimed is never one the stream breaks.
+std::optional<H264Level> lowest_level(QSize size, double frame_rate);
+
+struct OutputPlan {
+    EncodeSettings settings;
+    // What the user should hear about this file although it succeeds.
+    QString warning;
+};
+
+// The settings for one source: info absent (the probe failed) keeps the
+// picture as it is and leaves the level to the encoder. can_tone_map says
+// whether this ffmpeg has the filters for HDR sources.
+OutputPlan plan_output(const std::optional<VideoInfo> &info, int max_res, bool can_tone_map);
+
+} // namespace kestrova

@@ -1,0 +1,124 @@
+#include "probe.h"
+
+#include "ffmpeg_tools.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+
+#include <cmath>
+
+namespace kestrova {
+
+namespace {
+
+// ffprobe writes sizes and rotations as JSON numbers and durations as
+// strings; either is taken, anything else is absent.
+std::optional<double> number(const QJsonValue &value)
+{
+    if (value.isDouble())
+        return value.toDouble();
+    if (value.isString()) {
+        bool ok = false;
+        const double parsed = value.toString().toDouble(&ok);
+        if (ok)
+            return parsed;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> whole(const QJsonValue &value)
+{
+    const std::optional<double> n = number(value);
+    if (!n || !std::isfinite(*n) || *n != std::trunc(*n) || std::abs(*n) > 1e9)
+        return std::nullopt;
+    return int(*n);
+}
+
+double duration(const QJsonValue &value)
+{
+    // Matroska and WebM streams say nothing, and "N/A" means unknown too.
+    const std::optional<double> seconds = number(value);
+    return seconds && std::isfinite(*seconds) && *seconds > 0 ? *seconds : 0;
+}
+
+} // namespace
+
+QStringList probe_arguments(const QString &path)
+{
+    return {QStringLiteral("-v"), QStringLiteral("error"),
+            QStringLiteral("-select_streams"), QStringLiteral("v:0"),
+            QStringLiteral("-show_entries"),
+            QStringLiteral("stream=width,height,duration,avg_frame_rate,r_frame_rate,color_transfer,"
+                           "color_primaries,color_space,field_order:stream_side_data=rotation:format=duration"),
+            QStringLiteral("-of"), QStringLiteral("json"),
+            media_path_argument(path)};
+}
+
+double read_rate(const QString &rate)
+{
+    const qsizetype slash = rate.indexOf(QLatin1Char('/'));
+    bool ok_num = false, ok_den = true;
+    const double num = (slash < 0 ? rate : rate.left(slash)).toDouble(&ok_num);
+    const double den = slash < 0 ? 1.0 : rate.mid(slash + 1).toDouble(&ok_den);
+    if (!ok_num || !ok_den || !(den > 0) || !(num > 0))
+        return 0;
+    const double fps = num / den;
+    return std::isfinite(fps) ? fps : 0;
+}
+
+ProbeReading parse_probe_output(const QByteArray &output)
+{
+    if (output.trimmed().isEmpty())
+        return {}; // nothing said: no reason to give either
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(output, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return {std::nullopt, QStringLiteral("the answer is not JSON (%1)").arg(error.errorString())};
+    const QJsonObject root = document.object();
+    const QJsonArray streams = root.value(QLatin1String("streams")).toArray();
+    if (streams.isEmpty() || !streams.first().isObject())
+        return {}; // no video stream
+    const QJsonObject stream = streams.first().toObject();
+    const QJsonValue width_value = stream.value(QLatin1String("width"));
+    const QJsonValue height_value = stream.value(QLatin1String("height"));
+    if (width_value.isUndefined() || height_value.isUndefined())
+        return {}; // a stream without a picture size is no video we can size
+    const std::optional<int> width = whole(width_value);
+    const std::optional<int> height = whole(height_value);
+    if (!width || !height || *width < 0 || *height < 0) {
+        const auto shown = [](const QJsonValue &v) { return v.toVariant().toString(); };
+        return {std::nullopt, QStringLiteral("the size \"%1,%2\" is not two whole numbers")
+                                  .arg(shown(width_value), shown(height_value))};
+    }
+    VideoInfo info;
+    info.width = *width;
+    info.height = *height;
+    info.duration = duration(stream.value(QLatin1String("duration")));
+    if (info.duration == 0)
+        info.duration = duration(root.value(QLatin1String("format")).toObject().value(QLatin1String("duration")));
+    for (const QJsonValue &side : stream.value(QLatin1String("side_data_list")).toArray()) {
+        const QJsonValue rotation = side.toObject().value(QLatin1String("rotation"));
+        if (!rotation.isUndefined()) {
+            info.rotation = whole(rotation).value_or(0);
+            break;
+        }
+    }
+    // Variable-rate phone video has a nominal rate of its time base (90000);
+    // the average is what plays.
+    info.frame_rate = read_rate(stream.value(QLatin1String("avg_frame_rate")).toString());
+    if (info.frame_rate == 0)
+        info.frame_rate = read_rate(stream.value(QLatin1String("r_frame_rate")).toString());
+    const auto text = [&](const char *key) {
+        const QString value = stream.value(QLatin1String(key)).toString();
+        return value == QLatin1String("unknown") ? QString() : value;
+    };
+    info.transfer = text("color_transfer");
+    info.primaries = text("color_primaries");
+    info.matrix = text("color_space");
+    info.field_order = text("field_order");
+    return {info, {}};
+}
+
+} // namespace kestrova
