@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QIcon>
 #include <QList>
-#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
@@ -53,10 +52,9 @@ int main(int argc, char *argv[])
         icon.addFile(QStringLiteral(":/icons/kestrova-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("kestrova"), icon));
 
-    // The window owns the application object, which ends a running batch
-    // before the controls it reports to go away.
-    QWidget root;
-    new kestrova::EncoderApp(&root);
-    root.show();
+    // The window builds the application object on itself and ends a running
+    // batch when it is closed, before the controls it reports to go away.
+    kestrova::MainWindow window;
+    window.show();
     return app.exec();
 }

@@ -4,8 +4,11 @@
 #include "diagnostics.h"
 #include "file_encode.h"
 #include "file_progress.h"
+#include "time_left.h"
 
 #include "tools/file_system.h"
+
+#include <QElapsedTimer>
 
 #include <filesystem>
 #include <map>
@@ -178,6 +181,7 @@ void process(BatchState &state, BatchDisplay &display)
     const int total = int(names.size());
     if (total == 0) {
         emit display.status_changed(QStringLiteral("No video files found in input folder!"));
+        emit display.batch_ended(QStringLiteral("No Videos Found"), 0, 0);
         emit display.message_requested(BatchDisplay::MessageKind::Information,
                                        QStringLiteral("No Videos Found"),
                                        QStringLiteral("No supported video files found.\n\nSupported formats: ")
@@ -194,6 +198,25 @@ void process(BatchState &state, BatchDisplay &display)
     OutputGuard guard(input_folder, names);
     const StopRequests stop{state.abort_flag, state.shutting_down};
     ToolFeatures features;
+    // The whole batch's progress and the time left, sent only when what is
+    // shown of them changes.
+    TimeLeft time_left(total);
+    QElapsedTimer clock;
+    clock.start();
+    int shown_percent = -1;
+    QString shown_time_left;
+    const auto report_overall = [&](int done, double file_fraction) {
+        time_left.file_progressed(file_fraction);
+        const double fraction = (done + file_fraction) / total;
+        const QString text = time_left_text(time_left.seconds_left(clock.elapsed()));
+        const int percent = percent_value(fraction * 100);
+        if (percent == shown_percent && text == shown_time_left)
+            return;
+        shown_percent = percent;
+        shown_time_left = text;
+        emit display.overall_changed(fraction, text);
+    };
+    report_overall(0, 0);
     for (int i = 1; i <= total; ++i) {
         if (state.abort_flag)
             break;
@@ -209,7 +232,10 @@ void process(BatchState &state, BatchDisplay &display)
             write_line(QStringLiteral("Not encoding %1: %2").arg(job.input.text(), *clash));
             outcome.problem = *clash;
         } else {
-            outcome = encode(job, stop, features, display);
+            FileReports reports;
+            reports.measured = [&](double duration) { time_left.file_started(i - 1, duration, clock.elapsed()); };
+            reports.progressed = [&](double percent) { report_overall(i - 1, percent / 100); };
+            outcome = encode(job, stop, features, display, reports);
         }
         ++(outcome.success ? successful : failed);
         if (!outcome.problem.isEmpty())
@@ -217,10 +243,16 @@ void process(BatchState &state, BatchDisplay &display)
 
         emit display.total_progress_changed(i, percent_text(double(i) / total * 100));
         emit display.repaint_requested();
+        time_left.file_finished();
+        report_overall(i, 0);
     }
+    // Nothing is left to estimate once the batch ends.
+    if (!shown_time_left.isEmpty())
+        emit display.overall_changed(double(shown_percent) / 100, QString());
 
     if (state.abort_flag) {
         emit display.status_changed(QStringLiteral("Stopped by user."));
+        emit display.batch_ended(QStringLiteral("Stopped"), successful, failed);
         emit display.message_requested(BatchDisplay::MessageKind::Information, QStringLiteral("Stopped"),
                                        QStringLiteral("Encoding stopped.\n\nCompleted: %1\nFailed: %2")
                                            .arg(successful)
@@ -229,6 +261,7 @@ void process(BatchState &state, BatchDisplay &display)
         return;
     }
     emit display.status_changed(QStringLiteral("Complete! %1 videos encoded.").arg(successful));
+    emit display.batch_ended(QStringLiteral("Complete!"), successful, failed);
     emit display.message_requested(
         BatchDisplay::MessageKind::Information, QStringLiteral("Complete!"),
         QStringLiteral("All videos processed!\n\nSuccessfully encoded: %1\nFailed: %2\n\nOutput folder: %3")

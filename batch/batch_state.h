@@ -63,6 +63,12 @@ signals:
     void total_maximum_changed(int maximum);
     void total_progress_changed(int value, const QString &text);
     void repaint_requested();
+    // The whole batch's progress (files done plus the running file's share,
+    // from 0 to 1) and what is left in words ("About 12 minutes left", or
+    // empty while there is no estimate), sent when either changes.
+    void overall_changed(double fraction, const QString &time_left);
+    // The batch has ended (the closing box follows): its box title and counts.
+    void batch_ended(const QString &title, int successful, int failed);
     // details: one line per file that failed or came out with a warning,
     // shown behind the box's "Show Details..." button; empty for none.
     void message_requested(kestrova::BatchDisplay::MessageKind kind, const QString &title,

@@ -119,7 +119,8 @@ namespace {
 // Runs the encoder and reads its diagnostic stream until it ends; answers the
 // reason for failure, or nothing on success.
 std::optional<QString> run_encoder(const QStringList &arguments, const Path &output, double duration,
-                                   const FileJob &job, const StopRequests &stop, BatchDisplay &display)
+                                   const FileJob &job, const StopRequests &stop, BatchDisplay &display,
+                                   const FileReports &reports)
 {
     const TimeLimits &limits = job.limits;
     QProcess encoder;
@@ -147,6 +148,8 @@ std::optional<QString> run_encoder(const QStringList &arguments, const Path &out
             if (const std::optional<double> percent = progress.offer(line)) {
                 emit display.file_progress_changed(percent_value(*percent), percent_text(*percent));
                 emit display.repaint_requested();
+                if (reports.progressed)
+                    reports.progressed(*percent);
             } else if (!line.isEmpty() && !line.contains(QLatin1String("time="))) {
                 messages.append(line);
                 if (messages.size() > kept_messages)
@@ -217,7 +220,8 @@ std::optional<QString> move_into_place(const Path &temporary, const Path &output
 
 } // namespace
 
-FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &features, BatchDisplay &display)
+FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &features, BatchDisplay &display,
+                   const FileReports &reports)
 {
     const QString input_text = job.input.text();
     FileOutcome outcome;
@@ -257,6 +261,8 @@ FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &f
         outcome.problem = plan.warning;
     }
     const double duration = info ? info->duration : 0;
+    if (reports.measured)
+        reports.measured(duration);
 
     // Until it is complete the output lives under a hidden name beside its
     // final one; an older file under the final name is untouched until the
@@ -278,7 +284,7 @@ FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &f
     std::error_code error;
     fs::remove(temporary.native(), error);
     std::optional<QString> failure = run_encoder(encode_arguments(input_argument, temporary.text(), plan.settings),
-                                                 temporary, duration, job, stop, display);
+                                                 temporary, duration, job, stop, display, reports);
     if (!failure)
         failure = move_into_place(temporary, job.output, job.input);
     if (failure)

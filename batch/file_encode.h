@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <optional>
 
 // One source file into one H.264/AAC MP4: check it, probe it, size it, run
@@ -71,11 +72,19 @@ struct StopRequests {
     const std::atomic<bool> &shutting_down; // the window is closing: no grace for the file
 };
 
+// What a file tells the batch as it goes, on the worker: its duration once
+// probed (0 when unknown), then each new percentage shown.
+struct FileReports {
+    std::function<void(double)> measured;
+    std::function<void(double)> progressed;
+};
+
 // Encodes one file. Success means the encoder exited with status 0 and left
 // a non-empty file, which takes the source's modification time, is flushed
 // to the drive and then replaces the output in one step; on any failure the output is left as it was. While it
 // works the file holds the output's lock, so a second program never deletes
 // or publishes this one's temporary file. Leaves the per-file display at 0%.
-FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &features, BatchDisplay &display);
+FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &features, BatchDisplay &display,
+                   const FileReports &reports = {});
 
 } // namespace kestrova

@@ -97,12 +97,28 @@ void ask_screen_saver(const std::shared_ptr<KeepAwake::Request> &request, const 
 } // namespace
 
 KeepAwake::KeepAwake(const QString &reason)
-    : request_(std::make_shared<Request>())
+    : reason_(reason)
 {
+}
+
+KeepAwake::~KeepAwake()
+{
+    idle();
+}
+
+void KeepAwake::busy()
+{
+    if (busy_)
+        return;
+    busy_ = true;
+    // Each busy period has a request of its own: an answer that arrives
+    // late belongs to its period and is released with it.
+    request_ = std::make_shared<Request>();
     if (!QDBusConnection::sessionBus().isConnected()) {
         nobody_answered(QStringLiteral("no session bus"));
         return;
     }
+    const QString reason = reason_;
     // The desktop portal first (sandboxes and every current desktop), then
     // the older screen-saver interface.
     QDBusMessage call = QDBusMessage::createMethodCall(portal_service, QStringLiteral("/org/freedesktop/portal/desktop"),
@@ -121,36 +137,70 @@ KeepAwake::KeepAwake(const QString &reason)
     });
 }
 
-KeepAwake::~KeepAwake()
+void KeepAwake::idle()
 {
+    if (!busy_)
+        return;
+    busy_ = false;
     request_->released = true;
     if (!request_->portal_handle.isEmpty())
         request_->release_portal();
     if (request_->screen_saver_cookie)
         request_->release_screen_saver();
+    request_.reset();
 }
 
 #elif defined(Q_OS_WIN)
 
 // The request belongs to the thread that makes it: the UI thread, which
-// outlives every batch.
-KeepAwake::KeepAwake(const QString &)
+// outlives every batch. A thread has one execution state, so busy and idle
+// simply set it; one object, so nothing else sets it behind our back.
+KeepAwake::KeepAwake(const QString &reason)
+    : reason_(reason)
 {
-    if (!SetThreadExecutionState(ES_CONTINUOUS | ES_SYSTEM_REQUIRED))
-        write_line(QStringLiteral("Could not keep the machine awake during the batch"));
 }
 
 KeepAwake::~KeepAwake()
 {
+    idle();
+}
+
+void KeepAwake::busy()
+{
+    if (busy_)
+        return;
+    busy_ = true;
+    if (!SetThreadExecutionState(ES_CONTINUOUS | ES_SYSTEM_REQUIRED))
+        write_line(QStringLiteral("Could not keep the machine awake during the batch"));
+}
+
+void KeepAwake::idle()
+{
+    if (!busy_)
+        return;
+    busy_ = false;
     SetThreadExecutionState(ES_CONTINUOUS);
 }
 
 #elif defined(Q_OS_MACOS)
 
 KeepAwake::KeepAwake(const QString &reason)
+    : reason_(reason)
 {
+}
+
+KeepAwake::~KeepAwake()
+{
+    idle();
+}
+
+void KeepAwake::busy()
+{
+    if (busy_)
+        return;
+    busy_ = true;
     IOPMAssertionID id = 0;
-    const CFStringRef name = reason.toCFString();
+    const CFStringRef name = reason_.toCFString();
     if (IOPMAssertionCreateWithName(kIOPMAssertionTypePreventUserIdleSystemSleep, kIOPMAssertionLevelOn, name, &id)
         == kIOReturnSuccess)
         assertion_ = id;
@@ -159,16 +209,22 @@ KeepAwake::KeepAwake(const QString &reason)
     CFRelease(name);
 }
 
-KeepAwake::~KeepAwake()
+void KeepAwake::idle()
 {
+    if (!busy_)
+        return;
+    busy_ = false;
     if (assertion_)
         IOPMAssertionRelease(assertion_);
+    assertion_ = 0;
 }
 
 #else
 
-KeepAwake::KeepAwake(const QString &) {}
+KeepAwake::KeepAwake(const QString &reason) : reason_(reason) {}
 KeepAwake::~KeepAwake() = default;
+void KeepAwake::busy() { busy_ = true; }
+void KeepAwake::idle() { busy_ = false; }
 
 #endif
 

@@ -4,9 +4,11 @@
 
 #include <memory>
 
-// Asks the desktop not to suspend or blank the machine while a batch runs,
-// and releases the request when destroyed. Nothing here blocks: where no
-// desktop answers, the batch goes on and one line says so.
+// Asks the desktop not to suspend or blank the machine while a batch runs.
+// One object lives as long as the window: busy() when a batch starts, idle()
+// when it ends (and on destruction), so no batch's release can ever reach a
+// later batch's request. Nothing here blocks: where no desktop answers, the
+// batch goes on and one line says so.
 
 namespace kestrova {
 
@@ -19,13 +21,21 @@ public:
     KeepAwake(const KeepAwake &) = delete;
     KeepAwake &operator=(const KeepAwake &) = delete;
 
+    // Asks for the machine to stay awake; a second call while busy does nothing.
+    void busy();
+    // Releases the request, if any.
+    void idle();
+
+private:
+    QString reason_;
+    bool busy_ = false;
 #if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
+public:
     struct Request;
 
 private:
     std::shared_ptr<Request> request_;
 #elif defined(Q_OS_MACOS)
-private:
     unsigned int assertion_ = 0; // IOPMAssertionID
 #endif
 };

@@ -117,10 +117,10 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
-    QWidget root;
+    MainWindow root;
     ShownProbe shown;
     root.installEventFilter(&shown);
-    EncoderApp &encoder = *new EncoderApp(&root); // owned by the window
+    EncoderApp &encoder = *root.app();
     root.show();
 
     encoder.state().set_input_folder(args[1]);

@@ -144,6 +144,7 @@ const QStringList window_controls = {
     "label: Overall Progress",
     "progress bar: Overall Progress",
     "label: 0%",
+    "label: ",
     "push button: START ENCODING",
     "push button: STOP",
 };

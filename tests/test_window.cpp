@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace kestrova;
 using namespace kestrova::testing;
@@ -34,6 +35,7 @@ private slots:
     void mixed_folder_names_every_failure();
     void two_windows_never_share_an_output();
     void start_during_a_batch_starts_nothing();
+    void encoder_check_leaves_the_window_answering();
     void second_batch_keeps_the_overall_display_until_its_first_file();
     void closing_during_a_batch_ends_everything();
 };
@@ -365,30 +367,60 @@ void WindowTest::two_windows_never_share_an_output()
 
 void WindowTest::start_during_a_batch_starts_nothing()
 {
-    QTemporaryDir in, out, marks;
+    QTemporaryDir in, out;
     for (const char *name : {"a.mp4", "b.mp4"})
         QVERIFY(QFile::copy(clip("small.mp4"), in.filePath(name)));
-    // The encoder holds the batch until the test lets it go.
-    const QByteArray hold = marks.filePath("hold").toUtf8();
-    QFile(QString::fromUtf8(hold)).open(QIODevice::WriteOnly);
     FakeTools tools;
-    tools.add("ffmpeg", "for last; do :; done\n"
-                        "[ \"$1\" = -version ] && exit 0\n"
-                        "while [ -e '" + hold + "' ]; do /bin/sleep 0.02; done\n"
-                        "printf 'video' > \"$last\"");
+    HeldEncoder encoder(tools);
     Window w;
     w.set_folders(in.path(), out.path());
     ModalAnswerer answerer;
     w.click("start_button");
-    QVERIFY(w.app->batch_running());
+    QVERIFY(encoder.wait_until_started());
     w.click("start_button");
     QVERIFY(answerer.wait_for_boxes(1));
     QCOMPARE(answerer.boxes()[0].title, QString("Batch Running"));
     QVERIFY(w.app->batch_running());
-    QVERIFY(QFile::remove(QString::fromUtf8(hold)));
+    encoder.release();
     QVERIFY(answerer.wait_for_boxes(2));
     QCOMPARE(answerer.boxes()[1].title, QString("Complete!"));
     QVERIFY(answerer.boxes()[1].text.contains("Successfully encoded: 2\nFailed: 0"));
+}
+
+void WindowTest::encoder_check_leaves_the_window_answering()
+{
+    // "ffmpeg -version" on a cold disk: it answers only when let go.
+    QTemporaryDir in, out, marks;
+    write_bytes(in.filePath("a.mp4"), 64);
+    const QByteArray checking = marks.filePath("checking").toUtf8();
+    const QByteArray release = marks.filePath("release").toUtf8();
+    FakeTools tools;
+    tools.add("ffprobe", probe_script(320, 180, 1.0));
+    tools.add("ffmpeg", "if [ \"$1\" = -version ]; then\n"
+                        "  touch '" + checking + "'\n"
+                        "  while [ ! -e '" + release + "' ]; do /bin/sleep 0.02; done; exit 0\n"
+                        "fi\n"
+                        "for last; do :; done; printf 'video' > \"$last\"");
+    Window w;
+    set_limit(w.app->state(), &TimeLimits::encoder_check_ms, 600000); // only the answer ends it
+    w.set_folders(in.path(), out.path());
+    ModalAnswerer answerer;
+    auto *start = w.find<QPushButton>("start_button");
+    w.click("start_button");
+    // START returned while the check runs, and the event loop goes on.
+    QVERIFY(w.app->checking_encoder());
+    QVERIFY(!start->isEnabled());
+    QTRY_VERIFY(QFile::exists(QString::fromUtf8(checking)));
+    bool answered = false;
+    QTimer::singleShot(0, w.root.get(), [&] { answered = true; });
+    QTRY_VERIFY(answered);
+    QVERIFY(!w.app->batch_running());
+
+    QFile(QString::fromUtf8(release)).open(QIODevice::WriteOnly);
+    QVERIFY(answerer.wait_for_boxes(1));
+    QCOMPARE(answerer.boxes()[0].title, QString("Complete!"));
+    QVERIFY(answerer.boxes()[0].text.contains("Successfully encoded: 1\nFailed: 0"));
+    QVERIFY(start->isEnabled());
 }
 
 void WindowTest::second_batch_keeps_the_overall_display_until_its_first_file()

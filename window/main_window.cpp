@@ -1,12 +1,22 @@
 #include "main_window.h"
 
 #include "batch/batch_run.h"
+#include "batch/desktop_report.h"
+#include "batch/file_progress.h"
 #include "batch/keep_awake.h"
 #include "tools/child_process.h"
 #include "tools/ffmpeg_tools.h"
 #include "tools/time_limits.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QProcess>
+#include <QTimer>
+#include <QUrl>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileDialog>
@@ -21,6 +31,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace kestrova {
 
@@ -84,6 +95,8 @@ QLabel *label(const QString &text, const QFont &f)
 EncoderApp::EncoderApp(QWidget *root)
     : QObject(root)
     , root_(root)
+    , awake_(std::make_unique<KeepAwake>(QStringLiteral("Encoding videos")))
+    , desktop_(std::make_unique<DesktopReport>(QStringLiteral("kestrova")))
 {
     build_window();
     // Queued across threads: the worker's requests run here in the order sent.
@@ -93,6 +106,8 @@ EncoderApp::EncoderApp(QWidget *root)
     connect(&display_, &BatchDisplay::total_progress_changed, this, &EncoderApp::set_total_progress);
     connect(&display_, &BatchDisplay::repaint_requested, this, &EncoderApp::repaint_now);
     connect(&display_, &BatchDisplay::message_requested, this, &EncoderApp::show_message);
+    connect(&display_, &BatchDisplay::overall_changed, this, &EncoderApp::set_overall);
+    connect(&display_, &BatchDisplay::batch_ended, this, &EncoderApp::batch_ended);
 }
 
 EncoderApp::~EncoderApp()
@@ -166,10 +181,14 @@ void EncoderApp::build_window()
     add(total_progress_, "total_progress", 0, 0);
     total_percent_ = label(QStringLiteral("0%"), font(9));
     add(total_percent_, "total_percent", 0, 0);
+    // The estimate is plain text like the other labels, so screen readers
+    // read it; empty until there is one, and again once the batch ends.
+    time_left_ = label(QString(), font(9));
+    add(time_left_, "time_left", 0, 0);
 
-    auto *start_button = colour_button(QStringLiteral("START ENCODING"), font(12, true), QStringLiteral("#FF9800"), 20, 2);
-    connect(start_button, &QPushButton::clicked, this, &EncoderApp::start);
-    add(start_button, "start_button", 10, 10);
+    start_button_ = colour_button(QStringLiteral("START ENCODING"), font(12, true), QStringLiteral("#FF9800"), 20, 2);
+    connect(start_button_, &QPushButton::clicked, this, &EncoderApp::start);
+    add(start_button_, "start_button", 10, 10);
 
     auto *stop_button = colour_button(QStringLiteral("STOP"), font(10, true), QStringLiteral("red"), 15, 0);
     connect(stop_button, &QPushButton::clicked, this, &EncoderApp::abort);
@@ -189,17 +208,25 @@ void EncoderApp::build_window()
 void EncoderApp::select_input()
 {
     const QString folder = QFileDialog::getExistingDirectory(root_, QStringLiteral("Select Input Folder with Videos"));
-    if (folder.isEmpty())
-        return;
-    state_.set_input_folder(folder);
-    set_status(QStringLiteral("Input: ") + QFileInfo(folder).fileName());
+    if (!folder.isEmpty())
+        set_input_folder(folder);
 }
 
 void EncoderApp::select_output()
 {
     const QString folder = QFileDialog::getExistingDirectory(root_, QStringLiteral("Select Output Folder"));
-    if (folder.isEmpty())
-        return;
+    if (!folder.isEmpty())
+        set_output_folder(folder);
+}
+
+void EncoderApp::set_input_folder(const QString &folder)
+{
+    state_.set_input_folder(folder);
+    set_status(QStringLiteral("Input: ") + QFileInfo(folder).fileName());
+}
+
+void EncoderApp::set_output_folder(const QString &folder)
+{
     state_.set_output_folder(folder);
     set_status(QStringLiteral("Output: ") + QFileInfo(folder).fileName());
 }
@@ -207,6 +234,11 @@ void EncoderApp::select_output()
 bool EncoderApp::batch_running() const
 {
     return worker_ && worker_->isRunning();
+}
+
+bool EncoderApp::checking_encoder() const
+{
+    return check_ != nullptr;
 }
 
 void EncoderApp::start()
@@ -217,20 +249,61 @@ void EncoderApp::start()
                                                 "Wait for it to finish, or press STOP to end it."));
         return;
     }
+    if (check_)
+        return; // START is disabled while the check runs
     if (state_.input_folder().isEmpty() || state_.output_folder().isEmpty()) {
         QMessageBox::warning(root_, QStringLiteral("Missing Folders"),
                              QStringLiteral("Please select both input and output folders!"));
         return;
     }
-    const CapturedRun check = run_captured(ffmpeg_program, encoder_check_arguments(), state_.limits().encoder_check_ms);
-    if (!check.started || !check.finished) {
+    // The encoder check runs beside the event loop, not in it: a tool slow
+    // to answer (a cold disk, a network home) must not freeze the window.
+    // Its answer is thrown away; that it ends in time is what counts.
+    check_ = new QProcess(this);
+    prepare_child(*check_);
+    check_->setStandardInputFile(QProcess::nullDevice());
+    check_->setStandardOutputFile(QProcess::nullDevice());
+    check_->setStandardErrorFile(QProcess::nullDevice());
+    connect(check_, &QProcess::finished, this, [this] { encoder_checked(true); });
+    connect(check_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            encoder_checked(false);
+    });
+    check_limit_ = new QTimer(this);
+    check_limit_->setSingleShot(true);
+    connect(check_limit_, &QTimer::timeout, this, [this] { encoder_checked(false); });
+    start_button_->setEnabled(false);
+    check_limit_->start(state_.limits().encoder_check_ms);
+    check_->start(ffmpeg_program, encoder_check_arguments(), QIODevice::ReadOnly);
+}
+
+void EncoderApp::encoder_checked(bool found)
+{
+    if (!check_)
+        return;
+    // Ends a check that did not answer in time (or that STOP or closing
+    // cut short); one that has ended is reaped here.
+    QProcess *check = std::exchange(check_, nullptr);
+    check->disconnect(this);
+    if (check->state() != QProcess::NotRunning) {
+        check->kill();
+        check->waitForFinished(-1);
+    }
+    check->deleteLater();
+    delete std::exchange(check_limit_, nullptr);
+    start_button_->setEnabled(true);
+    if (!found) {
         QMessageBox::critical(root_, QStringLiteral("FFmpeg Not Found"),
                               QStringLiteral("FFmpeg is not installed or not in system PATH.\n\n"
                                              "Please install FFmpeg to use this program.\n"
                                              "Download from: https://ffmpeg.org/download.html"));
         return;
     }
+    start_worker();
+}
 
+void EncoderApp::start_worker()
+{
     state_.abort_flag = false;
     if (worker_) {
         worker_->wait(); // has returned from the batch; only its exit remains
@@ -239,18 +312,37 @@ void EncoderApp::start()
     worker_ = QThread::create([this] { process(state_, display_); });
     worker_->setObjectName(QStringLiteral("batch worker"));
     // The machine stays awake until the worker ends, however the batch ends.
-    // The finished signal arrives queued: by then a newer batch may hold
-    // its own request, which must stay.
-    awake_ = std::make_unique<KeepAwake>(QStringLiteral("Encoding videos"));
-    connect(worker_, &QThread::finished, this, [this, batch = ++batches_] {
-        if (batch == batches_)
-            awake_.reset();
+    // The finished signal arrives queued, after every display request of
+    // the batch; a newer batch cannot have started before it (START waits
+    // for the worker to have finished).
+    awake_->busy();
+    connect(worker_, &QThread::finished, this, [this] {
+        if (!batch_running())
+            show_idle();
     });
     worker_->start();
 }
 
+void EncoderApp::show_idle()
+{
+    awake_->idle();
+    desktop_->hide_progress();
+    time_left_->clear();
+    root_->setWindowTitle(QStringLiteral("Kestrova"));
+}
+
 void EncoderApp::abort()
 {
+    // STOP while START is still checking the encoder: no batch begins.
+    if (check_) {
+        check_->disconnect(this);
+        QProcess *check = std::exchange(check_, nullptr);
+        check->kill();
+        check->waitForFinished(-1);
+        check->deleteLater();
+        delete std::exchange(check_limit_, nullptr);
+        start_button_->setEnabled(true);
+    }
     // The worker looks at the flag at least every few tens of milliseconds
     // and ends its own encoder child: a QProcess may only be used on the
     // thread that started it.
@@ -260,6 +352,8 @@ void EncoderApp::abort()
 
 bool EncoderApp::shutdown()
 {
+    if (check_)
+        abort();
     if (!worker_)
         return true;
     state_.shutting_down = true;
@@ -268,7 +362,7 @@ bool EncoderApp::shutdown()
         return false;
     delete worker_;
     worker_ = nullptr;
-    awake_.reset();
+    show_idle();
     state_.shutting_down = false;
     return true;
 }
@@ -309,6 +403,32 @@ void EncoderApp::repaint_now()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 }
 
+void EncoderApp::set_overall(double fraction, const QString &time_left)
+{
+    // Finer than the overall label, which moves only as files end: the
+    // title and the taskbar follow the running file too.
+    const QString percent = percent_text(fraction * 100);
+    root_->setWindowTitle(percent + QStringLiteral(" — Kestrova"));
+    desktop_->show_progress(fraction);
+    time_left_->setText(time_left);
+}
+
+void EncoderApp::batch_ended(const QString &title, int successful, int failed)
+{
+    show_idle();
+    // Told only to a user who is elsewhere: the closing box is enough for one
+    // looking at the window.
+    if (root_->isActiveWindow())
+        return;
+    const QString body = title == QLatin1String("No Videos Found")
+        ? QStringLiteral("No supported video files found.")
+        : QStringLiteral("%1 %2 encoded, %3 failed")
+              .arg(successful)
+              .arg(successful == 1 ? QStringLiteral("video") : QStringLiteral("videos"))
+              .arg(failed);
+    desktop_->notify(title, body);
+}
+
 void EncoderApp::show_message(BatchDisplay::MessageKind kind, const QString &title, const QString &text,
                               const QString &details)
 {
@@ -323,6 +443,64 @@ void EncoderApp::show_message(BatchDisplay::MessageKind kind, const QString &tit
     if (!details.isEmpty())
         box.setDetailedText(details);
     box.exec();
+}
+
+MainWindow::MainWindow()
+    : app_(new EncoderApp(this))
+{
+    setAcceptDrops(true);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (!app_->shutdown()) {
+        // The worker still uses the application object; going on would be a
+        // crash. The encoder dies with us (it is tied to the worker's life).
+        std::fputs("Kestrova: the batch did not stop in time; ending now.\n", stderr);
+        std::_Exit(1);
+    }
+    QWidget::closeEvent(event);
+}
+
+namespace {
+
+// The folder a drop names: a folder itself, or the folder a file is in.
+QString dropped_folder(const QMimeData *data)
+{
+    if (!data || !data->hasUrls())
+        return {};
+    for (const QUrl &url : data->urls()) {
+        if (!url.isLocalFile())
+            continue;
+        const QFileInfo info(url.toLocalFile());
+        if (info.isDir())
+            return QDir::cleanPath(info.absoluteFilePath());
+        if (info.exists())
+            return info.absolutePath();
+    }
+    return {};
+}
+
+} // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!dropped_folder(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    const QString folder = dropped_folder(event->mimeData());
+    if (folder.isEmpty())
+        return;
+    // As the choosers do, during a batch too: the output folder applies from
+    // the next file, the input folder from the next batch.
+    if (event->position().y() < height() / 2.0)
+        app_->set_input_folder(folder);
+    else
+        app_->set_output_folder(folder);
+    event->acceptProposedAction();
 }
 
 } // namespace kestrova

@@ -7,15 +7,19 @@
 
 #include <memory>
 
+#include <QWidget>
+
 class QComboBox;
 class QLabel;
+class QProcess;
 class QProgressBar;
 class QPushButton;
 class QThread;
-class QWidget;
+class QTimer;
 
 namespace kestrova {
 
+class DesktopReport;
 class KeepAwake;
 
 // The application object: builds the window's controls on the top-level
@@ -34,6 +38,12 @@ public:
     bool shutdown();
 
     bool batch_running() const;
+    // The encoder check that START runs before a batch is under way.
+    bool checking_encoder() const;
+
+    // What the choosers (and folders dropped on the window) set.
+    void set_input_folder(const QString &folder);
+    void set_output_folder(const QString &folder);
     BatchState &state() { return state_; }
     BatchDisplay &display() { return display_; }
 
@@ -51,23 +61,53 @@ private slots:
     void repaint_now();
     void show_message(kestrova::BatchDisplay::MessageKind kind, const QString &title, const QString &text,
                       const QString &details);
+    void set_overall(double fraction, const QString &time_left);
+    void batch_ended(const QString &title, int successful, int failed);
 
 private:
     void build_window();
+    void encoder_checked(bool found);
+    void start_worker();
+    void show_idle();
 
     QWidget *root_;
     BatchState state_;
     BatchDisplay display_;
     QThread *worker_ = nullptr;
+    // One of each for the window's whole life: batches come and go.
     std::unique_ptr<KeepAwake> awake_;
-    int batches_ = 0; // batches started, to tell the current one's end from an older one's
+    std::unique_ptr<DesktopReport> desktop_;
+    QProcess *check_ = nullptr; // the running encoder check, if any
+    QTimer *check_limit_ = nullptr;
 
+    QPushButton *start_button_ = nullptr;
+    QLabel *time_left_ = nullptr;
     QLabel *status_label_ = nullptr;
     QComboBox *resolution_list_ = nullptr;
     QProgressBar *file_progress_ = nullptr;
     QLabel *file_percent_ = nullptr;
     QProgressBar *total_progress_ = nullptr;
     QLabel *total_percent_ = nullptr;
+};
+
+// The top-level window: builds the application object on itself, ends a
+// running batch when closed, and takes folders dropped from a file manager
+// (on its upper half the input folder, on its lower half the output folder;
+// a file stands for the folder it is in).
+class MainWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    MainWindow();
+    EncoderApp *app() const { return app_; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    EncoderApp *app_;
 };
 
 } // namespace kestrova

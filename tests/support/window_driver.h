@@ -47,8 +47,8 @@ private:
 
 // A real window with its application object.
 struct Window {
-    std::unique_ptr<QWidget> root = std::make_unique<QWidget>();
-    EncoderApp *app = new EncoderApp(root.get());
+    std::unique_ptr<MainWindow> root = std::make_unique<MainWindow>();
+    EncoderApp *app = root->app();
 
     Window() { root->show(); }
     template <typename T> T *find(const char *name) const { return root->findChild<T *>(QLatin1String(name)); }
