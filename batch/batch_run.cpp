@@ -206,7 +206,6 @@ void process(BatchState &state, BatchDisplay &display)
     int shown_percent = -1;
     QString shown_time_left;
     const auto report_overall = [&](int done, double file_fraction) {
-        time_left.file_progressed(file_fraction);
         const double fraction = (done + file_fraction) / total;
         const QString text = time_left_text(time_left.seconds_left(clock.elapsed()));
         const int percent = percent_value(fraction * 100);
@@ -234,7 +233,10 @@ void process(BatchState &state, BatchDisplay &display)
         } else {
             FileReports reports;
             reports.measured = [&](double duration) { time_left.file_started(i - 1, duration, clock.elapsed()); };
-            reports.progressed = [&](double percent) { report_overall(i - 1, percent / 100); };
+            reports.progressed = [&](double percent) {
+                time_left.file_progressed(percent / 100);
+                report_overall(i - 1, percent / 100);
+            };
             outcome = encode(job, stop, features, display, reports);
         }
         ++(outcome.success ? successful : failed);

@@ -8,6 +8,7 @@
 #include "batch/batch_run.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -153,6 +154,7 @@ const QStringList window_controls = {
 const QList<int> status_line{2};
 const QList<int> file_percent{9};
 const QList<int> total_percent{12};
+const QList<int> time_left{13};
 
 } // namespace
 
@@ -163,6 +165,7 @@ private slots:
     void initTestCase();
     void window_reads_as_it_shows();
     void changes_are_announced_and_boxes_read();
+    void title_and_time_left_follow_the_batch();
     void installed_program_shows_its_window();
 };
 
@@ -285,6 +288,53 @@ void AccessibilityTest::changes_are_announced_and_boxes_read()
              qPrintable(names.join('|')));
     QVERIFY2(names.contains("Show Details..."), qPrintable(names.join('|')));
     QVERIFY2(names.contains("OK"), qPrintable(names.join('|')));
+}
+
+void AccessibilityTest::title_and_time_left_follow_the_batch()
+{
+    // An encoder of known speed: each file is 20 s of media, coded at four
+    // times real time (one second of media every 0.25 s), so the batch of
+    // four runs about 20 s and at its middle about 10 s are left.
+    QTemporaryDir in, out;
+    for (const char *name : {"a.mp4", "b.mp4", "c.mp4", "d.mp4"})
+        write_bytes(in.filePath(name), 64);
+    FakeTools tools;
+    tools.add("ffprobe", probe_script(320, 180, 20.0));
+    tools.add("ffmpeg", "[ \"$1\" = -version ] && exit 0\n"
+                        "for last; do :; done\n"
+                        "for s in 01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20; do\n"
+                        "  /bin/sleep 0.25; printf 'frame=1 time=00:00:%s.00\\r' $s >&2\n"
+                        "done\n"
+                        "printf 'video' > \"$last\"");
+    Window w;
+    w.set_folders(in.path(), out.path());
+    ScreenReader reader(QCoreApplication::applicationName());
+    QVERIFY(reader.wait_until_ready());
+    QVERIFY(reader.wait_until_listening(w.app));
+    ModalAnswerer answerer;
+    w.click("start_button");
+
+    QElapsedTimer clock;
+    clock.start();
+    QTRY_VERIFY_WITH_TIMEOUT(!reader.names_at(status_line).filter("Encoding 3/4: ").isEmpty(), 120000);
+    const qint64 middle = clock.elapsed();
+    const QStringList estimates = reader.names_at(time_left).filter(QRegularExpression("^About \\d+ seconds left$"));
+    QVERIFY2(!estimates.isEmpty(), qPrintable(reader.names_at(time_left).join('|')));
+    const double estimate = estimates.last().section(' ', 1, 1).toDouble();
+    const QString title_at_middle = reader.tree()[0].toObject().value("name").toString();
+    QVERIFY(answerer.wait_for_boxes(1, 120000));
+    const double remaining = double(clock.elapsed() - middle) / 1000.0;
+    QVERIFY2(qAbs(estimate - remaining) <= 0.2 * remaining,
+             qPrintable(QStringLiteral("said %1 s at mid-batch, %2 s were left").arg(estimate).arg(remaining)));
+
+    // The title, as a screen reader reads the window's name: the batch's
+    // share at its middle, the program's name again at the end; the
+    // estimate went blank.
+    const QRegularExpressionMatch title = QRegularExpression("^(\\d+)% \u2014 Kestrova$").match(title_at_middle);
+    QVERIFY2(title.hasMatch() && title.captured(1).toInt() >= 50 && title.captured(1).toInt() < 75,
+             qPrintable(title_at_middle));
+    QCOMPARE(reader.tree()[0].toObject().value("name").toString(), QString("Kestrova"));
+    QTRY_COMPARE(reader.names_at(time_left).last(), QString());
 }
 
 void AccessibilityTest::installed_program_shows_its_window()

@@ -8,6 +8,7 @@
 #include "tools/ffmpeg_tools.h"
 #include "tools/time_limits.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -328,7 +329,18 @@ void EncoderApp::show_idle()
     awake_->idle();
     desktop_->hide_progress();
     time_left_->clear();
-    root_->setWindowTitle(QStringLiteral("Kestrova"));
+    set_title(QStringLiteral("Kestrova"));
+}
+
+void EncoderApp::set_title(const QString &title)
+{
+    if (root_->windowTitle() == title)
+        return;
+    root_->setWindowTitle(title);
+    // Qt does not tell assistive technology that a window's title changed,
+    // and screen readers keep the name they read first; tell them.
+    QAccessibleEvent changed(root_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void EncoderApp::abort()
@@ -408,7 +420,7 @@ void EncoderApp::set_overall(double fraction, const QString &time_left)
     // Finer than the overall label, which moves only as files end: the
     // title and the taskbar follow the running file too.
     const QString percent = percent_text(fraction * 100);
-    root_->setWindowTitle(percent + QStringLiteral(" — Kestrova"));
+    set_title(percent + QStringLiteral(" \u2014 Kestrova"));
     desktop_->show_progress(fraction);
     time_left_->setText(time_left);
 }

@@ -69,6 +69,7 @@ private:
     void encoder_checked(bool found);
     void start_worker();
     void show_idle();
+    void set_title(const QString &title);
 
     QWidget *root_;
     BatchState state_;
