@@ -1,5 +1,7 @@
 #include "desktop_report.h"
 
+#include <utility>
+
 #if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -15,6 +17,7 @@ namespace kestrova {
 struct DesktopReport::State {
     QString desktop_id;
     quint32 notice_id = 0; // the notification server's id of our last notice
+    bool progress_shown = false;
 };
 
 DesktopReport::DesktopReport(const QString &desktop_id)
@@ -60,12 +63,15 @@ void notify_through_portal(const QString &title, const QString &body)
 
 void DesktopReport::show_progress(double fraction)
 {
+    state_->progress_shown = true;
     launcher_update(state_->desktop_id, {{QStringLiteral("progress"), qBound(0.0, fraction, 1.0)},
                                          {QStringLiteral("progress-visible"), true}});
 }
 
 void DesktopReport::hide_progress()
 {
+    if (!std::exchange(state_->progress_shown, false))
+        return;
     launcher_update(state_->desktop_id, {{QStringLiteral("progress"), 0.0}, {QStringLiteral("progress-visible"), false}});
 }
 

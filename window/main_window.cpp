@@ -427,18 +427,18 @@ void EncoderApp::set_overall(double fraction, const QString &time_left)
 
 void EncoderApp::batch_ended(const QString &title, int successful, int failed)
 {
-    show_idle();
     // Told only to a user who is elsewhere: the closing box is enough for one
     // looking at the window.
-    if (root_->isActiveWindow())
-        return;
-    const QString body = title == QLatin1String("No Videos Found")
-        ? QStringLiteral("No supported video files found.")
-        : QStringLiteral("%1 %2 encoded, %3 failed")
-              .arg(successful)
-              .arg(successful == 1 ? QStringLiteral("video") : QStringLiteral("videos"))
-              .arg(failed);
-    desktop_->notify(title, body);
+    if (!root_->isActiveWindow()) {
+        const QString body = title == QLatin1String("No Videos Found")
+            ? QStringLiteral("No supported video files found.")
+            : QStringLiteral("%1 %2 encoded, %3 failed")
+                  .arg(successful)
+                  .arg(successful == 1 ? QStringLiteral("video") : QStringLiteral("videos"))
+                  .arg(failed);
+        desktop_->notify(title, body);
+    }
+    show_idle();
 }
 
 void EncoderApp::show_message(BatchDisplay::MessageKind kind, const QString &title, const QString &text,

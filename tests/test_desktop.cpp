@@ -1,0 +1,347 @@
+// What a batch tells the desktop, through the real window and a real
+// session bus (CTest starts the test under dbus-run-session): keeping the
+// machine awake, the notice when a batch ends unwatched, and the progress on
+// the taskbar. A fake desktop on its own bus connection answers as the
+// desktop portal, the screen saver or the notification server would, writes
+// down every call it gets, and listens for the launcher entry's signals.
+
+#include "support/test_support.h"
+#include "support/window_driver.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusObjectPath>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVariantMap>
+
+using namespace kestrova;
+using namespace kestrova::testing;
+
+namespace {
+
+QStringList calls; // what the fake desktop was asked, in order
+
+class PortalRequest : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Request")
+public:
+    explicit PortalRequest(QString path) : path_(std::move(path)) {}
+public slots:
+    void Close() { calls << "portal Close " + path_; }
+
+private:
+    QString path_;
+};
+
+class Portal : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Inhibit")
+public:
+    explicit Portal(QDBusConnection bus) : bus_(bus) {}
+public slots:
+    QDBusObjectPath Inhibit(const QString &, uint flags, const QVariantMap &options)
+    {
+        const QString path = QStringLiteral("/org/freedesktop/portal/desktop/request/%1").arg(++made_);
+        auto *request = new PortalRequest(path);
+        request->setParent(this);
+        bus_.registerObject(path, request, QDBusConnection::ExportAllSlots);
+        calls << QStringLiteral("portal Inhibit flags=%1 reason=%2 -> %3")
+                     .arg(flags)
+                     .arg(options.value("reason").toString(), path);
+        return QDBusObjectPath(path);
+    }
+
+private:
+    QDBusConnection bus_;
+    int made_ = 0;
+};
+
+class ScreenSaver : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.ScreenSaver")
+public slots:
+    uint Inhibit(const QString &application, const QString &reason)
+    {
+        calls << "screen saver Inhibit " + application + ": " + reason + " -> 7";
+        return 7;
+    }
+    void UnInhibit(uint cookie) { calls << QStringLiteral("screen saver UnInhibit %1").arg(cookie); }
+};
+
+class Notifications : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+public slots:
+    uint Notify(const QString &application, uint replaces, const QString &icon, const QString &summary,
+                const QString &body, const QStringList &, const QVariantMap &hints, int)
+    {
+        const uint id = replaces ? replaces : ++made_;
+        calls << QStringLiteral("notify %1 replaces=%2 icon=%3 entry=%4: %5 / %6 -> %7")
+                     .arg(application)
+                     .arg(replaces)
+                     .arg(icon, hints.value("desktop-entry").toString(), summary, body)
+                     .arg(id);
+        return id;
+    }
+
+private:
+    uint made_ = 0;
+};
+
+// The taskbar's side: every launcher entry update, as "progress visible".
+class Launcher : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList updates;
+public slots:
+    void Update(const QString &application, const QVariantMap &properties)
+    {
+        updates << QStringLiteral("%1 %2 %3")
+                       .arg(application)
+                       .arg(properties.value("progress").toDouble())
+                       .arg(properties.value("progress-visible").toBool() ? "visible" : "hidden");
+    }
+};
+
+// The desktop's side, on a bus connection of its own as another program's would be.
+class FakeDesktop
+{
+public:
+    enum Kind { WithPortal, ScreenSaverOnly, Nobody, WithNotices };
+    explicit FakeDesktop(Kind kind)
+        : bus_(QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("fake desktop")))
+        , portal_(bus_)
+    {
+        calls.clear();
+        if (kind == WithPortal) {
+            bus_.registerObject("/org/freedesktop/portal/desktop", &portal_, QDBusConnection::ExportAllSlots);
+            QVERIFY(bus_.registerService("org.freedesktop.portal.Desktop"));
+        }
+        if (kind != Nobody) {
+            bus_.registerObject("/org/freedesktop/ScreenSaver", &screen_saver_, QDBusConnection::ExportAllSlots);
+            QVERIFY(bus_.registerService("org.freedesktop.ScreenSaver"));
+        }
+        if (kind == WithNotices) {
+            bus_.registerObject("/org/freedesktop/Notifications", &notifications_, QDBusConnection::ExportAllSlots);
+            QVERIFY(bus_.registerService("org.freedesktop.Notifications"));
+        }
+        QVERIFY(bus_.connect(QString(), QString(), "com.canonical.Unity.LauncherEntry", "Update", &launcher,
+                             SLOT(Update(QString, QVariantMap))));
+    }
+    Launcher launcher;
+    ~FakeDesktop()
+    {
+        bus_.unregisterService("org.freedesktop.portal.Desktop");
+        bus_.unregisterService("org.freedesktop.ScreenSaver");
+        bus_.unregisterService("org.freedesktop.Notifications");
+        bus_.unregisterObject("/org/freedesktop/Notifications");
+        bus_.unregisterObject("/org/freedesktop/portal/desktop", QDBusConnection::UnregisterTree);
+        bus_.unregisterObject("/org/freedesktop/ScreenSaver");
+        QDBusConnection::disconnectFromBus(QStringLiteral("fake desktop"));
+    }
+
+private:
+    QDBusConnection bus_;
+    Portal portal_;
+    ScreenSaver screen_saver_;
+    Notifications notifications_;
+};
+
+const QString portal_inhibit = "portal Inhibit flags=12 reason=Encoding videos -> /org/freedesktop/portal/desktop/request/1";
+const QString portal_close = "portal Close /org/freedesktop/portal/desktop/request/1";
+
+} // namespace
+
+class DesktopTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void portal_request_lasts_the_batch_data();
+    void portal_request_lasts_the_batch();
+    void screen_saver_when_no_portal_answers();
+    void batch_runs_when_nobody_answers();
+    void unwatched_batch_ends_with_one_notice_data();
+    void unwatched_batch_ends_with_one_notice();
+    void taskbar_shows_the_batch();
+};
+
+void DesktopTest::initTestCase()
+{
+    if (!QDBusConnection::sessionBus().isConnected())
+        QSKIP("no session bus: run this test under dbus-run-session, as CTest does");
+}
+
+void DesktopTest::portal_request_lasts_the_batch_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("complete") << "complete";
+    QTest::newRow("stopped") << "stopped";
+    QTest::newRow("window closed") << "closed";
+    QTest::newRow("no videos found") << "no videos";
+}
+
+void DesktopTest::portal_request_lasts_the_batch()
+{
+    QFETCH(QString, ending);
+    FakeDesktop desktop(FakeDesktop::WithPortal);
+    QTemporaryDir in, out, marks;
+    if (ending != "no videos")
+        QVERIFY(QFile::copy(clip("small.mp4"), in.filePath("a.mp4")));
+    // The encoder holds the batch until the test lets it go.
+    const QString hold = marks.filePath("hold");
+    QFile(hold).open(QIODevice::WriteOnly);
+    FakeTools tools;
+    tools.add("ffprobe", probe_script(320, 180, 1.0));
+    tools.add("ffmpeg", "[ \"$1\" = -version ] && exit 0\n"
+                        "for last; do :; done\n"
+                        "while [ -e '" + hold.toUtf8() + "' ]; do /bin/sleep 0.02; done\n"
+                        "printf 'video' > \"$last\"");
+    auto w = std::make_unique<Window>();
+    w->set_folders(in.path(), out.path());
+    ModalAnswerer answerer;
+    w->click("start_button");
+
+    if (ending != "no videos") {
+        QTRY_COMPARE(calls, QStringList{portal_inhibit});
+        QTRY_VERIFY(w->text("status_label").startsWith("Encoding 1/1"));
+        QCOMPARE(calls, QStringList{portal_inhibit}); // held for as long as the batch runs
+        if (ending == "stopped")
+            w->click("stop_button");
+        if (ending == "closed")
+            w.reset();
+        QVERIFY(QFile::remove(hold));
+    }
+    if (ending != "closed")
+        QVERIFY(answerer.wait_for_boxes(1));
+    QTRY_COMPARE(calls, QStringList({portal_inhibit, portal_close}));
+}
+
+namespace {
+
+// One small batch through a window, to its closing box, with the user in
+// the given window (ours or another program's) while it runs.
+ModalAnswerer::Box batch_in(Window &w, int videos = 1, QWidget *user_in = nullptr)
+{
+    if (user_in) {
+        user_in->activateWindow();
+        if (!QTest::qWaitForWindowActive(user_in))
+            return {};
+    }
+    QTemporaryDir in, out;
+    for (int i = 0; i < videos; ++i)
+        [&] { QVERIFY(QFile::copy(clip("small.mp4"), in.filePath(QStringLiteral("%1.mp4").arg(i)))); }();
+    w.set_folders(in.path(), out.path());
+    ModalAnswerer answerer;
+    w.click("start_button");
+    if (!answerer.wait_for_boxes(1, 60000))
+        return {};
+    if (!QTest::qWaitFor([&] { return !w.app->batch_running(); }))
+        return {};
+    return answerer.boxes()[0];
+}
+
+ModalAnswerer::Box one_batch()
+{
+    Window w;
+    return batch_in(w);
+}
+
+} // namespace
+
+void DesktopTest::screen_saver_when_no_portal_answers()
+{
+    FakeDesktop desktop(FakeDesktop::ScreenSaverOnly);
+    QCOMPARE(one_batch().title, QString("Complete!"));
+    QTRY_COMPARE(calls, QStringList({"screen saver Inhibit Kestrova: Encoding videos -> 7",
+                                     "screen saver UnInhibit 7"}));
+}
+
+void DesktopTest::batch_runs_when_nobody_answers()
+{
+    FakeDesktop desktop(FakeDesktop::Nobody);
+    LineRecorder lines;
+    const ModalAnswerer::Box box = one_batch();
+    QCOMPARE(box.title, QString("Complete!"));
+    QVERIFY(box.text.contains("Successfully encoded: 1\nFailed: 0"));
+    QTRY_COMPARE(lines.lines().filter("Could not keep the machine awake during the batch").size(), 1);
+    QVERIFY(calls.isEmpty());
+}
+
+void DesktopTest::unwatched_batch_ends_with_one_notice_data()
+{
+    QTest::addColumn<bool>("watched");
+    QTest::newRow("window elsewhere: noticed") << false;
+    QTest::newRow("window watched: the box is enough") << true;
+}
+
+void DesktopTest::unwatched_batch_ends_with_one_notice()
+{
+    QFETCH(bool, watched);
+    FakeDesktop desktop(FakeDesktop::WithNotices);
+    Window w;
+    // The user is in another program's window, or in ours.
+    QWidget elsewhere;
+    elsewhere.show();
+    QWidget *user_in = watched ? static_cast<QWidget *>(w.root.get()) : &elsewhere;
+    QCOMPARE(batch_in(w, 2, user_in).title, QString("Complete!"));
+    QCOMPARE(batch_in(w, watched ? 1 : 0, user_in).title, QString(watched ? "Complete!" : "No Videos Found"));
+    const auto notices = [] { return calls.filter(QRegularExpression("^notify ")); };
+    if (watched) {
+        // A notice is sent before the taskbar is cleared, on the same
+        // connection: once both batches' clearing is here, no notice is on its way.
+        QTRY_COMPARE(desktop.launcher.updates.filter(" hidden").size(), 2);
+        QCOMPARE(notices(), QStringList());
+        return;
+    }
+    // One per batch end, the second in place of the first.
+    QTRY_COMPARE(notices().size(), 2);
+    QCOMPARE(notices(), QStringList({"notify Kestrova replaces=0 icon=kestrova entry=kestrova: Complete! / "
+                                     "2 videos encoded, 0 failed -> 1",
+                                     "notify Kestrova replaces=1 icon=kestrova entry=kestrova: No Videos Found / "
+                                     "No supported video files found. -> 1"}));
+}
+
+void DesktopTest::taskbar_shows_the_batch()
+{
+    FakeDesktop desktop(FakeDesktop::WithNotices);
+    QTemporaryDir in, out;
+    for (const char *name : {"a.mp4", "b.mp4"})
+        write_bytes(in.filePath(name), 64);
+    FakeTools tools;
+    tools.add("ffprobe", probe_script(320, 180, 10.0));
+    HeldEncoder encoder(tools);
+    Window w;
+    w.set_folders(in.path(), out.path());
+    ModalAnswerer answerer;
+    w.click("start_button");
+    QVERIFY(encoder.wait_until_started(1));
+    // The first file held at 10%: 5% of the batch.
+    QTRY_VERIFY(desktop.launcher.updates.contains("application://kestrova.desktop 0.05 visible"));
+    encoder.release(1);
+    QVERIFY(encoder.wait_until_started(2));
+    QTRY_VERIFY(desktop.launcher.updates.contains("application://kestrova.desktop 0.55 visible"));
+    encoder.release(2);
+    QVERIFY(answerer.wait_for_boxes(1));
+    QTRY_COMPARE(desktop.launcher.updates.last(), QString("application://kestrova.desktop 0 hidden"));
+    // Rising all the way, every update shown until the last.
+    double last = -1;
+    for (const QString &update : desktop.launcher.updates.mid(0, desktop.launcher.updates.size() - 1)) {
+        QVERIFY2(update.endsWith(" visible"), qPrintable(desktop.launcher.updates.join('|')));
+        const double progress = update.section(' ', 1, 1).toDouble();
+        QVERIFY2(progress >= last, qPrintable(desktop.launcher.updates.join('|')));
+        last = progress;
+    }
+    QCOMPARE(last, 1.0);
+}
+
+QTEST_MAIN(DesktopTest)
+#include "test_desktop.moc"
