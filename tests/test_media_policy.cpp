@@ -5,6 +5,7 @@
 #include "batch/file_encode.h"
 #include "batch/file_progress.h"
 #include "batch/output_plan.h"
+#include "batch/time_left.h"
 #include "tools/ffmpeg_tools.h"
 #include "tools/line_splitter.h"
 
@@ -46,6 +47,9 @@ private slots:
     void progress_line_data();
     void progress_line();
     void progress_sends_only_changes();
+    void time_left_in_words_data();
+    void time_left_in_words();
+    void time_left_from_the_speed_so_far();
 };
 
 void MediaPolicyTest::size_rule_data()
@@ -502,6 +506,51 @@ void MediaPolicyTest::progress_sends_only_changes()
             shown << percent_text(*percent);
     }
     QCOMPARE(shown, QStringList({"10%", "20%", "100%"}));
+}
+
+void MediaPolicyTest::time_left_in_words_data()
+{
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("a moment") << 0.4 << "About 5 seconds left";
+    QTest::newRow("seconds, to five") << 42.0 << "About 40 seconds left";
+    QTest::newRow("nearly a minute") << 58.0 << "About 1 minute left";
+    QTest::newRow("a minute and a half") << 89.0 << "About 1 minute left";
+    QTest::newRow("minutes") << 12 * 60 + 20.0 << "About 12 minutes left";
+    QTest::newRow("nearly an hour") << 59 * 60 + 40.0 << "About 1 hour left";
+    QTest::newRow("hours and minutes") << 3600 + 5 * 60 + 10.0 << "About 1 hour 5 minutes left";
+    QTest::newRow("hours") << 2 * 3600 + 50.0 << "About 2 hours 1 minute left";
+}
+
+void MediaPolicyTest::time_left_in_words()
+{
+    QFETCH(double, seconds);
+    QTEST(time_left_text(seconds), "words");
+    QCOMPARE(time_left_text(std::nullopt), QString());
+}
+
+void MediaPolicyTest::time_left_from_the_speed_so_far()
+{
+    // Three files of 60, 120 and an unknown number of seconds of media,
+    // coded at twice real time.
+    TimeLeft left(3);
+    left.file_started(0, 60, 0);
+    left.file_progressed(0.05);
+    QCOMPARE(left.seconds_left(1500), std::optional<double>()); // too soon to say
+    left.file_progressed(0.5);
+    // 30 of 180 media seconds in 15 s (the two files not yet probed count as
+    // the one that was): 150 to go at 2x.
+    QCOMPARE(left.seconds_left(15000).value(), 75.0);
+    left.file_finished();
+    left.file_started(1, 120, 30000);
+    left.file_progressed(0.5);
+    // 120 of 270 done in 60 s; the third counts as the average of the two known.
+    QCOMPARE(left.seconds_left(60000).value(), 75.0);
+    // A file without a duration weighs like the others did.
+    left.file_finished();
+    left.file_started(2, 0, 90000);
+    left.file_progressed(0.5);
+    QCOMPARE(left.seconds_left(135000).value(), 27.0);
 }
 
 QTEST_GUILESS_MAIN(MediaPolicyTest)

@@ -8,12 +8,16 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 using namespace kestrova;
 using namespace kestrova::testing;
@@ -26,6 +30,8 @@ private slots:
     void minimum_size_holds();
     void works_from_the_keyboard();
     void choosers_set_folders_and_status();
+    void dropped_folders_set_the_folders_data();
+    void dropped_folders_set_the_folders();
     void missing_folders_box();
     void ffmpeg_not_found_box_data();
     void ffmpeg_not_found_box();
@@ -169,6 +175,40 @@ void WindowTest::choosers_set_folders_and_status()
     QCOMPARE(answerer.chooser_titles(),
              QStringList({"Select Input Folder with Videos", "Select Input Folder with Videos",
                           "Select Output Folder", "Select Output Folder", "Select Input Folder with Videos"}));
+}
+
+void WindowTest::dropped_folders_set_the_folders_data()
+{
+    QTest::addColumn<QString>("dropped"); // under the temporary folder; "" for the folder itself
+    QTest::addColumn<bool>("upper_half");
+    QTest::addColumn<QString>("status");  // "" for no change
+    QTest::newRow("a folder on the upper half: input") << "Holiday" << true << "Input: Holiday";
+    QTest::newRow("a folder on the lower half: output") << "Holiday" << false << "Output: Holiday";
+    QTest::newRow("a file: the folder it is in") << "Holiday/clip.mp4" << false << "Output: Holiday";
+    QTest::newRow("something that is not there") << "Gone" << true << "";
+}
+
+void WindowTest::dropped_folders_set_the_folders()
+{
+    QFETCH(QString, dropped);
+    QFETCH(bool, upper_half);
+    QFETCH(QString, status);
+    QTemporaryDir top;
+    QVERIFY(QDir(top.path()).mkpath("Holiday"));
+    QFile(top.filePath("Holiday/clip.mp4")).open(QIODevice::WriteOnly);
+    Window w;
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(top.filePath(dropped)), QUrl("https://example.org/a.mp4")});
+    const QPointF at(w.root->width() / 2.0, upper_half ? 40 : w.root->height() - 40);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w.root.get(), &enter);
+    QCOMPARE(enter.isAccepted(), !status.isEmpty());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w.root.get(), &drop);
+    QCOMPARE(w.text("status_label"), status.isEmpty() ? QString("Select folders to begin") : status);
+    const QString folder = status.isEmpty() ? QString() : top.filePath("Holiday");
+    QCOMPARE(w.app->state().input_folder(), upper_half ? folder : QString());
+    QCOMPARE(w.app->state().output_folder(), upper_half ? QString() : folder);
 }
 
 void WindowTest::missing_folders_box()
