@@ -208,12 +208,8 @@ std::optional<QString> move_into_place(const Path &temporary, const Path &output
         fs::last_write_time(temporary.native(), shot, ignored);
     if (const std::optional<QString> error = flush_file(temporary))
         return QStringLiteral("the finished file could not be written to the drive (%1)").arg(*error);
-    std::error_code error;
-    fs::rename(temporary.native(), output.native(), error);
-    if (error) {
-        return QStringLiteral("the finished file could not be moved into place (%1)")
-            .arg(QString::fromLocal8Bit(error.message()));
-    }
+    if (std::optional<QString> problem = replace_file(temporary, output))
+        return problem;
     flush_folder(output.parent());
     return std::nullopt;
 }

@@ -9,6 +9,7 @@
 #include "tools/ffmpeg_tools.h"
 #include "tools/line_splitter.h"
 
+#include <QDir>
 #include <QTest>
 
 using namespace kestrova;
@@ -352,6 +353,9 @@ void MediaPolicyTest::names()
 
 void MediaPolicyTest::names_in_any_bytes()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows names are UTF-16: every name is exact text");
+#else
     // "café.mp4" as written by an old Latin-1 system: not UTF-8.
     const Path name{std::filesystem::path("caf\xe9.mp4")};
     QVERIFY(!name.text_is_exact());
@@ -359,6 +363,7 @@ void MediaPolicyTest::names_in_any_bytes()
     QVERIFY(is_supported(name.text()));
     QCOMPARE(output_name(name).native().native(), std::string("caf\xe9_encoded.mp4"));
     QVERIFY(Path::from_text("été.mp4").text_is_exact());
+#endif
 }
 
 void MediaPolicyTest::temporary_output_names_data()
@@ -367,8 +372,10 @@ void MediaPolicyTest::temporary_output_names_data()
     QTest::addColumn<QString>("temporary");
     QTest::newRow("plain") << Path::from_text("/out/clip_encoded.mp4") << "/out/.clip_encoded.mp4.part";
     QTest::newRow("accents") << Path::from_text("/out/été_encoded.mp4") << "/out/.été_encoded.mp4.part";
+#ifndef Q_OS_WIN
     QTest::newRow("not UTF-8") << Path(std::filesystem::path("/out/caf\xe9_encoded.mp4"))
                                << "/out/.caf%E9_encoded.mp4.part";
+#endif
 }
 
 void MediaPolicyTest::temporary_output_names()
@@ -376,7 +383,7 @@ void MediaPolicyTest::temporary_output_names()
     QFETCH(Path, output);
     QFETCH(QString, temporary);
     const Path made = temporary_output(output);
-    QCOMPARE(made.text(), temporary);
+    QCOMPARE(QDir::fromNativeSeparators(made.text()), temporary);
     // Handed to ffmpeg as text, hidden, and never taken for a video.
     QVERIFY(made.text_is_exact());
     QVERIFY(made.file_name().text().startsWith('.'));

@@ -13,13 +13,47 @@
 
 namespace kestrova {
 
+#ifdef Q_OS_WIN
+namespace {
+
+// One job for every child of the program, closed by Windows when the program
+// ends however it ends (a crash, Task Manager): the job's last handle goes,
+// and with it every process in it.
+HANDLE children_job()
+{
+    static const HANDLE job = [] {
+        const HANDLE made = CreateJobObjectW(nullptr, nullptr);
+        if (made) {
+            JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+            limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+            SetInformationJobObject(made, JobObjectExtendedLimitInformation, &limits, sizeof limits);
+        }
+        return made;
+    }();
+    return job;
+}
+
+} // namespace
+#endif
+
 void prepare_child(QProcess &process)
 {
 #ifdef Q_OS_WIN
     process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments *args) {
+        // No console window flashes up for a console tool.
         args->flags |= CREATE_NO_WINDOW;
         args->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
         args->startupInfo->wShowWindow = SW_HIDE;
+    });
+    // Into the job as soon as it runs; ffmpeg starts no children of its own
+    // before it has read its arguments, so none escapes the job.
+    QObject::connect(&process, &QProcess::started, &process, [&process] {
+        const HANDLE job = children_job();
+        const HANDLE child = OpenProcess(PROCESS_SET_QUOTA | PROCESS_TERMINATE, FALSE, DWORD(process.processId()));
+        if (job && child)
+            AssignProcessToJobObject(job, child);
+        if (child)
+            CloseHandle(child);
     });
 #elif defined(Q_OS_LINUX)
     // Runs in the child between fork and exec: async-signal-safe calls only.

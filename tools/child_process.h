@@ -15,9 +15,10 @@
 
 namespace kestrova {
 
-// Applies the per-platform start-up options to a child before start():
-// hidden console on Windows; on Linux the child is killed if the thread that
-// started it dies, so no encoder outlives a crashed or killed program.
+// Applies the per-platform start-up options to a child before start(), so
+// that no encoder outlives a crashed or killed program: on Windows a hidden
+// console and a job that is killed with the program; on Linux the child is
+// killed if the thread that started it dies.
 void prepare_child(QProcess &process);
 
 struct CapturedRun {

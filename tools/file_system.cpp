@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <filesystem>
 #include <mutex>
+#include <system_error>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -84,6 +86,29 @@ void flush_folder(const Path &folder)
     while (::fsync(fd) != 0 && errno == EINTR) {
     }
     ::close(fd);
+#endif
+}
+
+std::optional<QString> replace_file(const Path &from, const Path &to)
+{
+#ifdef Q_OS_WIN
+    if (MoveFileExW(from.native().c_str(), to.native().c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return std::nullopt;
+    const DWORD error = GetLastError();
+    if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || error == ERROR_ACCESS_DENIED) {
+        return QStringLiteral("the older %1 is open in another program (a player?) and cannot be replaced; "
+                              "close it and run the batch again")
+            .arg(to.file_name().text());
+    }
+    return QStringLiteral("the finished file could not be moved into place (Windows error %1)").arg(error);
+#else
+    std::error_code error;
+    std::filesystem::rename(from.native(), to.native(), error);
+    if (error) {
+        return QStringLiteral("the finished file could not be moved into place (%1)")
+            .arg(QString::fromLocal8Bit(error.message()));
+    }
+    return std::nullopt;
 #endif
 }
 

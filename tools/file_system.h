@@ -28,6 +28,11 @@ void flush_folder(const Path &folder);
 using FlushObserver = std::function<void(const Path &)>;
 void set_flush_observer(FlushObserver observer);
 
+// Moves a finished file onto its final name in one step, replacing an older
+// file there; the reason in plain words when it cannot (on Windows, an
+// output a player holds open cannot be replaced).
+std::optional<QString> replace_file(const Path &from, const Path &to);
+
 // Whether the folder's file system takes names that differ only in case for
 // one file (FAT and exFAT sticks, NTFS, APFS by default). Found out by making
 // a hidden probe file and looking it up in the other case; nothing when the

@@ -1,0 +1,162 @@
+// Batches through the real worker body on Windows (run under Wine here),
+// with the fake ffmpeg.exe and ffprobe.exe: progress, failures, a hung
+// probe, STOP, names outside the ANSI code page, an output a player holds
+// open, and the children's console and job.
+
+#include "windows_support.h"
+
+#include "batch/file_encode.h"
+#include "tools/child_process.h"
+#include "tools/path.h"
+
+#include <QProcess>
+
+#include <QTest>
+
+#include <QThread>
+
+#include <memory>
+
+using namespace kestrova;
+using namespace kestrova::testing;
+
+class WindowsBatchTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void three_files_with_progress();
+    void failures_say_why();
+    void stop_ends_a_held_encoder();
+    void names_outside_the_ansi_code_page();
+    void output_open_in_a_player_is_not_replaced();
+    void children_are_hidden_and_die_with_the_program();
+};
+
+void WindowsBatchTest::initTestCase()
+{
+    put_fakes_first_on_path();
+}
+
+void WindowsBatchTest::three_files_with_progress()
+{
+    Scenario scenario;
+    QTemporaryDir in, out;
+    for (const char *name : {"a.mp4", "b.mkv", "c.mov"})
+        write_file(in.filePath(name), "source");
+    Batch batch(in.path(), out.path());
+    batch.run();
+    QCOMPARE(batch.text(), "All videos processed!\n\nSuccessfully encoded: 3\nFailed: 0\n\nOutput folder: " + out.path());
+    QCOMPARE(entries(out.path()), QStringList({"a_encoded.mp4", "b_encoded.mp4", "c_encoded.mp4"}));
+    QCOMPARE(read_all(out.filePath("a_encoded.mp4")),
+             "video from " + (Path::from_text(in.path()) / Path::from_text("a.mp4")).text().toUtf8());
+    // 5 of 10 seconds, then 10 of 10, then back to 0 after each file.
+    QCOMPARE(batch.file_texts.count("50%"), 3);
+    QCOMPARE(batch.file_texts.last(), QString("0%"));
+}
+
+void WindowsBatchTest::failures_say_why()
+{
+    Scenario scenario;
+    QTemporaryDir in, out;
+    write_file(in.filePath("noise.mp4"), "noise");
+    scenario.set("fail");
+    Batch failing(in.path(), out.path());
+    failing.run();
+    QCOMPARE(failing.detail(), QString("noise.mp4: not a video ffmpeg can read (Invalid data found when processing input)"));
+    QCOMPARE(entries(out.path()), QStringList());
+
+    // A probe that never answers costs its limit, and the file is still encoded.
+    scenario.clear("fail");
+    scenario.set("probe_hang");
+    Batch hung(in.path(), out.path());
+    TimeLimits limits = hung.state.limits();
+    limits.probe_ms = 300;
+    hung.state.set_limits(limits);
+    hung.run();
+    QCOMPARE(hung.detail(), QString("noise.mp4: encoded without scaling, because it could not be measured"));
+    QCOMPARE(entries(out.path()), QStringList{"noise_encoded.mp4"});
+}
+
+void WindowsBatchTest::stop_ends_a_held_encoder()
+{
+    Scenario scenario;
+    QTemporaryDir in, out;
+    write_file(in.filePath("a.mp4"), "source");
+    write_file(out.filePath("a_encoded.mp4"), "an earlier encode");
+    scenario.set("hold");
+    Batch batch(in.path(), out.path());
+    // A QThread, as the program's worker is: Windows pipes report to the
+    // thread's event dispatcher, which a plain thread lacks.
+    std::unique_ptr<QThread> worker(QThread::create([&] { batch.run(); }));
+    worker->start();
+    const bool started = QTest::qWaitFor([&] { return scenario.started(); }, 60000);
+    batch.state.abort_flag = true;
+    worker->wait();
+    QVERIFY(started);
+    QCOMPARE(batch.text(), QString("Encoding stopped.\n\nCompleted: 0\nFailed: 1"));
+    // Ended at once (Windows has no polite request for a console tool), its
+    // half-written file removed, the earlier output kept.
+    QCOMPARE(entries(out.path()), QStringList{"a_encoded.mp4"});
+    QCOMPARE(read_all(out.filePath("a_encoded.mp4")), QByteArray("an earlier encode"));
+}
+
+void WindowsBatchTest::names_outside_the_ansi_code_page()
+{
+    Scenario scenario;
+    QTemporaryDir in, out;
+    const QString name = QStringLiteral("\u041f\u0440\u0438\u0432\u0435\u0442 \u4e16\u754c \U0001F3AC.mp4");
+    write_file(in.filePath(name), "source");
+    Batch batch(in.path(), out.path());
+    batch.run();
+    QVERIFY2(batch.text().contains("Successfully encoded: 1\nFailed: 0"), qPrintable(batch.text() + batch.detail()));
+    const QString output = QStringLiteral("\u041f\u0440\u0438\u0432\u0435\u0442 \u4e16\u754c \U0001F3AC_encoded.mp4");
+    QCOMPARE(entries(out.path()), QStringList{output});
+    // The name reached ffmpeg whole, as its argument.
+    QCOMPARE(scenario.encodes().size(), 1);
+    QVERIFY2(scenario.encodes()[0].join('|').contains(name), qPrintable(scenario.encodes()[0].join('|')));
+}
+
+void WindowsBatchTest::output_open_in_a_player_is_not_replaced()
+{
+    Scenario scenario;
+    QTemporaryDir in, out;
+    write_file(in.filePath("a.mp4"), "source");
+    write_file(out.filePath("a_encoded.mp4"), "an earlier encode");
+    // A player reading the older output, sharing it for reading only.
+    const HANDLE player = CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(out.filePath("a_encoded.mp4")).utf16()),
+                                      GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    QVERIFY(player != INVALID_HANDLE_VALUE);
+    Batch batch(in.path(), out.path());
+    batch.run();
+    CloseHandle(player);
+    QCOMPARE(batch.detail(), QString("a.mp4: the older a_encoded.mp4 is open in another program (a player?) and "
+                                     "cannot be replaced; close it and run the batch again"));
+    QCOMPARE(entries(out.path()), QStringList{"a_encoded.mp4"});
+    QCOMPARE(read_all(out.filePath("a_encoded.mp4")), QByteArray("an earlier encode"));
+}
+
+void WindowsBatchTest::children_are_hidden_and_die_with_the_program()
+{
+    if (under_wine())
+        QSKIP("Wine is not Windows and cannot show these: a console tool there has no window to hide, and a "
+              "job that ends its processes with the program is Windows's own; the code that asks for both is "
+              "compiled and runs under Wine all the same");
+    // On Windows itself: a child started as the program starts its tools
+    // has no console window, and is in a job.
+    QProcess child;
+    prepare_child(child);
+    child.start("cmd", {"/c", "exit 0"});
+    QVERIFY(child.waitForStarted());
+    BOOL in_job = FALSE;
+    const HANDLE handle = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(child.processId()));
+    if (handle) {
+        IsProcessInJob(handle, nullptr, &in_job);
+        CloseHandle(handle);
+    }
+    QVERIFY(child.waitForFinished());
+    QVERIFY(in_job);
+}
+
+QTEST_GUILESS_MAIN(WindowsBatchTest)
+#include "test_windows_batch.moc"

@@ -1,0 +1,137 @@
+#pragma once
+
+// What the Windows tests share: the fake tools first on PATH, a scenario
+// folder that tells them what to do, and a batch run with all it reported.
+
+#include "batch/batch_run.h"
+#include "batch/batch_state.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <mutex>
+
+#include <windows.h>
+
+namespace kestrova::testing {
+
+// The fakes built beside the test program, found before any real tool.
+inline void put_fakes_first_on_path()
+{
+    const QString fakes = QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + "/" KESTROVA_FAKES);
+    qputenv("PATH", (fakes + ";" + qEnvironmentVariable("PATH")).toLocal8Bit());
+}
+
+// Wine runs these tests here; a few Windows behaviours it does not show.
+inline bool under_wine()
+{
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+}
+
+class Scenario
+{
+public:
+    explicit Scenario(int width = 320, int height = 180, double duration = 10.0)
+    {
+        qputenv("KESTROVA_FAKE", QDir::toNativeSeparators(dir_.path()).toLocal8Bit());
+        write("probe.json", QStringLiteral("{\"streams\": [{\"width\": %1, \"height\": %2, \"duration\": \"%3\", "
+                                           "\"avg_frame_rate\": \"25/1\"}]}")
+                                .arg(width)
+                                .arg(height)
+                                .arg(duration)
+                                .toUtf8());
+    }
+    void set(const char *flag) { write(flag, "1"); }
+    void clear(const char *flag) { QFile::remove(dir_.filePath(QLatin1String(flag))); }
+    bool started() const { return QFile::exists(dir_.filePath("started")); }
+    // Each encode's arguments, as the fake received them.
+    QList<QStringList> encodes() const
+    {
+        QFile f(dir_.filePath("calls.txt"));
+        QList<QStringList> calls;
+        if (!f.open(QIODevice::ReadOnly))
+            return calls;
+        for (const QString &call : QString::fromUtf8(f.readAll()).split("\n\n", Qt::SkipEmptyParts)) {
+            const QStringList args = call.split('\n', Qt::SkipEmptyParts);
+            if (!args.contains("-filters"))
+                calls << args;
+        }
+        return calls;
+    }
+
+private:
+    void write(const char *name, const QByteArray &content)
+    {
+        QFile f(dir_.filePath(QLatin1String(name)));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(content);
+    }
+    QTemporaryDir dir_;
+};
+
+// One batch through the real worker body, with what it reported.
+struct Batch {
+    BatchState state;
+    BatchDisplay display;
+    mutable std::mutex lock;
+    QStringList file_texts;
+    QStringList titles;
+    QStringList texts;
+    QStringList details;
+
+    Batch(const QString &input, const QString &output)
+    {
+        state.set_input_folder(input);
+        state.set_output_folder(output);
+        state.set_resolution_choice("720");
+        QObject::connect(&display, &BatchDisplay::file_progress_changed, &display, [this](int, const QString &t) {
+            std::lock_guard guard(lock);
+            file_texts << t;
+        }, Qt::DirectConnection);
+        QObject::connect(&display, &BatchDisplay::message_requested, &display,
+                         [this](BatchDisplay::MessageKind, const QString &title, const QString &text,
+                                const QString &detail) {
+                             std::lock_guard guard(lock);
+                             titles << title;
+                             texts << text;
+                             details << detail;
+                         }, Qt::DirectConnection);
+    }
+    void run() { process(state, display); }
+    QString text() const
+    {
+        std::lock_guard guard(lock);
+        return texts.isEmpty() ? QString() : texts.last();
+    }
+    QString detail() const
+    {
+        std::lock_guard guard(lock);
+        return details.isEmpty() ? QString() : details.last();
+    }
+};
+
+inline QByteArray read_all(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline void write_file(const QString &path, const QByteArray &content)
+{
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(content);
+}
+
+// Every entry of a folder, hidden ones too.
+inline QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace kestrova::testing
