@@ -2,6 +2,8 @@
 
 #include "diagnostics.h"
 
+#include <utility>
+
 #if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -18,6 +20,30 @@
 #endif
 
 namespace kestrova {
+
+KeepAwake::KeepAwake(const QString &reason)
+    : reason_(reason)
+{
+}
+
+KeepAwake::~KeepAwake()
+{
+    idle();
+}
+
+void KeepAwake::busy()
+{
+    if (std::exchange(busy_, true))
+        return;
+    request();
+}
+
+void KeepAwake::idle()
+{
+    if (!std::exchange(busy_, false))
+        return;
+    release();
+}
 
 #if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
 
@@ -96,21 +122,8 @@ void ask_screen_saver(const std::shared_ptr<KeepAwake::Request> &request, const 
 
 } // namespace
 
-KeepAwake::KeepAwake(const QString &reason)
-    : reason_(reason)
+void KeepAwake::request()
 {
-}
-
-KeepAwake::~KeepAwake()
-{
-    idle();
-}
-
-void KeepAwake::busy()
-{
-    if (busy_)
-        return;
-    busy_ = true;
     // Each busy period has a request of its own: an answer that arrives
     // late belongs to its period and is released with it.
     request_ = std::make_shared<Request>();
@@ -137,11 +150,8 @@ void KeepAwake::busy()
     });
 }
 
-void KeepAwake::idle()
+void KeepAwake::release()
 {
-    if (!busy_)
-        return;
-    busy_ = false;
     request_->released = true;
     if (!request_->portal_handle.isEmpty())
         request_->release_portal();
@@ -155,50 +165,21 @@ void KeepAwake::idle()
 // The request belongs to the thread that makes it: the UI thread, which
 // outlives every batch. A thread has one execution state, so busy and idle
 // simply set it; one object, so nothing else sets it behind our back.
-KeepAwake::KeepAwake(const QString &reason)
-    : reason_(reason)
+void KeepAwake::request()
 {
-}
-
-KeepAwake::~KeepAwake()
-{
-    idle();
-}
-
-void KeepAwake::busy()
-{
-    if (busy_)
-        return;
-    busy_ = true;
     if (!SetThreadExecutionState(ES_CONTINUOUS | ES_SYSTEM_REQUIRED))
         write_line(QStringLiteral("Could not keep the machine awake during the batch"));
 }
 
-void KeepAwake::idle()
+void KeepAwake::release()
 {
-    if (!busy_)
-        return;
-    busy_ = false;
     SetThreadExecutionState(ES_CONTINUOUS);
 }
 
 #elif defined(Q_OS_MACOS)
 
-KeepAwake::KeepAwake(const QString &reason)
-    : reason_(reason)
+void KeepAwake::request()
 {
-}
-
-KeepAwake::~KeepAwake()
-{
-    idle();
-}
-
-void KeepAwake::busy()
-{
-    if (busy_)
-        return;
-    busy_ = true;
     IOPMAssertionID id = 0;
     const CFStringRef name = reason_.toCFString();
     if (IOPMAssertionCreateWithName(kIOPMAssertionTypePreventUserIdleSystemSleep, kIOPMAssertionLevelOn, name, &id)
@@ -209,11 +190,8 @@ void KeepAwake::busy()
     CFRelease(name);
 }
 
-void KeepAwake::idle()
+void KeepAwake::release()
 {
-    if (!busy_)
-        return;
-    busy_ = false;
     if (assertion_)
         IOPMAssertionRelease(assertion_);
     assertion_ = 0;
@@ -221,10 +199,8 @@ void KeepAwake::idle()
 
 #else
 
-KeepAwake::KeepAwake(const QString &reason) : reason_(reason) {}
-KeepAwake::~KeepAwake() = default;
-void KeepAwake::busy() { busy_ = true; }
-void KeepAwake::idle() { busy_ = false; }
+void KeepAwake::request() {}
+void KeepAwake::release() {}
 
 #endif
 

@@ -27,6 +27,10 @@ public:
     void idle();
 
 private:
+    // The platform's own request and its release, each called once a busy period.
+    void request();
+    void release();
+
     QString reason_;
     bool busy_ = false;
 #if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)

@@ -278,10 +278,8 @@ void EncoderApp::start()
     check_->start(ffmpeg_program, encoder_check_arguments(), QIODevice::ReadOnly);
 }
 
-void EncoderApp::encoder_checked(bool found)
+void EncoderApp::end_check()
 {
-    if (!check_)
-        return;
     // Ends a check that did not answer in time (or that STOP or closing
     // cut short); one that has ended is reaped here.
     QProcess *check = std::exchange(check_, nullptr);
@@ -293,6 +291,13 @@ void EncoderApp::encoder_checked(bool found)
     check->deleteLater();
     delete std::exchange(check_limit_, nullptr);
     start_button_->setEnabled(true);
+}
+
+void EncoderApp::encoder_checked(bool found)
+{
+    if (!check_)
+        return;
+    end_check();
     if (!found) {
         QMessageBox::critical(root_, QStringLiteral("FFmpeg Not Found"),
                               QStringLiteral("FFmpeg is not installed or not in system PATH.\n\n"
@@ -346,15 +351,8 @@ void EncoderApp::set_title(const QString &title)
 void EncoderApp::abort()
 {
     // STOP while START is still checking the encoder: no batch begins.
-    if (check_) {
-        check_->disconnect(this);
-        QProcess *check = std::exchange(check_, nullptr);
-        check->kill();
-        check->waitForFinished(-1);
-        check->deleteLater();
-        delete std::exchange(check_limit_, nullptr);
-        start_button_->setEnabled(true);
-    }
+    if (check_)
+        end_check();
     // The worker looks at the flag at least every few tens of milliseconds
     // and ends its own encoder child: a QProcess may only be used on the
     // thread that started it.

@@ -67,6 +67,7 @@ private slots:
 private:
     void build_window();
     void encoder_checked(bool found);
+    void end_check();
     void start_worker();
     void show_idle();
     void set_title(const QString &title);
