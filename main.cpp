@@ -18,12 +18,32 @@ QtMessageHandler qt_handler = nullptr;
 QList<std::pair<QtMsgType, QString>> held_back;
 QMessageLogContext no_context;
 
+// Whether Qt's lines say that no display answered, as against a display that
+// answered and a platform plugin that failed (a missing library).
+bool no_display_reached()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return true;
+    for (const auto &held : std::as_const(held_back)) {
+        if (held.second.contains(QLatin1String("could not connect to display"))
+            || held.second.contains(QLatin1String("Failed to create wl_display")))
+            return true;
+    }
+    return false;
+}
+
 void hold_back_start_up_messages(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtFatalMsg) {
+        // Qt's own platform lines say what failed (no display answered, a
+        // library missing for the plugin); its closing page of plugin advice
+        // does not, and gives way to one line of ours.
+        for (const auto &held : std::as_const(held_back))
+            std::fprintf(stderr, "%s\n", qPrintable(held.second));
         const QByteArray x11 = qgetenv("DISPLAY");
         const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
-        std::fprintf(stderr, "Kestrova cannot open its window: no display could be reached (%s, %s).\n",
+        std::fprintf(stderr, "Kestrova cannot open its window: %s (%s, %s).\n",
+                     no_display_reached() ? "no display could be reached" : "the window system could not be used",
                      x11.isEmpty() ? "DISPLAY is not set" : ("DISPLAY=" + x11).constData(),
                      wayland.isEmpty() ? "WAYLAND_DISPLAY is not set" : ("WAYLAND_DISPLAY=" + wayland).constData());
         std::_Exit(1);

@@ -1,9 +1,10 @@
 #include "batch_run.h"
 
 #include "batch_state.h"
-#include "diagnostics.h"
+#include "tools/diagnostics.h"
 #include "file_encode.h"
 #include "file_progress.h"
+#include "output_names.h"
 #include "time_left.h"
 
 #include "tools/file_system.h"
@@ -11,10 +12,8 @@
 #include <QElapsedTimer>
 
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <set>
-#include <string_view>
 #include <system_error>
 
 namespace kestrova {
@@ -22,75 +21,6 @@ namespace kestrova {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A folder as the file system tells folders apart: resolved through links.
-fs::path folder_key(const Path &folder)
-{
-    std::error_code error;
-    fs::path key = fs::weakly_canonical(fs::absolute(folder.native(), error), error);
-    if (error)
-        key = folder.native().lexically_normal();
-    return key;
-}
-
-// Keeps a batch from destroying its own files: an output may not land on a
-// source of the batch, nor on an output an earlier file already wrote
-// ("clip.mp4" and "clip.mkv" both make "clip_encoded.mp4"). Two names are
-// the same file when the drive says so: on a FAT stick "Clip_encoded.mp4"
-// and "clip_encoded.mp4" are one file, on an ext4 disk two.
-class OutputGuard
-{
-public:
-    OutputGuard(const Path &input_folder, const QList<Path> &names)
-    {
-        for (const Path &name : names)
-            sources_.insert(key(input_folder / name));
-    }
-
-    // Why output_path must not be written, or nothing (the path is then taken).
-    std::optional<QString> claim(const Path &output_path)
-    {
-        const fs::path output = key(output_path);
-        const QString name = output_path.file_name().text();
-        if (sources_.count(output))
-            return QStringLiteral("would overwrite %1, which this batch also encodes").arg(name);
-        if (!outputs_.insert(output).second)
-            return QStringLiteral("would overwrite %1, which an earlier file of this batch wrote").arg(name);
-        return std::nullopt;
-    }
-
-private:
-    fs::path key(const Path &path)
-    {
-        const fs::path folder = folder_key(path.parent());
-        Path name = path.file_name();
-        if (ignores_case(folder))
-            name = Path::from_text(name.text().toCaseFolded());
-        return folder / name.native();
-    }
-
-    // Asked of the drive once per folder and batch.
-    bool ignores_case(const fs::path &folder)
-    {
-        const auto known = ignores_case_.find(folder);
-        if (known != ignores_case_.end())
-            return known->second;
-        // A folder nothing can be written to gets no output either; the
-        // platform's usual drives decide then.
-#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
-        constexpr bool usual = true;
-#else
-        constexpr bool usual = false;
-#endif
-        const bool answer = folder_ignores_case(Path(folder)).value_or(usual);
-        ignores_case_.emplace(folder, answer);
-        return answer;
-    }
-
-    std::set<fs::path> sources_;
-    std::set<fs::path> outputs_;
-    std::map<fs::path, bool> ignores_case_;
-};
 
 // With the outputs written beside the sources, a second run lists the first
 // run's outputs too: "clip_encoded.mp4" beside "clip.mkv" is not a video of
@@ -122,20 +52,6 @@ bool is_supported(const QString &name)
             return true;
     }
     return false;
-}
-
-Path output_name(const Path &name)
-{
-    using string = fs::path::string_type;
-    const string &s = name.native().native();
-    string::size_type leading_dots = 0;
-    while (leading_dots < s.size() && s[leading_dots] == '.')
-        ++leading_dots;
-    const string::size_type dot = s.rfind('.');
-    string stem = dot != string::npos && dot >= leading_dots ? s.substr(0, dot) : s;
-    for (const char c : std::string_view("_encoded.mp4"))
-        stem.push_back(string::value_type(c));
-    return Path(fs::path(std::move(stem)));
 }
 
 FolderListing list_folder(const Path &folder)
@@ -195,8 +111,8 @@ void process(BatchState &state, BatchDisplay &display)
     int failed = 0;
     // One line per file the user should hear about, for the closing box.
     QStringList details;
-    OutputGuard guard(input_folder, names);
-    const StopRequests stop{state.abort_flag, state.shutting_down};
+    OutputGuard guard(input_folder, names, folder_ignores_case);
+    const StopRequests stop{state.abort_flag, state.shutting_down, state.publishing};
     ToolFeatures features;
     // The whole batch's progress and the time left, sent only when what is
     // shown of them changes.
@@ -226,18 +142,25 @@ void process(BatchState &state, BatchDisplay &display)
                           state.max_resolution(), limits};
         emit display.status_changed(QStringLiteral("Encoding %1/%2: %3").arg(i).arg(total).arg(name.text()));
 
+        // Counted in the estimate from its start, also when it fails before
+        // its probe could weigh it.
+        time_left.file_started(i - 1, 0, clock.elapsed());
         FileOutcome outcome;
         if (const std::optional<QString> clash = guard.claim(job.output)) {
             write_line(QStringLiteral("Not encoding %1: %2").arg(job.input.text(), *clash));
             outcome.problem = *clash;
         } else {
             FileReports reports;
-            reports.measured = [&](double duration) { time_left.file_started(i - 1, duration, clock.elapsed()); };
+            reports.measured = [&](double duration) { time_left.file_measured(duration); };
             reports.progressed = [&](double percent) {
                 time_left.file_progressed(percent / 100);
                 report_overall(i - 1, percent / 100);
             };
             outcome = encode(job, stop, features, display, reports);
+            // A file that wrote nothing leaves its name to a later one
+            // ("clip.mkv" that will not decode, then "clip.mp4").
+            if (!outcome.success)
+                guard.release(job.output);
         }
         ++(outcome.success ? successful : failed);
         if (!outcome.problem.isEmpty())

@@ -6,8 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-// The batch: which entries of the input folder are taken, what each output
-// is called, and the worker body that encodes them one after another.
+// The batch: which entries of the input folder are taken, and the worker body that encodes them one after another.
 
 namespace kestrova {
 
@@ -21,11 +20,6 @@ inline const QStringList SUPPORTED = {
 };
 
 bool is_supported(const QString &name);
-
-// "Clip.Final.MOV" -> "Clip.Final_encoded.mp4"; leading dots never start an
-// extension, so ".mp4" -> ".mp4_encoded.mp4". Works on the name's own
-// bytes, so an output keeps a source name that is not valid UTF-8.
-Path output_name(const Path &name);
 
 // The entry names of a folder in listing order (hidden ones too), or the
 // reason it could not be listed.

@@ -31,6 +31,9 @@ public:
     // The program is closing: every wait of the worker ends early, not only
     // the encoder's, and no child is given time to finish its file.
     std::atomic<bool> shutting_down{false};
+    // A finished file is being flushed and moved into place (seconds on a
+    // slow USB stick): closing waits for it rather than lose the file.
+    std::atomic<bool> publishing{false};
     // The time limits of the tools (tests shorten them), read like the
     // settings: under the lock, so a change never reaches a half-read value.
     TimeLimits limits() const;

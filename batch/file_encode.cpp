@@ -1,8 +1,9 @@
 #include "file_encode.h"
 
 #include "batch_state.h"
-#include "diagnostics.h"
+#include "tools/diagnostics.h"
 #include "file_progress.h"
+#include "output_names.h"
 #include "output_plan.h"
 #include "tools/child_process.h"
 #include "tools/ffmpeg_tools.h"
@@ -10,9 +11,9 @@
 #include "tools/line_splitter.h"
 #include "tools/time_limits.h"
 
-#include <QCryptographicHash>
 #include <QLockFile>
 #include <QProcess>
+#include <QScopeGuard>
 
 #include <string_view>
 #include <system_error>
@@ -30,11 +31,21 @@ constexpr int kept_messages = 40;
 
 bool ToolFeatures::can_tone_map(const TimeLimits &limits, const std::atomic<bool> *cancel)
 {
-    if (!tone_map_) {
-        const CapturedRun run = run_captured(ffmpeg_program, filter_list_arguments(), limits.encoder_check_ms, cancel,
-                                             limits.poll_slice_ms);
-        tone_map_ = run.finished && run.exit_code == 0 && lists_filters(run.standard_output, tone_map_filters());
+    if (tone_map_)
+        return *tone_map_;
+    const CapturedRun run = run_captured(ffmpeg_program, filter_list_arguments(), limits.encoder_check_ms, cancel,
+                                         limits.poll_slice_ms);
+    if (!run.finished) {
+        if (run.cancelled)
+            why_not_ = QStringLiteral("the check of ffmpeg's filters was cut short");
+        else if (!run.started)
+            why_not_ = QStringLiteral("ffmpeg could not be started to list its filters (%1)").arg(run.error);
+        else
+            why_not_ = QStringLiteral("ffmpeg did not list its filters in time");
+        return false;
     }
+    tone_map_ = run.exit_code == 0 && lists_filters(run.standard_output, tone_map_filters());
+    why_not_ = *tone_map_ ? QString() : QStringLiteral("this ffmpeg cannot tone-map");
     return *tone_map_;
 }
 
@@ -81,46 +92,16 @@ std::optional<QString> source_problem(const Path &source)
     }
 }
 
-Path temporary_output(const Path &output)
-{
-    Path name = output.file_name();
-    if (!name.text_is_exact()) {
-        // ffmpeg is handed this name as text: spell undecodable bytes in
-        // ASCII, the same way every time so a later batch finds it again.
-        name = Path::from_text(QString::fromLatin1(
-            QByteArray::fromStdString(name.native().string()).toPercentEncoding(" ")));
-    }
-    Path temporary = Path::from_text(QLatin1Char('.') + name.text() + QStringLiteral(".part"));
-    if (qsizetype(output_lock(temporary).native().native().size()) > name_limit) {
-        // Percent-encoding triples the bytes it spells, and a long name was
-        // near the limit already; a hash of the real name is short and as
-        // stable as the name itself.
-        const Path output_name = output.file_name();
-        const auto &native = output_name.native().native();
-        const QByteArray bytes(reinterpret_cast<const char *>(native.data()),
-                               qsizetype(native.size() * sizeof(native[0])));
-        temporary = Path::from_text(
-            QStringLiteral(".kestrova-%1.part")
-                .arg(QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex().left(24))));
-    }
-    return output.parent() / temporary;
-}
-
-Path output_lock(const Path &temporary)
-{
-    auto name = temporary.native().native();
-    for (const char c : std::string_view(".lock"))
-        name.push_back(decltype(name)::value_type(c));
-    return Path(fs::path(std::move(name)));
-}
-
 namespace {
 
-// Runs the encoder and reads its diagnostic stream until it ends; answers the
-// reason for failure, or nothing on success.
-std::optional<QString> run_encoder(const QStringList &arguments, const Path &output, double duration,
-                                   const FileJob &job, const StopRequests &stop, BatchDisplay &display,
-                                   const FileReports &reports)
+struct EncoderRun {
+    std::optional<QString> failure; // nothing on success
+    QString damage;                 // what a successful run showed of a damaged source
+};
+
+// Runs the encoder and reads its diagnostic stream until it ends.
+EncoderRun run_encoder(const QStringList &arguments, const Path &output, double duration, const FileJob &job,
+                       const StopRequests &stop, BatchDisplay &display, const FileReports &reports)
 {
     const TimeLimits &limits = job.limits;
     QProcess encoder;
@@ -132,12 +113,14 @@ std::optional<QString> run_encoder(const QStringList &arguments, const Path &out
     encoder.setReadChannel(QProcess::StandardError);
     encoder.start(ffmpeg_program, arguments, QIODevice::ReadOnly);
     if (!encoder.waitForStarted(-1))
-        return QStringLiteral("ffmpeg could not be started (%1)").arg(encoder.errorString());
+        return {QStringLiteral("ffmpeg could not be started (%1)").arg(encoder.errorString()), {}};
 
     LineSplitter splitter;
     FileProgress progress(duration);
     QStringList messages;
     bool stopped = false;
+    bool ended_early = false;
+    int decoding_errors = 0;
     const auto offer = [&](const QList<QByteArray> &lines) {
         for (const QByteArray &bytes : lines) {
             if (stop.abort) {
@@ -151,6 +134,10 @@ std::optional<QString> run_encoder(const QStringList &arguments, const Path &out
                 if (reports.progressed)
                     reports.progressed(*percent);
             } else if (!line.isEmpty() && !line.contains(QLatin1String("time="))) {
+                if (says_decoding_error(line))
+                    ++decoding_errors;
+                else if (says_ended_early(line))
+                    ended_early = true;
                 messages.append(line);
                 if (messages.size() > kept_messages)
                     messages.removeFirst();
@@ -184,30 +171,35 @@ std::optional<QString> run_encoder(const QStringList &arguments, const Path &out
     // only an encoder that finished before the request reached it succeeds.
     const bool failed = encoder.exitStatus() == QProcess::CrashExit || encoder.exitCode() != 0;
     if (stopped && failed)
-        return QStringLiteral("stopped by the user");
+        return {QStringLiteral("stopped by the user"), {}};
     if (encoder.exitStatus() == QProcess::CrashExit)
-        return QStringLiteral("ffmpeg was ended by a signal");
+        return {QStringLiteral("ffmpeg was ended by a signal"), {}};
     if (encoder.exitCode() != 0)
-        return encoder_failure(encoder.exitCode(), messages, output.text());
+        return {encoder_failure(encoder.exitCode(), messages, output.text()), {}};
     std::error_code error;
     const auto size = fs::file_size(output.native(), error);
     if (error || size == 0)
-        return QStringLiteral("ffmpeg left no output file");
-    return std::nullopt;
+        return {QStringLiteral("ffmpeg left no output file"), {}};
+    return {std::nullopt, source_damage(duration, progress.reached(), ended_early, decoding_errors)};
 }
 
 // Publishes a finished temporary file under its final name: the source's
 // modification time, so galleries and file managers keep the order things
 // were shot in; its data on the drive; then one rename; then the folder's
 // entry on the drive.
-std::optional<QString> move_into_place(const Path &temporary, const Path &output, const Path &source)
+std::optional<QString> move_into_place(const Path &temporary, const Path &output, const Path &source,
+                                       const StopRequests &stop)
 {
+    // A complete encode is never thrown away for a stop or a close that
+    // comes now: the window waits for this to end, however slow the drive.
+    stop.publishing = true;
+    const auto published = qScopeGuard([&stop] { stop.publishing = false; });
     std::error_code ignored; // a drive that cannot keep the time still gets the file
     const fs::file_time_type shot = fs::last_write_time(source.native(), ignored);
     if (!ignored)
         fs::last_write_time(temporary.native(), shot, ignored);
     if (const std::optional<QString> error = flush_file(temporary))
-        return QStringLiteral("the finished file could not be written to the drive (%1)").arg(*error);
+        return QStringLiteral("the finished file ") + *error;
     if (std::optional<QString> problem = replace_file(temporary, output))
         return problem;
     flush_folder(output.parent());
@@ -221,6 +213,10 @@ FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &f
 {
     const QString input_text = job.input.text();
     FileOutcome outcome;
+    // A file that succeeds can still have several things to tell.
+    const auto add_problem = [&outcome](const QString &problem) {
+        outcome.problem += (outcome.problem.isEmpty() ? QString() : QStringLiteral("; ")) + problem;
+    };
     const auto finish = [&](const std::optional<QString> &failure) {
         if (failure) {
             outcome = {false, *failure};
@@ -245,16 +241,17 @@ FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &f
     const std::optional<VideoInfo> info = get_video_info(input_argument, job.limits, &stop.abort);
     if (stop.abort)
         return finish(QStringLiteral("stopped by the user"));
-    if (!info) {
+    if (!size_measured(info)) {
         write_line(QStringLiteral("Could not get video info for %1, encoding without scaling").arg(input_text));
-        outcome.problem = QStringLiteral("encoded without scaling, because it could not be measured");
+        add_problem(QStringLiteral("encoded without scaling, because it could not be measured"));
     }
     // The filter check runs only for a picture that needs it, once a batch.
-    const bool hdr = info && tone_map_for(*info) != ToneMap::None;
-    const OutputPlan plan = plan_output(info, job.max_resolution, hdr && features.can_tone_map(job.limits, &stop.abort));
+    const bool hdr = size_measured(info) && tone_map_for(*info) != ToneMap::None;
+    const bool can_tone_map = hdr && features.can_tone_map(job.limits, &stop.abort);
+    const OutputPlan plan = plan_output(info, job.max_resolution, can_tone_map, features.why_not());
     if (!plan.warning.isEmpty()) {
         write_line(QStringLiteral("Encoding %1: %2").arg(input_text, plan.warning));
-        outcome.problem = plan.warning;
+        add_problem(plan.warning);
     }
     const double duration = info ? info->duration : 0;
     if (reports.measured)
@@ -279,10 +276,17 @@ FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &f
     }
     std::error_code error;
     fs::remove(temporary.native(), error);
-    std::optional<QString> failure = run_encoder(encode_arguments(input_argument, temporary.text(), plan.settings),
-                                                 temporary, duration, job, stop, display, reports);
-    if (!failure)
-        failure = move_into_place(temporary, job.output, job.input);
+    const EncoderRun run = run_encoder(encode_arguments(input_argument, temporary.text(), plan.settings), temporary,
+                                       duration, job, stop, display, reports);
+    std::optional<QString> failure = run.failure;
+    if (!failure) {
+        // Kept all the same: a cut-off download's first half is all there is.
+        if (!run.damage.isEmpty()) {
+            write_line(QStringLiteral("Encoding %1: %2").arg(input_text, run.damage));
+            add_problem(run.damage);
+        }
+        failure = move_into_place(temporary, job.output, job.input, stop);
+    }
     if (failure)
         fs::remove(temporary.native(), error);
     lock.unlock();

@@ -28,17 +28,6 @@ std::optional<VideoInfo> get_video_info(const QString &path, const TimeLimits &l
 // the tools would wait on or fail at. Links are followed.
 std::optional<QString> source_problem(const Path &source);
 
-// The hidden name an output is written under until it is complete: in the
-// output's own folder, so the final move is one rename on one file system,
-// and ending in ".part", so no batch takes it for a video. A name that would
-// pass the drive's limit (with room for the lock's ending) becomes a hash of
-// the output's name, the same on every run so a later batch finds it.
-Path temporary_output(const Path &output);
-
-// The lock a program holds while it owns an output's temporary file: beside
-// it, named after it.
-Path output_lock(const Path &temporary);
-
 struct FileOutcome {
     bool success = false;
     // In plain words: why it failed, or what went wrong on a success
@@ -48,13 +37,18 @@ struct FileOutcome {
 
 // What the batch learns about its ffmpeg once, when a file first needs it:
 // whether it can tone-map HDR pictures (a build without zscale cannot).
+// Only a definite answer is kept: a check that timed out or was cut short is
+// tried again for the next file that needs it.
 class ToolFeatures
 {
 public:
     bool can_tone_map(const TimeLimits &limits, const std::atomic<bool> *cancel);
+    // Why the last answer was no, in plain words.
+    QString why_not() const { return why_not_; }
 
 private:
     std::optional<bool> tone_map_;
+    QString why_not_;
 };
 
 // One file's work, fixed when the file begins: nothing the window changes
@@ -66,10 +60,14 @@ struct FileJob {
     TimeLimits limits;
 };
 
-// The stop requests of the batch, which the window sets at any time.
+// The stop requests of the batch, which the window sets at any time, and
+// what the window must know before it ends the program.
 struct StopRequests {
     const std::atomic<bool> &abort;         // STOP
     const std::atomic<bool> &shutting_down; // the window is closing: no grace for the file
+    // Set while a finished file is flushed and renamed: a stop lets that
+    // end, and closing waits for it however slow the drive.
+    std::atomic<bool> &publishing;
 };
 
 // What a file tells the batch as it goes, on the worker: its duration once

@@ -1,6 +1,6 @@
 #include "keep_awake.h"
 
-#include "diagnostics.h"
+#include "tools/diagnostics.h"
 
 #include <utility>
 

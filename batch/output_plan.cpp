@@ -61,7 +61,7 @@ std::optional<H264Level> lowest_level(QSize size, double frame_rate)
         {QStringLiteral("5.1"), 983040, 36864, 184320, 300000, 300000},
         {QStringLiteral("5.2"), 2073600, 36864, 184320, 300000, 300000},
         {QStringLiteral("6.0"), 4177920, 139264, 696320, 300000, 300000},
-        {QStringLiteral("6.1"), 8355840, 139264, 696320, 300000, 300000},
+        {QStringLiteral("6.1"), 8355840, 139264, 696320, 600000, 600000},
         {QStringLiteral("6.2"), 16711680, 139264, 696320, 1000000, 1000000},
     };
     const qint64 width_mbs = (qint64(size.width()) + 15) / 16;
@@ -79,10 +79,15 @@ std::optional<H264Level> lowest_level(QSize size, double frame_rate)
     return std::nullopt;
 }
 
-OutputPlan plan_output(const std::optional<VideoInfo> &info, int max_res, bool can_tone_map)
+bool size_measured(const std::optional<VideoInfo> &info)
+{
+    return info && info->width > 0 && info->height > 0;
+}
+
+OutputPlan plan_output(const std::optional<VideoInfo> &info, int max_res, bool can_tone_map, const QString &why_not)
 {
     OutputPlan plan;
-    if (!info)
+    if (!size_measured(info))
         return plan;
     const QSize shown = displayed_size(*info);
     const QSize target = calculate_scale(shown.width(), shown.height(), max_res);
@@ -90,7 +95,7 @@ OutputPlan plan_output(const std::optional<VideoInfo> &info, int max_res, bool c
     plan.settings.deinterlace = is_interlaced(*info);
     const ToneMap curve = tone_map_for(*info);
     if (curve != ToneMap::None && !can_tone_map)
-        plan.warning = QStringLiteral("HDR picture kept as it is: this ffmpeg cannot tone-map");
+        plan.warning = QStringLiteral("HDR picture kept as it is: ") + why_not;
     else
         plan.settings.tone_map = curve;
     const QSize coded = target.width() > 0 && target.height() > 0 ? target : shown;

@@ -45,15 +45,21 @@ inline constexpr int medium_reference_frames = 3;
 // 60 frames a second, so the level claimed is never one the stream breaks.
 std::optional<H264Level> lowest_level(QSize size, double frame_rate);
 
+// Whether the probe measured the picture: an answer of 0x0 (a stream whose
+// header the probe could not read) says nothing about its size.
+bool size_measured(const std::optional<VideoInfo> &info);
+
 struct OutputPlan {
     EncodeSettings settings;
     // What the user should hear about this file although it succeeds.
     QString warning;
 };
 
-// The settings for one source: info absent (the probe failed) keeps the
-// picture as it is and leaves the level to the encoder. can_tone_map says
-// whether this ffmpeg has the filters for HDR sources.
-OutputPlan plan_output(const std::optional<VideoInfo> &info, int max_res, bool can_tone_map);
+// The settings for one source: info absent (the probe failed), or a size not
+// measured, keeps the picture as it is and leaves the level to the encoder.
+// can_tone_map says whether this ffmpeg has the filters for HDR sources,
+// and why_not why it has not, for the warning.
+OutputPlan plan_output(const std::optional<VideoInfo> &info, int max_res, bool can_tone_map,
+                       const QString &why_not = QStringLiteral("this ffmpeg cannot tone-map"));
 
 } // namespace kestrova

@@ -6,6 +6,7 @@
 #include "support/test_support.h"
 #include "support/window_driver.h"
 #include "batch/batch_run.h"
+#include "batch/output_names.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -6,6 +6,7 @@
 // at handshakes.
 
 #include "batch/batch_run.h"
+#include "batch/output_names.h"
 #include "batch/batch_state.h"
 #include "batch/file_encode.h"
 #include "support/test_support.h"
@@ -32,11 +33,6 @@ using namespace kestrova::testing;
 namespace fs = std::filesystem;
 
 namespace {
-
-QStringList entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
 
 // A FAT file system in a small image, mounted for one test (needs root): by
 // the kernel where it has vfat, else through FUSE, which ignores case the
@@ -92,19 +88,6 @@ private:
     QStringList unmount_;
     QString skip_;
 };
-
-bool process_gone(qint64 pid)
-{
-    // A zombie is gone for our purposes: it runs nothing and holds no file.
-    const QByteArray stat = read_all(QStringLiteral("/proc/%1/stat").arg(pid));
-    return stat.isEmpty() || stat.mid(stat.lastIndexOf(')') + 2, 1) == "Z";
-}
-
-QSize video_size(const QString &path)
-{
-    const QJsonObject video = first_stream(probe_json(path), QStringLiteral("video"));
-    return {video.value(QStringLiteral("width")).toInt(), video.value(QStringLiteral("height")).toInt()};
-}
 
 } // namespace
 

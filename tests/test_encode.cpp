@@ -4,6 +4,7 @@
 // faults the real ones will not show on demand.
 
 #include "batch/batch_run.h"
+#include "batch/output_names.h"
 #include "batch/batch_state.h"
 #include "batch/file_encode.h"
 #include "support/test_support.h"
@@ -30,12 +31,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QSize video_size(const QString &path)
-{
-    const QJsonObject video = first_stream(probe_json(path), QStringLiteral("video"));
-    return {video.value(QStringLiteral("width")).toInt(), video.value(QStringLiteral("height")).toInt()};
-}
-
 bool has_rotation(const QString &path)
 {
     const QJsonObject video = first_stream(probe_json(path), QStringLiteral("video"));
@@ -44,12 +39,6 @@ bool has_rotation(const QString &path)
             return true;
     }
     return false;
-}
-
-// Every entry of a folder, hidden ones too, by name.
-QStringList entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // A complete MP4: ffprobe reads its index and finds a playable duration.
@@ -127,6 +116,7 @@ class EncodeTest : public QObject
     Q_OBJECT
 private slots:
     void real_batch_gives_tv_ready_files();
+    void a_filter_check_that_times_out_is_asked_again();
     void rotated_source_stays_upright_at_1080();
     void failed_encode_keeps_the_earlier_output();
     void bad_inputs_are_counted_failures();
@@ -601,6 +591,32 @@ void EncodeTest::captured_run_limits_and_cancel()
     QCOMPARE(talk.exit_code, 3);
     QCOMPARE(talk.standard_output, QByteArray("out\n"));
     QCOMPARE(talk.standard_error, QByteArray("err\n"));
+}
+
+void EncodeTest::a_filter_check_that_times_out_is_asked_again()
+{
+    // Two HDR files and an ffmpeg whose filter list does not come in time
+    // (a cold network drive): neither is taken for an ffmpeg that cannot
+    // tone-map, and the second file asks again.
+    QTemporaryDir in, out, marks;
+    write_bytes(in.filePath("a.mkv"), 64);
+    write_bytes(in.filePath("b.mkv"), 64);
+    const QByteArray asked = marks.filePath("asked").toUtf8();
+    FakeTools tools;
+    tools.add("ffprobe", "printf '{\"streams\": [{\"width\": 320, \"height\": 180, \"duration\": \"1\", "
+                         "\"color_transfer\": \"smpte2084\"}], \"format\": {}}\\n'");
+    tools.add("ffmpeg", "if [ \"$2\" = -filters ]; then echo x >> '" + asked + "'; exec sleep 600; fi\n"
+                        "for last; do :; done; printf 'video' > \"$last\"");
+    Batch batch(in.path(), out.path());
+    set_limit(batch.state, &TimeLimits::encoder_check_ms, 200);
+    batch.run();
+    QCOMPARE(batch.counts().successful, 2);
+    QStringList details = batch.details();
+    details.sort();
+    QCOMPARE(details, QStringList({"a.mkv: HDR picture kept as it is: ffmpeg did not list its filters in time",
+                                   "b.mkv: HDR picture kept as it is: ffmpeg did not list its filters in time"}));
+    QCOMPARE(read_all(marks.filePath("asked")), QByteArray("x\nx\n"));
+    QVERIFY(child_pids().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(EncodeTest)

@@ -2,6 +2,7 @@
 // percentages and the reading of the encoder's progress stream.
 
 #include "batch/batch_run.h"
+#include "batch/output_names.h"
 #include "batch/file_encode.h"
 #include "batch/file_progress.h"
 #include "batch/output_plan.h"
@@ -39,6 +40,8 @@ private slots:
     void names_in_any_bytes();
     void temporary_output_names_data();
     void temporary_output_names();
+    void output_guard_data();
+    void output_guard();
     void encoder_failure_reasons_data();
     void encoder_failure_reasons();
     void percent_text_rounds_half_to_even_data();
@@ -48,9 +51,12 @@ private slots:
     void progress_line_data();
     void progress_line();
     void progress_sends_only_changes();
+    void damaged_sources_data();
+    void damaged_sources();
     void time_left_in_words_data();
     void time_left_in_words();
     void time_left_from_the_speed_so_far();
+    void time_left_counts_files_that_failed_before_their_probe();
 };
 
 void MediaPolicyTest::size_rule_data()
@@ -256,6 +262,10 @@ void MediaPolicyTest::level_rule_data()
     QTest::newRow("2560x1080p60") << QSize(2560, 1080) << 60.0 << "5.1" << 300000 << 300000;
     QTest::newRow("1080p240 slow motion") << QSize(1920, 1080) << 240.0 << "5.2" << 300000 << 300000;
     QTest::newRow("unknown rate: taken as 60") << QSize(1920, 1080) << 0.0 << "4.2" << 62500 << 78125;
+    // 68 x 1055 macroblocks at 100 frames a second: only 6.1 holds it, whose
+    // High-profile rate is 480,000 x 1.25.
+    QTest::newRow("16880x1080p100 panorama") << QSize(16880, 1080) << 100.0 << "6.1" << 600000 << 600000;
+    QTest::newRow("a size the probe could not read") << QSize(0, 0) << 30.0 << "" << 0 << 0;
     QTest::newRow("a panorama beyond every level") << QSize(1080, 40000) << 30.0 << "" << 0 << 0;
 }
 
@@ -390,6 +400,75 @@ void MediaPolicyTest::temporary_output_names()
     QVERIFY(!is_supported(made.text()));
 }
 
+void MediaPolicyTest::output_guard_data()
+{
+    // Steps: "claim NAME ok|earlier|source" or "release NAME" (the file that
+    // claimed it failed). Sources sit in the input folder.
+    QTest::addColumn<bool>("ignores_case");
+    QTest::addColumn<bool>("into_input_folder");
+    QTest::addColumn<QStringList>("sources");
+    QTest::addColumn<QStringList>("steps");
+    const QStringList clip{"clip.mkv", "clip.mp4"};
+    QTest::newRow("a success keeps its name") << false << false << clip
+        << QStringList{"claim clip_encoded.mp4 ok", "claim clip_encoded.mp4 earlier"};
+    QTest::newRow("a failure leaves its name to the next file") << false << false << clip
+        << QStringList{"claim clip_encoded.mp4 ok", "release clip_encoded.mp4", "claim clip_encoded.mp4 ok",
+                       "claim clip_encoded.mp4 earlier"};
+    QTest::newRow("case-folding drive: one file") << true << false << QStringList{"Clip.mkv", "clip.mov"}
+        << QStringList{"claim Clip_encoded.mp4 ok", "claim clip_encoded.mp4 earlier"};
+    QTest::newRow("case-folding drive: a failure frees both spellings") << true << false
+        << QStringList{"Clip.mkv", "clip.mov"}
+        << QStringList{"claim Clip_encoded.mp4 ok", "release Clip_encoded.mp4", "claim clip_encoded.mp4 ok"};
+    QTest::newRow("case-keeping drive: two files") << false << false << QStringList{"Clip.mkv", "clip.mov"}
+        << QStringList{"claim Clip_encoded.mp4 ok", "claim clip_encoded.mp4 ok"};
+    QTest::newRow("onto a source, same spelling") << false << true << QStringList{"a.mkv", "a_encoded.mp4"}
+        << QStringList{"claim a_encoded.mp4 source"};
+    QTest::newRow("onto a source, case-folding drive") << true << true << QStringList{"a.mkv", "A_ENCODED.MP4"}
+        << QStringList{"claim a_encoded.mp4 source", "release a_encoded.mp4", "claim a_encoded.mp4 source"};
+    QTest::newRow("beside a source, case-keeping drive") << false << true << QStringList{"a.mkv", "A_ENCODED.MP4"}
+        << QStringList{"claim a_encoded.mp4 ok"};
+}
+
+void MediaPolicyTest::output_guard()
+{
+    QFETCH(bool, ignores_case);
+    QFETCH(bool, into_input_folder);
+    QFETCH(QStringList, sources);
+    QFETCH(QStringList, steps);
+    QTemporaryDir in, out;
+    const Path input = Path::from_text(in.path());
+    const Path output = into_input_folder ? input : Path::from_text(out.path());
+    QList<Path> names;
+    for (const QString &name : sources)
+        names.append(Path::from_text(name));
+    // The drive's answer is given, so no FAT stick is needed; which folders
+    // are asked is what the guard may write a probe file into.
+    QList<Path> asked;
+    OutputGuard guard(input, names, [&](const Path &folder) -> std::optional<bool> {
+        asked.append(folder);
+        return ignores_case;
+    });
+    for (const QString &step : steps) {
+        const QStringList words = step.split(' ');
+        const Path path = output / Path::from_text(words[1]);
+        if (words[0] == "release") {
+            guard.release(path);
+            continue;
+        }
+        const std::optional<QString> refusal = guard.claim(path);
+        if (words[2] == "ok")
+            QVERIFY2(!refusal, qPrintable(step + ": " + refusal.value_or(QString())));
+        else if (words[2] == "earlier")
+            QCOMPARE(refusal.value_or(QString()),
+                     "would overwrite " + words[1] + ", which an earlier file of this batch wrote");
+        else
+            QCOMPARE(refusal.value_or(QString()), "would overwrite " + words[1] + ", which this batch also encodes");
+    }
+    // Asked once, and only of the folder outputs go to.
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(folder_key(asked[0]), folder_key(output));
+}
+
 void MediaPolicyTest::encoder_failure_reasons_data()
 {
     QTest::addColumn<QStringList>("messages");
@@ -515,6 +594,59 @@ void MediaPolicyTest::progress_sends_only_changes()
     QCOMPARE(shown, QStringList({"10%", "20%", "100%"}));
 }
 
+void MediaPolicyTest::damaged_sources_data()
+{
+    // ffmpeg's messages as it prints them, and what the user is told.
+    QTest::addColumn<double>("duration");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("warning");
+    const QString premature = "[matroska,webm @ 0x5614bf0fe900] File ended prematurely";
+    const QString decode_error = "Error while decoding stream #0:1: Invalid data found when processing input";
+    const QString corrupt_frame = "clip.mkv: corrupt decoded frame in stream 0";
+    const QString ends = "the source ends early, at %1 (an incomplete download or a damaged file?)";
+    QTest::newRow("whole") << 10.023 << QStringList{"frame=  250 fps=0.0 q=-1.0 Lsize=  611kB time=00:00:10.00"}
+                           << QString();
+    QTest::newRow("a download cut in half") << 10.023
+        << QStringList{"frame=  126 q=-1.0 time=00:00:05.00 bitrate=", premature} << ends.arg("0:05 of 0:10");
+    QTest::newRow("cut short without a word from the demuxer") << 600.0
+        << QStringList{"size= 1kB time=00:04:59.96 bitrate="} << ends.arg("4:59 of 10:00");
+    QTest::newRow("the demuxer's word with a hair missing") << 10.023
+        << QStringList{"time=00:00:09.96 bitrate=", premature} << ends.arg("0:09 of 0:10");
+    QTest::newRow("within a second of the end, no word") << 10.5 << QStringList{"time=00:00:09.60"} << QString();
+    QTest::newRow("an hour-long recording cut short") << 7261.4
+        << QStringList{"time=01:02:03.50", premature} << ends.arg("1:02:03 of 2:01:01");
+    QTest::newRow("no duration, the demuxer's word") << 0.0 << QStringList{"time=00:00:05.00", premature}
+                                                    << ends.arg("0:05");
+    QStringList nine, ten;
+    for (int i = 0; i < 9; ++i)
+        nine << (i % 2 ? decode_error : corrupt_frame);
+    ten = nine;
+    ten << decode_error;
+    QTest::newRow("a few decoding errors") << 4.0 << (nine << "time=00:00:04.00") << QString();
+    QTest::newRow("many decoding errors") << 4.0 << (ten << "time=00:00:04.00")
+        << "the source has 10 decoding errors; parts of the picture or sound may be damaged";
+    QStringList both = ten;
+    both << "time=00:00:02.00" << premature;
+    QTest::newRow("both") << 4.0 << both
+        << ends.arg("0:02 of 0:04") + "; the source has 10 decoding errors; parts of the picture or sound may be "
+                                        "damaged";
+}
+
+void MediaPolicyTest::damaged_sources()
+{
+    QFETCH(double, duration);
+    QFETCH(QStringList, lines);
+    FileProgress progress(duration);
+    bool ended_early = false;
+    int errors = 0;
+    for (const QString &line : lines) {
+        progress.offer(line);
+        ended_early = ended_early || says_ended_early(line);
+        errors += says_decoding_error(line) ? 1 : 0;
+    }
+    QTEST(source_damage(duration, progress.reached(), ended_early, errors), "warning");
+}
+
 void MediaPolicyTest::time_left_in_words_data()
 {
     QTest::addColumn<double>("seconds");
@@ -558,6 +690,22 @@ void MediaPolicyTest::time_left_from_the_speed_so_far()
     left.file_started(2, 0, 90000);
     left.file_progressed(0.5);
     QCOMPARE(left.seconds_left(135000).value(), 27.0);
+}
+
+void MediaPolicyTest::time_left_counts_files_that_failed_before_their_probe()
+{
+    // Three files; the first, 60 media seconds, took 30 s. The second fails
+    // before its probe could weigh it: it counts as done, at the average.
+    TimeLeft left(3);
+    left.file_started(0, 0, 0);
+    left.file_measured(60);
+    left.file_progressed(1);
+    left.file_finished();
+    left.file_started(1, 0, 30000);
+    left.file_finished();
+    QCOMPARE(left.seconds_left(30000).value(), 15.0);
+    left.file_started(2, 0, 30000);
+    QCOMPARE(left.seconds_left(30000).value(), 15.0);
 }
 
 QTEST_GUILESS_MAIN(MediaPolicyTest)

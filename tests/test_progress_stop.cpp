@@ -1,6 +1,7 @@
 // The per-file bar and STOP, through the real window offscreen.
 
 #include "batch/batch_run.h"
+#include "batch/output_names.h"
 #include "support/test_support.h"
 #include "support/window_driver.h"
 

@@ -4,6 +4,8 @@
 #include "support/test_support.h"
 #include "support/window_driver.h"
 
+#include "batch/file_progress.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -13,6 +15,9 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QRegularExpression>
+#include <QFileInfo>
+#include <QJsonObject>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -44,6 +49,7 @@ private slots:
     void encoder_check_leaves_the_window_answering();
     void second_batch_keeps_the_overall_display_until_its_first_file();
     void closing_during_a_batch_ends_everything();
+    void damaged_sources_are_kept_and_named();
 };
 
 void WindowTest::controls_as_laid_out()
@@ -527,6 +533,59 @@ void WindowTest::closing_during_a_batch_ends_everything()
     // The earlier output is as it was, and the half-written file is gone.
     QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a_encoded.mp4"});
     QCOMPARE(read_all(out.filePath("a_encoded.mp4")), QByteArray("an earlier encode"));
+}
+
+void WindowTest::damaged_sources_are_kept_and_named()
+{
+    // A 10 s Matroska file as an interrupted download leaves it (its first
+    // half), and one with damage scattered through its middle. ffmpeg exits
+    // with status 0 for both.
+    QTemporaryDir in, out;
+    const QString whole = in.filePath("whole.tmp");
+    make_clip(whole, "testsrc2=s=160x90:r=25:d=10", 10, {"-c:v", "libx264", "-preset", "ultrafast", "-f", "matroska"});
+    QByteArray bytes = read_all(whole);
+    QVERIFY(QFile::remove(whole));
+    QFile cut(in.filePath("cut.mkv"));
+    QVERIFY(cut.open(QIODevice::WriteOnly) && cut.write(bytes.left(bytes.size() / 2)) > 0);
+    cut.close();
+    for (int spot = 0; spot < 60; ++spot) {
+        const qsizetype at = bytes.size() / 5 + spot * (bytes.size() * 3 / 5) / 60;
+        for (int i = 0; i < 48; ++i)
+            bytes[at + i] = char((spot * 131 + i * 71) & 0xff);
+    }
+    QFile damaged(in.filePath("damaged.mkv"));
+    QVERIFY(damaged.open(QIODevice::WriteOnly) && damaged.write(bytes) > 0);
+    damaged.close();
+
+    Window w;
+    ModalAnswerer answerer;
+    w.set_folders(in.path(), out.path());
+    w.click("start_button");
+    QVERIFY(answerer.wait_for_boxes(1, 120000));
+    const ModalAnswerer::Box box = answerer.boxes()[0];
+    // Both outputs are kept and counted as encoded: they are all there is.
+    QCOMPARE(box.title, QString("Complete!"));
+    QVERIFY2(box.text.contains("Successfully encoded: 2\nFailed: 0"), qPrintable(box.text));
+    const QStringList details = box.details.split('\n');
+    QCOMPARE(details.size(), 2);
+
+    // The cut-off file is named with the length it really has.
+    const QString cut_line = details.filter("cut.mkv: ").value(0);
+    const QRegularExpression ends(R"(^cut\.mkv: the source ends early, at 0:0(\d) of 0:10 )"
+                                  R"(\(an incomplete download or a damaged file\?\)$)");
+    const QRegularExpressionMatch at = ends.match(cut_line);
+    QVERIFY2(at.hasMatch(), qPrintable(cut_line));
+    const double kept = probe_json(out.filePath("cut_encoded.mp4")).value("format").toObject().value("duration").toString().toDouble();
+    QCOMPARE(at.captured(1).toInt(), int(kept));
+    QVERIFY2(kept > 2 && kept < 8, qPrintable(QString::number(kept)));
+
+    const QString damaged_line = details.filter("damaged.mkv: ").value(0);
+    const QRegularExpression errors(R"(^damaged\.mkv: the source has (\d+) decoding errors; parts of the picture )"
+                                    R"(or sound may be damaged$)");
+    const QRegularExpressionMatch count = errors.match(damaged_line);
+    QVERIFY2(count.hasMatch(), qPrintable(damaged_line));
+    QVERIFY(count.captured(1).toInt() >= telling_decoding_errors);
+    QVERIFY(QFileInfo(out.filePath("damaged_encoded.mp4")).size() > 0);
 }
 
 QTEST_MAIN(WindowTest)

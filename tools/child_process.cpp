@@ -1,5 +1,8 @@
 #include "child_process.h"
 
+#include "diagnostics.h"
+#include "file_system.h"
+
 #include <QDeadlineTimer>
 
 #ifdef Q_OS_WIN
@@ -23,10 +26,18 @@ HANDLE children_job()
 {
     static const HANDLE job = [] {
         const HANDLE made = CreateJobObjectW(nullptr, nullptr);
-        if (made) {
-            JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
-            limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
-            SetInformationJobObject(made, JobObjectExtendedLimitInformation, &limits, sizeof limits);
+        if (!made) {
+            write_line(QStringLiteral("Could not make the job that ends ffmpeg with Kestrova (%1); an encoder may "
+                                      "outlive a Kestrova that is killed")
+                           .arg(windows_error_text(GetLastError())));
+            return made;
+        }
+        JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+        limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+        if (!SetInformationJobObject(made, JobObjectExtendedLimitInformation, &limits, sizeof limits)) {
+            write_line(QStringLiteral("Could not set the job that ends ffmpeg with Kestrova (%1); an encoder may "
+                                      "outlive a Kestrova that is killed")
+                           .arg(windows_error_text(GetLastError())));
         }
         return made;
     }();
@@ -49,9 +60,16 @@ void prepare_child(QProcess &process)
     // before it has read its arguments, so none escapes the job.
     QObject::connect(&process, &QProcess::started, &process, [&process] {
         const HANDLE job = children_job();
+        if (!job)
+            return; // already said, once
         const HANDLE child = OpenProcess(PROCESS_SET_QUOTA | PROCESS_TERMINATE, FALSE, DWORD(process.processId()));
-        if (job && child)
-            AssignProcessToJobObject(job, child);
+        if (!child || !AssignProcessToJobObject(job, child)) {
+            write_line(QStringLiteral("Could not tie %1 (process %2) to Kestrova's job (%3); it may outlive a "
+                                      "Kestrova that is killed")
+                           .arg(process.program())
+                           .arg(process.processId())
+                           .arg(windows_error_text(GetLastError())));
+        }
         if (child)
             CloseHandle(child);
     });

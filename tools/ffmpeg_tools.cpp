@@ -156,6 +156,21 @@ std::optional<double> ProgressLine::position(const QString &line) const
     return m.capturedView(1).toDouble() * 3600 + m.capturedView(2).toDouble() * 60 + m.capturedView(3).toDouble();
 }
 
+bool says_ended_early(const QString &line)
+{
+    // Matroska and WebM: "[matroska,webm @ 0x...] File ended prematurely".
+    return line.contains(QLatin1String("ended prematurely"));
+}
+
+bool says_decoding_error(const QString &line)
+{
+    // Printed by ffmpeg itself whatever the codec, once a packet or a frame:
+    // "Error while decoding stream #0:1: Invalid data found when processing
+    // input", "clip.mkv: corrupt decoded frame in stream 0".
+    return line.startsWith(QLatin1String("Error while decoding stream #"))
+        || line.contains(QLatin1String(": corrupt decoded frame in stream "));
+}
+
 QString telling_line(const QStringList &messages)
 {
     // The first line naming a cause is where the trouble started; later ones

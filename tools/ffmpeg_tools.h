@@ -65,6 +65,13 @@ private:
     QRegularExpression time_pattern_;
 };
 
+// What ffmpeg's messages say of a damaged source, though it exits with
+// status 0: the demuxer's notice that the file stops before its end (an
+// unfinished download), and ffmpeg's own notice of each packet that would
+// not decode or frame that came out patched over.
+bool says_ended_early(const QString &line);
+bool says_decoding_error(const QString &line);
+
 // Of ffmpeg's messages, the line that says why it failed: its closing
 // "Conversion failed!" says nothing, while an earlier line such as
 // "out.mp4: No space left on device" does.

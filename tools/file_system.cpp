@@ -48,18 +48,22 @@ std::optional<QString> flush_file(const Path &file)
     const HANDLE handle = CreateFileW(file.native().c_str(), GENERIC_WRITE,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE)
-        return QStringLiteral("it could not be opened (error %1)").arg(GetLastError());
+    if (handle == INVALID_HANDLE_VALUE) {
+        return QStringLiteral("could not be opened to write it to the drive (%1)")
+            .arg(windows_error_text(GetLastError()));
+    }
     const bool flushed = FlushFileBuffers(handle);
     const DWORD error = GetLastError();
     CloseHandle(handle);
     if (!flushed)
-        return QStringLiteral("error %1").arg(error);
+        return QStringLiteral("could not be written to the drive (%1)").arg(windows_error_text(error));
     return std::nullopt;
 #else
     const int fd = ::open(file.native().c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
+    if (fd < 0) {
+        return QStringLiteral("could not be opened to write it to the drive (%1)")
+            .arg(QString::fromLocal8Bit(std::strerror(errno)));
+    }
     int result;
     do
         result = ::fsync(fd);
@@ -67,7 +71,7 @@ std::optional<QString> flush_file(const Path &file)
     const int error = errno;
     ::close(fd);
     if (result != 0)
-        return QString::fromLocal8Bit(std::strerror(error));
+        return QStringLiteral("could not be written to the drive (%1)").arg(QString::fromLocal8Bit(std::strerror(error)));
     return std::nullopt;
 #endif
 }
@@ -95,12 +99,28 @@ std::optional<QString> replace_file(const Path &from, const Path &to)
     if (MoveFileExW(from.native().c_str(), to.native().c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return std::nullopt;
     const DWORD error = GetLastError();
-    if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || error == ERROR_ACCESS_DENIED) {
-        return QStringLiteral("the older %1 is open in another program (a player?) and cannot be replaced; "
-                              "close it and run the batch again")
-            .arg(to.file_name().text());
+    const QString name = to.file_name().text();
+    const QString in_use = QStringLiteral("the older %1 is open in another program (a player?) and cannot be "
+                                          "replaced; close it and run the batch again")
+                               .arg(name);
+    if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION)
+        return in_use;
+    if (error == ERROR_ACCESS_DENIED) {
+        // Windows says "access denied" for several things: tell them apart.
+        const DWORD attributes = GetFileAttributesW(to.native().c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+            return QStringLiteral("a folder named %1 is in the output folder, where the output goes").arg(name);
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+            return QStringLiteral("the older %1 is read-only and cannot be replaced").arg(name);
+        // Open in a player only if nobody can have it to themselves now.
+        const HANDLE alone = CreateFileW(to.native().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (alone == INVALID_HANDLE_VALUE && GetLastError() == ERROR_SHARING_VIOLATION)
+            return in_use;
+        if (alone != INVALID_HANDLE_VALUE)
+            CloseHandle(alone);
     }
-    return QStringLiteral("the finished file could not be moved into place (Windows error %1)").arg(error);
+    return QStringLiteral("the finished file could not be moved into place (%1)").arg(windows_error_text(error));
 #else
     std::error_code error;
     std::filesystem::rename(from.native(), to.native(), error);
@@ -143,5 +163,19 @@ QString folder_write_problem(const Path &folder)
         return QStringLiteral("no space left on the output drive (%1)").arg(error);
     return QStringLiteral("the output folder could not be written to");
 }
+
+#ifdef Q_OS_WIN
+QString windows_error_text(unsigned long error)
+{
+    wchar_t *text = nullptr;
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
+                                            | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                        nullptr, error, 0, reinterpret_cast<wchar_t *>(&text), 0, nullptr);
+    QString words = length > 0 ? QString::fromWCharArray(text, int(length)).trimmed() : QString();
+    LocalFree(text);
+    return words.isEmpty() ? QStringLiteral("Windows error %1").arg(error)
+                           : QStringLiteral("%1 Windows error %2").arg(words).arg(error);
+}
+#endif
 
 } // namespace kestrova

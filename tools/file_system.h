@@ -15,7 +15,9 @@ namespace kestrova {
 
 // Writes a file's data and size to the drive (fsync, FlushFileBuffers), so
 // that a power cut after a later rename cannot leave an empty or torn file
-// under the new name. The reason when it fails.
+// under the new name. When it fails, what failed in plain words, to follow
+// "the finished file": "could not be opened to write it to the drive
+// (Access is denied.)".
 std::optional<QString> flush_file(const Path &file);
 
 // Writes a folder's entries to the drive, so that a rename in it survives a
@@ -29,8 +31,9 @@ using FlushObserver = std::function<void(const Path &)>;
 void set_flush_observer(FlushObserver observer);
 
 // Moves a finished file onto its final name in one step, replacing an older
-// file there; the reason in plain words when it cannot (on Windows, an
-// output a player holds open cannot be replaced).
+// file there; the reason in plain words when it cannot: on Windows an older
+// output that a player holds open, one marked read-only, or a folder with
+// the output's name each have their own.
 std::optional<QString> replace_file(const Path &from, const Path &to);
 
 // Whether the folder's file system takes names that differ only in case for
@@ -46,5 +49,10 @@ inline constexpr int name_limit = 255;
 // Why nothing can be written into folder, in plain words with the system's
 // own reason, found by trying: used when a small file there could not be made.
 QString folder_write_problem(const Path &folder);
+
+#ifdef Q_OS_WIN
+// Windows' own words for an error code ("Access is denied."), with the code.
+QString windows_error_text(unsigned long error);
+#endif
 
 } // namespace kestrova

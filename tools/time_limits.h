@@ -16,15 +16,17 @@ struct TimeLimits {
     int stop_grace_ms = 2000;
     // When the window closes, the same grace is short: nobody waits for the file.
     int shutdown_grace_ms = 500;
+    // How long closing the window waits for the worker. The worker notices
+    // the flag within one slice and then gives its encoder at most the stop
+    // grace (a STOP may have started it just before the close), then kills
+    // it. A finished file being moved into place is waited for beyond this.
+    int shutdown_wait_ms = 2500;
 };
 
 inline constexpr TimeLimits default_limits{};
 
-// How long closing the window waits for the worker. The worker notices the
-// flag within one slice and then gives its encoder at most the stop grace
-// (a STOP may have started it just before the close), then kills it.
-inline constexpr int shutdown_wait_ms = 2500;
-static_assert(shutdown_wait_ms >= default_limits.stop_grace_ms + 2 * default_limits.poll_slice_ms + 100,
+static_assert(default_limits.shutdown_wait_ms
+                  >= default_limits.stop_grace_ms + 2 * default_limits.poll_slice_ms + 100,
               "closing must outwait a stop already under way, or an ordinary close would end as a failure");
 static_assert(default_limits.shutdown_grace_ms < default_limits.stop_grace_ms);
 

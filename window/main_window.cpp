@@ -113,6 +113,11 @@ EncoderApp::EncoderApp(QWidget *root)
 
 EncoderApp::~EncoderApp()
 {
+    end_for_good();
+}
+
+void EncoderApp::end_for_good()
+{
     if (!shutdown()) {
         // The worker still uses this object; going on would be a crash. The
         // encoder dies with us (it is tied to the worker thread's life).
@@ -368,11 +373,28 @@ bool EncoderApp::shutdown()
         return true;
     state_.shutting_down = true;
     state_.abort_flag = true;
-    if (!worker_->wait(QDeadlineTimer(shutdown_wait_ms)))
-        return false;
+    const TimeLimits limits = state_.limits();
+    QDeadlineTimer deadline(limits.shutdown_wait_ms);
+    while (!worker_->wait(deadline)) {
+        if (!state_.publishing)
+            return false;
+        // A finished file is being flushed and renamed, which a slow USB
+        // stick can take seconds over: ending now would lose a complete
+        // encode. Once it is in place the worker ends at once.
+        while (state_.publishing && !worker_->wait(QDeadlineTimer(limits.poll_slice_ms))) {
+        }
+        deadline = QDeadlineTimer(limits.shutdown_wait_ms);
+    }
     delete worker_;
     worker_ = nullptr;
-    show_idle();
+    // The worker's last requests (its closing box, the desktop notice, the
+    // title) are still queued for this object. The user who closed the
+    // window has ended the batch and hears nothing more of it: a box with no
+    // window behind it would keep the program alive.
+    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+    // The window is going away: only what outlives it is put back.
+    awake_->idle();
+    desktop_->hide_progress();
     state_.shutting_down = false;
     return true;
 }
@@ -463,12 +485,7 @@ MainWindow::MainWindow()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (!app_->shutdown()) {
-        // The worker still uses the application object; going on would be a
-        // crash. The encoder dies with us (it is tied to the worker's life).
-        std::fputs("Kestrova: the batch did not stop in time; ending now.\n", stderr);
-        std::_Exit(1);
-    }
+    app_->end_for_good();
     QWidget::closeEvent(event);
 }
 

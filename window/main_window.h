@@ -34,8 +34,13 @@ public:
     ~EncoderApp() override;
 
     // Stops a running batch and waits for its worker, which ends its child
-    // processes; false if the worker did not end in time.
+    // processes, then drops whatever the batch still had to show; false if
+    // the worker did not end in time. A file being moved into place is
+    // always let finish.
     bool shutdown();
+    // The same for a window that is going away: when the worker does not
+    // end, the program ends at once rather than crash.
+    void end_for_good();
 
     bool batch_running() const;
     // The encoder check that START runs before a batch is under way.

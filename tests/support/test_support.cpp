@@ -1,7 +1,7 @@
 #include "test_support.h"
 
 #include "batch/batch_run.h"
-#include "batch/diagnostics.h"
+#include "tools/diagnostics.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -148,6 +148,23 @@ QJsonObject first_stream(const QJsonObject &probe, const QString &codec_type)
     return {};
 }
 
+QSize video_size(const QString &path)
+{
+    const QJsonObject video = first_stream(probe_json(path), QStringLiteral("video"));
+    return {video.value(QStringLiteral("width")).toInt(), video.value(QStringLiteral("height")).toInt()};
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+bool process_gone(qint64 pid)
+{
+    const QByteArray stat = read_all(QStringLiteral("/proc/%1/stat").arg(pid));
+    return stat.isEmpty() || stat.mid(stat.lastIndexOf(')') + 2, 1) == "Z";
+}
+
 bool index_before_media(const QString &path)
 {
     const QByteArray data = read_all(path);
@@ -215,7 +232,8 @@ HeldEncoder::HeldEncoder(FakeTools &tools)
                                         "echo \"$*\" >> arguments\n"
                                         "echo $$ >> started\n"
                                         "n=0; while read -r _; do n=$((n + 1)); done < started\n"
-                                        "while [ ! -e release-all ] && [ ! -e release-$n ]; do /bin/sleep 0.02; done");
+                                        "while [ ! -e release-all ] && [ ! -e release-$n ]; do /bin/sleep 0.02; done\n"
+                                        "printf 'frame=10 time=00:00:10.00\\r' >&2");
 }
 
 bool HeldEncoder::wait_until_started(int count) const

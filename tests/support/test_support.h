@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -57,6 +58,16 @@ QByteArray read_all(const QString &path);
 QJsonObject probe_json(const QString &path);
 QJsonObject first_stream(const QJsonObject &probe, const QString &codec_type);
 
+// The first video stream's size as ffprobe reads it.
+QSize video_size(const QString &path);
+
+// Every entry of a folder, hidden ones too, by name.
+QStringList entries(const QString &folder);
+
+// Whether a process has ended (a zombie counts: it runs nothing and holds
+// no file).
+bool process_gone(qint64 pid);
+
 // True when the MP4's index box ("moov") comes before its media ("mdat").
 bool index_before_media(const QString &path);
 
@@ -80,7 +91,8 @@ private:
 
 // A fake ffmpeg held at a handshake: it answers "-version" at once; an encode
 // reports 10% of a 10 s file, writes "video from <its input>" to its output,
-// notes its arguments and its pid, and then waits until the test releases it.
+// notes its arguments and its pid, and then waits until the test releases it,
+// when it reports the whole 10 s.
 // Ended by a signal, it dies at once (no trap), as a stopped encoder does.
 class HeldEncoder
 {

@@ -29,7 +29,8 @@ private slots:
     void failures_say_why();
     void stop_ends_a_held_encoder();
     void names_outside_the_ansi_code_page();
-    void output_open_in_a_player_is_not_replaced();
+    void an_output_that_cannot_be_replaced_says_why_data();
+    void an_output_that_cannot_be_replaced_says_why();
     void children_are_hidden_and_die_with_the_program();
 };
 
@@ -117,23 +118,56 @@ void WindowsBatchTest::names_outside_the_ansi_code_page()
     QVERIFY2(scenario.encodes()[0].join('|').contains(name), qPrintable(scenario.encodes()[0].join('|')));
 }
 
-void WindowsBatchTest::output_open_in_a_player_is_not_replaced()
+void WindowsBatchTest::an_output_that_cannot_be_replaced_says_why_data()
 {
+    QTest::addColumn<QString>("in_the_way");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("open in a player") << "player"
+        << "the older a_encoded.mp4 is open in another program (a player?) and cannot be replaced; close it and "
+           "run the batch again";
+    QTest::newRow("read-only") << "read-only" << "the older a_encoded.mp4 is read-only and cannot be replaced";
+    QTest::newRow("a folder of that name") << "folder"
+        << "a folder named a_encoded.mp4 is in the output folder, where the output goes";
+}
+
+void WindowsBatchTest::an_output_that_cannot_be_replaced_says_why()
+{
+    QFETCH(QString, in_the_way);
+    QFETCH(QString, reason);
     Scenario scenario;
     QTemporaryDir in, out;
     write_file(in.filePath("a.mp4"), "source");
-    write_file(out.filePath("a_encoded.mp4"), "an earlier encode");
-    // A player reading the older output, sharing it for reading only.
-    const HANDLE player = CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(out.filePath("a_encoded.mp4")).utf16()),
-                                      GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    QVERIFY(player != INVALID_HANDLE_VALUE);
+    const QString older = out.filePath("a_encoded.mp4");
+    const auto native = [](const QString &path) {
+        return reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16());
+    };
+    HANDLE player = INVALID_HANDLE_VALUE;
+    if (in_the_way == "folder") {
+        QVERIFY(QDir(out.path()).mkdir("a_encoded.mp4"));
+    } else {
+        write_file(older, "an earlier encode");
+        if (in_the_way == "read-only") {
+            if (under_wine())
+                QSKIP("Wine replaces a read-only file in a rename where Windows refuses; the reason is checked "
+                      "on Windows itself");
+            QVERIFY(SetFileAttributesW(native(older), FILE_ATTRIBUTE_READONLY));
+        } else {
+            // A player reading the older output, sharing it for reading only.
+            player = CreateFileW(native(older), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+            QVERIFY(player != INVALID_HANDLE_VALUE);
+        }
+    }
     Batch batch(in.path(), out.path());
     batch.run();
-    CloseHandle(player);
-    QCOMPARE(batch.detail(), QString("a.mp4: the older a_encoded.mp4 is open in another program (a player?) and "
-                                     "cannot be replaced; close it and run the batch again"));
+    if (player != INVALID_HANDLE_VALUE)
+        CloseHandle(player);
+    QCOMPARE(batch.detail(), "a.mp4: " + reason);
     QCOMPARE(entries(out.path()), QStringList{"a_encoded.mp4"});
-    QCOMPARE(read_all(out.filePath("a_encoded.mp4")), QByteArray("an earlier encode"));
+    if (in_the_way != "folder") {
+        QCOMPARE(read_all(older), QByteArray("an earlier encode"));
+        SetFileAttributesW(native(older), FILE_ATTRIBUTE_NORMAL);
+    }
 }
 
 void WindowsBatchTest::children_are_hidden_and_die_with_the_program()

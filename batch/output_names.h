@@ -1,0 +1,82 @@
+#pragma once
+
+#include "tools/path.h"
+
+#include <QList>
+#include <QString>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+
+// Everything about what an output is called: its final name, the hidden name
+// it is written under until complete, the lock that says whose that file is,
+// and the guard that keeps a batch from writing over its own files.
+
+namespace kestrova {
+
+// "Clip.Final.MOV" -> "Clip.Final_encoded.mp4"; leading dots never start an
+// extension, so ".mp4" -> ".mp4_encoded.mp4". Works on the name's own
+// bytes, so an output keeps a source name that is not valid UTF-8.
+Path output_name(const Path &name);
+
+// The hidden name an output is written under until it is complete: in the
+// output's own folder, so the final move is one rename on one file system,
+// and ending in ".part", so no batch takes it for a video. A name that would
+// pass the drive's limit (with room for the lock's ending) becomes a hash of
+// the output's name, the same on every run so a later batch finds it.
+Path temporary_output(const Path &output);
+
+// The lock a program holds while it owns an output's temporary file: beside
+// it, named after it.
+Path output_lock(const Path &temporary);
+
+// A folder as the file system tells folders apart: resolved through links.
+std::filesystem::path folder_key(const Path &folder);
+
+// Keeps a batch from destroying its own files: an output may not land on a
+// source of the batch, nor on an output an earlier file of the batch wrote
+// ("clip.mp4" and "clip.mkv" both make "clip_encoded.mp4"). Two names are
+// the same file when the drive says so: on a FAT stick "Clip_encoded.mp4"
+// and "clip_encoded.mp4" are one file, on an ext4 disk two.
+class OutputGuard
+{
+public:
+    // Whether a folder's drive takes names differing only in case for one
+    // file; nothing when it cannot tell (the folder cannot be written to).
+    using IgnoresCase = std::function<std::optional<bool>(const Path &folder)>;
+
+    // names: the batch's sources, all in input_folder. The drive is asked
+    // about output folders only, once each per batch, and only when a name
+    // is claimed there.
+    OutputGuard(const Path &input_folder, const QList<Path> &names, IgnoresCase ignores_case);
+
+    // Why output_path must not be written, or nothing: the name is then
+    // taken for this file until it is released.
+    std::optional<QString> claim(const Path &output_path);
+    // The file that claimed output_path failed and wrote nothing there: a
+    // later file of the batch may have the name.
+    void release(const Path &output_path);
+
+private:
+    struct Key {
+        std::filesystem::path folder;
+        std::filesystem::path name; // case-folded where the folder's drive ignores case
+        auto operator<=>(const Key &) const = default;
+    };
+    Key key(const Path &path);
+    bool ignores_case(const std::filesystem::path &folder);
+
+    IgnoresCase ask_;
+    std::filesystem::path input_folder_;
+    QList<Path> source_names_;
+    // The sources' names as the input folder's drive compares them, made on
+    // the first claim there.
+    std::optional<std::set<std::filesystem::path>> sources_;
+    std::set<Key> outputs_;
+    std::map<std::filesystem::path, bool> ignores_case_;
+};
+
+} // namespace kestrova

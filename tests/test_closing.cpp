@@ -1,0 +1,250 @@
+// Closing the window during a batch, as a user does: the program must end,
+// with no box, no notice and no title change after the window has gone, no
+// encoder left running and nothing half-written left behind. Each case runs
+// the real window in a child copy of this program, on a virtual X display,
+// and watches that process end.
+
+#include "support/test_support.h"
+#include "support/window_driver.h"
+
+#include "tools/file_system.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSocketNotifier>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <cstdio>
+
+using namespace kestrova;
+using namespace kestrova::testing;
+
+namespace {
+
+// The child copy's side. It tells the test what it sees on standard output,
+// one line at a time, and takes "close" on standard input.
+void say(const QString &line)
+{
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+// Every box or chooser that opens, and every title change after the window
+// has closed: none may come.
+class Watcher : public QObject
+{
+public:
+    explicit Watcher(QWidget &window) : window_(window)
+    {
+        qApp->installEventFilter(this);
+        connect(&window, &QWidget::windowTitleChanged, this, [this](const QString &title) {
+            if (closed_)
+                say("title after close: " + title);
+        });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto *dialog = qobject_cast<QDialog *>(watched))
+                say("box: " + dialog->windowTitle());
+        } else if (event->type() == QEvent::Close && watched == &window_) {
+            closed_ = true;
+        }
+        return false;
+    }
+
+private:
+    QWidget &window_;
+    bool closed_ = false;
+};
+
+int run_child(const QStringList &setup)
+{
+    const QString mode = setup[0];
+    MainWindow window;
+    Watcher watcher(window);
+    BatchState &state = window.app()->state();
+    state.set_input_folder(setup[1]);
+    state.set_output_folder(setup[2]);
+    if (mode == "flush") {
+        // A drive that takes its time over the flush: the close comes while
+        // the finished file is on its way into place, and closing waits no
+        // time at all for the worker, so only a wait for the publish keeps
+        // the file.
+        TimeLimits limits = state.limits();
+        limits.shutdown_wait_ms = 0;
+        state.set_limits(limits);
+        set_flush_observer([&](const Path &path) {
+            if (!path.text().endsWith(".part"))
+                return;
+            QMetaObject::invokeMethod(&window, &QWidget::close, Qt::QueuedConnection);
+            // Handshake: the flush goes on once the close is under way.
+            while (!state.shutting_down)
+                QThread::yieldCurrentThread();
+        });
+    }
+    QSocketNotifier commands(0, QSocketNotifier::Read);
+    QObject::connect(&commands, &QSocketNotifier::activated, &window, [&] {
+        char line[64] = {};
+        if (!std::fgets(line, sizeof line, stdin))
+            commands.setEnabled(false); // the test has nothing more to say
+        else if (QByteArray(line).trimmed() == "close")
+            window.close();
+    });
+    window.show();
+    say(QStringLiteral("window %1").arg(window.winId()));
+    window.app()->start();
+    const int status = QApplication::exec();
+    say("ended");
+    return status;
+}
+
+} // namespace
+
+class ClosingTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void closing_mid_file_ends_the_program_data();
+    void closing_mid_file_ends_the_program();
+    void closing_during_the_flush_keeps_the_file();
+
+private:
+    struct Child {
+        QProcess process;
+        QStringList lines;
+        bool wait_for_line(const QString &start);
+        void finish();
+    };
+    void start_child(Child &child, const QString &mode, const QString &in, const QString &out);
+};
+
+bool ClosingTest::Child::wait_for_line(const QString &start)
+{
+    for (;;) {
+        while (process.canReadLine()) {
+            lines << QString::fromUtf8(process.readLine()).trimmed();
+            if (lines.last().startsWith(start))
+                return true;
+        }
+        if (process.state() == QProcess::NotRunning || !process.waitForReadyRead(-1)) {
+            lines << QString::fromUtf8(process.readAll()).split('\n');
+            return false;
+        }
+    }
+}
+
+void ClosingTest::Child::finish()
+{
+    process.closeWriteChannel();
+    process.waitForFinished(-1);
+    lines << QString::fromUtf8(process.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+void ClosingTest::start_child(Child &child, const QString &mode, const QString &in, const QString &out)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("KESTROVA_TEST_CLOSING", mode + '\n' + in + '\n' + out);
+    child.process.setProcessEnvironment(environment);
+    child.process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.process.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.process.waitForStarted(-1));
+}
+
+void ClosingTest::closing_mid_file_ends_the_program_data()
+{
+    QTest::addColumn<bool>("by_window_system");
+    QTest::newRow("close()") << false;
+    QTest::newRow("the window system's close button") << true;
+}
+
+void ClosingTest::closing_mid_file_ends_the_program()
+{
+    QFETCH(bool, by_window_system);
+    QTemporaryDir in, out;
+    // Both have outputs from an earlier run: the first file listed replaces
+    // its own, the second is closed on.
+    for (const char *name : {"a", "b"}) {
+        write_bytes(in.filePath(QString(name) + ".mp4"), 64);
+        QFile old(out.filePath(QString(name) + "_encoded.mp4"));
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("an earlier encode") > 0);
+    }
+    FakeTools tools;
+    tools.add("ffprobe", probe_script(320, 180, 10.0));
+    HeldEncoder encoder(tools);
+    encoder.release(1);
+
+    Child child;
+    start_child(child, "close", in.path(), out.path());
+    QVERIFY(child.wait_for_line("window "));
+    QVERIFY(encoder.wait_until_started(2));
+    const QString first = encoder.arguments()[0].contains("/a.mp4") ? "a_encoded.mp4" : "b_encoded.mp4";
+    const QString second = first == "a_encoded.mp4" ? "b_encoded.mp4" : "a_encoded.mp4";
+    const QByteArray first_output = read_all(out.filePath(first));
+    QVERIFY(first_output.startsWith("video from"));
+    if (by_window_system) {
+        QProcess closer;
+        closer.setProcessChannelMode(QProcess::ForwardedChannels);
+        closer.start(qEnvironmentVariable("KESTROVA_XLIB_PYTHON", "python3"), {QFINDTESTDATA("support/close_window.py"), child.lines.last().section(' ', 1)});
+        QVERIFY(closer.waitForFinished(-1));
+        QCOMPARE(closer.exitCode(), 0);
+    } else {
+        child.process.write("close\n");
+    }
+    child.finish();
+
+    QCOMPARE(child.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.process.exitCode(), 0);
+    // The event loop returned: nothing kept the program alive.
+    QVERIFY2(child.lines.contains("ended"), qPrintable(child.lines.join('\n')));
+    QCOMPARE(child.lines.filter("box:"), QStringList());
+    QCOMPARE(child.lines.filter("title after close:"), QStringList());
+    for (const qint64 pid : encoder.pids())
+        QVERIFY(process_gone(pid));
+    // The file under way left nothing; the batch's and the earlier outputs stay.
+    QCOMPARE(entries(out.path()), QStringList({"a_encoded.mp4", "b_encoded.mp4"}));
+    QCOMPARE(read_all(out.filePath(first)), first_output);
+    QCOMPARE(read_all(out.filePath(second)), QByteArray("an earlier encode"));
+}
+
+void ClosingTest::closing_during_the_flush_keeps_the_file()
+{
+    QTemporaryDir in, out;
+    write_bytes(in.filePath("a.mp4"), 64);
+    FakeTools tools;
+    tools.add("ffprobe", probe_script(320, 180, 10.0));
+    HeldEncoder encoder(tools);
+    encoder.release();
+
+    Child child;
+    start_child(child, "flush", in.path(), out.path());
+    child.finish();
+
+    QCOMPARE(child.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.process.exitCode(), 0);
+    QVERIFY2(child.lines.contains("ended"), qPrintable(child.lines.join('\n')));
+    QCOMPARE(child.lines.filter("box:"), QStringList());
+    // The complete encode was published whole, and nothing else is left.
+    QVERIFY2(entries(out.path()) == QStringList{"a_encoded.mp4"},
+             qPrintable(entries(out.path()).join(' ') + " | " + child.lines.join(" | ")));
+    QVERIFY(read_all(out.filePath("a_encoded.mp4")).startsWith("video from"));
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (const QString setup = qEnvironmentVariable("KESTROVA_TEST_CLOSING"); !setup.isEmpty())
+        return run_child(setup.split('\n'));
+    ClosingTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_closing.moc"
