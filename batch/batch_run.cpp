@@ -117,13 +117,15 @@ void process(BatchState &state, BatchDisplay &display)
     // The whole batch's progress and the time left, sent only when what is
     // shown of them changes.
     TimeLeft time_left(total);
-    QElapsedTimer clock;
-    clock.start();
+    QElapsedTimer steady;
+    steady.start();
+    const BatchState::Clock given_clock = state.clock();
+    const auto now_ms = [&] { return given_clock ? given_clock() : steady.elapsed(); };
     int shown_percent = -1;
     QString shown_time_left;
     const auto report_overall = [&](int done, double file_fraction) {
         const double fraction = (done + file_fraction) / total;
-        const QString text = time_left_text(time_left.seconds_left(clock.elapsed()));
+        const QString text = time_left_text(time_left.seconds_left(now_ms()));
         const int percent = percent_value(fraction * 100);
         if (percent == shown_percent && text == shown_time_left)
             return;
@@ -144,7 +146,7 @@ void process(BatchState &state, BatchDisplay &display)
 
         // Counted in the estimate from its start, also when it fails before
         // its probe could weigh it.
-        time_left.file_started(i - 1, 0, clock.elapsed());
+        time_left.file_started(i - 1, 0, now_ms());
         FileOutcome outcome;
         if (const std::optional<QString> clash = guard.claim(job.output)) {
             write_line(QStringLiteral("Not encoding %1: %2").arg(job.input.text(), *clash));
@@ -167,7 +169,6 @@ void process(BatchState &state, BatchDisplay &display)
             details.append(name.text() + QStringLiteral(": ") + outcome.problem);
 
         emit display.total_progress_changed(i, percent_text(double(i) / total * 100));
-        emit display.repaint_requested();
         time_left.file_finished();
         report_overall(i, 0);
     }

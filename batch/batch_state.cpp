@@ -34,6 +34,18 @@ void BatchState::set_limits(const TimeLimits &limits)
     limits_ = limits;
 }
 
+BatchState::Clock BatchState::clock() const
+{
+    std::lock_guard lock(state_lock_);
+    return clock_;
+}
+
+void BatchState::set_clock(Clock clock)
+{
+    std::lock_guard lock(state_lock_);
+    clock_ = std::move(clock);
+}
+
 int BatchState::max_resolution() const
 {
     return resolution_choice().toInt();

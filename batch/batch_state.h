@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 
 // What the window and the batch worker share: the chosen folders and
@@ -38,6 +39,12 @@ public:
     // settings: under the lock, so a change never reaches a half-read value.
     TimeLimits limits() const;
     void set_limits(const TimeLimits &limits);
+    // Milliseconds on a steady clock, which the time-left estimate measures
+    // the batch's speed by; tests give their own to make it exact. Taken
+    // once per batch. Empty: the monotonic clock.
+    using Clock = std::function<qint64()>;
+    Clock clock() const;
+    void set_clock(Clock clock);
 
 private:
     QString locked_read(const QString &field) const;
@@ -48,6 +55,7 @@ private:
     QString output_folder_;
     QString resolution_choice_ = QStringLiteral("1080");
     TimeLimits limits_;
+    Clock clock_;
 };
 
 // The worker's display requests. Connected to the window's slots across
@@ -65,7 +73,6 @@ signals:
     void file_progress_changed(int value, const QString &text);
     void total_maximum_changed(int maximum);
     void total_progress_changed(int value, const QString &text);
-    void repaint_requested();
     // The whole batch's progress (files done plus the running file's share,
     // from 0 to 1) and what is left in words ("About 12 minutes left", or
     // empty while there is no estimate), sent when either changes.

@@ -130,8 +130,7 @@ EncoderRun run_encoder(const QStringList &arguments, const Path &output, double 
             const QString line = QString::fromLocal8Bit(bytes);
             if (const std::optional<double> percent = progress.offer(line)) {
                 emit display.file_progress_changed(percent_value(*percent), percent_text(*percent));
-                emit display.repaint_requested();
-                if (reports.progressed)
+                        if (reports.progressed)
                     reports.progressed(*percent);
             } else if (!line.isEmpty() && !line.contains(QLatin1String("time="))) {
                 if (says_decoding_error(line))

@@ -10,6 +10,7 @@
 
 #include "support/child_processes.h"
 #include "tools/file_system.h"
+#include "window/dialogs.h"
 #include "window/main_window.h"
 
 #include <QDir>
@@ -17,7 +18,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
 
@@ -127,20 +127,13 @@ int main(int argc, char *argv[])
     encoder.state().set_output_folder(args[2]);
     encoder.state().set_resolution_choice(args.value(3, QStringLiteral("1080")));
 
-    // Close the closing box as soon as it shows, and end the run with it.
-    // The box is announced by the worker; the answering timer only runs from
-    // then on, so the harness adds no wake-ups of its own during the batch.
+    // The closing box is answered as it comes, and the run ends with it;
+    // the harness adds no wake-ups of its own during the batch.
     QString box_title;
-    QTimer boxes;
-    QObject::connect(&boxes, &QTimer::timeout, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            box_title = box->windowTitle();
-            box->done(QMessageBox::Ok);
-            QTimer::singleShot(0, &app, &QApplication::quit);
-        }
+    Dialogs::answer_boxes_with([&](const ShownBox &box) {
+        box_title = box.title;
+        QTimer::singleShot(0, &app, &QApplication::quit);
     });
-    QObject::connect(&encoder.display(), &BatchDisplay::message_requested, &boxes,
-                     [&boxes] { boxes.start(5); });
 
     QElapsedTimer batch_clock;
     QTimer::singleShot(0, [&] {

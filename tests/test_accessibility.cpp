@@ -9,16 +9,17 @@
 #include "batch/output_names.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
+
+#include <atomic>
 
 using namespace kestrova;
 using namespace kestrova::testing;
@@ -217,11 +218,11 @@ void AccessibilityTest::changes_are_announced_and_boxes_read()
     tools.add("ffprobe", probe_script(320, 180, 10.0));
     tools.add("ffmpeg", "[ \"$1\" = -version ] && exit 0\n"
                         "for last; do :; done\n"
-                        "while [ ! -e " + go + ".1 ]; do /bin/sleep 0.02; done\n"
+                        "while [ ! -e " + go + ".1 ]; do sleep 0.02; done\n"
                         "case \"$*\" in *noise*) echo 'noise.mkv: Invalid data found when processing input' >&2; "
                         "exit 1;; esac\n"
                         "printf 'frame=1 time=00:00:05.00\\r' >&2\n"
-                        "while [ ! -e " + go + ".2 ]; do /bin/sleep 0.02; done\n"
+                        "while [ ! -e " + go + ".2 ]; do sleep 0.02; done\n"
                         "printf 'frame=2 time=00:00:10.00\\r' >&2\n"
                         "printf 'video' > \"$last\"");
     const auto let_go = [&](const QString &status, int step) {
@@ -235,18 +236,16 @@ void AccessibilityTest::changes_are_announced_and_boxes_read()
     QVERIFY(reader.wait_until_ready());
     QVERIFY(reader.wait_until_listening(w.app));
 
-    // The box runs its own event loop: read it from a timer while it shows.
+    // The real box, read while it is on screen and then answered as a user
+    // would.
     QJsonArray windows;
     bool read = false;
-    QTimer look;
-    connect(&look, &QTimer::timeout, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); box && !read) {
-            read = true;
-            windows = reader.tree();
-            box->done(QMessageBox::Ok);
-        }
+    Dialogs::when_box_shown([&](QMessageBox &box) {
+        read = true;
+        windows = reader.tree();
+        box.done(QMessageBox::Ok);
     });
-    look.start(20);
+    const auto no_more = qScopeGuard([] { Dialogs::when_box_shown({}); });
     w.click("start_button");
     int halfway = 0; // good files heard at 50%
     for (int i = 1; i <= 3; ++i) {
@@ -262,7 +261,7 @@ void AccessibilityTest::changes_are_announced_and_boxes_read()
             let_go(status, 2);
         }
     }
-    QVERIFY(QTest::qWaitFor([&] { return read && !QApplication::activeModalWidget(); }, 60000));
+    QVERIFY(QTest::qWaitFor([&] { return read; }, 60000));
 
     // The status line as it changed, read by its name as a screen reader
     // reads a label.
@@ -293,49 +292,47 @@ void AccessibilityTest::changes_are_announced_and_boxes_read()
 
 void AccessibilityTest::title_and_time_left_follow_the_batch()
 {
-    // An encoder of known speed: each file is 20 s of media, coded at four
-    // times real time (one second of media every 0.25 s), so the batch of
-    // four runs about 20 s and at its middle about 10 s are left.
+    // Four files of 10 s of media. The batch's clock is the test's: each
+    // encoder reports 10 %, then waits to be let go, and the clock is moved
+    // on before it is. So when the third file is at 10 %, 21 of 40 media
+    // seconds are done in 10.5 s: 9.5 s are left, said to the nearest 5 s,
+    // and the batch is 52.5 % through (52 %, halves to even).
     QTemporaryDir in, out;
     for (const char *name : {"a.mp4", "b.mp4", "c.mp4", "d.mp4"})
         write_bytes(in.filePath(name), 64);
     FakeTools tools;
-    tools.add("ffprobe", probe_script(320, 180, 20.0));
-    tools.add("ffmpeg", "[ \"$1\" = -version ] && exit 0\n"
-                        "for last; do :; done\n"
-                        "for s in 01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16 17 18 19 20; do\n"
-                        "  /bin/sleep 0.25; printf 'frame=1 time=00:00:%s.00\\r' $s >&2\n"
-                        "done\n"
-                        "printf 'video' > \"$last\"");
+    tools.add("ffprobe", probe_script(320, 180, 10.0));
+    HeldEncoder encoder(tools);
+    std::atomic<qint64> now{0};
     Window w;
     w.set_folders(in.path(), out.path());
+    w.app->state().set_clock([&now] { return now.load(); });
     ScreenReader reader(QCoreApplication::applicationName());
     QVERIFY(reader.wait_until_ready());
     QVERIFY(reader.wait_until_listening(w.app));
     ModalAnswerer answerer;
     w.click("start_button");
 
-    QElapsedTimer clock;
-    clock.start();
-    QTRY_VERIFY_WITH_TIMEOUT(!reader.names_at(status_line).filter("Encoding 3/4: ").isEmpty(), 120000);
-    const qint64 middle = clock.elapsed();
-    const QStringList estimates = reader.names_at(time_left).filter(QRegularExpression("^About \\d+ seconds left$"));
-    QVERIFY2(!estimates.isEmpty(), qPrintable(reader.names_at(time_left).join('|')));
-    const double estimate = estimates.last().section(' ', 1, 1).toDouble();
-    const QString title_at_middle = reader.tree()[0].toObject().value("name").toString();
+    QVERIFY(encoder.wait_until_started(1));
+    now = 5250;
+    encoder.release(1);
+    QVERIFY(encoder.wait_until_started(2));
+    now = 10500;
+    encoder.release(2);
+    QVERIFY(encoder.wait_until_started(3));
+    const auto time_left_heard = [&] {
+        const QStringList heard = reader.names_at(time_left);
+        return heard.isEmpty() ? QStringLiteral("<nothing>") : heard.last();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(time_left_heard(), QString("About 10 seconds left"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(reader.tree()[0].toObject().value("name").toString(),
+                              QString("52% \u2014 Kestrova"), 30000);
+    encoder.release();
     QVERIFY(answerer.wait_for_boxes(1, 120000));
-    const double remaining = double(clock.elapsed() - middle) / 1000.0;
-    QVERIFY2(qAbs(estimate - remaining) <= 0.2 * remaining,
-             qPrintable(QStringLiteral("said %1 s at mid-batch, %2 s were left").arg(estimate).arg(remaining)));
 
-    // The title, as a screen reader reads the window's name: the batch's
-    // share at its middle, the program's name again at the end; the
-    // estimate went blank.
-    const QRegularExpressionMatch title = QRegularExpression("^(\\d+)% \u2014 Kestrova$").match(title_at_middle);
-    QVERIFY2(title.hasMatch() && title.captured(1).toInt() >= 50 && title.captured(1).toInt() < 75,
-             qPrintable(title_at_middle));
-    QCOMPARE(reader.tree()[0].toObject().value("name").toString(), QString("Kestrova"));
-    QTRY_COMPARE(reader.names_at(time_left).last(), QString());
+    // The program's name again at the end; the estimate went blank.
+    QTRY_COMPARE(reader.tree()[0].toObject().value("name").toString(), QString("Kestrova"));
+    QTRY_COMPARE(time_left_heard(), QString());
 }
 
 void AccessibilityTest::installed_program_shows_its_window()

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,14 +19,23 @@ using namespace kestrova::testing;
 
 namespace {
 
-qint64 peak_rss_kb()
+// The resident size now, and the most it has been since the last reset, in
+// kB. Growth is measured within one test: the high-water mark is reset
+// first, so nothing an earlier test did counts.
+qint64 status_kb(const QByteArray &field)
 {
     const QList<QByteArray> lines = read_all(QStringLiteral("/proc/self/status")).split('\n');
     for (const QByteArray &line : lines) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').first().toLongLong();
     }
     return -1;
+}
+
+void reset_peak_rss()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    QVERIFY(clear.open(QIODevice::WriteOnly) && clear.write("5") == 1);
 }
 
 } // namespace
@@ -47,52 +57,55 @@ void ConcurrencyTest::settings_change_and_stop_while_the_worker_runs()
         write_bytes(in.filePath(QStringLiteral("clip%1.mp4").arg(i)), 64, unsigned(i));
     const auto before = snapshot(in.path());
     FakeTools tools;
-    tools.add("ffprobe", probe_script(1920, 1080, 1.0));
-    tools.add("ffmpeg", "for last; do :; done; /bin/sleep 0.02; printf 'video' > \"$last\"");
+    tools.add("ffprobe", probe_script(1920, 1080, 10.0));
+    HeldEncoder encoder(tools);
 
     Batch batch(in.path(), out_a.path());
     BatchState &state = batch.state;
     DisplayRecorder &recorder = batch.recorder;
     // A plain thread: its join is visible to the thread sanitizer, which
     // cannot see the futexes behind QThread::wait.
-    std::atomic<bool> running{true};
-    std::thread worker([&] {
-        batch.run();
-        running = false;
+    std::thread worker([&] { batch.run(); });
+    // A failed check below leaves through here too: the worker is stopped
+    // and joined first.
+    const auto ending = qScopeGuard([&] {
+        state.abort_flag = true;
+        encoder.release();
+        if (worker.joinable())
+            worker.join();
     });
 
-    // The window's side: the user flips the maximum and the output folder.
-    int flips = 0;
-    while (recorder.total_texts().size() < 10) {
-        state.set_resolution_choice(flips % 2 ? QStringLiteral("720") : QStringLiteral("1080"));
-        state.set_output_folder(flips % 2 ? out_b.path() : out_a.path());
-        ++flips;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        if (!running) // it must still be running here; join before failing
-            break;
+    // The window's side: while each of ten files is under way, the user
+    // flips the maximum and the output folder; then STOP during the tenth.
+    constexpr int files = 10;
+    for (int n = 1; n <= files; ++n) {
+        QVERIFY(encoder.wait_until_started(n));
+        state.set_resolution_choice(n % 2 ? QStringLiteral("720") : QStringLiteral("1080"));
+        state.set_output_folder(n % 2 ? out_b.path() : out_a.path());
+        if (n < files)
+            encoder.release(n);
     }
-    const bool ran_long_enough = running;
     state.abort_flag = true;
     worker.join();
-    QVERIFY(ran_long_enough);
 
     const QList<DisplayRecorder::Message> messages = recorder.messages();
     QCOMPARE(messages.size(), 1);
     QCOMPARE(messages[0].title, QString("Stopped"));
-    int begun = 0;
-    for (const QString &status : recorder.statuses())
-        begun += status.startsWith("Encoding ");
+    // Each file took the settings of its start: the first the batch's own,
+    // every later one those set while the one before it ran.
+    const QStringList arguments = encoder.arguments();
+    QCOMPARE(arguments.size(), files);
+    for (int n = 1; n <= files; ++n) {
+        const bool odd_before = n > 1 && (n - 1) % 2;
+        const QString scale = n == 1 ? "scale=1280:720" : odd_before ? "scale=1280:720" : "scale=1920:1080";
+        const QString folder = n == 1 ? out_a.path() : odd_before ? out_b.path() : out_a.path();
+        QVERIFY2(arguments[n - 1].contains(scale) && arguments[n - 1].contains(folder + "/."), qPrintable(arguments[n - 1]));
+    }
+    // The counts add up to the files begun; only the file in hand failed.
+    QCOMPARE(messages[0].text, QString("Encoding stopped.\n\nCompleted: %1\nFailed: 1").arg(files - 1));
     const int outputs = int(QDir(out_a.path()).entryList(QDir::Files).size()
                             + QDir(out_b.path()).entryList(QDir::Files).size());
-    QVERIFY(begun < 40);
-    // The counts add up to the files begun; only the file in hand can fail.
-    const QStringList counts = messages[0].text.split('\n');
-    QCOMPARE(counts.size(), 4);
-    const int completed = counts[2].section(": ", 1).toInt();
-    const int failed = counts[3].section(": ", 1).toInt();
-    QCOMPARE(completed + failed, begun);
-    QVERIFY(failed <= 1);
-    QCOMPARE(outputs, completed);
+    QCOMPARE(outputs, files - 1);
     QCOMPARE(recorder.statuses().last(), QString("Stopped by user."));
     QCOMPARE(snapshot(in.path()), before);
 }
@@ -111,9 +124,10 @@ void ConcurrencyTest::flood_of_progress_lines_is_read_to_the_end()
                         "printf 'frame=2 time=00:00:10.00\\r' >&2\n"
                         "printf 'video' > \"$last\"");
     Batch batch(in.path(), out.path());
-    const qint64 peak_before = peak_rss_kb();
+    reset_peak_rss();
+    const qint64 before_kb = status_kb("VmRSS");
     batch.run();
-    const qint64 growth_mb = (peak_rss_kb() - peak_before) / 1024;
+    const qint64 growth_mb = (status_kb("VmHWM") - before_kb) / 1024;
 
     QCOMPARE(batch.counts().successful, 1);
     // Only changes reach the window: 10%, then the last line's 100%, then 0%.
@@ -125,13 +139,19 @@ void ConcurrencyTest::flood_of_progress_lines_is_read_to_the_end()
 
 void ConcurrencyTest::stop_counts_by_the_encoders_answer_data()
 {
-    QTest::addColumn<QByteArray>("on_term"); // the fake encoder's answer to SIGTERM
+    QTest::addColumn<QByteArray>("on_term"); // how the fake encoder waits, and answers SIGTERM
     QTest::addColumn<QString>("counts");
-    QTest::newRow("finishes its file, status 0") << QByteArray("printf 'video' > \"$last\"; exit 0")
-                                                 << "Completed: 1\nFailed: 0";
-    QTest::newRow("ends with status 255") << QByteArray("printf 'half' > \"$last\"; exit 255")
-                                          << "Completed: 0\nFailed: 1";
-    QTest::newRow("ignores it, killed after the grace") << QByteArray("") << "Completed: 0\nFailed: 1";
+    // The sleeper stands for the encode under way: it lasts until the
+    // signal comes, however long that takes.
+    QTest::newRow("finishes its file, status 0")
+        << QByteArray("trap 'kill $!; printf video > \"$last\"; exit 0' TERM; sleep 600 & wait")
+        << "Completed: 1\nFailed: 0";
+    QTest::newRow("ends with status 255")
+        << QByteArray("trap 'kill $!; printf half > \"$last\"; exit 255' TERM; sleep 600 & wait")
+        << "Completed: 0\nFailed: 1";
+    // The ignored signal is passed on to the sleeper, which the kill ends.
+    QTest::newRow("ignores it, killed after the grace") << QByteArray("trap '' TERM; exec sleep 600")
+                                                         << "Completed: 0\nFailed: 1";
 }
 
 void ConcurrencyTest::stop_counts_by_the_encoders_answer()
@@ -145,9 +165,7 @@ void ConcurrencyTest::stop_counts_by_the_encoders_answer()
     FakeTools tools;
     tools.add("ffprobe", probe_script(320, 180, 10.0));
     tools.add("ffmpeg", "for last; do :; done\n"
-                        "trap '" + on_term + "' TERM\n"
-                        "printf 'frame=1 time=00:00:01.00\\r' >&2\n"
-                        "/bin/sleep 5 & wait");
+                        "printf 'frame=1 time=00:00:01.00\\r' >&2\n" + on_term);
     Batch batch(in.path(), out.path());
     std::thread worker([&] { batch.run(); });
     const bool progressed = QTest::qWaitFor([&] { return !batch.recorder.file_texts().isEmpty(); }, 20000);
@@ -156,7 +174,6 @@ void ConcurrencyTest::stop_counts_by_the_encoders_answer()
     QVERIFY(progressed);
     QCOMPARE(batch.recorder.messages().size(), 1);
     QCOMPARE(batch.recorder.messages()[0].text, "Encoding stopped.\n\n" + counts);
-    // The fake's own sleeper is not our child; only the encoder is.
     QVERIFY(!child_commands().contains("ffmpeg"));
     QCOMPARE(snapshot(in.path()), before);
 }

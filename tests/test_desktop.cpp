@@ -203,7 +203,7 @@ void DesktopTest::portal_request_lasts_the_batch()
     tools.add("ffprobe", probe_script(320, 180, 1.0));
     tools.add("ffmpeg", "[ \"$1\" = -version ] && exit 0\n"
                         "for last; do :; done\n"
-                        "while [ -e '" + hold.toUtf8() + "' ]; do /bin/sleep 0.02; done\n"
+                        "while [ -e '" + hold.toUtf8() + "' ]; do sleep 0.02; done\n"
                         "printf 'video' > \"$last\"");
     auto w = std::make_unique<Window>();
     w->set_folders(in.path(), out.path());

@@ -291,6 +291,7 @@ void DrivesTest::long_name_not_utf8_gets_a_short_temporary_name()
     // A 246-byte Latin-1 name: its 254-byte output fits the drive's limit,
     // while its temporary name spelled in ASCII would not.
     QTemporaryDir in, out;
+    const RemovedByBytes in_gone(in.path()), out_gone(out.path());
     const std::string stem = "caf\xe9-" + std::string(237, 'x');
     const std::string name = stem + ".mp4";
     QCOMPARE(int(name.size()), 246);
@@ -310,9 +311,6 @@ void DrivesTest::long_name_not_utf8_gets_a_short_temporary_name()
     QCOMPARE(batch.counts().successful, 1);
     QVERIFY(fs::is_regular_file(output.native()));
     QCOMPARE(int(std::distance(fs::directory_iterator(folder), fs::directory_iterator())), 1);
-    // QDir cannot remove names it cannot decode.
-    fs::remove_all(folder);
-    fs::remove_all(QFile::encodeName(in.path()).toStdString());
 }
 
 void DrivesTest::killed_program_takes_its_encoder_and_leaves_nothing_for_long()

@@ -72,12 +72,6 @@ private:
     int fd_ = -1;
 };
 
-void write_text(const QString &path, const QByteArray &text)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(text) == text.size());
-}
-
 // A small file system of its own, mounted for one test (needs root).
 class Mount
 {
@@ -292,6 +286,7 @@ void EncodeTest::names_in_any_bytes_encode()
 {
     // "café.mp4" as an older Latin-1 system wrote it: not valid UTF-8.
     QTemporaryDir in, out;
+    const RemovedByBytes in_gone(in.path()), out_gone(out.path());
     const fs::path source = fs::path(QFile::encodeName(in.path()).toStdString()) / "caf\xe9.mp4";
     fs::copy_file(QFile::encodeName(clip("long.mkv")).toStdString(), source);
     Batch batch(in.path(), out.path());
@@ -426,7 +421,7 @@ void EncodeTest::folders_vanish_mid_batch()
     FakeTools tools;
     tools.add("ffprobe", "if [ ! -e '" + marks.filePath("gone").toUtf8() + "' ]; then\n"
                          "  touch '" + marks.filePath("gone").toUtf8() + "'\n"
-                         "  /bin/rm -rf '" + (input ? in : out).toUtf8() + "'\n"
+                         "  rm -rf '" + (input ? in : out).toUtf8() + "'\n"
                          "fi\n"
                          "exec '" + real_tool("ffprobe").toUtf8() + "' \"$@\"");
     Batch batch(in, out);
@@ -529,7 +524,7 @@ void EncodeTest::probe_faults_still_encode_data()
     QTest::newRow("not its answer") << QByteArray("echo 'hello'") << "Could not get video info for" << QSize(1280, 760);
     QTest::newRow("exit status 1") << probe_script(1920, 1080, 1) + "; exit 1" << "Could not get video info for"
                                    << QSize(1280, 760);
-    QTest::newRow("hangs past its limit") << QByteArray("exec /bin/sleep 30") << "Error getting video info: timed out"
+    QTest::newRow("hangs past its limit") << QByteArray("exec sleep 30") << "Error getting video info: timed out"
                                           << QSize(1280, 760);
 }
 
@@ -543,6 +538,7 @@ void EncodeTest::probe_faults_still_encode()
     const auto before = snapshot(in.path());
     FakeTools tools(false);
     tools.link_real("ffmpeg");
+    tools.link_real("sleep");
     if (!script.isEmpty())
         tools.add("ffprobe", script);
     Batch batch(in.path(), out.path());

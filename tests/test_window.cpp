@@ -240,7 +240,7 @@ void WindowTest::ffmpeg_not_found_box_data()
 {
     QTest::addColumn<QByteArray>("script"); // empty: no ffmpeg on PATH
     QTest::newRow("missing") << QByteArray();
-    QTest::newRow("hangs past its limit") << QByteArray("exec /bin/sleep 600");
+    QTest::newRow("hangs past its limit") << QByteArray("exec sleep 600");
 }
 
 void WindowTest::ffmpeg_not_found_box()
@@ -250,6 +250,7 @@ void WindowTest::ffmpeg_not_found_box()
     QVERIFY(QFile::copy(clip("small.mp4"), in.filePath("a.mp4")));
     const auto before = snapshot(in.path());
     FakeTools tools(false);
+    tools.link_real("sleep");
     if (!script.isEmpty())
         tools.add("ffmpeg", script);
     Window w;
@@ -444,7 +445,7 @@ void WindowTest::encoder_check_leaves_the_window_answering()
     tools.add("ffprobe", probe_script(320, 180, 1.0));
     tools.add("ffmpeg", "if [ \"$1\" = -version ]; then\n"
                         "  touch '" + checking + "'\n"
-                        "  while [ ! -e '" + release + "' ]; do /bin/sleep 0.02; done; exit 0\n"
+                        "  while [ ! -e '" + release + "' ]; do sleep 0.02; done; exit 0\n"
                         "fi\n"
                         "for last; do :; done; printf 'video' > \"$last\"");
     Window w;
@@ -481,7 +482,7 @@ void WindowTest::second_batch_keeps_the_overall_display_until_its_first_file()
     tools.add("ffprobe", probe_script(320, 180, 1.0));
     tools.add("ffmpeg", "[ \"$1\" = -version ] && exit 0\n"
                         "for last; do :; done\n"
-                        "while [ -e '" + marks.filePath("hold").toUtf8() + "' ]; do /bin/sleep 0.02; done\n"
+                        "while [ -e '" + marks.filePath("hold").toUtf8() + "' ]; do sleep 0.02; done\n"
                         "printf 'video' > \"$last\"");
     Window w;
     ModalAnswerer answerer;
@@ -522,7 +523,7 @@ void WindowTest::closing_during_a_batch_ends_everything()
     FakeTools tools;
     tools.add("ffmpeg", "[ \"$1\" = -version ] && exit 0\n"
                         "for last; do :; done; printf 'half' > \"$last\"\n"
-                        "trap '' TERM; exec /bin/sleep 600");
+                        "trap '' TERM; exec sleep 600");
     auto w = std::make_unique<Window>();
     w->set_folders(in.path(), out.path());
     w->click("start_button");

@@ -1,6 +1,7 @@
 #include "child_process.h"
 
 #include "diagnostics.h"
+#include "ffmpeg_tools.h"
 #include "file_system.h"
 
 #include <QDeadlineTimer>
@@ -17,12 +18,10 @@
 namespace kestrova {
 
 #ifdef Q_OS_WIN
-namespace {
-
 // One job for every child of the program, closed by Windows when the program
 // ends however it ends (a crash, Task Manager): the job's last handle goes,
 // and with it every process in it.
-HANDLE children_job()
+void *children_job()
 {
     static const HANDLE job = [] {
         const HANDLE made = CreateJobObjectW(nullptr, nullptr);
@@ -43,8 +42,6 @@ HANDLE children_job()
     }();
     return job;
 }
-
-} // namespace
 #endif
 
 void prepare_child(QProcess &process)
@@ -84,6 +81,15 @@ void prepare_child(QProcess &process)
 #else
     Q_UNUSED(process);
 #endif
+}
+
+void start_encoder_check(QProcess &process)
+{
+    prepare_child(process);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(ffmpeg_program, encoder_check_arguments(), QIODevice::ReadOnly);
 }
 
 CapturedRun run_captured(const QString &program, const QStringList &arguments, int time_limit_ms,

@@ -21,6 +21,16 @@ namespace kestrova {
 // killed if the thread that started it dies.
 void prepare_child(QProcess &process);
 
+// Starts "ffmpeg -version" with nothing read or written: the check before a
+// batch that the tool can be run. The caller waits for it as it likes.
+void start_encoder_check(QProcess &process);
+
+#ifdef Q_OS_WIN
+// The job object (a HANDLE) that every child joins and that Windows closes,
+// ending them, when the program ends; null when it could not be made.
+void *children_job();
+#endif
+
 struct CapturedRun {
     bool started = false;   // the program could be started
     bool finished = false;  // it ended on its own within the limit

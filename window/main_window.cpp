@@ -1,12 +1,12 @@
 #include "main_window.h"
 
 #include "batch/batch_run.h"
-#include "batch/desktop_report.h"
+#include "batch/encoder_check.h"
 #include "batch/file_progress.h"
-#include "batch/keep_awake.h"
-#include "tools/child_process.h"
-#include "tools/ffmpeg_tools.h"
-#include "tools/time_limits.h"
+#include "desktop/desktop_notice.h"
+#include "desktop/keep_awake.h"
+#include "desktop/taskbar_progress.h"
+#include "dialogs.h"
 
 #include <QAccessible>
 #include <QCloseEvent>
@@ -15,16 +15,12 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
-#include <QProcess>
-#include <QTimer>
 #include <QUrl>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
@@ -97,15 +93,17 @@ EncoderApp::EncoderApp(QWidget *root)
     : QObject(root)
     , root_(root)
     , awake_(std::make_unique<KeepAwake>(QStringLiteral("Encoding videos")))
-    , desktop_(std::make_unique<DesktopReport>(QStringLiteral("kestrova")))
+    , taskbar_(std::make_unique<TaskbarProgress>(root, QStringLiteral("kestrova")))
+    , notice_(std::make_unique<DesktopNotice>(root, QStringLiteral("kestrova")))
+    , check_(new EncoderCheck(this))
 {
     build_window();
+    connect(check_, &EncoderCheck::answered, this, &EncoderApp::encoder_checked);
     // Queued across threads: the worker's requests run here in the order sent.
     connect(&display_, &BatchDisplay::status_changed, this, &EncoderApp::set_status);
     connect(&display_, &BatchDisplay::file_progress_changed, this, &EncoderApp::set_file_progress);
     connect(&display_, &BatchDisplay::total_maximum_changed, this, &EncoderApp::set_total_maximum);
     connect(&display_, &BatchDisplay::total_progress_changed, this, &EncoderApp::set_total_progress);
-    connect(&display_, &BatchDisplay::repaint_requested, this, &EncoderApp::repaint_now);
     connect(&display_, &BatchDisplay::message_requested, this, &EncoderApp::show_message);
     connect(&display_, &BatchDisplay::overall_changed, this, &EncoderApp::set_overall);
     connect(&display_, &BatchDisplay::batch_ended, this, &EncoderApp::batch_ended);
@@ -213,14 +211,14 @@ void EncoderApp::build_window()
 
 void EncoderApp::select_input()
 {
-    const QString folder = QFileDialog::getExistingDirectory(root_, QStringLiteral("Select Input Folder with Videos"));
+    const QString folder = Dialogs::choose_folder(root_, QStringLiteral("Select Input Folder with Videos"));
     if (!folder.isEmpty())
         set_input_folder(folder);
 }
 
 void EncoderApp::select_output()
 {
-    const QString folder = QFileDialog::getExistingDirectory(root_, QStringLiteral("Select Output Folder"));
+    const QString folder = Dialogs::choose_folder(root_, QStringLiteral("Select Output Folder"));
     if (!folder.isEmpty())
         set_output_folder(folder);
 }
@@ -244,70 +242,37 @@ bool EncoderApp::batch_running() const
 
 bool EncoderApp::checking_encoder() const
 {
-    return check_ != nullptr;
+    return check_->running();
 }
 
 void EncoderApp::start()
 {
     if (batch_running()) {
-        QMessageBox::information(root_, QStringLiteral("Batch Running"),
-                                 QStringLiteral("A batch is already running.\n\n"
-                                                "Wait for it to finish, or press STOP to end it."));
+        Dialogs::show_box(root_, QMessageBox::Information, QStringLiteral("Batch Running"),
+                          QStringLiteral("A batch is already running.\n\n"
+                                         "Wait for it to finish, or press STOP to end it."));
         return;
     }
-    if (check_)
+    if (check_->running())
         return; // START is disabled while the check runs
     if (state_.input_folder().isEmpty() || state_.output_folder().isEmpty()) {
-        QMessageBox::warning(root_, QStringLiteral("Missing Folders"),
-                             QStringLiteral("Please select both input and output folders!"));
+        Dialogs::show_box(root_, QMessageBox::Warning, QStringLiteral("Missing Folders"),
+                          QStringLiteral("Please select both input and output folders!"));
         return;
     }
-    // The encoder check runs beside the event loop, not in it: a tool slow
-    // to answer (a cold disk, a network home) must not freeze the window.
-    // Its answer is thrown away; that it ends in time is what counts.
-    check_ = new QProcess(this);
-    prepare_child(*check_);
-    check_->setStandardInputFile(QProcess::nullDevice());
-    check_->setStandardOutputFile(QProcess::nullDevice());
-    check_->setStandardErrorFile(QProcess::nullDevice());
-    connect(check_, &QProcess::finished, this, [this] { encoder_checked(true); });
-    connect(check_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            encoder_checked(false);
-    });
-    check_limit_ = new QTimer(this);
-    check_limit_->setSingleShot(true);
-    connect(check_limit_, &QTimer::timeout, this, [this] { encoder_checked(false); });
+    // The window keeps answering while the check runs; START waits for it.
     start_button_->setEnabled(false);
-    check_limit_->start(state_.limits().encoder_check_ms);
-    check_->start(ffmpeg_program, encoder_check_arguments(), QIODevice::ReadOnly);
-}
-
-void EncoderApp::end_check()
-{
-    // Ends a check that did not answer in time (or that STOP or closing
-    // cut short); one that has ended is reaped here.
-    QProcess *check = std::exchange(check_, nullptr);
-    check->disconnect(this);
-    if (check->state() != QProcess::NotRunning) {
-        check->kill();
-        check->waitForFinished(-1);
-    }
-    check->deleteLater();
-    delete std::exchange(check_limit_, nullptr);
-    start_button_->setEnabled(true);
+    check_->start(state_.limits().encoder_check_ms);
 }
 
 void EncoderApp::encoder_checked(bool found)
 {
-    if (!check_)
-        return;
-    end_check();
+    start_button_->setEnabled(true);
     if (!found) {
-        QMessageBox::critical(root_, QStringLiteral("FFmpeg Not Found"),
-                              QStringLiteral("FFmpeg is not installed or not in system PATH.\n\n"
-                                             "Please install FFmpeg to use this program.\n"
-                                             "Download from: https://ffmpeg.org/download.html"));
+        Dialogs::show_box(root_, QMessageBox::Critical, QStringLiteral("FFmpeg Not Found"),
+                          QStringLiteral("FFmpeg is not installed or not in system PATH.\n\n"
+                                         "Please install FFmpeg to use this program.\n"
+                                         "Download from: https://ffmpeg.org/download.html"));
         return;
     }
     start_worker();
@@ -337,7 +302,7 @@ void EncoderApp::start_worker()
 void EncoderApp::show_idle()
 {
     awake_->idle();
-    desktop_->hide_progress();
+    taskbar_->hide();
     time_left_->clear();
     set_title(QStringLiteral("Kestrova"));
 }
@@ -356,8 +321,10 @@ void EncoderApp::set_title(const QString &title)
 void EncoderApp::abort()
 {
     // STOP while START is still checking the encoder: no batch begins.
-    if (check_)
-        end_check();
+    if (check_->running()) {
+        check_->cancel();
+        start_button_->setEnabled(true);
+    }
     // The worker looks at the flag at least every few tens of milliseconds
     // and ends its own encoder child: a QProcess may only be used on the
     // thread that started it.
@@ -367,7 +334,7 @@ void EncoderApp::abort()
 
 bool EncoderApp::shutdown()
 {
-    if (check_)
+    if (check_->running())
         abort();
     if (!worker_)
         return true;
@@ -394,7 +361,7 @@ bool EncoderApp::shutdown()
     QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
     // The window is going away: only what outlives it is put back.
     awake_->idle();
-    desktop_->hide_progress();
+    taskbar_->hide();
     state_.shutting_down = false;
     return true;
 }
@@ -408,6 +375,10 @@ void EncoderApp::set_file_progress(int value, const QString &text)
 {
     file_progress_->setValue(value);
     file_percent_->setText(text);
+    // Each step is painted as it comes, not only once a burst of them has
+    // been taken in.
+    file_progress_->repaint();
+    file_percent_->repaint();
 }
 
 void EncoderApp::set_total_maximum(int maximum)
@@ -425,14 +396,8 @@ void EncoderApp::set_total_progress(int value, const QString &text)
 {
     total_progress_->setValue(value);
     total_percent_->setText(text);
-}
-
-void EncoderApp::repaint_now()
-{
-    // Carry out the pending layout and paint work now instead of when the
-    // event loop is next idle; only what changed is painted again.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    total_progress_->repaint();
+    total_percent_->repaint();
 }
 
 void EncoderApp::set_overall(double fraction, const QString &time_left)
@@ -441,7 +406,7 @@ void EncoderApp::set_overall(double fraction, const QString &time_left)
     // title and the taskbar follow the running file too.
     const QString percent = percent_text(fraction * 100);
     set_title(percent + QStringLiteral(" \u2014 Kestrova"));
-    desktop_->show_progress(fraction);
+    taskbar_->show(fraction);
     time_left_->setText(time_left);
 }
 
@@ -456,7 +421,7 @@ void EncoderApp::batch_ended(const QString &title, int successful, int failed)
                   .arg(successful)
                   .arg(successful == 1 ? QStringLiteral("video") : QStringLiteral("videos"))
                   .arg(failed);
-        desktop_->notify(title, body);
+        notice_->notify(title, body);
     }
     show_idle();
 }
@@ -469,12 +434,7 @@ void EncoderApp::show_message(BatchDisplay::MessageKind kind, const QString &tit
         icon = QMessageBox::Warning;
     else if (kind == BatchDisplay::MessageKind::Error)
         icon = QMessageBox::Critical;
-    // The same box the static helpers build, plus the per-file reasons
-    // behind "Show Details..." when there are any.
-    QMessageBox box(icon, title, text, QMessageBox::Ok, root_);
-    if (!details.isEmpty())
-        box.setDetailedText(details);
-    box.exec();
+    Dialogs::show_box(root_, icon, title, text, details);
 }
 
 MainWindow::MainWindow()

@@ -11,16 +11,16 @@
 
 class QComboBox;
 class QLabel;
-class QProcess;
 class QProgressBar;
 class QPushButton;
 class QThread;
-class QTimer;
 
 namespace kestrova {
 
-class DesktopReport;
+class DesktopNotice;
+class EncoderCheck;
 class KeepAwake;
+class TaskbarProgress;
 
 // The application object: builds the window's controls on the top-level
 // window it is given, holds the settings and batch state shared with the
@@ -63,7 +63,6 @@ private slots:
     void set_file_progress(int value, const QString &text);
     void set_total_maximum(int maximum);
     void set_total_progress(int value, const QString &text);
-    void repaint_now();
     void show_message(kestrova::BatchDisplay::MessageKind kind, const QString &title, const QString &text,
                       const QString &details);
     void set_overall(double fraction, const QString &time_left);
@@ -72,7 +71,6 @@ private slots:
 private:
     void build_window();
     void encoder_checked(bool found);
-    void end_check();
     void start_worker();
     void show_idle();
     void set_title(const QString &title);
@@ -83,9 +81,9 @@ private:
     QThread *worker_ = nullptr;
     // One of each for the window's whole life: batches come and go.
     std::unique_ptr<KeepAwake> awake_;
-    std::unique_ptr<DesktopReport> desktop_;
-    QProcess *check_ = nullptr; // the running encoder check, if any
-    QTimer *check_limit_ = nullptr;
+    std::unique_ptr<TaskbarProgress> taskbar_;
+    std::unique_ptr<DesktopNotice> notice_;
+    EncoderCheck *check_; // START's check that ffmpeg runs
 
     QPushButton *start_button_ = nullptr;
     QLabel *time_left_ = nullptr;

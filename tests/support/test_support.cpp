@@ -16,6 +16,9 @@
 #include <QTest>
 
 
+#include <filesystem>
+#include <system_error>
+
 namespace kestrova::testing {
 
 namespace {
@@ -38,7 +41,7 @@ QString real_tool(const QString &name)
 {
     static const QMap<QString, QString> tools = [] {
         QMap<QString, QString> found;
-        for (const QString &tool : {QStringLiteral("ffmpeg"), QStringLiteral("ffprobe")})
+        for (const QString &tool : {QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"), QStringLiteral("sleep")})
             found.insert(tool, QStandardPaths::findExecutable(tool));
         return found;
     }();
@@ -111,6 +114,12 @@ void make_clip(const QString &path, const QString &video, double audio_seconds, 
     QVERIFY2(p.waitForFinished(120000) && p.exitCode() == 0, qPrintable(p.readAllStandardError()));
 }
 
+void write_text(const QString &path, const QByteArray &text)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(text) == text.size());
+}
+
 void write_bytes(const QString &path, qsizetype n, unsigned seed)
 {
     QRandomGenerator random(seed);
@@ -163,6 +172,17 @@ bool process_gone(qint64 pid)
 {
     const QByteArray stat = read_all(QStringLiteral("/proc/%1/stat").arg(pid));
     return stat.isEmpty() || stat.mid(stat.lastIndexOf(')') + 2, 1) == "Z";
+}
+
+RemovedByBytes::RemovedByBytes(const QString &folder)
+    : folder_(QFile::encodeName(folder).toStdString())
+{
+}
+
+RemovedByBytes::~RemovedByBytes()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
 }
 
 bool index_before_media(const QString &path)
@@ -232,7 +252,7 @@ HeldEncoder::HeldEncoder(FakeTools &tools)
                                         "echo \"$*\" >> arguments\n"
                                         "echo $$ >> started\n"
                                         "n=0; while read -r _; do n=$((n + 1)); done < started\n"
-                                        "while [ ! -e release-all ] && [ ! -e release-$n ]; do /bin/sleep 0.02; done\n"
+                                        "while [ ! -e release-all ] && [ ! -e release-$n ]; do sleep 0.02; done\n"
                                         "printf 'frame=10 time=00:00:10.00\\r' >&2");
 }
 
@@ -379,6 +399,12 @@ QStringList Batch::details() const
     if (messages.isEmpty() || messages.last().details.isEmpty())
         return {};
     return messages.last().details.split(QLatin1Char('\n'));
+}
+
+QString Batch::text() const
+{
+    const QList<DisplayRecorder::Message> messages = recorder.messages();
+    return messages.isEmpty() ? QString() : messages.last().text;
 }
 
 void set_limit(BatchState &state, int TimeLimits::*limit, int ms)

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <mutex>
+#include <string>
 
 // Helpers shared by the test programs: real clips made with the real ffmpeg,
 // fake tools put first on PATH, and ways to look at what a batch did.
@@ -28,8 +29,9 @@ inline constexpr bool memory_is_measurable = false;
 inline constexpr bool memory_is_measurable = true;
 #endif
 
-// The real tool of that name on PATH, found once before any test puts fakes
-// in front of it.
+// The real tool of that name on PATH (ffmpeg, ffprobe, or sleep for fakes
+// on a PATH of their own), found once before any test puts fakes in front
+// of it.
 QString real_tool(const QString &name);
 
 // The shared clips, each made with the real ffmpeg on first use and kept
@@ -49,6 +51,9 @@ QByteArray probe_script(int width, int height, double duration);
 // (codec, metadata). Audio (a sine tone) is added when audio_seconds > 0.
 void make_clip(const QString &path, const QString &video, double audio_seconds = 0,
                const QStringList &extra = {});
+
+// A file holding text.
+void write_text(const QString &path, const QByteArray &text);
 
 // A file of n pseudo-random bytes.
 void write_bytes(const QString &path, qsizetype n, unsigned seed = 1);
@@ -173,10 +178,27 @@ struct Batch {
     Counts counts() const;
     // The details of the closing box, one line per file.
     QStringList details() const;
+    // The text of the closing box, or nothing before it.
+    QString text() const;
 };
 
 // Sets one time limit of a batch, such as &TimeLimits::probe_ms.
 void set_limit(BatchState &state, int TimeLimits::*limit, int ms);
+
+// Removes a folder by its bytes when the test leaves the scope, passed or
+// failed: QTemporaryDir takes names for text and cannot remove those that
+// are not valid UTF-8.
+class RemovedByBytes
+{
+public:
+    explicit RemovedByBytes(const QString &folder);
+    ~RemovedByBytes();
+    RemovedByBytes(const RemovedByBytes &) = delete;
+    RemovedByBytes &operator=(const RemovedByBytes &) = delete;
+
+private:
+    std::string folder_;
+};
 
 // Byte-for-byte snapshot of every file in a folder, to prove nothing changed.
 QMap<QString, QByteArray> snapshot(const QString &folder);

@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -11,26 +10,17 @@ namespace kestrova::testing {
 
 ModalAnswerer::ModalAnswerer()
 {
-    connect(&timer_, &QTimer::timeout, this, &ModalAnswerer::answer);
-    timer_.start(10);
+    Dialogs::answer_boxes_with([this](const ShownBox &box) { boxes_.append(box); });
+    Dialogs::answer_choosers_with([this](const QString &title) {
+        chooser_titles_.append(title);
+        return folder_answers_.isEmpty() ? QString() : folder_answers_.takeFirst();
+    });
 }
 
-void ModalAnswerer::answer()
+ModalAnswerer::~ModalAnswerer()
 {
-    QWidget *modal = QApplication::activeModalWidget();
-    if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-        boxes_.append({box->windowTitle(), box->text(), box->icon(), box->detailedText()});
-        box->done(QMessageBox::Ok);
-    } else if (auto *chooser = qobject_cast<QFileDialog *>(modal)) {
-        chooser_titles_.append(chooser->windowTitle());
-        const QString folder = folder_answers_.isEmpty() ? QString() : folder_answers_.takeFirst();
-        if (folder.isEmpty()) {
-            chooser->reject();
-        } else {
-            chooser->setDirectory(folder);
-            static_cast<QDialog *>(chooser)->accept(); // reaches QFileDialog::accept
-        }
-    }
+    Dialogs::answer_boxes_with({});
+    Dialogs::answer_choosers_with({});
 }
 
 bool ModalAnswerer::wait_for_boxes(int count, int timeout_ms)

@@ -1,45 +1,41 @@
 #pragma once
 
+#include "window/dialogs.h"
 #include "window/main_window.h"
 
 #include <QList>
 #include <QMessageBox>
-#include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 #include <QWidget>
 
 #include <memory>
 
-// Drives the real window in a test: answers its modal boxes and folder
-// choosers from a timer (they run their own event loop, so the test's code
-// does not get control back until they close).
+// Drives the real window in a test: answers its boxes and folder choosers
+// through the window's own seam for them, so no modal widget is ever shown
+// or hunted for.
 
 namespace kestrova::testing {
 
-class ModalAnswerer : public QObject
+class ModalAnswerer
 {
-    Q_OBJECT
 public:
-    struct Box {
-        QString title;
-        QString text;
-        QMessageBox::Icon icon;
-        QString details; // behind "Show Details..."
-    };
+    using Box = ShownBox;
 
     ModalAnswerer();
+    ~ModalAnswerer();
+    ModalAnswerer(const ModalAnswerer &) = delete;
+    ModalAnswerer &operator=(const ModalAnswerer &) = delete;
+
     // The next folder chooser picks this folder; an empty text cancels it.
     void answer_folder(const QString &folder) { folder_answers_.append(folder); }
     QList<Box> boxes() const { return boxes_; }
     QStringList chooser_titles() const { return chooser_titles_; }
-    // Waits up to timeout_ms for a count-th box and answers the last one.
+    // Lets the event loop run until a count-th box has come (the worker's
+    // boxes arrive as queued requests), for up to timeout_ms.
     bool wait_for_boxes(int count, int timeout_ms = 30000);
 
 private:
-    void answer();
-    QTimer timer_;
     QList<Box> boxes_;
     QStringList folder_answers_;
     QStringList chooser_titles_;

@@ -44,7 +44,7 @@ void WindowsBatchTest::three_files_with_progress()
     Scenario scenario;
     QTemporaryDir in, out;
     for (const char *name : {"a.mp4", "b.mkv", "c.mov"})
-        write_file(in.filePath(name), "source");
+        write_text(in.filePath(name), "source");
     Batch batch(in.path(), out.path());
     batch.run();
     QCOMPARE(batch.text(), "All videos processed!\n\nSuccessfully encoded: 3\nFailed: 0\n\nOutput folder: " + out.path());
@@ -52,19 +52,19 @@ void WindowsBatchTest::three_files_with_progress()
     QCOMPARE(read_all(out.filePath("a_encoded.mp4")),
              "video from " + (Path::from_text(in.path()) / Path::from_text("a.mp4")).text().toUtf8());
     // 5 of 10 seconds, then 10 of 10, then back to 0 after each file.
-    QCOMPARE(batch.file_texts.count("50%"), 3);
-    QCOMPARE(batch.file_texts.last(), QString("0%"));
+    QCOMPARE(batch.recorder.file_texts().count("50%"), 3);
+    QCOMPARE(batch.recorder.file_texts().last(), QString("0%"));
 }
 
 void WindowsBatchTest::failures_say_why()
 {
     Scenario scenario;
     QTemporaryDir in, out;
-    write_file(in.filePath("noise.mp4"), "noise");
+    write_text(in.filePath("noise.mp4"), "noise");
     scenario.set("fail");
     Batch failing(in.path(), out.path());
     failing.run();
-    QCOMPARE(failing.detail(), QString("noise.mp4: not a video ffmpeg can read (Invalid data found when processing input)"));
+    QCOMPARE(failing.details().join(QLatin1Char(10)), QString("noise.mp4: not a video ffmpeg can read (Invalid data found when processing input)"));
     QCOMPARE(entries(out.path()), QStringList());
 
     // A probe that never answers costs its limit, and the file is still encoded.
@@ -75,7 +75,7 @@ void WindowsBatchTest::failures_say_why()
     limits.probe_ms = 300;
     hung.state.set_limits(limits);
     hung.run();
-    QCOMPARE(hung.detail(), QString("noise.mp4: encoded without scaling, because it could not be measured"));
+    QCOMPARE(hung.details().join(QLatin1Char(10)), QString("noise.mp4: encoded without scaling, because it could not be measured"));
     QCOMPARE(entries(out.path()), QStringList{"noise_encoded.mp4"});
 }
 
@@ -83,8 +83,8 @@ void WindowsBatchTest::stop_ends_a_held_encoder()
 {
     Scenario scenario;
     QTemporaryDir in, out;
-    write_file(in.filePath("a.mp4"), "source");
-    write_file(out.filePath("a_encoded.mp4"), "an earlier encode");
+    write_text(in.filePath("a.mp4"), "source");
+    write_text(out.filePath("a_encoded.mp4"), "an earlier encode");
     scenario.set("hold");
     Batch batch(in.path(), out.path());
     // A QThread, as the program's worker is: Windows pipes report to the
@@ -107,10 +107,10 @@ void WindowsBatchTest::names_outside_the_ansi_code_page()
     Scenario scenario;
     QTemporaryDir in, out;
     const QString name = QStringLiteral("\u041f\u0440\u0438\u0432\u0435\u0442 \u4e16\u754c \U0001F3AC.mp4");
-    write_file(in.filePath(name), "source");
+    write_text(in.filePath(name), "source");
     Batch batch(in.path(), out.path());
     batch.run();
-    QVERIFY2(batch.text().contains("Successfully encoded: 1\nFailed: 0"), qPrintable(batch.text() + batch.detail()));
+    QVERIFY2(batch.text().contains("Successfully encoded: 1\nFailed: 0"), qPrintable(batch.text() + batch.details().join(QLatin1Char(10))));
     const QString output = QStringLiteral("\u041f\u0440\u0438\u0432\u0435\u0442 \u4e16\u754c \U0001F3AC_encoded.mp4");
     QCOMPARE(entries(out.path()), QStringList{output});
     // The name reached ffmpeg whole, as its argument.
@@ -136,7 +136,7 @@ void WindowsBatchTest::an_output_that_cannot_be_replaced_says_why()
     QFETCH(QString, reason);
     Scenario scenario;
     QTemporaryDir in, out;
-    write_file(in.filePath("a.mp4"), "source");
+    write_text(in.filePath("a.mp4"), "source");
     const QString older = out.filePath("a_encoded.mp4");
     const auto native = [](const QString &path) {
         return reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16());
@@ -145,7 +145,7 @@ void WindowsBatchTest::an_output_that_cannot_be_replaced_says_why()
     if (in_the_way == "folder") {
         QVERIFY(QDir(out.path()).mkdir("a_encoded.mp4"));
     } else {
-        write_file(older, "an earlier encode");
+        write_text(older, "an earlier encode");
         if (in_the_way == "read-only") {
             if (under_wine())
                 QSKIP("Wine replaces a read-only file in a rename where Windows refuses; the reason is checked "
@@ -162,7 +162,7 @@ void WindowsBatchTest::an_output_that_cannot_be_replaced_says_why()
     batch.run();
     if (player != INVALID_HANDLE_VALUE)
         CloseHandle(player);
-    QCOMPARE(batch.detail(), "a.mp4: " + reason);
+    QCOMPARE(batch.details().join(QLatin1Char(10)), "a.mp4: " + reason);
     QCOMPARE(entries(out.path()), QStringList{"a_encoded.mp4"});
     if (in_the_way != "folder") {
         QCOMPARE(read_all(older), QByteArray("an earlier encode"));
@@ -185,7 +185,9 @@ void WindowsBatchTest::children_are_hidden_and_die_with_the_program()
     BOOL in_job = FALSE;
     const HANDLE handle = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(child.processId()));
     if (handle) {
-        IsProcessInJob(handle, nullptr, &in_job);
+        // In the program's own job: a test runner may run everything in a
+        // job of its own, which children join as well.
+        IsProcessInJob(handle, static_cast<HANDLE>(children_job()), &in_job);
         CloseHandle(handle);
     }
     QVERIFY(child.waitForFinished());

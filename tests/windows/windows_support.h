@@ -1,10 +1,9 @@
 #pragma once
 
-// What the Windows tests share: the fake tools first on PATH, a scenario
-// folder that tells them what to do, and a batch run with all it reported.
+// What the Windows tests add to the shared helpers: the fake tools first
+// on PATH and a scenario folder that tells them what to do.
 
-#include "batch/batch_run.h"
-#include "batch/batch_state.h"
+#include "support/test_support.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,8 +11,6 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
-
-#include <mutex>
 
 #include <windows.h>
 
@@ -73,65 +70,5 @@ private:
     }
     QTemporaryDir dir_;
 };
-
-// One batch through the real worker body, with what it reported.
-struct Batch {
-    BatchState state;
-    BatchDisplay display;
-    mutable std::mutex lock;
-    QStringList file_texts;
-    QStringList titles;
-    QStringList texts;
-    QStringList details;
-
-    Batch(const QString &input, const QString &output)
-    {
-        state.set_input_folder(input);
-        state.set_output_folder(output);
-        state.set_resolution_choice("720");
-        QObject::connect(&display, &BatchDisplay::file_progress_changed, &display, [this](int, const QString &t) {
-            std::lock_guard guard(lock);
-            file_texts << t;
-        }, Qt::DirectConnection);
-        QObject::connect(&display, &BatchDisplay::message_requested, &display,
-                         [this](BatchDisplay::MessageKind, const QString &title, const QString &text,
-                                const QString &detail) {
-                             std::lock_guard guard(lock);
-                             titles << title;
-                             texts << text;
-                             details << detail;
-                         }, Qt::DirectConnection);
-    }
-    void run() { process(state, display); }
-    QString text() const
-    {
-        std::lock_guard guard(lock);
-        return texts.isEmpty() ? QString() : texts.last();
-    }
-    QString detail() const
-    {
-        std::lock_guard guard(lock);
-        return details.isEmpty() ? QString() : details.last();
-    }
-};
-
-inline QByteArray read_all(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-inline void write_file(const QString &path, const QByteArray &content)
-{
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(content);
-}
-
-// Every entry of a folder, hidden ones too.
-inline QStringList entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
 
 } // namespace kestrova::testing

@@ -1,50 +1,44 @@
-#include "desktop_report.h"
+#include "desktop_notice.h"
 
-#include <utility>
+#include <QWidget>
 
 #if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QDBusVariant>
 #include <QStringList>
 #include <QVariantMap>
+#elif defined(Q_OS_WIN)
+#include <QApplication>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+#include <windows.h>
 #endif
 
 namespace kestrova {
 
-struct DesktopReport::State {
+struct DesktopNotice::State {
     QString desktop_id;
     quint32 notice_id = 0; // the notification server's id of our last notice
-    bool progress_shown = false;
+#ifdef Q_OS_WIN
+    std::unique_ptr<QSystemTrayIcon> tray;
+#endif
 };
 
-DesktopReport::DesktopReport(const QString &desktop_id)
-    : state_(std::make_shared<State>())
+DesktopNotice::DesktopNotice(QWidget *window, const QString &desktop_id)
+    : window_(window)
+    , state_(std::make_shared<State>())
 {
     state_->desktop_id = desktop_id;
 }
 
-DesktopReport::~DesktopReport()
-{
-    hide_progress();
-}
+DesktopNotice::~DesktopNotice() = default;
 
 #if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
 
 namespace {
-
-// The launcher entry signal of Unity, which KDE Plasma, Ubuntu Dock, Dash to
-// Dock and Plank all follow: the entry is named by its desktop file.
-void launcher_update(const QString &desktop_id, const QVariantMap &properties)
-{
-    QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/com/canonical/unity/launcherentry/kestrova"),
-                                                     QStringLiteral("com.canonical.Unity.LauncherEntry"),
-                                                     QStringLiteral("Update"));
-    signal << QStringLiteral("application://%1.desktop").arg(desktop_id) << properties;
-    QDBusConnection::sessionBus().send(signal);
-}
 
 // Where no notification server runs (a sandbox), the desktop portal carries
 // the notice; its notices are named by us, so the same name replaces.
@@ -61,21 +55,7 @@ void notify_through_portal(const QString &title, const QString &body)
 
 } // namespace
 
-void DesktopReport::show_progress(double fraction)
-{
-    state_->progress_shown = true;
-    launcher_update(state_->desktop_id, {{QStringLiteral("progress"), qBound(0.0, fraction, 1.0)},
-                                         {QStringLiteral("progress-visible"), true}});
-}
-
-void DesktopReport::hide_progress()
-{
-    if (!std::exchange(state_->progress_shown, false))
-        return;
-    launcher_update(state_->desktop_id, {{QStringLiteral("progress"), 0.0}, {QStringLiteral("progress-visible"), false}});
-}
-
-void DesktopReport::notify(const QString &title, const QString &body)
+void DesktopNotice::notify(const QString &title, const QString &body)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
@@ -98,13 +78,42 @@ void DesktopReport::notify(const QString &title, const QString &body)
                      });
 }
 
+#elif defined(Q_OS_WIN)
+
+void DesktopNotice::notify(const QString &title, const QString &body)
+{
+    // The taskbar button flashes until the window is next brought forward.
+    FLASHWINFO flash{};
+    flash.cbSize = sizeof flash;
+    flash.hwnd = reinterpret_cast<HWND>(window_->winId());
+    flash.dwFlags = FLASHW_TRAY | FLASHW_TIMERNOFG;
+    FlashWindowEx(&flash);
+    // A tray icon's message is a toast on Windows 10 and 11; the icon is
+    // there only while the notice is, and one icon serves every notice, so
+    // a later one replaces the earlier.
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    if (!state_->tray) {
+        state_->tray = std::make_unique<QSystemTrayIcon>(QApplication::windowIcon());
+        state_->tray->setToolTip(QStringLiteral("Kestrova"));
+        QObject::connect(state_->tray.get(), &QSystemTrayIcon::messageClicked, window_, [window = window_] {
+            window->showNormal();
+            window->activateWindow();
+        });
+    }
+    constexpr int shown_ms = 10000;
+    state_->tray->show();
+    state_->tray->showMessage(title, body, QSystemTrayIcon::Information, shown_ms);
+    QTimer::singleShot(shown_ms, window_, [state = std::weak_ptr<State>(state_)] {
+        if (const auto alive = state.lock(); alive && alive->tray)
+            alive->tray->hide();
+    });
+}
+
 #else
 
-// Other systems: the taskbar and notices of Windows and macOS are not
-// spoken to yet; the batch goes on the same.
-void DesktopReport::show_progress(double) {}
-void DesktopReport::hide_progress() {}
-void DesktopReport::notify(const QString &, const QString &) {}
+// macOS: notices are not spoken to yet; the batch goes on the same.
+void DesktopNotice::notify(const QString &, const QString &) {}
 
 #endif
 
