@@ -1,6 +1,9 @@
 #include "window/main_window.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QList>
 
@@ -72,9 +75,37 @@ int main(int argc, char *argv[])
         icon.addFile(QStringLiteral(":/icons/kestrova-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("kestrova"), icon));
 
+    QApplication::setApplicationVersion(QStringLiteral(KESTROVA_VERSION));
+    // kestrova [INPUT_FOLDER [OUTPUT_FOLDER]]: opens with those folders
+    // chosen (a file manager's "Open with" hands over a folder); it does not
+    // start by itself.
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Re-encodes a folder of videos for TV and computer playback. "
+                                                    "Without a display, use kestrova-cli."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("INPUT_FOLDER"), QStringLiteral("The folder of videos to encode."));
+    parser.addPositionalArgument(QStringLiteral("OUTPUT_FOLDER"), QStringLiteral("Where the MP4 files go."));
+    parser.process(app);
+
     // The window builds the application object on itself and ends a running
     // batch when it is closed, before the controls it reports to go away.
     kestrova::MainWindow window;
+    const QStringList folders = parser.positionalArguments();
+    for (int i = 0; i < folders.size() && i < 2; ++i) {
+        // A file stands for its folder, as on a drop.
+        const QFileInfo given(folders[i]);
+        const QString folder = given.isDir() ? given.absoluteFilePath() : given.exists() ? given.absolutePath()
+                                                                                          : QString();
+        if (folder.isEmpty()) {
+            std::fprintf(stderr, "Kestrova: no folder %s\n", qPrintable(folders[i]));
+            continue;
+        }
+        if (i == 0)
+            window.app()->set_input_folder(QDir::cleanPath(folder));
+        else
+            window.app()->set_output_folder(QDir::cleanPath(folder));
+    }
     window.show();
     return app.exec();
 }

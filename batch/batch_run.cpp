@@ -54,6 +54,31 @@ bool is_supported(const QString &name)
     return false;
 }
 
+quint64 name_hash(const Path &name)
+{
+    // FNV-1a over the name's UTF-8 bytes (its own bytes on POSIX), so every
+    // machine and system puts a name in the same shard.
+#ifdef Q_OS_WIN
+    const QByteArray bytes = name.text().toUtf8();
+#else
+    const std::string &native = name.native().native();
+    const QByteArray bytes = QByteArray::fromRawData(native.data(), qsizetype(native.size()));
+#endif
+    quint64 hash = 14695981039346656037ULL;
+    for (const char c : bytes) {
+        hash ^= quint64(static_cast<unsigned char>(c));
+        hash *= 1099511628211ULL;
+    }
+    return hash;
+}
+
+bool in_shard(const Path &name, int shard, int shards)
+{
+    if (shards <= 1)
+        return true;
+    return int(name_hash(name) % quint64(shards)) == shard - 1;
+}
+
 FolderListing list_folder(const Path &folder)
 {
     // Names are kept as the file system gives them: on POSIX they are bytes,
@@ -93,11 +118,21 @@ void process(BatchState &state, BatchDisplay &display)
             names.append(name);
     }
     names = without_own_outputs(names, input_folder, Path::from_text(state.output_folder()));
+    const BatchOptions options = state.options();
+    if (options.shards > 1) {
+        QList<Path> mine;
+        for (const Path &name : std::as_const(names)) {
+            if (in_shard(name, options.shard, options.shards))
+                mine.append(name);
+        }
+        names = std::move(mine);
+    }
 
     const int total = int(names.size());
+    emit display.batch_started(total);
     if (total == 0) {
         emit display.status_changed(QStringLiteral("No video files found in input folder!"));
-        emit display.batch_ended(QStringLiteral("No Videos Found"), 0, 0);
+        emit display.batch_ended(QStringLiteral("No Videos Found"), 0, 0, 0);
         emit display.message_requested(BatchDisplay::MessageKind::Information,
                                        QStringLiteral("No Videos Found"),
                                        QStringLiteral("No supported video files found.\n\nSupported formats: ")
@@ -109,6 +144,7 @@ void process(BatchState &state, BatchDisplay &display)
     emit display.total_maximum_changed(total);
     int successful = 0;
     int failed = 0;
+    int already_done = 0;
     // One line per file the user should hear about, for the closing box.
     QStringList details;
     OutputGuard guard(input_folder, names, folder_ignores_case);
@@ -143,14 +179,21 @@ void process(BatchState &state, BatchDisplay &display)
         const FileJob job{input_folder / name, Path::from_text(state.output_folder()) / output_name(name),
                           state.max_resolution(), limits};
         emit display.status_changed(QStringLiteral("Encoding %1/%2: %3").arg(i).arg(total).arg(name.text()));
+        emit display.file_started(i, total, name.text());
 
         // Counted in the estimate from its start, also when it fails before
         // its probe could weigh it.
         time_left.file_started(i - 1, 0, now_ms());
         FileOutcome outcome;
+        bool done_before = false;
         if (const std::optional<QString> clash = guard.claim(job.output)) {
             write_line(QStringLiteral("Not encoding %1: %2").arg(job.input.text(), *clash));
             outcome.problem = *clash;
+        } else if (options.skip_done && output_up_to_date(job.input, job.output)) {
+            // Its output stays claimed: it is this batch's as much as a new one.
+            write_line(QStringLiteral("Not encoding %1: already done (%2 has its time)")
+                           .arg(job.input.text(), job.output.file_name().text()));
+            done_before = true;
         } else {
             FileReports reports;
             reports.measured = [&](double duration) { time_left.file_measured(duration); };
@@ -164,9 +207,16 @@ void process(BatchState &state, BatchDisplay &display)
             if (!outcome.success)
                 guard.release(job.output);
         }
-        ++(outcome.success ? successful : failed);
+        BatchDisplay::FileResult result = BatchDisplay::FileResult::AlreadyDone;
+        if (done_before) {
+            ++already_done;
+        } else {
+            ++(outcome.success ? successful : failed);
+            result = outcome.success ? BatchDisplay::FileResult::Encoded : BatchDisplay::FileResult::Failed;
+        }
         if (!outcome.problem.isEmpty())
             details.append(name.text() + QStringLiteral(": ") + outcome.problem);
+        emit display.file_finished(i, name.text(), result, outcome.problem);
 
         emit display.total_progress_changed(i, percent_text(double(i) / total * 100));
         time_left.file_finished();
@@ -176,24 +226,28 @@ void process(BatchState &state, BatchDisplay &display)
     if (!shown_time_left.isEmpty())
         emit display.overall_changed(double(shown_percent) / 100, QString());
 
+    // Sources an earlier run finished are counted apart, and only where
+    // they were looked for.
+    const QString done_line = already_done > 0 ? QStringLiteral("\nAlready done: %1").arg(already_done) : QString();
     if (state.abort_flag) {
         emit display.status_changed(QStringLiteral("Stopped by user."));
-        emit display.batch_ended(QStringLiteral("Stopped"), successful, failed);
+        emit display.batch_ended(QStringLiteral("Stopped"), successful, failed, already_done);
         emit display.message_requested(BatchDisplay::MessageKind::Information, QStringLiteral("Stopped"),
                                        QStringLiteral("Encoding stopped.\n\nCompleted: %1\nFailed: %2")
-                                           .arg(successful)
-                                           .arg(failed),
+                                               .arg(successful)
+                                               .arg(failed)
+                                           + done_line,
                                        details.join(QLatin1Char('\n')));
         return;
     }
     emit display.status_changed(QStringLiteral("Complete! %1 videos encoded.").arg(successful));
-    emit display.batch_ended(QStringLiteral("Complete!"), successful, failed);
+    emit display.batch_ended(QStringLiteral("Complete!"), successful, failed, already_done);
     emit display.message_requested(
         BatchDisplay::MessageKind::Information, QStringLiteral("Complete!"),
-        QStringLiteral("All videos processed!\n\nSuccessfully encoded: %1\nFailed: %2\n\nOutput folder: %3")
+        QStringLiteral("All videos processed!\n\nSuccessfully encoded: %1\nFailed: %2%3\n\nOutput folder: %4")
             .arg(successful)
             .arg(failed)
-            .arg(state.output_folder()),
+            .arg(done_line, state.output_folder()),
         details.join(QLatin1Char('\n')));
 }
 

@@ -21,6 +21,13 @@ inline const QStringList SUPPORTED = {
 
 bool is_supported(const QString &name);
 
+// A stable hash of a name's bytes, the same on every machine and run.
+quint64 name_hash(const Path &name);
+// Whether name is one of shard's (1 to shards) sources: the hash of its
+// name, not its place in the listing, decides, so machines listing a
+// folder in different orders still agree.
+bool in_shard(const Path &name, int shard, int shards);
+
 // The entry names of a folder in listing order (hidden ones too), or the
 // reason it could not be listed.
 struct FolderListing {

@@ -15,6 +15,18 @@
 
 namespace kestrova {
 
+// How a batch picks its work, beyond the folders (set by kestrova-cli; the
+// window keeps the defaults).
+struct BatchOptions {
+    // Leave out a source whose output already exists with the source's own
+    // modification time: an earlier run finished it.
+    bool skip_done = false;
+    // Take only the sources whose names fall to shard (1 to shards) of
+    // shards, so that several programs share one folder.
+    int shard = 1;
+    int shards = 1;
+};
+
 class BatchState
 {
 public:
@@ -45,10 +57,22 @@ public:
     using Clock = std::function<qint64()>;
     Clock clock() const;
     void set_clock(Clock clock);
+    // Taken once per batch.
+    BatchOptions options() const;
+    void set_options(const BatchOptions &options);
 
 private:
-    QString locked_read(const QString &field) const;
-    void locked_write(QString &field, const QString &value);
+    // Each read or write holds the state lock for that one access only.
+    template <typename T> T locked_read(const T &field) const
+    {
+        std::lock_guard lock(state_lock_);
+        return field;
+    }
+    template <typename T> void locked_write(T &field, const T &value)
+    {
+        std::lock_guard lock(state_lock_);
+        field = value;
+    }
 
     mutable std::mutex state_lock_;
     QString input_folder_;
@@ -56,6 +80,7 @@ private:
     QString resolution_choice_ = QStringLiteral("1080");
     TimeLimits limits_;
     Clock clock_;
+    BatchOptions options_;
 };
 
 // The worker's display requests. Connected to the window's slots across
@@ -67,18 +92,27 @@ class BatchDisplay : public QObject
 public:
     enum class MessageKind { Warning, Error, Information };
     Q_ENUM(MessageKind)
+    enum class FileResult { Encoded, Failed, AlreadyDone };
+    Q_ENUM(FileResult)
 
 signals:
     void status_changed(const QString &status);
     void file_progress_changed(int value, const QString &text);
     void total_maximum_changed(int maximum);
     void total_progress_changed(int value, const QString &text);
+    // The batch has begun with this many files (after any shard's choice).
+    void batch_started(int files);
+    // File number (from 1) of total begins, and how it ended: its reason in
+    // plain words when it failed, or what went wrong although it succeeded.
+    void file_started(int number, int total, const QString &name);
+    void file_finished(int number, const QString &name, kestrova::BatchDisplay::FileResult result,
+                       const QString &problem);
     // The whole batch's progress (files done plus the running file's share,
     // from 0 to 1) and what is left in words ("About 12 minutes left", or
     // empty while there is no estimate), sent when either changes.
     void overall_changed(double fraction, const QString &time_left);
     // The batch has ended (the closing box follows): its box title and counts.
-    void batch_ended(const QString &title, int successful, int failed);
+    void batch_ended(const QString &title, int successful, int failed, int already_done);
     // details: one line per file that failed or came out with a warning,
     // shown behind the box's "Show Details..." button; empty for none.
     void message_requested(kestrova::BatchDisplay::MessageKind kind, const QString &title,

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 
+#include <chrono>
 #include <string_view>
 #include <system_error>
 
@@ -90,6 +91,21 @@ std::optional<QString> source_problem(const Path &source)
     default:
         return QStringLiteral("not a regular file");
     }
+}
+
+bool output_up_to_date(const Path &source, const Path &output)
+{
+    std::error_code error;
+    if (!fs::is_regular_file(output.native(), error) || fs::file_size(output.native(), error) == 0 || error)
+        return false;
+    const fs::file_time_type made = fs::last_write_time(output.native(), error);
+    if (error)
+        return false;
+    const fs::file_time_type changed = fs::last_write_time(source.native(), error);
+    if (error)
+        return false;
+    const auto apart = made > changed ? made - changed : changed - made;
+    return apart <= std::chrono::seconds(2);
 }
 
 namespace {

@@ -28,6 +28,11 @@ std::optional<VideoInfo> get_video_info(const QString &path, const TimeLimits &l
 // the tools would wait on or fail at. Links are followed.
 std::optional<QString> source_problem(const Path &source);
 
+// Whether an earlier run finished this source: its output exists, is not
+// empty, and carries the source's own modification time (to the 2 seconds a
+// FAT drive keeps). A source changed since then is not.
+bool output_up_to_date(const Path &source, const Path &output);
+
 struct FileOutcome {
     bool success = false;
     // In plain words: why it failed, or what went wrong on a success

@@ -2,7 +2,7 @@
 # it with CPack (scripts/package builds and checks it).
 include(GNUInstallDirs)
 
-install(TARGETS kestrova RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS kestrova kestrova-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES data/kestrova.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 # What software centres list: the AppStream description of the program.
 install(FILES data/org.kestrova.Kestrova.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
@@ -14,13 +14,15 @@ endforeach()
 
 # Debian wants manual pages and changelogs compressed, reproducibly (-n).
 find_program(GZIP_PROGRAM gzip REQUIRED)
-foreach(doc kestrova.1 changelog)
+foreach(doc kestrova.1 kestrova-cli.1 changelog)
   add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${doc}.gz
     COMMAND ${GZIP_PROGRAM} -9nc ${CMAKE_CURRENT_SOURCE_DIR}/data/${doc} > ${CMAKE_CURRENT_BINARY_DIR}/${doc}.gz
     DEPENDS data/${doc} VERBATIM)
 endforeach()
-add_custom_target(kestrova_docs ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/kestrova.1.gz ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/kestrova.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+add_custom_target(kestrova_docs ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/kestrova.1.gz
+  ${CMAKE_CURRENT_BINARY_DIR}/kestrova-cli.1.gz ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/kestrova.1.gz ${CMAKE_CURRENT_BINARY_DIR}/kestrova-cli.1.gz
+  DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz data/copyright
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/kestrova)
 
@@ -42,5 +44,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "re-encode a folder of videos for TV and c
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Kestrova is a desktop tool with one window that re-encodes, in one batch,
  every video file of a folder into MP4 files (H.264 High profile and AAC
  audio) that play on televisions and computers, scaling pictures down to a
- chosen maximum of 1080 or 720 lines. It runs FFmpeg's tools to do the work.")
+ chosen maximum of 1080 or 720 lines. It runs FFmpeg's tools to do the work.
+ kestrova-cli runs the same batch without a display, for scripts, home
+ servers and several machines sharing one folder.")
 include(CPack)

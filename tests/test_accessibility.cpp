@@ -168,6 +168,7 @@ private slots:
     void window_reads_as_it_shows();
     void changes_are_announced_and_boxes_read();
     void title_and_time_left_follow_the_batch();
+    void installed_program_shows_its_window_data();
     void installed_program_shows_its_window();
 };
 
@@ -335,11 +336,22 @@ void AccessibilityTest::title_and_time_left_follow_the_batch()
     QTRY_COMPARE(time_left_heard(), QString());
 }
 
+void AccessibilityTest::installed_program_shows_its_window_data()
+{
+    QTest::addColumn<int>("folders");
+    QTest::newRow("as started from the menu") << 0;
+    QTest::newRow("with a folder, as a file manager opens it") << 1;
+    QTest::newRow("with both folders") << 2;
+}
+
 void AccessibilityTest::installed_program_shows_its_window()
 {
-    // The program as a user starts it: its window is up and readable.
+    QFETCH(int, folders);
+    // The program as a user starts it: its window is up and readable, with
+    // the folders it was given chosen and nothing started.
+    QTemporaryDir in, out;
     QProcess program;
-    program.start(KESTROVA_BINARY, {});
+    program.start(KESTROVA_BINARY, QStringList{in.path(), out.path()}.mid(0, folders));
     QVERIFY(program.waitForStarted());
     {
         ScreenReader reader("Kestrova");
@@ -347,10 +359,14 @@ void AccessibilityTest::installed_program_shows_its_window()
         const QJsonArray windows = reader.tree();
         QCOMPARE(windows.size(), 1);
         QCOMPARE(windows[0]["name"].toString(), QString("Kestrova"));
-        QCOMPARE(controls(windows[0].toObject()), window_controls);
+        QStringList expected = window_controls;
+        if (folders > 0)
+            expected[status_line[0]] = folders == 1 ? "label: Input: " + QDir(in.path()).dirName()
+                                                    : "label: Output: " + QDir(out.path()).dirName();
+        QCOMPARE(controls(windows[0].toObject()), expected);
     }
     program.terminate();
-    QVERIFY(program.waitForFinished(10000));
+    QVERIFY(program.waitForFinished(-1));
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -152,10 +152,11 @@ void WindowsBatchTest::an_output_that_cannot_be_replaced_says_why()
                       "on Windows itself");
             QVERIFY(SetFileAttributesW(native(older), FILE_ATTRIBUTE_READONLY));
         } else {
-            // A player reading the older output, sharing it for reading only.
-            player = CreateFileW(native(older), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                 FILE_ATTRIBUTE_NORMAL, nullptr);
-            QVERIFY(player != INVALID_HANDLE_VALUE);
+            // A player reading the older output, which does not let it be
+            // deleted or renamed over while it plays.
+            player = CreateFileW(native(older), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+            QVERIFY2(player != INVALID_HANDLE_VALUE, qPrintable(QString::number(GetLastError())));
         }
     }
     Batch batch(in.path(), out.path());

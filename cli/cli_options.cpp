@@ -1,0 +1,92 @@
+#include "cli_options.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+namespace kestrova {
+
+std::optional<std::pair<int, int>> parse_shard(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char('/'));
+    if (parts.size() != 2)
+        return std::nullopt;
+    bool shard_ok = false;
+    bool shards_ok = false;
+    const int shard = parts[0].toInt(&shard_ok);
+    const int shards = parts[1].toInt(&shards_ok);
+    if (!shard_ok || !shards_ok || shards < 1 || shard < 1 || shard > shards)
+        return std::nullopt;
+    return std::pair{shard, shards};
+}
+
+CliRequest parse_cli(const QStringList &args)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Re-encodes every video file of INPUT_FOLDER (not its subfolders) into an MP4 file in\n"
+                       "OUTPUT_FOLDER that plays on televisions and computers, as the Kestrova window does."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption max({QStringLiteral("m"), QStringLiteral("max")},
+                                 QStringLiteral("The most lines the shorter side keeps: 1080 (the default) or 720."),
+                                 QStringLiteral("1080|720"), QStringLiteral("1080"));
+    const QCommandLineOption skip_done(QStringLiteral("skip-done"),
+                                       QStringLiteral("Leave out a source whose output already exists with the "
+                                                      "source's own modification time."));
+    const QCommandLineOption shard(QStringLiteral("shard"),
+                                   QStringLiteral("Take only the sources whose names fall to shard K of N, so that N "
+                                                  "machines or processes share one folder."),
+                                   QStringLiteral("K/N"));
+    const QCommandLineOption json(QStringLiteral("json"),
+                                  QStringLiteral("Write one JSON object a line, for schedulers and dashboards."));
+    const QCommandLineOption quiet({QStringLiteral("q"), QStringLiteral("quiet")},
+                                   QStringLiteral("Say nothing while the batch runs: only its summary."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
+    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version."));
+    parser.addOptions({max, skip_done, shard, json, quiet, help, version});
+    parser.addPositionalArgument(QStringLiteral("INPUT_FOLDER"), QStringLiteral("The folder of videos to encode."));
+    parser.addPositionalArgument(QStringLiteral("OUTPUT_FOLDER"),
+                                 QStringLiteral("Where the MP4 files go (made if missing)."));
+
+    const auto usage_error = [](const QString &message) {
+        return CliRequest{std::nullopt,
+                          QStringLiteral("kestrova-cli: %1\nTry 'kestrova-cli --help' for more information.")
+                              .arg(message),
+                          exit_usage};
+    };
+    if (!parser.parse(args))
+        return usage_error(parser.errorText());
+    if (parser.isSet(help))
+        return {std::nullopt, parser.helpText() + QStringLiteral(R"(
+Exit status: 0 every file encoded, 1 some failed, 2 bad usage or a folder that
+cannot be read, 3 ffmpeg not found, 130 interrupted (Ctrl+C, SIGTERM).
+)"),
+                exit_all_encoded};
+    if (parser.isSet(version))
+        return {std::nullopt, QStringLiteral("kestrova-cli %1").arg(QCoreApplication::applicationVersion()),
+                exit_all_encoded};
+
+    CliOptions options;
+    const QStringList folders = parser.positionalArguments();
+    if (folders.size() != 2)
+        return usage_error(folders.size() < 2 ? QStringLiteral("an input folder and an output folder are needed")
+                                              : QStringLiteral("only an input folder and an output folder are taken"));
+    options.input = folders[0];
+    options.output = folders[1];
+    const QString maximum = parser.value(max);
+    if (maximum != QLatin1String("1080") && maximum != QLatin1String("720"))
+        return usage_error(QStringLiteral("--max is 1080 or 720, not '%1'").arg(maximum));
+    options.max_resolution = maximum.toInt();
+    if (parser.isSet(shard)) {
+        const auto parsed = parse_shard(parser.value(shard));
+        if (!parsed)
+            return usage_error(QStringLiteral("--shard is K/N with 1 <= K <= N, not '%1'").arg(parser.value(shard)));
+        options.shard = parsed->first;
+        options.shards = parsed->second;
+    }
+    options.skip_done = parser.isSet(skip_done);
+    options.json = parser.isSet(json);
+    options.quiet = parser.isSet(quiet);
+    return {options, QString(), exit_all_encoded};
+}
+
+} // namespace kestrova

@@ -1,0 +1,254 @@
+#include "cli_report.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cmath>
+
+namespace kestrova {
+
+namespace {
+
+QString result_name(BatchDisplay::FileResult result)
+{
+    switch (result) {
+    case BatchDisplay::FileResult::Encoded:
+        return QStringLiteral("encoded");
+    case BatchDisplay::FileResult::Failed:
+        return QStringLiteral("failed");
+    case BatchDisplay::FileResult::AlreadyDone:
+        return QStringLiteral("already_done");
+    }
+    return {};
+}
+
+// A progress report at most this often in JSON: dashboards want a pulse,
+// not a flood.
+constexpr qint64 json_progress_ms = 500;
+
+} // namespace
+
+QString text_bar(double percent, int width)
+{
+    const int filled = qBound(0, int(std::lround(percent / 100.0 * width)), width);
+    return QLatin1Char('[') + QString(filled, QLatin1Char('#')) + QString(width - filled, QLatin1Char('-'))
+        + QLatin1Char(']');
+}
+
+QString live_line(int number, int total, const QString &name, int percent, int overall_percent,
+                  const QString &time_left, int columns)
+{
+    const QString head = QStringLiteral("[%1/%2] ").arg(number).arg(total);
+    QString tail = QStringLiteral(" %1 %2%  %3% done").arg(text_bar(percent, 20)).arg(percent, 3).arg(overall_percent);
+    if (!time_left.isEmpty())
+        tail += QStringLiteral(", ") + time_left;
+    // The name gives way first; what is left of it keeps its start.
+    const int room = qMax(8, columns - 1 - int(head.size()) - int(tail.size()));
+    QString shown = name;
+    if (shown.size() > room)
+        shown = shown.left(room - 1) + QChar(0x2026);
+    return (head + shown + tail).left(qMax(1, columns - 1));
+}
+
+CliReport::CliReport(const CliOptions &options, BatchDisplay &display, std::FILE *out, bool terminal)
+    : options_(options)
+    , out_(out)
+    , terminal_(terminal && !options.json)
+{
+    connect(&display, &BatchDisplay::batch_started, this, &CliReport::batch_started);
+    connect(&display, &BatchDisplay::file_started, this, &CliReport::file_started);
+    connect(&display, &BatchDisplay::file_progress_changed, this, &CliReport::file_progress);
+    connect(&display, &BatchDisplay::overall_changed, this, &CliReport::overall);
+    connect(&display, &BatchDisplay::file_finished, this, &CliReport::file_finished);
+    connect(&display, &BatchDisplay::batch_ended, this, &CliReport::batch_ended);
+    connect(&display, &BatchDisplay::message_requested, this, &CliReport::message);
+}
+
+void CliReport::write(const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), out_);
+    std::fflush(out_);
+}
+
+void CliReport::json(const QJsonObject &object)
+{
+    write(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) + QLatin1Char('\n'));
+}
+
+void CliReport::clear_live_line()
+{
+    if (std::exchange(live_shown_, false))
+        write(QStringLiteral("\r\x1b[K"));
+}
+
+void CliReport::draw_live_line()
+{
+    if (!terminal_ || options_.quiet || number_ == 0)
+        return;
+    const int columns = qEnvironmentVariableIntValue("COLUMNS") > 0 ? qEnvironmentVariableIntValue("COLUMNS") : 80;
+    write(QStringLiteral("\r\x1b[K")
+          + live_line(number_, total_, name_, percent_, int(std::floor(overall_ * 100)), time_left_, columns));
+    live_shown_ = true;
+}
+
+void CliReport::batch_started(int files)
+{
+    total_ = files;
+    if (options_.json) {
+        QJsonObject start{{QStringLiteral("event"), QStringLiteral("batch_start")},
+                          {QStringLiteral("input"), options_.input},
+                          {QStringLiteral("output"), options_.output},
+                          {QStringLiteral("max"), options_.max_resolution},
+                          {QStringLiteral("files"), files},
+                          {QStringLiteral("skip_done"), options_.skip_done}};
+        if (options_.shards > 1)
+            start.insert(QStringLiteral("shard"), QStringLiteral("%1/%2").arg(options_.shard).arg(options_.shards));
+        json(start);
+    }
+}
+
+void CliReport::file_started(int number, int total, const QString &name)
+{
+    number_ = number;
+    total_ = total;
+    name_ = name;
+    percent_ = 0;
+    since_progress_.invalidate();
+    if (options_.json) {
+        json({{QStringLiteral("event"), QStringLiteral("file_start")},
+              {QStringLiteral("number"), number},
+              {QStringLiteral("total"), total},
+              {QStringLiteral("name"), name}});
+    } else if (terminal_) {
+        draw_live_line();
+    } else if (!options_.quiet) {
+        write(QStringLiteral("Encoding %1/%2: %3\n").arg(number).arg(total).arg(name));
+    }
+}
+
+void CliReport::file_progress(int value)
+{
+    // 0 is the display's reset as a file ends; no file reports it.
+    if (number_ == 0 || value == 0)
+        return;
+    percent_ = value;
+    if (options_.json && !options_.quiet) {
+        if (since_progress_.isValid() && since_progress_.elapsed() < json_progress_ms)
+            return;
+        since_progress_.start();
+        json({{QStringLiteral("event"), QStringLiteral("progress")},
+              {QStringLiteral("number"), number_},
+              {QStringLiteral("percent"), value},
+              {QStringLiteral("overall"), std::round(overall_ * 1000) / 1000},
+              {QStringLiteral("time_left"), time_left_}});
+    } else {
+        draw_live_line();
+    }
+}
+
+void CliReport::overall(double fraction, const QString &time_left)
+{
+    overall_ = fraction;
+    time_left_ = time_left;
+    draw_live_line();
+}
+
+void CliReport::file_finished(int number, const QString &name, BatchDisplay::FileResult result,
+                              const QString &problem)
+{
+    number_ = 0; // no live line until the next file begins
+    if (options_.json) {
+        json({{QStringLiteral("event"), QStringLiteral("file_end")},
+              {QStringLiteral("number"), number},
+              {QStringLiteral("name"), name},
+              {QStringLiteral("outcome"), result_name(result)},
+              {QStringLiteral("reason"), problem}});
+        return;
+    }
+    clear_live_line();
+    if (options_.quiet)
+        return;
+    QString line;
+    switch (result) {
+    case BatchDisplay::FileResult::Encoded:
+        line = QStringLiteral("Encoded %1/%2: %3").arg(number).arg(total_).arg(name);
+        if (!problem.isEmpty())
+            line += QStringLiteral(" (%1)").arg(problem);
+        break;
+    case BatchDisplay::FileResult::Failed:
+        line = QStringLiteral("Failed %1/%2: %3: %4").arg(number).arg(total_).arg(name, problem);
+        break;
+    case BatchDisplay::FileResult::AlreadyDone:
+        line = QStringLiteral("Already done %1/%2: %3").arg(number).arg(total_).arg(name);
+        break;
+    }
+    write(line + QLatin1Char('\n'));
+}
+
+void CliReport::batch_ended(const QString &title, int successful, int failed, int already_done)
+{
+    title_ = title;
+    successful_ = successful;
+    failed_ = failed;
+    already_done_ = already_done;
+}
+
+void CliReport::message(BatchDisplay::MessageKind kind, const QString &title, const QString &text,
+                        const QString &details)
+{
+    // The batch's one box: its closing one, or why it could not begin.
+    if (kind == BatchDisplay::MessageKind::Error)
+        unreadable_ = true;
+    if (title_.isEmpty())
+        title_ = title;
+    closing_text_ = text;
+    details_ = details;
+}
+
+int CliReport::finish(bool interrupted)
+{
+    clear_live_line();
+    int status = exit_all_encoded;
+    QString outcome = QStringLiteral("complete");
+    if (unreadable_) {
+        status = exit_usage;
+        outcome = QStringLiteral("unreadable");
+    } else if (interrupted) {
+        status = exit_interrupted;
+        outcome = QStringLiteral("interrupted");
+    } else if (title_ == QLatin1String("Stopped")) {
+        status = exit_interrupted;
+        outcome = QStringLiteral("stopped");
+    } else if (title_ == QLatin1String("No Videos Found")) {
+        outcome = QStringLiteral("no_videos");
+    } else if (failed_ > 0) {
+        status = exit_some_failed;
+    }
+    if (options_.json) {
+        json({{QStringLiteral("event"), QStringLiteral("batch_end")},
+              {QStringLiteral("outcome"), outcome},
+              {QStringLiteral("encoded"), successful_},
+              {QStringLiteral("failed"), failed_},
+              {QStringLiteral("already_done"), already_done_},
+              {QStringLiteral("message"), closing_text_},
+              {QStringLiteral("exit_status"), status}});
+        return status;
+    }
+    if (unreadable_)
+        return status; // the batch's own line on standard error has said why
+    // The closing box, as the window shows it, and each file that failed
+    // or came out with a warning, with its reason.
+    QString summary = closing_text_ + QLatin1Char('\n');
+    if (!details_.isEmpty()) {
+        summary += QStringLiteral("\nFailures and warnings:\n");
+        for (const QString &line : details_.split(QLatin1Char('\n')))
+            summary += QStringLiteral("  ") + line + QLatin1Char('\n');
+    }
+    if (interrupted)
+        summary += QStringLiteral("\nInterrupted: the file under way was stopped and left no output.\n");
+    write((options_.quiet ? QString() : QStringLiteral("\n")) + summary);
+    return status;
+}
+
+} // namespace kestrova

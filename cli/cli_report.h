@@ -1,0 +1,77 @@
+#pragma once
+
+#include "batch/batch_state.h"
+#include "cli_options.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+
+#include <cstdio>
+
+// What kestrova-cli writes while a batch runs and when it ends, from the
+// same display requests the window carries out:
+// - on a terminal, one live line for the running file (its name, a bar,
+//   its percent, the batch's share and the time left), redrawn in place,
+//   and one line as each file ends;
+// - elsewhere (a pipe, a log file), plain lines, one per event, with no
+//   escape codes;
+// - with --json, one JSON object a line (docs/cli-json.md);
+// - and last the closing box's counts with each failure and warning.
+
+namespace kestrova {
+
+// "[#########-----------]" for a percentage, width characters inside.
+QString text_bar(double percent, int width);
+
+// The live line, cut to fit columns: "[3/10] clip.mkv [####------]  40%  ·  25% done, About 2 minutes left".
+QString live_line(int number, int total, const QString &name, int percent, int overall_percent,
+                  const QString &time_left, int columns);
+
+class CliReport : public QObject
+{
+    Q_OBJECT
+public:
+    // Reports on display, writing to out; terminal: out is a terminal.
+    CliReport(const CliOptions &options, BatchDisplay &display, std::FILE *out, bool terminal);
+
+    // The batch has ended: the summary, and the exit status it earns.
+    int finish(bool interrupted);
+
+private:
+    void batch_started(int files);
+    void file_started(int number, int total, const QString &name);
+    void file_progress(int value);
+    void overall(double fraction, const QString &time_left);
+    void file_finished(int number, const QString &name, BatchDisplay::FileResult result, const QString &problem);
+    void batch_ended(const QString &title, int successful, int failed, int already_done);
+    void message(BatchDisplay::MessageKind kind, const QString &title, const QString &text, const QString &details);
+
+    void write(const QString &text);
+    void json(const QJsonObject &object);
+    void draw_live_line();
+    void clear_live_line();
+
+    CliOptions options_;
+    std::FILE *out_;
+    bool terminal_;
+    bool live_shown_ = false;
+    // The running file and the batch as last told.
+    int number_ = 0;
+    int total_ = 0;
+    QString name_;
+    int percent_ = 0;
+    double overall_ = 0;
+    QString time_left_;
+    QElapsedTimer since_progress_;
+    // How it ended.
+    QString title_;
+    int successful_ = 0;
+    int failed_ = 0;
+    int already_done_ = 0;
+    QString closing_text_;
+    QString details_;
+    bool unreadable_ = false;
+};
+
+} // namespace kestrova

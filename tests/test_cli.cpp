@@ -1,0 +1,306 @@
+// kestrova-cli, the same batch without a window: its reading of the command
+// line and its report as plain functions, and the real program on tiny
+// clips with the real ffmpeg (and a held fake encoder for Ctrl+C), several
+// copies sharing one folder through GNU parallel.
+
+#include "support/test_support.h"
+
+#include "batch/batch_run.h"
+#include "cli/cli_options.h"
+#include "cli/cli_report.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/types.h>
+
+using namespace kestrova;
+using namespace kestrova::testing;
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Run run_cli(const QStringList &args)
+{
+    QProcess program;
+    program.setStandardInputFile(QProcess::nullDevice());
+    program.start(KESTROVA_CLI, args);
+    Run run;
+    if (!program.waitForFinished(-1))
+        return run;
+    run.status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    run.out = QString::fromUtf8(program.readAllStandardOutput());
+    run.err = QString::fromUtf8(program.readAllStandardError());
+    return run;
+}
+
+void tiny_clip(const QString &path)
+{
+    make_clip(path, "testsrc2=s=160x90:r=10:d=0.4", 0, {"-c:v", "libx264", "-preset", "ultrafast"});
+}
+
+bool playable(const QString &path)
+{
+    const QJsonObject video = first_stream(probe_json(path), "video");
+    return video.value("codec_name").toString() == "h264" && video.value("width").toInt() == 160;
+}
+
+} // namespace
+
+class CliTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void usage_errors_data();
+    void usage_errors();
+    void shards_split_by_name_data();
+    void shards_split_by_name();
+    void live_line_fits_the_terminal();
+    void a_batch_with_a_failure();
+    void skip_done_resumes();
+    void json_lines_tell_the_outcome();
+    void interrupted_mid_file();
+    void three_shards_share_one_folder();
+};
+
+void CliTest::usage_errors_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no folders") << QStringList{} << "an input folder and an output folder are needed";
+    QTest::newRow("one folder") << QStringList{"in"} << "an input folder and an output folder are needed";
+    QTest::newRow("three folders") << QStringList{"a", "b", "c"}
+                                   << "only an input folder and an output folder are taken";
+    QTest::newRow("another maximum") << QStringList{"-m", "480", "a", "b"} << "--max is 1080 or 720, not '480'";
+    QTest::newRow("shard beyond its count") << QStringList{"--shard", "4/3", "a", "b"}
+                                            << "--shard is K/N with 1 <= K <= N, not '4/3'";
+    QTest::newRow("shard from 0") << QStringList{"--shard", "0/3", "a", "b"}
+                                  << "--shard is K/N with 1 <= K <= N, not '0/3'";
+    QTest::newRow("shard without a count") << QStringList{"--shard", "2", "a", "b"}
+                                           << "--shard is K/N with 1 <= K <= N, not '2'";
+    QTest::newRow("unknown option") << QStringList{"--fast", "a", "b"} << "Unknown option 'fast'.";
+    QTest::newRow("an unreadable input folder") << QStringList{"/nonexistent-kestrova", QDir::tempPath()}
+                                                << "Cannot list the input folder /nonexistent-kestrova: No such file or "
+                                                   "directory";
+}
+
+void CliTest::usage_errors()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+    const Run run = run_cli(args);
+    QCOMPARE(run.status, int(exit_usage));
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+    QVERIFY2(run.out.isEmpty(), qPrintable(run.out));
+}
+
+void CliTest::shards_split_by_name_data()
+{
+    QTest::addColumn<int>("shards");
+    QTest::newRow("one") << 1;
+    QTest::newRow("three") << 3;
+    QTest::newRow("seven") << 7;
+}
+
+void CliTest::shards_split_by_name()
+{
+    QFETCH(int, shards);
+    // Every name falls to exactly one shard, whatever the order it is
+    // listed in, and no shard is left far emptier than its share.
+    QList<int> counts(shards, 0);
+    for (int i = 0; i < 700; ++i) {
+        const Path name = Path::from_text(QStringLiteral("DSC_%1.MOV").arg(i, 4, 10, QLatin1Char('0')));
+        int owners = 0;
+        for (int k = 1; k <= shards; ++k) {
+            if (in_shard(name, k, shards)) {
+                ++owners;
+                ++counts[k - 1];
+            }
+        }
+        QCOMPARE(owners, 1);
+    }
+    for (const int count : counts)
+        QVERIFY2(count > 700 / shards / 2, qPrintable(QString::number(count)));
+    // The same on every machine: the hash is of the name's bytes alone.
+    // FNV-1a of "clip.mkv", worked out apart from the program.
+    QCOMPARE(name_hash(Path::from_text("clip.mkv")), Q_UINT64_C(0x15f001ac0a989c33));
+    QCOMPARE(parse_shard("2/5"), (std::optional<std::pair<int, int>>{{2, 5}}));
+}
+
+void CliTest::live_line_fits_the_terminal()
+{
+    const QString long_name = QString(200, QLatin1Char('x')) + ".mkv";
+    const QString line = live_line(3, 10, long_name, 40, 25, "About 2 minutes left", 80);
+    QVERIFY2(line.size() <= 79, qPrintable(line));
+    QVERIFY2(line.startsWith("[3/10] xxx") && line.endsWith(" [########------------]  40%  25% done, About 2 "
+                                                            "minutes left"),
+             qPrintable(line));
+    QCOMPARE(text_bar(50, 10), QString("[#####-----]"));
+}
+
+void CliTest::a_batch_with_a_failure()
+{
+    QTemporaryDir in, out;
+    tiny_clip(in.filePath("good.mp4"));
+    write_bytes(in.filePath("noise.mkv"), 3000);
+    const Run run = run_cli({in.path(), out.path()});
+    QCOMPARE(run.status, int(exit_some_failed));
+    // Not a terminal: plain lines, no escape codes.
+    QVERIFY2(!run.out.contains(QChar(0x1b)), qPrintable(run.out));
+    QVERIFY2(run.out.contains("Encoded ") && run.out.contains(": good.mp4\n"), qPrintable(run.out));
+    const QString reason = "noise.mkv: not a video ffmpeg can read (Invalid data found when processing input)";
+    QVERIFY2(run.out.contains(QRegularExpression("Failed \\d/2: " + QRegularExpression::escape(reason))),
+             qPrintable(run.out));
+    // The closing box's counts, then each failure with its reason.
+    QVERIFY2(run.out.contains("All videos processed!\n\nSuccessfully encoded: 1\nFailed: 1\n\nOutput folder: "
+                              + out.path() + "\n\nFailures and warnings:\n  " + reason + "\n"),
+             qPrintable(run.out));
+    QCOMPARE(entries(out.path()), QStringList{"good_encoded.mp4"});
+    QVERIFY(playable(out.filePath("good_encoded.mp4")));
+}
+
+void CliTest::skip_done_resumes()
+{
+    QTemporaryDir in, out;
+    for (const char *name : {"a.mp4", "b.mov"})
+        tiny_clip(in.filePath(name));
+    QCOMPARE(run_cli({"--skip-done", in.path(), out.path()}).status, int(exit_all_encoded));
+    const QDateTime a_made = QFileInfo(out.filePath("a_encoded.mp4")).lastModified();
+
+    // A second run encodes nothing: both are counted as already done.
+    FakeTools tools;
+    const QTemporaryDir marks;
+    tools.add("ffmpeg", "[ \"$1\" = -version ] || echo \"$3\" >> '" + marks.filePath("encoded").toUtf8() + "'\n"
+                        "exec '" + real_tool("ffmpeg").toUtf8() + "' \"$@\"");
+    Run run = run_cli({"--skip-done", in.path(), out.path()});
+    QCOMPARE(run.status, int(exit_all_encoded));
+    QVERIFY2(run.out.contains("Successfully encoded: 0\nFailed: 0\nAlready done: 2\n"), qPrintable(run.out));
+    QCOMPARE(read_all(marks.filePath("encoded")), QByteArray());
+    QCOMPARE(QFileInfo(out.filePath("a_encoded.mp4")).lastModified(), a_made);
+
+    // A source changed since is encoded again; the other is left.
+    QFile changed(in.filePath("b.mov"));
+    QVERIFY(changed.open(QIODevice::ReadWrite));
+    QVERIFY(changed.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    changed.close();
+    run = run_cli({"--skip-done", in.path(), out.path()});
+    QCOMPARE(run.status, int(exit_all_encoded));
+    QVERIFY2(run.out.contains("Successfully encoded: 1\nFailed: 0\nAlready done: 1\n"), qPrintable(run.out));
+    QCOMPARE(read_all(marks.filePath("encoded")), in.filePath("b.mov").toUtf8() + '\n');
+    // Without the option everything is encoded again, as the window does.
+    QCOMPARE(run_cli({in.path(), out.path()}).status, int(exit_all_encoded));
+    QCOMPARE(read_all(marks.filePath("encoded")).count('\n'), 3);
+}
+
+void CliTest::json_lines_tell_the_outcome()
+{
+    QTemporaryDir in, out;
+    tiny_clip(in.filePath("good.mp4"));
+    write_bytes(in.filePath("noise.mkv"), 3000);
+    const Run run = run_cli({"--json", in.path(), out.path()});
+    QCOMPARE(run.status, int(exit_some_failed));
+    QList<QJsonObject> events;
+    for (const QString &line : run.out.split('\n', Qt::SkipEmptyParts)) {
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(line.toUtf8(), &error);
+        QVERIFY2(error.error == QJsonParseError::NoError && document.isObject(), qPrintable(line));
+        events << document.object();
+    }
+    QVERIFY(events.size() >= 6);
+    QCOMPARE(events.first().value("event").toString(), QString("batch_start"));
+    QCOMPARE(events.first().value("files").toInt(), 2);
+    QCOMPARE(events.first().value("output").toString(), out.path());
+    QMap<QString, QJsonObject> ends;
+    for (const QJsonObject &event : events) {
+        if (event.value("event") == "file_end")
+            ends.insert(event.value("name").toString(), event);
+    }
+    QCOMPARE(ends.value("good.mp4").value("outcome").toString(), QString("encoded"));
+    QCOMPARE(ends.value("noise.mkv").value("outcome").toString(), QString("failed"));
+    QCOMPARE(ends.value("noise.mkv").value("reason").toString(),
+             QString("not a video ffmpeg can read (Invalid data found when processing input)"));
+    const QJsonObject last = events.last();
+    QCOMPARE(last.value("event").toString(), QString("batch_end"));
+    QCOMPARE(last.value("outcome").toString(), QString("complete"));
+    QCOMPARE(last.value("encoded").toInt(), 1);
+    QCOMPARE(last.value("failed").toInt(), 1);
+    QCOMPARE(last.value("exit_status").toInt(), int(exit_some_failed));
+}
+
+void CliTest::interrupted_mid_file()
+{
+    QTemporaryDir in, out;
+    for (const char *name : {"a.mp4", "b.mp4"}) {
+        write_bytes(in.filePath(name), 64);
+        write_text(out.filePath(QString(name).replace(".mp4", "_encoded.mp4")), "an earlier encode");
+    }
+    FakeTools tools;
+    tools.add("ffprobe", probe_script(320, 180, 10.0));
+    HeldEncoder encoder(tools);
+    encoder.release(1);
+    QProcess program;
+    program.setStandardInputFile(QProcess::nullDevice());
+    program.start(KESTROVA_CLI, {in.path(), out.path()});
+    QVERIFY(encoder.wait_until_started(2));
+    ::kill(pid_t(program.processId()), SIGINT);
+    QVERIFY(program.waitForFinished(-1));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), int(exit_interrupted));
+    const QString said = QString::fromUtf8(program.readAllStandardOutput());
+    QVERIFY2(said.contains("Encoding stopped.\n\nCompleted: 1\nFailed: 1\n"), qPrintable(said));
+    QVERIFY2(said.contains("Interrupted"), qPrintable(said));
+    for (const qint64 pid : encoder.pids())
+        QVERIFY(process_gone(pid));
+    // The stopped file left nothing; the first file's new output and the
+    // second's older one stay.
+    QCOMPARE(entries(out.path()), QStringList({"a_encoded.mp4", "b_encoded.mp4"}));
+    const QString first = encoder.arguments()[0].contains("/a.mp4") ? "a_encoded.mp4" : "b_encoded.mp4";
+    const QString second = first == "a_encoded.mp4" ? "b_encoded.mp4" : "a_encoded.mp4";
+    QVERIFY(read_all(out.filePath(first)).startsWith("video from"));
+    QCOMPARE(read_all(out.filePath(second)), QByteArray("an earlier encode"));
+}
+
+void CliTest::three_shards_share_one_folder()
+{
+    // Three copies at once, as GNU parallel starts them, on one folder of
+    // nine clips: each clip is encoded by exactly one of them.
+    QTemporaryDir in, out, marks;
+    for (int i = 1; i <= 9; ++i)
+        tiny_clip(in.filePath(QStringLiteral("clip%1.mp4").arg(i)));
+    FakeTools tools;
+    tools.add("ffmpeg", "[ \"$1\" = -version ] || echo \"$3\" >> '" + marks.filePath("encoded").toUtf8() + "'\n"
+                        "exec '" + real_tool("ffmpeg").toUtf8() + "' \"$@\"");
+    QProcess parallel;
+    parallel.setStandardInputFile(QProcess::nullDevice());
+    parallel.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    parallel.start("parallel", {"--will-cite", "--jobs", "3", KESTROVA_CLI, "--quiet", "--shard", "{}/3", in.path(),
+                                out.path(), ":::", "1", "2", "3"});
+    QVERIFY(parallel.waitForFinished(-1));
+    QCOMPARE(parallel.exitCode(), 0);
+    QStringList encoded = QString::fromUtf8(read_all(marks.filePath("encoded"))).split('\n', Qt::SkipEmptyParts);
+    encoded.sort();
+    QStringList expected;
+    for (int i = 1; i <= 9; ++i)
+        expected << in.filePath(QStringLiteral("clip%1.mp4").arg(i));
+    expected.sort();
+    QCOMPARE(encoded, expected);
+    QCOMPARE(entries(out.path()).size(), 9);
+    for (const QString &name : entries(out.path()))
+        QVERIFY2(playable(out.filePath(name)), qPrintable(name));
+}
+
+QTEST_GUILESS_MAIN(CliTest)
+#include "test_cli.moc"
