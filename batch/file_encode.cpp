@@ -127,7 +127,7 @@ EncoderRun run_encoder(const QStringList &arguments, const Path &output, double 
     encoder.setStandardInputFile(QProcess::nullDevice());
     encoder.setStandardOutputFile(QProcess::nullDevice());
     encoder.setReadChannel(QProcess::StandardError);
-    encoder.start(ffmpeg_program, arguments, QIODevice::ReadOnly);
+    encoder.start(tool_program(ffmpeg_program), arguments, QIODevice::ReadOnly);
     if (!encoder.waitForStarted(-1))
         return {QStringLiteral("ffmpeg could not be started (%1)").arg(encoder.errorString()), {}};
 

@@ -4,7 +4,10 @@
 #include "ffmpeg_tools.h"
 #include "file_system.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -43,6 +46,18 @@ void *children_job()
     return job;
 }
 #endif
+
+QString tool_program(const QString &name)
+{
+#ifdef Q_OS_WIN
+    if (QCoreApplication::instance()) {
+        const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(name + QStringLiteral(".exe"));
+        if (QFileInfo::exists(beside))
+            return beside;
+    }
+#endif
+    return name;
+}
 
 void prepare_child(QProcess &process)
 {
@@ -89,7 +104,7 @@ void start_encoder_check(QProcess &process)
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
-    process.start(ffmpeg_program, encoder_check_arguments(), QIODevice::ReadOnly);
+    process.start(tool_program(ffmpeg_program), encoder_check_arguments(), QIODevice::ReadOnly);
 }
 
 CapturedRun run_captured(const QString &program, const QStringList &arguments, int time_limit_ms,
@@ -99,7 +114,7 @@ CapturedRun run_captured(const QString &program, const QStringList &arguments, i
     QProcess process;
     prepare_child(process);
     process.setStandardInputFile(QProcess::nullDevice());
-    process.start(program, arguments, QIODevice::ReadOnly);
+    process.start(tool_program(program), arguments, QIODevice::ReadOnly);
     if (!process.waitForStarted(-1)) {
         run.error = process.errorString();
         return run;

@@ -15,6 +15,13 @@
 
 namespace kestrova {
 
+// The program to start for a tool ("ffmpeg", "ffprobe"): on Windows the copy
+// beside the program's own executable when there is one (the zip and the
+// installer carry FFmpeg there), else the bare name, found on PATH. Every
+// start of a tool goes through this, so the probe, the checks and the
+// encode always use the same ffmpeg.
+QString tool_program(const QString &name);
+
 // Applies the per-platform start-up options to a child before start(), so
 // that no encoder outlives a crashed or killed program: on Windows a hidden
 // console and a job that is killed with the program; on Linux the child is

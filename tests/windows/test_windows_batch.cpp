@@ -138,9 +138,7 @@ void WindowsBatchTest::an_output_that_cannot_be_replaced_says_why()
     QTemporaryDir in, out;
     write_text(in.filePath("a.mp4"), "source");
     const QString older = out.filePath("a_encoded.mp4");
-    const auto native = [](const QString &path) {
-        return reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16());
-    };
+    const auto native = [](const QString &path) { return QDir::toNativeSeparators(path).toStdWString(); };
     HANDLE player = INVALID_HANDLE_VALUE;
     if (in_the_way == "folder") {
         QVERIFY(QDir(out.path()).mkdir("a_encoded.mp4"));
@@ -150,11 +148,11 @@ void WindowsBatchTest::an_output_that_cannot_be_replaced_says_why()
             if (under_wine())
                 QSKIP("Wine replaces a read-only file in a rename where Windows refuses; the reason is checked "
                       "on Windows itself");
-            QVERIFY(SetFileAttributesW(native(older), FILE_ATTRIBUTE_READONLY));
+            QVERIFY(SetFileAttributesW(native(older).c_str(), FILE_ATTRIBUTE_READONLY));
         } else {
             // A player reading the older output, which does not let it be
             // deleted or renamed over while it plays.
-            player = CreateFileW(native(older), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+            player = CreateFileW(native(older).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
             QVERIFY2(player != INVALID_HANDLE_VALUE, qPrintable(QString::number(GetLastError())));
         }
@@ -167,7 +165,7 @@ void WindowsBatchTest::an_output_that_cannot_be_replaced_says_why()
     QCOMPARE(entries(out.path()), QStringList{"a_encoded.mp4"});
     if (in_the_way != "folder") {
         QCOMPARE(read_all(older), QByteArray("an earlier encode"));
-        SetFileAttributesW(native(older), FILE_ATTRIBUTE_NORMAL);
+        SetFileAttributesW(native(older).c_str(), FILE_ATTRIBUTE_NORMAL);
     }
 }
 

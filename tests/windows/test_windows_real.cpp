@@ -1,0 +1,104 @@
+// Real encodes on Windows (run under Wine here) with the FFmpeg that travels
+// with Kestrova: this program is run from a copy of the zip's folder, so the
+// tools are found beside it, never on PATH. The clips and the folders come
+// from scripts/windows, which checks the outputs with ffprobe afterwards:
+//   KESTROVA_REAL_IN    three clips (plain, a Cyrillic/CJK/emoji name, HDR)
+//   KESTROVA_REAL_STOP  one longer clip, for STOP during a real encode
+//   KESTROVA_REAL_OUT   where the outputs go (core/, window/, stop/)
+
+#include "windows_support.h"
+
+#include "support/window_driver.h"
+
+#include "tools/child_process.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+using namespace kestrova;
+using namespace kestrova::testing;
+
+class WindowsRealTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void three_clips_through_the_core();
+    void three_clips_through_the_window();
+    void stop_during_a_real_encode();
+
+private:
+    QString in_, stop_in_, out_;
+};
+
+void WindowsRealTest::initTestCase()
+{
+    in_ = qEnvironmentVariable("KESTROVA_REAL_IN");
+    stop_in_ = qEnvironmentVariable("KESTROVA_REAL_STOP");
+    out_ = qEnvironmentVariable("KESTROVA_REAL_OUT");
+    if (in_.isEmpty() || stop_in_.isEmpty() || out_.isEmpty())
+        QSKIP("scripts/windows test makes the clips and names the folders");
+    // The bundled tools, not whatever PATH holds.
+    QCOMPARE(QFileInfo(tool_program("ffmpeg")).dir().absolutePath(), QCoreApplication::applicationDirPath());
+    QVERIFY(QFileInfo::exists(tool_program("ffprobe")));
+}
+
+void WindowsRealTest::three_clips_through_the_core()
+{
+    const QString out = out_ + "/core";
+    QVERIFY(QDir().mkpath(out));
+    Batch batch(in_, out, "720");
+    batch.run();
+    QVERIFY2(batch.text().contains("Successfully encoded: 3\nFailed: 0"), qPrintable(batch.text()));
+    QCOMPARE(batch.details(), QStringList());
+    QCOMPARE(entries(out).size(), 3);
+}
+
+void WindowsRealTest::three_clips_through_the_window()
+{
+    const QString out = out_ + "/window";
+    QVERIFY(QDir().mkpath(out));
+    Window w;
+    w.set_folders(in_, out);
+    w.app->state().set_resolution_choice("720");
+    ModalAnswerer answerer;
+    w.click("start_button");
+    QVERIFY(answerer.wait_for_boxes(1, 600000));
+    QCOMPARE(answerer.boxes()[0].title, QString("Complete!"));
+    QVERIFY2(answerer.boxes()[0].text.contains("Successfully encoded: 3\nFailed: 0"),
+             qPrintable(answerer.boxes()[0].text));
+    QCOMPARE(answerer.boxes()[0].details, QString());
+    QTRY_VERIFY(!w.app->batch_running());
+    QCOMPARE(entries(out).size(), 3);
+}
+
+void WindowsRealTest::stop_during_a_real_encode()
+{
+    // STOP ends the real ffmpeg (TerminateProcess on Windows), leaves no
+    // half-written file, and keeps an older output.
+    const QString out = out_ + "/stop";
+    QVERIFY(QDir().mkpath(out));
+    write_text(out + "/long_encoded.mp4", "an earlier encode");
+    Window w;
+    w.set_folders(stop_in_, out);
+    ModalAnswerer answerer;
+    bool progressed = false;
+    connect(&w.app->display(), &BatchDisplay::file_progress_changed, w.root.get(), [&](int value) {
+        if (value > 0 && !progressed) {
+            progressed = true;
+            w.click("stop_button");
+        }
+    });
+    w.click("start_button");
+    QVERIFY(answerer.wait_for_boxes(1, 600000));
+    QVERIFY(progressed);
+    QCOMPARE(answerer.boxes()[0].title, QString("Stopped"));
+    QCOMPARE(answerer.boxes()[0].text, QString("Encoding stopped.\n\nCompleted: 0\nFailed: 1"));
+    QTRY_VERIFY(!w.app->batch_running());
+    QCOMPARE(entries(out), QStringList{"long_encoded.mp4"});
+    QCOMPARE(read_all(out + "/long_encoded.mp4"), QByteArray("an earlier encode"));
+}
+
+QTEST_MAIN(WindowsRealTest)
+#include "test_windows_real.moc"
