@@ -4,6 +4,7 @@
 #include <QJsonObject>
 
 #include <cmath>
+#include <utility>
 
 namespace kestrova {
 

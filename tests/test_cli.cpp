@@ -267,8 +267,8 @@ void CliTest::interrupted_mid_file()
     // The stopped file left nothing; the first file's new output and the
     // second's older one stay.
     QCOMPARE(entries(out.path()), QStringList({"a_encoded.mp4", "b_encoded.mp4"}));
-    const QString first = encoder.arguments()[0].contains("/a.mp4") ? "a_encoded.mp4" : "b_encoded.mp4";
-    const QString second = first == "a_encoded.mp4" ? "b_encoded.mp4" : "a_encoded.mp4";
+    const QString first = encoder.output_of(1);
+    const QString second = encoder.output_of(2);
     QVERIFY(read_all(out.filePath(first)).startsWith("video from"));
     QCOMPARE(read_all(out.filePath(second)), QByteArray("an earlier encode"));
 }

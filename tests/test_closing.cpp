@@ -150,11 +150,7 @@ void ClosingTest::Child::finish()
 
 void ClosingTest::start_child(Child &child, const QString &mode, const QString &in, const QString &out)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("KESTROVA_TEST_CLOSING", mode + '\n' + in + '\n' + out);
-    child.process.setProcessEnvironment(environment);
-    child.process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.process.start(QCoreApplication::applicationFilePath(), {});
+    start_copy_of_this_program(child.process, "KESTROVA_TEST_CLOSING", mode + '\n' + in + '\n' + out);
     QVERIFY(child.process.waitForStarted(-1));
 }
 
@@ -185,8 +181,8 @@ void ClosingTest::closing_mid_file_ends_the_program()
     start_child(child, "close", in.path(), out.path());
     QVERIFY(child.wait_for_line("window "));
     QVERIFY(encoder.wait_until_started(2));
-    const QString first = encoder.arguments()[0].contains("/a.mp4") ? "a_encoded.mp4" : "b_encoded.mp4";
-    const QString second = first == "a_encoded.mp4" ? "b_encoded.mp4" : "a_encoded.mp4";
+    const QString first = encoder.output_of(1);
+    const QString second = encoder.output_of(2);
     const QByteArray first_output = read_all(out.filePath(first));
     QVERIFY(first_output.startsWith("video from"));
     if (by_window_system) {

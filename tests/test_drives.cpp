@@ -323,11 +323,7 @@ void DrivesTest::killed_program_takes_its_encoder_and_leaves_nothing_for_long()
     tools.add("ffprobe", probe_script(320, 180, 10.0));
     HeldEncoder encoder(tools);
     QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("KESTROVA_TEST_BATCH", in.path() + '\n' + out.path());
-    program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QCoreApplication::applicationFilePath(), {});
+    start_copy_of_this_program(program, "KESTROVA_TEST_BATCH", in.path() + '\n' + out.path());
     QVERIFY(encoder.wait_until_started());
     const qint64 encoder_pid = encoder.pids()[0];
     QElapsedTimer since_kill;

@@ -1,11 +1,14 @@
 #include "test_support.h"
 
 #include "batch/batch_run.h"
+#include "batch/output_names.h"
 #include "tools/diagnostics.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMutex>
@@ -278,6 +281,13 @@ QStringList HeldEncoder::arguments() const
     return lines;
 }
 
+QString HeldEncoder::output_of(int n) const
+{
+    // "-y -i <input> ...": the input is the third argument.
+    const QString input = arguments().value(n - 1).section(QLatin1Char(' '), 2, 2);
+    return output_name(Path::from_text(QFileInfo(input).fileName())).text();
+}
+
 void HeldEncoder::release(int n)
 {
     const QString name = n > 0 ? QStringLiteral("release-%1").arg(n) : QStringLiteral("release-all");
@@ -405,6 +415,15 @@ QString Batch::text() const
 {
     const QList<DisplayRecorder::Message> messages = recorder.messages();
     return messages.isEmpty() ? QString() : messages.last().text;
+}
+
+void start_copy_of_this_program(QProcess &program, const char *variable, const QString &value)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(variable), value);
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QCoreApplication::applicationFilePath(), {});
 }
 
 void set_limit(BatchState &state, int TimeLimits::*limit, int ms)

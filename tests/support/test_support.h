@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QProcess>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -109,6 +110,9 @@ public:
     QList<qint64> pids() const;
     // Each started encoder's arguments, joined by spaces.
     QStringList arguments() const;
+    // The output name the n-th encoder (from 1) was writing for: which
+    // listed file it took ("a_encoded.mp4").
+    QString output_of(int n) const;
     // Lets the n-th encoder (from 1) finish, or with no n every encoder,
     // running or still to come.
     void release(int n = 0);
@@ -181,6 +185,11 @@ struct Batch {
     // The text of the closing box, or nothing before it.
     QString text() const;
 };
+
+// Starts a copy of this test program as a child, with variable set to value
+// in its environment (which makes it play its part) and its standard error
+// passed through.
+void start_copy_of_this_program(QProcess &program, const char *variable, const QString &value);
 
 // Sets one time limit of a batch, such as &TimeLimits::probe_ms.
 void set_limit(BatchState &state, int TimeLimits::*limit, int ms);
