@@ -4,6 +4,10 @@
 //   harness batch IN OUT RES   one whole batch through the window
 //   harness stop IN OUT        STOP once the first file shows progress
 //   harness probe-stop IN OUT  STOP once the (hanging) probe has started
+//   harness scale IN OUT       one long batch of tiny clips: the program's own
+//                              CPU per file over the first and the last tenth
+//                              of the files, and its memory as it goes
+//   harness first-encoder IN OUT  START to the first encoder running, then STOP
 //   harness durability OUT     what publishing each finished file durably
 //                              costs: each file of OUT written anew, flushed,
 //                              renamed onto itself, the folder flushed
@@ -26,6 +30,7 @@
 #include <filesystem>
 #include <ctime>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace kestrova;
 
@@ -41,6 +46,23 @@ double now_realtime_ms()
 double seconds(const timeval &tv)
 {
     return double(tv.tv_sec) + double(tv.tv_usec) / 1e6;
+}
+
+double self_cpu_s()
+{
+    rusage self{};
+    getrusage(RUSAGE_SELF, &self);
+    return seconds(self.ru_utime) + seconds(self.ru_stime);
+}
+
+// Resident memory now (not the peak), from the kernel's own count.
+double resident_mb()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : -1;
 }
 
 bool child_running(const QString &name)
@@ -111,8 +133,11 @@ int main(int argc, char *argv[])
     }();
     if (args.size() == 2 && args[0] == "durability")
         return durability(args[1]);
-    if (args.size() < 3 || (args[0] != "batch" && args[0] != "stop" && args[0] != "probe-stop")) {
-        std::fputs("usage: harness batch IN OUT RES | stop IN OUT | probe-stop IN OUT | durability OUT\n", stderr);
+    const QStringList modes{"batch", "stop", "probe-stop", "scale", "first-encoder"};
+    if (args.size() < 3 || !modes.contains(args[0])) {
+        std::fputs("usage: harness batch IN OUT RES | stop IN OUT | probe-stop IN OUT | scale IN OUT"
+                   " | first-encoder IN OUT | durability OUT\n",
+                   stderr);
         return 2;
     }
 
@@ -178,6 +203,54 @@ int main(int argc, char *argv[])
         probe_watch.start(2);
     }
 
+    // scale: the program's own CPU and resident memory when file 1, the
+    // first file after the first tenth, and the first of the last tenth
+    // start; the harness does nothing else during the batch.
+    int files = 0;
+    int first_tenth_end = 0, last_tenth_start = 0;
+    double cpu_start = 0, cpu_first_tenth = 0, cpu_last_tenth = 0;
+    double cpu_end = 0;
+    double rss_first_tenth = -1, rss_end = -1;
+    if (args[0] == "scale") {
+        QObject::connect(&encoder.display(), &BatchDisplay::file_started, &app, [&](int number, int total) {
+            if (number == 1) {
+                files = total;
+                first_tenth_end = qMax(1, total / 10) + 1;
+                last_tenth_start = total - qMax(1, total / 10) + 1;
+                cpu_start = self_cpu_s();
+            }
+            if (number == first_tenth_end) {
+                cpu_first_tenth = self_cpu_s();
+                rss_first_tenth = resident_mb();
+            }
+            if (number == last_tenth_start)
+                cpu_last_tenth = self_cpu_s();
+        });
+        // The end of the last file, before the closing box.
+        QObject::connect(&encoder.display(), &BatchDisplay::batch_ended, &app, [&] {
+            cpu_end = self_cpu_s();
+            rss_end = resident_mb();
+        });
+    }
+
+    // first-encoder: START to the first ffmpeg child, then STOP. Watched
+    // from the first file's start: the window's own check of the encoder
+    // (ffmpeg -version) may still be running before.
+    double first_encoder_ms = -1;
+    QTimer encoder_watch;
+    bool file_begun = false;
+    if (args[0] == "first-encoder") {
+        QObject::connect(&encoder.display(), &BatchDisplay::file_started, &app, [&] { file_begun = true; });
+        QObject::connect(&encoder_watch, &QTimer::timeout, [&] {
+            if (first_encoder_ms < 0 && file_begun && encoder_running()) {
+                first_encoder_ms = double(batch_clock.nsecsElapsed()) / 1e6;
+                encoder.abort();
+                encoder_watch.stop();
+            }
+        });
+        encoder_watch.start(1);
+    }
+
     app.exec();
     const double batch_s = double(batch_clock.nsecsElapsed()) / 1e9;
 
@@ -196,5 +269,16 @@ int main(int argc, char *argv[])
         std::printf("stop_ms=%.1f\n", stop_ms);
     if (probe_stop_ms >= 0)
         std::printf("probe_stop_ms=%.1f\n", probe_stop_ms);
+    if (first_encoder_ms >= 0)
+        std::printf("first_encoder_ms=%.1f\n", first_encoder_ms);
+    if (files > 0) {
+        const int tenth = qMax(1, files / 10);
+        std::printf("files=%d\n", files);
+        std::printf("cpu_per_file_ms=%.3f\n", (cpu_end - cpu_start) * 1000.0 / files);
+        std::printf("cpu_first_tenth_ms=%.3f\n", (cpu_first_tenth - cpu_start) * 1000.0 / tenth);
+        std::printf("cpu_last_tenth_ms=%.3f\n", (cpu_end - cpu_last_tenth) * 1000.0 / tenth);
+        std::printf("rss_first_tenth_mb=%.1f\n", rss_first_tenth);
+        std::printf("rss_end_mb=%.1f\n", rss_end);
+    }
     return 0;
 }

@@ -57,6 +57,7 @@ private slots:
     void time_left_in_words();
     void time_left_from_the_speed_so_far();
     void time_left_counts_files_that_failed_before_their_probe();
+    void time_left_costs_the_same_for_any_number_of_files();
 };
 
 void MediaPolicyTest::size_rule_data()
@@ -706,6 +707,73 @@ void MediaPolicyTest::time_left_counts_files_that_failed_before_their_probe()
     QCOMPARE(left.seconds_left(30000).value(), 15.0);
     left.file_started(2, 0, 30000);
     QCOMPARE(left.seconds_left(30000).value(), 15.0);
+}
+
+namespace {
+
+// A number that counts every step of arithmetic or comparison done on it.
+struct Counted {
+    static inline qint64 steps = 0;
+    double v = 0;
+    Counted() = default;
+    explicit Counted(double x)
+        : v(x)
+    {
+    }
+    explicit operator double() const { return v; }
+    friend Counted operator+(Counted a, Counted b) { return ++steps, Counted(a.v + b.v); }
+    friend Counted operator-(Counted a, Counted b) { return ++steps, Counted(a.v - b.v); }
+    friend Counted operator*(Counted a, Counted b) { return ++steps, Counted(a.v * b.v); }
+    friend Counted operator/(Counted a, Counted b) { return ++steps, Counted(a.v / b.v); }
+    Counted &operator+=(Counted b) { return ++steps, v += b.v, *this; }
+    Counted &operator-=(Counted b) { return ++steps, v -= b.v, *this; }
+    friend bool operator>(Counted a, Counted b) { return ++steps, a.v > b.v; }
+};
+
+// A whole batch of the given size, every other file probed, ten reports a
+// file; the steps per report, over the batch and over its last file.
+std::pair<double, double> steps_per_report(int files)
+{
+    BasicTimeLeft<Counted> left(files);
+    qint64 now = 0;
+    qint64 reports = 0;
+    Counted::steps = 0;
+    qint64 last_file_steps = 0;
+    for (int i = 0; i < files; ++i) {
+        left.file_started(i, i % 2 ? 0 : 30 + i % 7, now);
+        if (i % 4 == 1)
+            left.file_measured(20);
+        const qint64 before = Counted::steps;
+        for (int step = 1; step <= 10; ++step) {
+            now += 1000;
+            left.file_progressed(step / 10.0);
+            // All but the first few seconds' reports give an estimate.
+            if (!left.seconds_left(now) && now > BasicTimeLeft<Counted>::settling_ms)
+                qFatal("no estimate at file %d", i);
+            ++reports;
+        }
+        last_file_steps = Counted::steps - before;
+        left.file_finished();
+    }
+    return {double(Counted::steps) / double(reports), double(last_file_steps) / 10.0};
+}
+
+} // namespace
+
+void MediaPolicyTest::time_left_costs_the_same_for_any_number_of_files()
+{
+    // A report that walked the files (their durations, to weigh those not
+    // yet probed) would cost a hundred times more at 10,000 files than at
+    // 100, and a batch's own time would grow with the square of its size.
+    const auto [small_batch, small_last] = steps_per_report(100);
+    const auto [large_batch, large_last] = steps_per_report(10000);
+    QVERIFY(small_batch > 0);
+    QVERIFY2(large_batch <= small_batch * 1.05,
+             qPrintable(QStringLiteral("%1 steps a report at 10,000 files, %2 at 100").arg(large_batch).arg(small_batch)));
+    QVERIFY2(large_last <= small_last * 1.05,
+             qPrintable(QStringLiteral("%1 steps a report on the last of 10,000 files, %2 of 100")
+                            .arg(large_last)
+                            .arg(small_last)));
 }
 
 QTEST_GUILESS_MAIN(MediaPolicyTest)
