@@ -123,14 +123,16 @@ std::optional<QString> OutputGuard::claim(const Path &output_path)
         if (sources_->count(output.name))
             return QStringLiteral("would overwrite %1, which this batch also encodes").arg(name);
     }
-    if (!outputs_.insert(output).second)
+    if (!outputs_[output.folder].insert(output.name).second)
         return QStringLiteral("would overwrite %1, which an earlier file of this batch wrote").arg(name);
     return std::nullopt;
 }
 
 void OutputGuard::release(const Path &output_path)
 {
-    outputs_.erase(key(output_path));
+    const Key output = key(output_path);
+    if (const auto folder = outputs_.find(output.folder); folder != outputs_.end())
+        folder->second.erase(output.name);
 }
 
 } // namespace kestrova

@@ -64,7 +64,6 @@ private:
     struct Key {
         std::filesystem::path folder;
         std::filesystem::path name; // case-folded where the folder's drive ignores case
-        auto operator<=>(const Key &) const = default;
     };
     Key key(const Path &path);
     bool ignores_case(const std::filesystem::path &folder);
@@ -75,7 +74,9 @@ private:
     // The sources' names as the input folder's drive compares them, made on
     // the first claim there.
     std::optional<std::set<std::filesystem::path>> sources_;
-    std::set<Key> outputs_;
+    // Names claimed, by folder: a batch of 10,000 files into one folder
+    // keeps the folder's path once, not once a file.
+    std::map<std::filesystem::path, std::set<std::filesystem::path>> outputs_;
     std::map<std::filesystem::path, bool> ignores_case_;
 };
 
