@@ -11,7 +11,12 @@
 #include "tools/line_splitter.h"
 #include "tools/time_limits.h"
 
+#include "tools/tone_map_lut.h"
+
+#include <QDir>
 #include <QLockFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
 #include <QProcess>
 #include <QScopeGuard>
 
@@ -29,6 +34,38 @@ namespace fs = std::filesystem;
 constexpr int kept_messages = 40;
 
 } // namespace
+
+ToolFeatures::ToolFeatures() = default;
+ToolFeatures::~ToolFeatures() = default;
+
+std::optional<QString> ToolFeatures::tone_map_table(ToneMap curve, const TimeLimits &limits,
+                                                    const std::atomic<bool> *cancel)
+{
+    if (const auto known = tables_.find(curve); known != tables_.end())
+        return known->second;
+    if (!can_tone_map(limits, cancel))
+        return std::nullopt;
+    const auto not_written = [this](const QString &why) {
+        why_not_ = QStringLiteral("the tone-mapping table could not be written (%1)").arg(why);
+        return std::nullopt;
+    };
+    if (!tables_folder_) {
+        tables_folder_ = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("kestrova-XXXXXX")));
+        if (!tables_folder_->isValid()) {
+            const QString why = tables_folder_->errorString();
+            tables_folder_.reset();
+            return not_written(why);
+        }
+    }
+    const QString path =
+        tables_folder_->filePath(curve == ToneMap::FromPq ? QStringLiteral("pq.cube") : QStringLiteral("hlg.cube"));
+    const QByteArray table = tone_map_cube(curve, tone_map_points);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(table) != table.size() || !file.commit())
+        return not_written(file.errorString());
+    tables_.emplace(curve, path);
+    return path;
+}
 
 bool ToolFeatures::can_tone_map(const TimeLimits &limits, const std::atomic<bool> *cancel)
 {
@@ -260,10 +297,14 @@ FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &f
         write_line(QStringLiteral("Could not get video info for %1, encoding without scaling").arg(input_text));
         add_problem(QStringLiteral("encoded without scaling, because it could not be measured"));
     }
-    // The filter check runs only for a picture that needs it, once a batch.
-    const bool hdr = size_measured(info) && tone_map_for(*info) != ToneMap::None;
-    const bool can_tone_map = hdr && features.can_tone_map(job.limits, &stop.abort);
-    const OutputPlan plan = plan_output(info, job.max_resolution, can_tone_map, features.why_not());
+    // The filter check and the table run only for a picture that needs them,
+    // once a batch.
+    const ToneMap curve = size_measured(info) ? tone_map_for(*info) : ToneMap::None;
+    const std::optional<QString> table =
+        curve != ToneMap::None ? features.tone_map_table(curve, job.limits, &stop.abort) : std::nullopt;
+    OutputPlan plan = plan_output(info, job.max_resolution, table.has_value(), features.why_not());
+    if (table)
+        plan.settings.tone_map_table = *table;
     if (!plan.warning.isEmpty()) {
         write_line(QStringLiteral("Encoding %1: %2").arg(input_text, plan.warning));
         add_problem(plan.warning);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/ffmpeg_tools.h"
 #include "tools/path.h"
 #include "tools/probe.h"
 #include "tools/time_limits.h"
@@ -8,7 +9,11 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
+
+class QTemporaryDir;
 
 // One source file into one H.264/AAC MP4: check it, probe it, size it, run
 // the encoder into a temporary file, follow its progress, judge the result
@@ -40,20 +45,30 @@ struct FileOutcome {
     QString problem;
 };
 
-// What the batch learns about its ffmpeg once, when a file first needs it:
-// whether it can tone-map HDR pictures (a build without zscale cannot).
-// Only a definite answer is kept: a check that timed out or was cut short is
-// tried again for the next file that needs it.
+// What the batch prepares for HDR pictures once, when a file first needs
+// it: whether its ffmpeg can apply a tone-mapping table (a build without
+// lut3d cannot), and the table for each curve, written into a folder of
+// its own that goes with the batch. Only a definite answer is kept: a check
+// that timed out or was cut short is tried again for the next file that
+// needs it.
 class ToolFeatures
 {
 public:
-    bool can_tone_map(const TimeLimits &limits, const std::atomic<bool> *cancel);
-    // Why the last answer was no, in plain words.
+    ToolFeatures();
+    ~ToolFeatures();
+    // The table's path, to hand to ffmpeg; nothing when this ffmpeg cannot
+    // use it or it could not be written.
+    std::optional<QString> tone_map_table(ToneMap curve, const TimeLimits &limits, const std::atomic<bool> *cancel);
+    // Why the last answer was nothing, in plain words.
     QString why_not() const { return why_not_; }
 
 private:
+    bool can_tone_map(const TimeLimits &limits, const std::atomic<bool> *cancel);
+
     std::optional<bool> tone_map_;
     QString why_not_;
+    std::unique_ptr<QTemporaryDir> tables_folder_;
+    std::map<ToneMap, QString> tables_;
 };
 
 // One file's work, fixed when the file begins: nothing the window changes

@@ -217,26 +217,36 @@ void MediaPolicyTest::filter_chain_data()
 {
     QTest::addColumn<bool>("deinterlace");
     QTest::addColumn<int>("tone_map");
+    QTest::addColumn<QSize>("size");
     QTest::addColumn<QString>("chain");
-    const QString pq = "zscale=t=linear:npl=203,format=gbrpf32le,zscale=p=bt709,"
-                       "tonemap=tonemap=mobius:peak=49.2611:desat=0,zscale=t=bt709:m=bt709:r=tv,format=yuv420p";
-    const QString hlg = QString(pq).replace("peak=49.2611", "peak=4.9261");
+    const QString table = ",format=gbrp16le,lut3d=file=/tmp/k/pq.cube:interp=tetrahedral,"
+                          "scale=flags=fast_bilinear:out_color_matrix=bt709:out_range=tv,format=yuv420p";
     const QString bwdif = "bwdif=mode=send_frame:parity=auto:deint=interlaced";
-    QTest::newRow("plain") << false << int(ToneMap::None) << "scale=1280:720";
-    QTest::newRow("interlaced") << true << int(ToneMap::None) << bwdif + ",scale=1280:720";
-    QTest::newRow("PQ") << false << int(ToneMap::FromPq) << pq + ",scale=1280:720";
-    // Fields are joined before anything else touches the frame; size comes last.
-    QTest::newRow("interlaced HLG") << true << int(ToneMap::FromHlg) << bwdif + "," + hlg + ",scale=1280:720";
+    QTest::newRow("plain") << false << int(ToneMap::None) << QSize(1280, 720) << "scale=1280:720";
+    QTest::newRow("interlaced") << true << int(ToneMap::None) << QSize(1280, 720) << bwdif + ",scale=1280:720";
+    // HDR is sized first, in its own curve, and tone-mapped at the output's size.
+    QTest::newRow("PQ, smaller")
+        << false << int(ToneMap::FromPq) << QSize(1280, 720)
+        << "scale=w=1280:h=720:in_color_matrix=bt2020" + table;
+    QTest::newRow("PQ, same size")
+        << false << int(ToneMap::FromPq) << QSize(0, 0)
+        << "scale=flags=fast_bilinear:in_color_matrix=bt2020" + table;
+    // Fields are joined before anything else touches the frame.
+    QTest::newRow("interlaced HLG")
+        << true << int(ToneMap::FromHlg) << QSize(1280, 720)
+        << bwdif + ",scale=w=1280:h=720:in_color_matrix=bt2020" + table;
 }
 
 void MediaPolicyTest::filter_chain()
 {
     QFETCH(bool, deinterlace);
     QFETCH(int, tone_map);
+    QFETCH(QSize, size);
     EncodeSettings settings;
-    settings.scale = QSize(1280, 720);
+    settings.scale = size;
     settings.deinterlace = deinterlace;
     settings.tone_map = ToneMap(tone_map);
+    settings.tone_map_table = "/tmp/k/pq.cube";
     QTEST(video_filters(settings), "chain");
     const QStringList args = encode_arguments("/a.mkv", "/b.mp4", settings);
     // A tone-mapped picture says it is BT.709 now.
@@ -323,10 +333,10 @@ void MediaPolicyTest::filter_list_reading()
 {
     const QByteArray answer = "Filters:\n  T.. = Timeline support\n  ------\n"
                               " TSC bwdif             V->V       Deinterlace the input image.\n"
-                              " .S. tonemap           V->V       Conversion to/from different dynamic ranges.\n"
+                              " TSC lut3d             V->V       Adjust colors using a 3D LUT.\n"
                               " .SC zscale            V->V       Apply resizing, colorspace and bit depth conversion.\n";
     QVERIFY(lists_filters(answer, tone_map_filters()));
-    QVERIFY(!lists_filters(QByteArray(answer).replace("zscale", "scale2"), tone_map_filters()));
+    QVERIFY(!lists_filters(QByteArray(answer).replace("lut3d", "lut3e"), tone_map_filters()));
     QVERIFY(!lists_filters("", tone_map_filters()));
 }
 

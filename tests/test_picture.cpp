@@ -5,6 +5,7 @@
 
 #include "support/test_support.h"
 #include "support/window_driver.h"
+#include "tools/tone_map_lut.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -16,6 +17,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 
 using namespace kestrova;
@@ -92,6 +96,38 @@ int frame_count(const QString &path)
         .toInt();
 }
 
+// An image of colours as 16-bit R'G'B' (PPM), a row of steps³ colours:
+// every mix of steps levels of each component, red fastest.
+QByteArray colour_grid(int steps)
+{
+    QByteArray ppm = QStringLiteral("P6 %1 %2 65535\n").arg(steps * steps).arg(steps).toLatin1();
+    for (int b = 0; b < steps; ++b)
+        for (int g = 0; g < steps; ++g)
+            for (int r = 0; r < steps; ++r)
+                for (const int c : {r, g, b}) {
+                    const int v = int(std::lround(65535.0 * c / (steps - 1)));
+                    ppm.append(char(v >> 8)).append(char(v & 0xff));
+                }
+    return ppm;
+}
+
+// The image through a filter chain, as float R'G'B' triples.
+QList<Rgb> through(const QString &image, const QString &filters)
+{
+    const QByteArray raw = run_real("ffmpeg", {"-v", "error", "-i", image, "-vf", filters + ",format=gbrpf32le",
+                                               "-f", "rawvideo", "-"});
+    const qsizetype n = raw.size() / 12;
+    const auto plane = [&](int p, qsizetype i) {
+        float v;
+        std::memcpy(&v, raw.constData() + (p * n + i) * 4, 4);
+        return double(v);
+    };
+    QList<Rgb> colours;
+    for (qsizetype i = 0; i < n; ++i)
+        colours.append({plane(2, i), plane(0, i), plane(1, i)}); // planes G, B, R
+    return colours;
+}
+
 } // namespace
 
 class PictureTest : public QObject
@@ -101,6 +137,8 @@ private slots:
     void hdr_becomes_sdr_data();
     void hdr_becomes_sdr();
     void without_the_filters_hdr_is_kept_and_said();
+    void tone_map_table_agrees_with_the_filter_chain_data();
+    void tone_map_table_agrees_with_the_filter_chain();
     void interlaced_becomes_progressive_data();
     void interlaced_becomes_progressive();
     void high_frame_rate_gets_a_level_it_keeps();
@@ -148,8 +186,11 @@ void PictureTest::hdr_becomes_sdr()
     const QString seen = QStringLiteral("black %1, reference white %2, highlight %3").arg(luma[0]).arg(luma[1]).arg(luma[2]);
     QVERIFY2(luma[0] >= 16 && luma[0] <= 18, qPrintable(seen));
     QVERIFY2(luma[1] >= 180 && luma[1] <= 235, qPrintable(seen));
-    // Highlights brighter still, rolled off below peak white, never wrapped.
-    QVERIFY2(luma[2] > luma[1] && luma[2] <= 235, qPrintable(seen));
+    // Highlights brighter still, rolled off to peak white, never wrapped.
+    // Peak white itself may come out one step above 235: swscale's
+    // conversion from 16-bit R'G'B' rounds it to 235 or 236 (ordered
+    // dither), and every television shows both as white.
+    QVERIFY2(luma[2] > luma[1] && luma[2] <= 236, qPrintable(seen));
     QCOMPARE(video.value("color_transfer").toString(), QString("bt709"));
     QCOMPARE(video.value("color_primaries").toString(), QString("bt709"));
     QCOMPARE(video.value("color_space").toString(), QString("bt709"));
@@ -159,7 +200,7 @@ void PictureTest::hdr_becomes_sdr()
 
 void PictureTest::without_the_filters_hdr_is_kept_and_said()
 {
-    // An ffmpeg built without zscale: its filter list lacks it. It is asked
+    // An ffmpeg built without lut3d: its filter list lacks it. It is asked
     // once for the whole batch.
     QTemporaryDir in, out, marks;
     const QStringList pq{"-color_primaries", "bt2020", "-colorspace", "bt2020nc", "-color_trc", "smpte2084"};
@@ -169,7 +210,7 @@ void PictureTest::without_the_filters_hdr_is_kept_and_said()
     FakeTools tools;
     tools.add("ffmpeg", "if [ \"$2\" = -filters ]; then\n"
                         "  echo x >> '" + asked + "'\n"
-                        "  '" + real_tool("ffmpeg").toUtf8() + "' \"$@\" | grep -v zscale; exit 0\n"
+                        "  '" + real_tool("ffmpeg").toUtf8() + "' \"$@\" | grep -v lut3d; exit 0\n"
                         "fi\n"
                         "exec '" + real_tool("ffmpeg").toUtf8() + "' \"$@\"");
     ModalAnswerer::Box box;
@@ -183,6 +224,81 @@ void PictureTest::without_the_filters_hdr_is_kept_and_said()
     // Encoded as before: the picture and its tags as they were.
     QCOMPARE(first_stream(probe_json(out.filePath("a_encoded.mp4")), "video").value("color_transfer").toString(),
              QString("smpte2084"));
+}
+
+void PictureTest::tone_map_table_agrees_with_the_filter_chain_data()
+{
+    QTest::addColumn<int>("curve");
+    QTest::addColumn<QString>("transfer");
+    QTest::newRow("PQ") << int(ToneMap::FromPq) << "smpte2084";
+    QTest::newRow("HLG") << int(ToneMap::FromHlg) << "arib-std-b67";
+}
+
+void PictureTest::tone_map_table_agrees_with_the_filter_chain()
+{
+    // The program's table against the conversion done step by step by
+    // ffmpeg's own filters in float (zimg, with its exact curves):
+    // linear light at 1.0 for 203 cd/m², BT.709 primaries, the Möbius
+    // roll-off towards the curve's peak, BT.1886 gamma. On every colour both
+    // keep inside BT.709, of a grid whose levels fall between the table's
+    // points (the table's interpolation is measured too), and through a
+    // folder whose name is full of the chain's own syntax.
+    QFETCH(int, curve);
+    QFETCH(QString, transfer);
+    const ToneMap tone_map = ToneMap(curve);
+    QTemporaryDir root;
+    const QString odd = root.filePath("it's, [odd]; a:b=c\\d");
+    QVERIFY(QDir().mkpath(odd));
+    const QString image = root.filePath("grid.ppm");
+    const int steps = 21;
+    write_text(image, colour_grid(steps));
+    const QString table = odd + "/table.cube";
+    write_text(table, tone_map_cube(tone_map, tone_map_points));
+
+    const QList<Rgb> chain = through(
+        image, QStringLiteral("setparams=color_trc=%1:color_primaries=bt2020:colorspace=gbr,format=gbrpf32le,"
+                              "zscale=t=linear:npl=203:agamma=0,format=gbrpf32le,zscale=p=bt709,"
+                              "tonemap=tonemap=mobius:peak=%2:desat=0,zscale=t=bt709")
+                   .arg(transfer)
+                   .arg(tone_map_peak(tone_map), 0, 'f', 4));
+    const QList<Rgb> looked_up = through(
+        image, "format=gbrp16le,lut3d=file=" + filter_option_path(table) + ":interp=tetrahedral");
+    QCOMPARE(chain.size(), steps * steps * steps);
+    QCOMPARE(looked_up.size(), chain.size());
+
+    // Judged in light, against the colour's brightest component (or 1 % of
+    // white, near black): a dim component next to bright ones is where the
+    // display curve is steepest, and where differences are least seen.
+    const auto light_off = [](const Rgb &a, const Rgb &b) {
+        const auto light = [](double code) { return std::pow(std::max(code, 0.0), 2.4); };
+        const double brightest = std::max({light(b.r), light(b.g), light(b.b), 0.01});
+        return std::max({qAbs(light(a.r) - light(b.r)), qAbs(light(a.g) - light(b.g)), qAbs(light(a.b) - light(b.b))})
+            / brightest;
+    };
+    double worst_maths = 0, worst_table = 0, table_code_sum = 0;
+    int compared = 0;
+    for (int i = 0; i < chain.size(); ++i) {
+        const Rgb &c = chain[i];
+        if (std::min({c.r, c.g, c.b}) < 0 || std::max({c.r, c.g, c.b}) > 1)
+            continue; // outside BT.709: see tone_map_colour
+        const double step = 1.0 / (steps - 1);
+        const Rgb maths = tone_map_colour(tone_map, {i % steps * step, i / steps % steps * step, i / (steps * steps) * step});
+        const Rgb &t = looked_up[i];
+        worst_maths = std::max(worst_maths, light_off(maths, c));
+        worst_table = std::max(worst_table, light_off(t, c));
+        table_code_sum += std::max({qAbs(t.r - c.r), qAbs(t.g - c.g), qAbs(t.b - c.b)});
+        ++compared;
+    }
+    const QString seen = QStringLiteral("%1 colours; off in light, of the brightest component: the curve by %2 %, "
+                                        "the tables by %3 % at worst; the tables by %4 8-bit steps on average")
+                             .arg(compared)
+                             .arg(worst_maths * 100, 0, 'f', 3)
+                             .arg(worst_table * 100, 0, 'f', 3)
+                             .arg(table_code_sum / compared * 255, 0, 'f', 2);
+    QVERIFY2(compared > 500, qPrintable(seen));
+    QVERIFY2(worst_maths < 0.005, qPrintable(seen));
+    QVERIFY2(worst_table < 0.1, qPrintable(seen));
+    QVERIFY2(table_code_sum / compared * 255 < 2, qPrintable(seen));
 }
 
 void PictureTest::interlaced_becomes_progressive_data()

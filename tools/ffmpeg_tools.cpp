@@ -74,25 +74,45 @@ bool lists_filters(const QByteArray &answer, const QStringList &filters)
 
 QStringList tone_map_filters()
 {
-    return {QStringLiteral("zscale"), QStringLiteral("tonemap")};
+    return {QStringLiteral("lut3d")};
+}
+
+QString filter_option_path(const QString &path)
+{
+    // Two readings undo one level of backslash escaping each: the chain's
+    // (which splits filters at ',' and ';' and reads '[...]' as labels),
+    // then the filter's option list (which splits at ':' and '=').
+    const auto escape = [](const QString &text, const QString &specials) {
+        QString out;
+        out.reserve(text.size() * 2);
+        for (const QChar c : text) {
+            if (specials.contains(c))
+                out += QLatin1Char('\\');
+            out += c;
+        }
+        return out;
+    };
+    return escape(escape(path, QStringLiteral("\\':=")), QStringLiteral("\\'[],;"));
 }
 
 namespace {
 
-// HDR to SDR, in linear light. Linear 1.0 is put at 203 cd/m², the HDR
-// reference white of ITU-R BT.2408, which is where SDR's own white sits on a
-// television; the Möbius curve keeps everything below 30 % of that as it is
-// and rolls the rest off smoothly towards the source's peak (10,000 cd/m²
-// for PQ, the 1,000 cd/m² display HLG is graded on), which lands at white
-// without clipping or wrapping. Then BT.709 primaries, transfer and matrix in
-// limited range, and 8 bits for the encoder.
-QString tone_map_chain(ToneMap curve)
+// HDR to SDR through the table (tone_map_lut.h): the picture as full-range
+// R'G'B' in 16 bits, still in its own curve (BT.2020, PQ or HLG) and already
+// at the output's size, one look-up for each pixel, then BT.709 Y'CbCr in
+// limited range and 8 bits for the encoder. Every step runs on all the
+// filter threads. Where no size changes, the conversions only resample the
+// colour planes, for which a bilinear filter is as good as any.
+QStringList tone_map_steps(const EncodeSettings &settings, const std::optional<QSize> &size)
 {
-    const double peak = (curve == ToneMap::FromPq ? 10000.0 : 1000.0) / 203.0;
-    return QStringLiteral("zscale=t=linear:npl=203,format=gbrpf32le,zscale=p=bt709,"
-                          "tonemap=tonemap=mobius:peak=%1:desat=0,"
-                          "zscale=t=bt709:m=bt709:r=tv,format=yuv420p")
-        .arg(peak, 0, 'f', 4);
+    const QString to_rgb = size ? QStringLiteral("scale=w=%1:h=%2:in_color_matrix=bt2020")
+                                      .arg(size->width())
+                                      .arg(size->height())
+                                : QStringLiteral("scale=flags=fast_bilinear:in_color_matrix=bt2020");
+    return {to_rgb, QStringLiteral("format=gbrp16le"),
+            QStringLiteral("lut3d=file=%1:interp=tetrahedral").arg(filter_option_path(settings.tone_map_table)),
+            QStringLiteral("scale=flags=fast_bilinear:out_color_matrix=bt709:out_range=tv"),
+            QStringLiteral("format=yuv420p")};
 }
 
 } // namespace
@@ -104,10 +124,13 @@ QString video_filters(const EncodeSettings &settings)
     // one progressive frame, so rate and duration stay.
     if (settings.deinterlace)
         chain << QStringLiteral("bwdif=mode=send_frame:parity=auto:deint=interlaced");
-    if (settings.tone_map != ToneMap::None)
-        chain << tone_map_chain(settings.tone_map);
+    std::optional<QSize> size;
     if (settings.scale && settings.scale->width() != 0 && settings.scale->height() != 0)
-        chain << QStringLiteral("scale=%1:%2").arg(settings.scale->width()).arg(settings.scale->height());
+        size = settings.scale;
+    if (settings.tone_map != ToneMap::None)
+        chain << tone_map_steps(settings, size);
+    else if (size)
+        chain << QStringLiteral("scale=%1:%2").arg(size->width()).arg(size->height());
     return chain.join(QLatin1Char(','));
 }
 

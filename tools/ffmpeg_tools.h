@@ -28,7 +28,8 @@ QStringList encoder_check_arguments();
 QStringList filter_list_arguments();
 // Whether ffmpeg's answer to filter_list_arguments names every filter given.
 bool lists_filters(const QByteArray &answer, const QStringList &filters);
-// The filters the HDR-to-SDR conversion needs.
+// The filters the HDR-to-SDR conversion needs (beyond scale and format,
+// which every build has).
 QStringList tone_map_filters();
 
 // Which HDR curve a source is coded with, for the conversion to SDR.
@@ -39,14 +40,21 @@ struct EncodeSettings {
     std::optional<QSize> scale; // the picture size; no filter without two non-zero sides
     bool deinterlace = false;   // interlaced frames become progressive, one for one
     ToneMap tone_map = ToneMap::None;
+    QString tone_map_table;     // the .cube file that tone-maps that curve (tone_map_lut.h)
     QString level;              // "4.1"; empty leaves the level to the encoder
     int max_kbits_per_second = 0; // the level's limits for the rate; 0 for none
     int buffer_kbits = 0;
 };
 
-// The filter chain in the order it must run: fields first, then colour on
-// the whole frame, then size. Empty when nothing is to be filtered.
+// The filter chain in the order it must run: fields first, then size, then
+// colour (an HDR picture is tone-mapped at the output's size, not its own).
+// Empty when nothing is to be filtered.
 QString video_filters(const EncodeSettings &settings);
+
+// A file path as the value of a filter's option inside a filter chain, so
+// that no character of it (':' of a Windows drive, ',', '[', a quote) is
+// read as the chain's or the option list's own syntax.
+QString filter_option_path(const QString &path);
 
 // The fixed encoding settings and the ones given. The container is named,
 // since the output is written under a temporary name that does not say it.
