@@ -686,7 +686,7 @@ void MediaPolicyTest::time_left_from_the_speed_so_far()
     TimeLeft left(3);
     left.file_started(0, 60, 0);
     left.file_progressed(0.05);
-    QCOMPARE(left.seconds_left(1500), std::optional<double>()); // too soon to say
+    QVERIFY(!left.seconds_left(1500)); // too soon to say
     left.file_progressed(0.5);
     // 30 of 180 media seconds in 15 s (the two files not yet probed count as
     // the one that was): 150 to go at 2x.
