@@ -82,7 +82,8 @@ double pq_to_light(double e)
 // ITU-R BT.2100 HLG: signal to scene light, 0..1.
 double hlg_to_scene(double e)
 {
-    constexpr double a = 0.17883277, b = 1 - 4 * a, c = 0.5 - a * std::log(4 * a);
+    constexpr double a = 0.17883277, b = 1 - 4 * a;
+    const double c = 0.5 - a * std::log(4 * a);
     e = std::max(e, 0.0);
     return e <= 0.5 ? e * e / 3 : (std::exp((e - c) / a) + b) / 12;
 }
