@@ -148,7 +148,7 @@ void process(BatchState &state, BatchDisplay &display)
     // One line per file the user should hear about, for the closing box.
     QStringList details;
     OutputGuard guard(input_folder, names, folder_ignores_case);
-    const StopRequests stop{state.abort_flag, state.shutting_down, state.publishing};
+    const StopRequests stop{state.abort_flag, state.shutting_down, state.publishing, state.publishes_ended};
     ToolFeatures features;
     // The whole batch's progress and the time left, sent only when what is
     // shown of them changes.

@@ -47,6 +47,11 @@ public:
     // A finished file is being flushed and moved into place (seconds on a
     // slow USB stick): closing waits for it rather than lose the file.
     std::atomic<bool> publishing{false};
+    // How many publishes have ended, counted before publishing goes false:
+    // a closing that finds publishing false can still tell that a file was
+    // moved into place since it last looked, and that the worker, now on its
+    // last steps, deserves its ordinary wait rather than being given up on.
+    std::atomic<unsigned> publishes_ended{0};
     // The time limits of the tools (tests shorten them), read like the
     // settings: under the lock, so a change never reaches a half-read value.
     TimeLimits limits() const;

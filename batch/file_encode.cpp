@@ -245,7 +245,10 @@ std::optional<QString> move_into_place(const Path &temporary, const Path &output
     // A complete encode is never thrown away for a stop or a close that
     // comes now: the window waits for this to end, however slow the drive.
     stop.publishing = true;
-    const auto published = qScopeGuard([&stop] { stop.publishing = false; });
+    const auto published = qScopeGuard([&stop] {
+        ++stop.publishes_ended;
+        stop.publishing = false;
+    });
     std::error_code ignored; // a drive that cannot keep the time still gets the file
     const fs::file_time_type shot = fs::last_write_time(source.native(), ignored);
     if (!ignored)

@@ -88,6 +88,8 @@ struct StopRequests {
     // Set while a finished file is flushed and renamed: a stop lets that
     // end, and closing waits for it however slow the drive.
     std::atomic<bool> &publishing;
+    // Counted up at the end of each publish, before publishing goes false.
+    std::atomic<unsigned> &publishes_ended;
 };
 
 // What a file tells the batch as it goes, on the worker: its duration once

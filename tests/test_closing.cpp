@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <atomic>
 #include <cstdio>
 
 using namespace kestrova;
@@ -75,18 +76,17 @@ int run_child(const QStringList &setup)
     state.set_output_folder(setup[2]);
     if (mode == "flush") {
         // A drive that takes its time over the flush: the close comes while
-        // the finished file is on its way into place, and closing waits no
-        // time at all for the worker, so only a wait for the publish keeps
-        // the file.
-        TimeLimits limits = state.limits();
-        limits.shutdown_wait_ms = 0;
-        state.set_limits(limits);
+        // the finished file is on its way into place, and the flush goes on
+        // only once closing has waited its whole shutdown wait and gone on
+        // waiting for the publish. The limits are the real ones: after the
+        // publish the worker has its ordinary wait for its last steps.
+        std::atomic<bool> waiting{false};
+        QObject::connect(window.app(), &EncoderApp::waiting_for_publish, [&] { waiting = true; });
         set_flush_observer([&](const Path &path) {
             if (!path.text().endsWith(".part"))
                 return;
             QMetaObject::invokeMethod(&window, &QWidget::close, Qt::QueuedConnection);
-            // Handshake: the flush goes on once the close is under way.
-            while (!state.shutting_down)
+            while (!waiting)
                 QThread::yieldCurrentThread();
         });
     }

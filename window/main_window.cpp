@@ -342,14 +342,22 @@ bool EncoderApp::shutdown()
     state_.abort_flag = true;
     const TimeLimits limits = state_.limits();
     QDeadlineTimer deadline(limits.shutdown_wait_ms);
+    unsigned publishes_seen = state_.publishes_ended;
     while (!worker_->wait(deadline)) {
-        if (!state_.publishing)
+        // A publish that ended between the wait running out and this look
+        // counts as one still going: the worker is on its last steps after
+        // it, and giving up now would turn a complete encode into a failed
+        // exit. publishing is read first; the count goes up before it falls.
+        if (!state_.publishing && state_.publishes_ended == publishes_seen)
             return false;
         // A finished file is being flushed and renamed, which a slow USB
         // stick can take seconds over: ending now would lose a complete
-        // encode. Once it is in place the worker ends at once.
+        // encode. Once it is in place the worker gets its ordinary wait
+        // again for its last steps.
+        emit waiting_for_publish();
         while (state_.publishing && !worker_->wait(QDeadlineTimer(limits.poll_slice_ms))) {
         }
+        publishes_seen = state_.publishes_ended;
         deadline = QDeadlineTimer(limits.shutdown_wait_ms);
     }
     delete worker_;

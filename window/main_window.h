@@ -52,6 +52,12 @@ public:
     BatchState &state() { return state_; }
     BatchDisplay &display() { return display_; }
 
+signals:
+    // Closing found a finished file still being moved into place and waits
+    // for it beyond the shutdown wait (emitted on the UI thread, before the
+    // wait).
+    void waiting_for_publish();
+
 public slots:
     void select_input();
     void select_output();
