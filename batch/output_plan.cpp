@@ -84,9 +84,129 @@ bool size_measured(const std::optional<VideoInfo> &info)
     return info && info->width > 0 && info->height > 0;
 }
 
+namespace {
+
+// "eng, fra"; a track with no language tag counts as "no language".
+QString languages(const QList<StreamInfo> &tracks)
+{
+    QStringList names;
+    for (const StreamInfo &track : tracks)
+        names << (track.language.isEmpty() || track.language == QLatin1String("und") ? QStringLiteral("no language")
+                                                                                        : track.language);
+    return names.join(QStringLiteral(", "));
+}
+
+QString tracks_text(qsizetype count, const QString &kind)
+{
+    return QStringLiteral("%1 %2 track%3").arg(count).arg(kind, count == 1 ? QString() : QStringLiteral("s"));
+}
+
+MappedTrack mapped(const StreamInfo &stream, bool is_default)
+{
+    return {stream.index, is_default, stream.forced, stream.title};
+}
+
+} // namespace
+
+StreamChoice choose_streams(const VideoInfo &info)
+{
+    StreamChoice choice;
+    if (info.streams.isEmpty() || info.picture_index < 0)
+        return choice;
+    StreamMap map;
+    map.picture = info.picture_index;
+    QList<StreamInfo> audio, unreadable_audio, pictures, others;
+    QStringList unread_covers;
+    int more_pictures = 0;
+    for (const StreamInfo &stream : info.streams) {
+        switch (stream.kind) {
+        case StreamInfo::Kind::Audio:
+            // A codec ffmpeg does not know would fail the whole file.
+            (stream.codec.isEmpty() ? unreadable_audio : audio).append(stream);
+            break;
+        case StreamInfo::Kind::Subtitle:
+            switch (subtitle_form(stream.codec)) {
+            case SubtitleForm::Text:
+                map.subtitles.append(mapped(stream, stream.is_default));
+                break;
+            case SubtitleForm::Picture:
+                pictures.append(stream);
+                break;
+            case SubtitleForm::Other:
+                others.append(stream);
+                break;
+            }
+            break;
+        case StreamInfo::Kind::Video:
+            if (stream.attached_picture) {
+                if (!map.cover && !stream.codec.isEmpty()) {
+                    map.cover = stream.index;
+                    map.cover_as_is = mp4_cover_as_is(stream.codec);
+                }
+            } else if (stream.index != map.picture) {
+                ++more_pictures; // a second angle or camera
+            }
+            break;
+        case StreamInfo::Kind::Other:
+            // ffmpeg shows JPEG, PNG, GIF and TIFF attachments as pictures;
+            // another image (a BMP cover) it cannot take as one.
+            if (stream.mime_type.startsWith(QLatin1String("image/")))
+                unread_covers << (stream.file_name.isEmpty() ? stream.mime_type : stream.file_name);
+            break;
+        }
+    }
+    // The default track leads, so a player that takes the first plays what
+    // the source meant; the rest keep their order.
+    qsizetype lead = 0;
+    for (qsizetype i = 0; i < audio.size(); ++i) {
+        if (audio[i].is_default) {
+            lead = i;
+            break;
+        }
+    }
+    if (!audio.isEmpty())
+        map.audio.append(mapped(audio[lead], true));
+    for (qsizetype i = 0; i < audio.size(); ++i) {
+        if (i != lead)
+            map.audio.append(mapped(audio[i], false));
+    }
+    QStringList told;
+    if (!pictures.isEmpty())
+        told << QStringLiteral("%1 (%2) cannot be kept in MP4")
+                    .arg(tracks_text(pictures.size(), QStringLiteral("picture subtitle")), languages(pictures));
+    if (!others.isEmpty()) {
+        QStringList codecs;
+        for (const StreamInfo &stream : std::as_const(others))
+            codecs << (stream.codec.isEmpty() ? QStringLiteral("unknown") : stream.codec);
+        told << QStringLiteral("%1 (%2) in a format MP4 cannot hold (%3)")
+                    .arg(tracks_text(others.size(), QStringLiteral("subtitle")), languages(others),
+                         codecs.join(QStringLiteral(", ")));
+    }
+    if (!unreadable_audio.isEmpty())
+        told << QStringLiteral("%1 (%2) that ffmpeg cannot read left out")
+                    .arg(tracks_text(unreadable_audio.size(), QStringLiteral("audio")), languages(unreadable_audio));
+    if (more_pictures > 0)
+        told << QStringLiteral("%1 more video stream%2 left out: the output keeps one picture")
+                    .arg(more_pictures)
+                    .arg(more_pictures == 1 ? QString() : QStringLiteral("s"));
+    // Told only when the output gets no cover at all: a second picture
+    // beside a cover that was kept is a variant of it.
+    if (!map.cover && !unread_covers.isEmpty())
+        told << QStringLiteral("the attached picture %1 is in a format ffmpeg cannot take as a cover")
+                    .arg(unread_covers.join(QStringLiteral(", ")));
+    choice.map = map;
+    choice.left_out = told.join(QStringLiteral("; "));
+    return choice;
+}
+
 OutputPlan plan_output(const std::optional<VideoInfo> &info, int max_res, bool can_tone_map, const QString &why_not)
 {
     OutputPlan plan;
+    if (info) {
+        StreamChoice streams = choose_streams(*info);
+        plan.settings.streams = streams.map;
+        plan.warning = streams.left_out;
+    }
     if (!size_measured(info))
         return plan;
     const QSize shown = displayed_size(*info);
@@ -95,7 +215,8 @@ OutputPlan plan_output(const std::optional<VideoInfo> &info, int max_res, bool c
     plan.settings.deinterlace = is_interlaced(*info);
     const ToneMap curve = tone_map_for(*info);
     if (curve != ToneMap::None && !can_tone_map)
-        plan.warning = QStringLiteral("HDR picture kept as it is: ") + why_not;
+        plan.warning = (plan.warning.isEmpty() ? QString() : plan.warning + QStringLiteral("; "))
+                     + QStringLiteral("HDR picture kept as it is: ") + why_not;
     else
         plan.settings.tone_map = curve;
     const QSize coded = target.width() > 0 && target.height() > 0 ? target : shown;

@@ -49,6 +49,18 @@ std::optional<H264Level> lowest_level(QSize size, double frame_rate);
 // header the probe could not read) says nothing about its size.
 bool size_measured(const std::optional<VideoInfo> &info);
 
+// Which of the source's streams the output keeps, and what the user is told
+// of those it cannot: the picture; every audio track, the source's default
+// first and the only default, the others in source order; every text
+// subtitle with its own default and forced flags; the first cover. Picture
+// subtitles, and audio ffmpeg cannot read, are left out and named in what;
+// data streams, fonts and other attachments are left out unsaid.
+struct StreamChoice {
+    std::optional<StreamMap> map; // none when the probe named no stream kinds
+    QString left_out;             // "2 picture subtitle tracks (eng, fra) cannot be kept in MP4"
+};
+StreamChoice choose_streams(const VideoInfo &info);
+
 struct OutputPlan {
     EncodeSettings settings;
     // What the user should hear about this file although it succeeds.
@@ -56,7 +68,8 @@ struct OutputPlan {
 };
 
 // The settings for one source: info absent (the probe failed), or a size not
-// measured, keeps the picture as it is and leaves the level to the encoder.
+// measured, keeps the picture as it is and leaves the level to the encoder;
+// the streams are chosen whenever the probe listed them.
 // can_tone_map says whether this ffmpeg has the filters for HDR sources,
 // and why_not why it has not, for the warning.
 OutputPlan plan_output(const std::optional<VideoInfo> &info, int max_res, bool can_tone_map,

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -103,6 +104,44 @@ private:
     QString skip_;
 };
 
+// What a player finds in an output, one entry a stream in order: "video
+// 160x90", "audio:eng:6:default:English 5.1" (language, channels, flags,
+// name), "text:fra:forced", "cover:mjpeg". MP4's chapter track is left out.
+QString tracks_of(const QJsonObject &probe)
+{
+    QStringList tracks;
+    for (const QJsonValue &value : probe.value("streams").toArray()) {
+        const QJsonObject stream = value.toObject();
+        const QString type = stream.value("codec_type").toString();
+        const QJsonObject flags = stream.value("disposition").toObject();
+        const QJsonObject tags = stream.value("tags").toObject();
+        if (flags.value("attached_pic").toInt()) {
+            tracks << "cover:" + stream.value("codec_name").toString();
+            continue;
+        }
+        if (type == "video") {
+            tracks << QString("video %1x%2").arg(stream.value("width").toInt()).arg(stream.value("height").toInt());
+            continue;
+        }
+        QString track;
+        if (type == "audio")
+            track = QString("audio:%1:%2").arg(tags.value("language").toString()).arg(stream.value("channels").toInt());
+        else if (type == "subtitle")
+            track = QString("text:%1").arg(tags.value("language").toString());
+        else
+            continue;
+        if (flags.value("default").toInt())
+            track += ":default";
+        if (flags.value("forced").toInt())
+            track += ":forced";
+        const QString name = tags.value("handler_name").toString();
+        if (!name.isEmpty() && !name.endsWith("Handler"))
+            track += ":" + name;
+        tracks << track;
+    }
+    return tracks.join(" | ");
+}
+
 } // namespace
 
 class EncodeTest : public QObject
@@ -133,6 +172,8 @@ private slots:
     void probe_faults_still_encode_data();
     void probe_faults_still_encode();
 
+    void films_keep_every_track_data();
+    void films_keep_every_track();
     void captured_run_limits_and_cancel();
 };
 
@@ -552,6 +593,120 @@ void EncodeTest::probe_faults_still_encode()
     QCOMPARE(video_size(out.filePath("a_encoded.mp4")), size);
     QVERIFY(child_pids().isEmpty());
     QCOMPARE(snapshot(in.path()), before);
+}
+
+void EncodeTest::films_keep_every_track_data()
+{
+    // ffmpeg's arguments after the picture input (%srt%, %ass%, %chapters%,
+    // %png%, %gif%, %sup% name the fixtures), the source's name, whether
+    // the probe fails, then what the output holds and the closing box's line.
+    QTest::addColumn<QStringList>("make");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("probe_fails");
+    QTest::addColumn<QString>("tracks");
+    QTest::addColumn<int>("chapters");
+    QTest::addColumn<QString>("details");
+    const QString tone = "sine=d=0.5:f=%1";
+    const auto audio = [&](int f, const QString &layout = "mono") {
+        return QStringList{"-f", "lavfi", "-i", tone.arg(f) + ",aformat=channel_layouts=" + layout};
+    };
+    QTest::newRow("two languages, the default second")
+        << audio(300) + audio(500) + QStringList{"-map", "0", "-map", "1", "-map", "2", "-c:v", "libx264",
+           "-metadata:s:a:0", "language=fra", "-metadata:s:a:1", "language=eng",
+           "-disposition:a:0", "0", "-disposition:a:1", "default"}
+        << "film.mkv" << false << "video 160x90 | audio:eng:1:default | audio:fra:1" << 0 << "";
+    QTest::newRow("5.1 and stereo, named")
+        << audio(300, "5.1") + audio(500, "stereo") + QStringList{"-map", "0", "-map", "1", "-map", "2",
+           "-c:v", "libx264", "-c:a", "aac", "-metadata:s:a:0", "language=eng", "-metadata:s:a:0",
+           "title=English 5.1", "-metadata:s:a:1", "language=eng", "-metadata:s:a:1", "title=Commentary"}
+        << "film.mkv" << false << "video 160x90 | audio:eng:6:default:English 5.1 | audio:eng:2:Commentary" << 0 << "";
+    // MP4's muxer marks the first text track enabled when none is, and that
+    // is what players and ffprobe read as its default.
+    QTest::newRow("SubRip and ASS, one forced")
+        << audio(300) + QStringList{"-i", "%srt%", "-i", "%ass%", "-map", "0", "-map", "1", "-map", "2", "-map", "3",
+           "-c:v", "libx264", "-c:s", "copy", "-metadata:s:s:0", "language=eng", "-metadata:s:s:1", "language=fra",
+           "-metadata:s:s:1", "title=Signs", "-disposition:s:0", "0", "-disposition:s:1", "forced"}
+        << "film.mkv" << false << "video 160x90 | audio:und:1:default | text:eng:default | text:fra:forced:Signs" << 0 << "";
+    QTest::newRow("a default subtitle second")
+        << QStringList{"-i", "%srt%", "-i", "%srt%", "-map", "0", "-map", "1", "-map", "2", "-c:v", "libx264",
+           "-c:s", "copy", "-metadata:s:s:0", "language=eng", "-metadata:s:s:1", "language=spa",
+           "-disposition:s:0", "0", "-disposition:s:1", "default"}
+        << "film.mkv" << false << "video 160x90 | text:eng | text:spa:default" << 0 << "";
+    QTest::newRow("chapters")
+        << audio(300) + QStringList{"-i", "%chapters%", "-map", "0", "-map", "1", "-map_chapters", "2", "-c:v", "libx264"}
+        << "film.mkv" << false << "video 160x90 | audio:und:1:default" << 2 << "";
+    QTest::newRow("MP4 with its cover first")
+        << audio(300) + QStringList{"-i", "%png%", "-map", "2", "-map", "0", "-map", "1", "-c:v:0", "mjpeg",
+           "-disposition:v:0", "attached_pic", "-c:v:1", "libx264"}
+        << "film.mp4" << false << "video 160x90 | audio:und:1:default | cover:mjpeg" << 0 << "";
+    QTest::newRow("Matroska cover attachment")
+        << QStringList{"-c:v", "libx264", "-attach", "%png%", "-metadata:s:t", "mimetype=image/png"}
+        << "film.mkv" << false << "video 160x90 | cover:png" << 0 << "";
+    QTest::newRow("a GIF cover becomes JPEG")
+        << QStringList{"-c:v", "libx264", "-attach", "%gif%", "-metadata:s:t", "mimetype=image/gif"}
+        << "film.mkv" << false << "video 160x90 | cover:mjpeg" << 0 << "";
+    QTest::newRow("no audio") << QStringList{"-c:v", "libx264"} << "film.mkv" << false << "video 160x90" << 0 << "";
+    QTest::newRow("picture subtitles are named")
+        << QStringList{"-i", "%srt%", "-i", "%sup%", "-i", "%sup%", "-map", "0", "-map", "1", "-map", "2", "-map", "3",
+           "-c:v", "libx264", "-c:s", "copy", "-metadata:s:s:0", "language=eng", "-metadata:s:s:1", "language=eng",
+           "-metadata:s:s:2", "language=fra"}
+        << "film.mkv" << false << "video 160x90 | text:eng:default" << 0
+        << "film.mkv: 2 picture subtitle tracks (eng, fra) cannot be kept in MP4";
+    QTest::newRow("a probe that fails: ffmpeg's own choice")
+        << audio(300) + audio(500, "stereo") + QStringList{"-map", "0", "-map", "1", "-map", "2", "-c:v", "libx264"}
+        << "film.mkv" << true << "video 160x90 | audio:und:1:default" << 0
+        << "film.mkv: encoded without scaling, because it could not be measured";
+}
+
+void EncodeTest::films_keep_every_track()
+{
+    QFETCH(QStringList, make);
+    QFETCH(QString, name);
+    QFETCH(bool, probe_fails);
+    QFETCH(QString, tracks);
+    QFETCH(int, chapters);
+    QFETCH(QString, details);
+    QTemporaryDir fixtures, in, out;
+    const QMap<QString, QString> files{{"%srt%", fixtures.filePath("a.srt")}, {"%ass%", fixtures.filePath("a.ass")},
+                                       {"%chapters%", fixtures.filePath("chapters.txt")},
+                                       {"%png%", fixtures.filePath("cover.png")}, {"%gif%", fixtures.filePath("cover.gif")},
+                                       {"%sup%", fixtures.filePath("a.sup")}};
+    write_text(files["%srt%"], "1\n00:00:00,000 --> 00:00:00,400\nHello\n\n");
+    write_text(files["%ass%"], "[Script Info]\nScriptType: v4.00+\n\n[V4+ Styles]\nFormat: Name, Fontname, Fontsize\n"
+                               "Style: Default,Arial,20\n\n[Events]\nFormat: Layer, Start, End, Style, Text\n"
+                               "Dialogue: 0,0:00:00.00,0:00:00.40,Default,{\\b1}Bonjour{\\b0}\n");
+    write_text(files["%chapters%"], ";FFMETADATA1\n[CHAPTER]\nTIMEBASE=1/1000\nSTART=0\nEND=250\ntitle=One\n"
+                                    "[CHAPTER]\nTIMEBASE=1/1000\nSTART=250\nEND=500\ntitle=Two\n");
+    make_clip(files["%png%"], "testsrc2=s=64x64", 0, {"-frames:v", "1"});
+    make_clip(files["%gif%"], "testsrc2=s=64x64", 0, {"-frames:v", "1"});
+    // A Blu-ray subtitle stream of two empty display sets: the segments'
+    // "PG" mark, times, kind and size, a composition and an end.
+    QByteArray sup;
+    for (const bool shown : {true, false}) {
+        const QByteArray composition = QByteArray::fromHex("00a0005a1000") + (shown ? "\x00\x80" : "\x00\x00")
+                                       + QByteArray::fromHex("000000");
+        for (const auto &[kind, payload] : {std::pair{'\x16', composition}, std::pair{'\x80', QByteArray()}}) {
+            sup += "PG" + QByteArray::fromHex(shown ? "00000000" : "0000afc8") + QByteArray(4, '\0') + kind;
+            sup += char(payload.size() >> 8) + QByteArray(1, char(payload.size())) + payload;
+        }
+    }
+    write_text(files["%sup%"], sup);
+    for (QString &argument : make) {
+        if (files.contains(argument))
+            argument = files[argument];
+    }
+    make_clip(in.filePath(name), "testsrc2=s=160x90:r=10:d=0.5", 0, make);
+
+    FakeTools tools;
+    if (probe_fails)
+        tools.add("ffprobe", "exit 1");
+    Batch batch(in.path(), out.path());
+    batch.run();
+    QCOMPARE(batch.counts().successful, 1);
+    QCOMPARE(batch.details(), details.isEmpty() ? QStringList() : QStringList{details});
+    const QJsonObject probe = probe_json(out.filePath(QFileInfo(name).completeBaseName() + "_encoded.mp4"));
+    QCOMPARE(tracks_of(probe), tracks);
+    QCOMPARE(probe.value("chapters").toArray().size(), chapters);
 }
 
 void EncodeTest::captured_run_limits_and_cancel()

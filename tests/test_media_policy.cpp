@@ -25,6 +25,8 @@ private slots:
     void size_rule();
     void probe_reading_data();
     void probe_reading();
+    void stream_choice_data();
+    void stream_choice();
     void rotation_swaps_sides_data();
     void rotation_swaps_sides();
     void encode_command();
@@ -161,6 +163,80 @@ void MediaPolicyTest::probe_reading()
     QVERIFY2(qAbs(reading.info->frame_rate - frame_rate) < 0.01, qPrintable(QString::number(reading.info->frame_rate)));
     QTEST(reading.info->transfer, "transfer");
     QTEST(reading.info->field_order, "field_order");
+}
+
+void MediaPolicyTest::stream_choice_data()
+{
+    // ffprobe's streams (index, kind, codec, flags, tags), then the map as
+    // "-map" arguments with each track's flags, and what the user is told.
+    QTest::addColumn<QByteArray>("streams");
+    QTest::addColumn<QString>("map");
+    QTest::addColumn<QString>("told");
+    const auto answer = [](const char *streams) {
+        return QByteArray(R"({"streams": [)") + streams + R"(], "format": {"duration": "1"}})";
+    };
+    QTest::newRow("cover first, default audio last, fonts")
+        << answer(R"({"index": 0, "codec_type": "video", "codec_name": "mjpeg", "width": 600, "height": 600,
+               "disposition": {"attached_pic": 1}},
+              {"index": 1, "codec_type": "video", "codec_name": "h264", "width": 1920, "height": 1080},
+              {"index": 2, "codec_type": "audio", "codec_name": "ac3", "tags": {"language": "fra"},
+               "disposition": {"default": 0}},
+              {"index": 3, "codec_type": "audio", "codec_name": "dts", "tags": {"language": "eng", "title": "Main"},
+               "disposition": {"default": 1}},
+              {"index": 4, "codec_type": "attachment", "tags": {"mimetype": "font/ttf", "filename": "a.ttf"}})")
+        << "1 | 3 default Main, 2 | - | cover 0 as it is" << "";
+    QTest::newRow("subtitles of every form")
+        << answer(R"({"index": 0, "codec_type": "video", "codec_name": "h264", "width": 720, "height": 576},
+              {"index": 1, "codec_type": "subtitle", "codec_name": "dvd_subtitle", "tags": {"language": "eng"}},
+              {"index": 2, "codec_type": "subtitle", "codec_name": "subrip", "tags": {"language": "eng"},
+               "disposition": {"default": 1, "forced": 1}},
+              {"index": 3, "codec_type": "subtitle", "codec_name": "hdmv_pgs_subtitle"},
+              {"index": 4, "codec_type": "subtitle", "codec_name": "dvb_teletext", "tags": {"language": "deu"}},
+              {"index": 5, "codec_type": "subtitle", "codec_name": "webvtt", "tags": {"language": "fra"}})")
+        << "0 | - | 2 default forced, 5 | no cover"
+        << "2 picture subtitle tracks (eng, no language) cannot be kept in MP4; 1 subtitle track (deu) in a format "
+           "MP4 cannot hold (dvb_teletext)";
+    QTest::newRow("audio ffmpeg cannot read, a BMP cover, a second picture")
+        << answer(R"({"index": 0, "codec_type": "video", "codec_name": "h264", "width": 320, "height": 180},
+              {"index": 1, "codec_type": "video", "codec_name": "h264", "width": 320, "height": 180},
+              {"index": 2, "codec_type": "audio", "tags": {"language": "jpn"}},
+              {"index": 3, "codec_type": "audio", "codec_name": "opus"},
+              {"index": 4, "codec_type": "attachment", "codec_name": "bmp",
+               "tags": {"mimetype": "image/bmp", "filename": "cover.bmp"}},
+              {"index": 5, "codec_type": "video", "codec_name": "gif", "disposition": {"attached_pic": 1}})")
+        << "0 | 3 default | - | cover 5 made JPEG"
+        << "1 audio track (jpn) that ffmpeg cannot read left out; 1 more video stream left out: the output keeps one picture";
+    QTest::newRow("no kinds named: ffmpeg's own choice")
+        << answer(R"({"width": 320, "height": 180}, {"width": 640, "height": 360})") << "none" << "";
+}
+
+void MediaPolicyTest::stream_choice()
+{
+    QFETCH(QByteArray, streams);
+    QFETCH(QString, map);
+    QFETCH(QString, told);
+    const ProbeReading reading = parse_probe_output(streams);
+    QVERIFY(reading.info);
+    const StreamChoice choice = choose_streams(*reading.info);
+    const auto tracks = [](const QList<MappedTrack> &list) {
+        QStringList shown;
+        for (const MappedTrack &t : list)
+            shown << (QString::number(t.index) + (t.is_default ? " default" : "") + (t.forced ? " forced" : "")
+                      + (t.title.isEmpty() ? "" : " " + t.title));
+        return shown.isEmpty() ? QString("-") : shown.join(", ");
+    };
+    const QString shown = !choice.map ? QString("none")
+                        : QString("%1 | %2 | %3 | %4")
+                              .arg(choice.map->picture)
+                              .arg(tracks(choice.map->audio), tracks(choice.map->subtitles),
+                                   !choice.map->cover ? QString("no cover")
+                                                      : QString("cover %1 %2").arg(*choice.map->cover).arg(
+                                                            choice.map->cover_as_is ? "as it is" : "made JPEG"));
+    QCOMPARE(shown, map);
+    QCOMPARE(choice.left_out, told);
+    // The picture the size rule is given is the film, never its cover.
+    if (choice.map)
+        QCOMPARE(reading.info->picture_index, choice.map->picture);
 }
 
 void MediaPolicyTest::rotation_swaps_sides_data()

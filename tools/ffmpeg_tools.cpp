@@ -134,32 +134,111 @@ QString video_filters(const EncodeSettings &settings)
     return chain.join(QLatin1Char(','));
 }
 
+SubtitleForm subtitle_form(const QString &codec)
+{
+    // The text formats ffmpeg reads and can write again as MP4 text.
+    static const QStringList text{
+        QStringLiteral("subrip"),   QStringLiteral("srt"),      QStringLiteral("ass"),
+        QStringLiteral("ssa"),      QStringLiteral("webvtt"),   QStringLiteral("mov_text"),
+        QStringLiteral("text"),     QStringLiteral("microdvd"), QStringLiteral("subviewer"),
+        QStringLiteral("subviewer1"), QStringLiteral("sami"),   QStringLiteral("realtext"),
+        QStringLiteral("jacosub"),  QStringLiteral("mpl2"),     QStringLiteral("pjs"),
+        QStringLiteral("vplayer"),  QStringLiteral("stl")};
+    static const QStringList pictures{QStringLiteral("hdmv_pgs_subtitle"), QStringLiteral("dvd_subtitle"),
+                                      QStringLiteral("dvb_subtitle"), QStringLiteral("xsub")};
+    if (text.contains(codec))
+        return SubtitleForm::Text;
+    if (pictures.contains(codec))
+        return SubtitleForm::Picture;
+    return SubtitleForm::Other;
+}
+
+bool mp4_cover_as_is(const QString &codec)
+{
+    return codec == QLatin1String("mjpeg") || codec == QLatin1String("png");
+}
+
+namespace {
+
+QString flags_of(const MappedTrack &track)
+{
+    if (track.is_default && track.forced)
+        return QStringLiteral("default+forced");
+    if (track.is_default)
+        return QStringLiteral("default");
+    return track.forced ? QStringLiteral("forced") : QStringLiteral("0");
+}
+
+// The tracks of one kind ("a", "s"): their flags, each set outright (a
+// source's own would otherwise be copied), and their names.
+void track_arguments(QStringList &args, const QString &kind, const QList<MappedTrack> &tracks)
+{
+    for (qsizetype i = 0; i < tracks.size(); ++i) {
+        const QString stream = QStringLiteral(":%1:%2").arg(kind).arg(i);
+        args << QStringLiteral("-disposition") + stream << flags_of(tracks[i]);
+        // MP4 keeps a track's name as its handler's; a "title" tag is not written.
+        if (!tracks[i].title.isEmpty())
+            args << QStringLiteral("-metadata:s") + stream << QStringLiteral("handler_name=") + tracks[i].title;
+    }
+}
+
+} // namespace
+
 QStringList encode_arguments(const QString &input_path, const QString &output_path, const EncodeSettings &settings)
 {
     QStringList args{QStringLiteral("-y"), QStringLiteral("-i"), media_path_argument(input_path)};
+    const std::optional<StreamMap> &map = settings.streams;
+    // With a map, a cover is a second video stream: the picture's options
+    // name the first alone, so no filter, encoder or level reaches the cover.
+    const QString video = map ? QStringLiteral(":v:0") : QStringLiteral(":v");
+    if (map) {
+        const auto take = [&args](int index) { args << QStringLiteral("-map") << QStringLiteral("0:%1").arg(index); };
+        take(map->picture);
+        for (const MappedTrack &track : map->audio)
+            take(track.index);
+        for (const MappedTrack &track : map->subtitles)
+            take(track.index);
+        if (map->cover)
+            take(*map->cover);
+    }
     const QString filters = video_filters(settings);
     if (!filters.isEmpty())
-        args << QStringLiteral("-vf") << filters;
-    args << QStringLiteral("-c:v") << QStringLiteral("libx264")
-         << QStringLiteral("-preset") << QStringLiteral("medium")
-         << QStringLiteral("-crf") << QStringLiteral("23")
-         << QStringLiteral("-profile:v") << QStringLiteral("high");
+        args << (map ? QStringLiteral("-filter:v:0") : QStringLiteral("-vf")) << filters;
+    args << QStringLiteral("-c") + video << QStringLiteral("libx264")
+         << QStringLiteral("-preset") + (map ? video : QString()) << QStringLiteral("medium")
+         << QStringLiteral("-crf") + (map ? video : QString()) << QStringLiteral("23")
+         << QStringLiteral("-profile") + video << QStringLiteral("high");
     if (!settings.level.isEmpty())
-        args << QStringLiteral("-level") << settings.level;
+        args << QStringLiteral("-level") + (map ? video : QString()) << settings.level;
     if (settings.max_kbits_per_second > 0)
-        args << QStringLiteral("-maxrate") << QStringLiteral("%1k").arg(settings.max_kbits_per_second)
-             << QStringLiteral("-bufsize") << QStringLiteral("%1k").arg(settings.buffer_kbits);
-    args << QStringLiteral("-pix_fmt") << QStringLiteral("yuv420p");
-    if (settings.tone_map != ToneMap::None)
-        args << QStringLiteral("-color_primaries") << QStringLiteral("bt709")
-             << QStringLiteral("-color_trc") << QStringLiteral("bt709")
-             << QStringLiteral("-colorspace") << QStringLiteral("bt709")
-             << QStringLiteral("-color_range") << QStringLiteral("tv");
+        args << QStringLiteral("-maxrate") + (map ? video : QString())
+             << QStringLiteral("%1k").arg(settings.max_kbits_per_second)
+             << QStringLiteral("-bufsize") + (map ? video : QString()) << QStringLiteral("%1k").arg(settings.buffer_kbits);
+    args << QStringLiteral("-pix_fmt") + (map ? video : QString()) << QStringLiteral("yuv420p");
+    if (settings.tone_map != ToneMap::None) {
+        const QString on = map ? video : QString();
+        args << QStringLiteral("-color_primaries") + on << QStringLiteral("bt709")
+             << QStringLiteral("-color_trc") + on << QStringLiteral("bt709")
+             << QStringLiteral("-colorspace") + on << QStringLiteral("bt709")
+             << QStringLiteral("-color_range") + on << QStringLiteral("tv");
+    }
     args << QStringLiteral("-c:a") << QStringLiteral("aac")
-         << QStringLiteral("-b:a") << QStringLiteral("128k")
-         // The source's tags (a phone's creation_time among them), which
-         // galleries sort by.
-         << QStringLiteral("-map_metadata") << QStringLiteral("0")
+         << QStringLiteral("-b:a") << QStringLiteral("128k");
+    if (map) {
+        track_arguments(args, QStringLiteral("a"), map->audio);
+        if (!map->subtitles.isEmpty())
+            args << QStringLiteral("-c:s") << QStringLiteral("mov_text");
+        track_arguments(args, QStringLiteral("s"), map->subtitles);
+        if (map->cover) {
+            args << QStringLiteral("-c:v:1") << (map->cover_as_is ? QStringLiteral("copy") : QStringLiteral("mjpeg"));
+            if (!map->cover_as_is)
+                args << QStringLiteral("-pix_fmt:v:1") << QStringLiteral("yuvj420p");
+            args << QStringLiteral("-disposition:v:1") << QStringLiteral("attached_pic");
+        }
+    }
+    // The source's tags (a phone's creation_time among them), which
+    // galleries sort by.
+    args << QStringLiteral("-map_metadata") << QStringLiteral("0")
          << QStringLiteral("-movflags") << QStringLiteral("+faststart")
          << QStringLiteral("-f") << QStringLiteral("mp4")
          << media_path_argument(output_path);

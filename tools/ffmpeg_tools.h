@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QRegularExpression>
 #include <QSize>
 #include <QString>
@@ -35,6 +36,33 @@ QStringList tone_map_filters();
 // Which HDR curve a source is coded with, for the conversion to SDR.
 enum class ToneMap { None, FromPq, FromHlg };
 
+// A track of the source carried into the output, with the flags it gets
+// there (its language and other tags travel with it).
+struct MappedTrack {
+    int index = 0; // the source's stream number
+    bool is_default = false;
+    bool forced = false;
+    QString title; // written as the MP4 track's name (its handler name)
+};
+
+// Which streams of the source the output holds, in output order: the
+// picture, then the audio tracks (each AAC), then the text subtitles (each
+// MP4 text), then the cover.
+struct StreamMap {
+    int picture = 0;
+    QList<MappedTrack> audio;
+    QList<MappedTrack> subtitles;
+    std::optional<int> cover;
+    bool cover_as_is = true; // JPEG and PNG go in as they are; other pictures become JPEG
+};
+
+// How ffmpeg can carry a subtitle stream into MP4: text formats become MP4
+// text (their styling dropped), pictures (Blu-ray, DVD, DVB) cannot go in.
+enum class SubtitleForm { Text, Picture, Other };
+SubtitleForm subtitle_form(const QString &codec);
+// Whether an attached picture in this codec can be an MP4 cover as it is.
+bool mp4_cover_as_is(const QString &codec);
+
 // What varies from one output to the next; everything else is fixed.
 struct EncodeSettings {
     std::optional<QSize> scale; // the picture size; no filter without two non-zero sides
@@ -44,6 +72,9 @@ struct EncodeSettings {
     QString level;              // "4.1"; empty leaves the level to the encoder
     int max_kbits_per_second = 0; // the level's limits for the rate; 0 for none
     int buffer_kbits = 0;
+    // Every stream to keep; none leaves the choice to ffmpeg (one picture,
+    // one audio track), as for a source the probe could not read.
+    std::optional<StreamMap> streams;
 };
 
 // The filter chain in the order it must run: fields first, then size, then

@@ -48,10 +48,11 @@ double duration(const QJsonValue &value)
 QStringList probe_arguments(const QString &path)
 {
     return {QStringLiteral("-v"), QStringLiteral("error"),
-            QStringLiteral("-select_streams"), QStringLiteral("v:0"),
             QStringLiteral("-show_entries"),
-            QStringLiteral("stream=width,height,duration,avg_frame_rate,r_frame_rate,color_transfer,"
-                           "color_primaries,color_space,field_order:stream_side_data=rotation:format=duration"),
+            QStringLiteral("stream=index,codec_type,codec_name,channels,width,height,duration,avg_frame_rate,"
+                           "r_frame_rate,color_transfer,color_primaries,color_space,field_order"
+                           ":stream_disposition=default,forced,attached_pic:stream_tags=language,title,mimetype,filename"
+                           ":stream_side_data=rotation:chapter=id:format=duration"),
             QStringLiteral("-of"), QStringLiteral("json"),
             media_path_argument(path)};
 }
@@ -77,10 +78,43 @@ ProbeReading parse_probe_output(const QByteArray &output)
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return {std::nullopt, QStringLiteral("the answer is not JSON (%1)").arg(error.errorString())};
     const QJsonObject root = document.object();
-    const QJsonArray streams = root.value(QLatin1String("streams")).toArray();
-    if (streams.isEmpty() || !streams.first().isObject())
+    const QJsonArray listed = root.value(QLatin1String("streams")).toArray();
+    QList<StreamInfo> streams;
+    int picture = -1; // its place in listed
+    for (qsizetype i = 0; i < listed.size(); ++i) {
+        const QJsonObject object = listed.at(i).toObject();
+        const QString type = object.value(QLatin1String("codec_type")).toString();
+        if (type.isEmpty())
+            continue;
+        StreamInfo stream;
+        stream.index = whole(object.value(QLatin1String("index"))).value_or(int(i));
+        stream.kind = type == QLatin1String("video")      ? StreamInfo::Kind::Video
+                      : type == QLatin1String("audio")    ? StreamInfo::Kind::Audio
+                      : type == QLatin1String("subtitle") ? StreamInfo::Kind::Subtitle
+                                                          : StreamInfo::Kind::Other;
+        stream.codec = object.value(QLatin1String("codec_name")).toString();
+        stream.channels = qMax(0, whole(object.value(QLatin1String("channels"))).value_or(0));
+        const QJsonObject tags = object.value(QLatin1String("tags")).toObject();
+        stream.language = tags.value(QLatin1String("language")).toString();
+        stream.title = tags.value(QLatin1String("title")).toString();
+        stream.mime_type = tags.value(QLatin1String("mimetype")).toString();
+        stream.file_name = tags.value(QLatin1String("filename")).toString();
+        const QJsonObject disposition = object.value(QLatin1String("disposition")).toObject();
+        const auto flag = [&](const char *name) { return whole(disposition.value(QLatin1String(name))).value_or(0) != 0; };
+        stream.is_default = flag("default");
+        stream.forced = flag("forced");
+        stream.attached_picture = flag("attached_pic");
+        if (picture < 0 && stream.kind == StreamInfo::Kind::Video && !stream.attached_picture)
+            picture = int(i);
+        streams.append(stream);
+    }
+    // An answer that names no kinds (an older probe's, or a stand-in's) is
+    // read as before: its first stream is the picture.
+    if (streams.isEmpty() && !listed.isEmpty())
+        picture = 0;
+    if (picture < 0 || !listed.at(picture).isObject())
         return {}; // no video stream
-    const QJsonObject stream = streams.first().toObject();
+    const QJsonObject stream = listed.at(picture).toObject();
     const QJsonValue width_value = stream.value(QLatin1String("width"));
     const QJsonValue height_value = stream.value(QLatin1String("height"));
     if (width_value.isUndefined() || height_value.isUndefined())
@@ -93,6 +127,10 @@ ProbeReading parse_probe_output(const QByteArray &output)
                                   .arg(shown(width_value), shown(height_value))};
     }
     VideoInfo info;
+    info.streams = streams;
+    if (!streams.isEmpty())
+        info.picture_index = whole(stream.value(QLatin1String("index"))).value_or(picture);
+    info.has_chapters = !root.value(QLatin1String("chapters")).toArray().isEmpty();
     info.width = *width;
     info.height = *height;
     info.duration = duration(stream.value(QLatin1String("duration")));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -10,6 +11,25 @@
 // of its JSON answer. Pure functions of plain values.
 
 namespace kestrova {
+
+// One stream of the source, as the output's stream map needs it.
+struct StreamInfo {
+    enum class Kind { Video, Audio, Subtitle, Other }; // Other: data, fonts and other attachments
+    int index = 0;       // the stream's number in the source, which -map takes
+    Kind kind = Kind::Other;
+    QString codec;       // ffprobe's codec name ("aac", "subrip", "hdmv_pgs_subtitle"); empty when unknown
+    int channels = 0;
+    QString language;    // as tagged ("eng"); empty when untagged
+    QString title;
+    bool is_default = false;
+    bool forced = false;
+    // A cover: an attached picture (MP4, MP3) or a Matroska image attachment,
+    // which ffprobe shows as one.
+    bool attached_picture = false;
+    // An attachment's own type and name ("image/bmp", "cover.bmp").
+    QString mime_type;
+    QString file_name;
+};
 
 struct VideoInfo {
     int width = 0;
@@ -23,6 +43,11 @@ struct VideoInfo {
     QString primaries;
     QString matrix;
     QString field_order;
+    // Every stream of the source in its order, when ffprobe named their
+    // kinds; empty otherwise (the output then takes ffmpeg's own choice).
+    QList<StreamInfo> streams;
+    int picture_index = -1; // which of them the picture above is; -1 when not known
+    bool has_chapters = false;
 };
 
 struct ProbeReading {
@@ -30,14 +55,18 @@ struct ProbeReading {
     QString error; // why the answer did not read; empty when absent without a reason
 };
 
-// Size, duration, display rotation, frame rates, colour tags and field order
-// of the first video stream, and the container's duration (Matroska and WebM
-// streams carry none), as JSON.
+// Every stream's kind, codec, channels, language, title, default and forced
+// flags and whether it is a cover; the size, duration, display rotation,
+// frame rates, colour tags and field order that the picture needs; whether
+// there are chapters; and the container's duration (Matroska and WebM
+// streams carry none), as JSON, in one run.
 QStringList probe_arguments(const QString &path);
 
-// Reads ffprobe's JSON answer to probe_arguments. No answer or no video
-// stream gives nothing without a reason; a size that is not two whole
-// numbers, or text that is not JSON, gives nothing with one.
+// Reads ffprobe's JSON answer to probe_arguments. The picture is the first
+// video stream that is not a cover (the first stream of all when no stream
+// says its kind). No answer or no video stream gives nothing without a
+// reason; a size that is not two whole numbers, or text that is not JSON,
+// gives nothing with one.
 ProbeReading parse_probe_output(const QByteArray &output);
 
 // "30000/1001" -> 29.97; "0/0", "N/A" or anything else -> 0.

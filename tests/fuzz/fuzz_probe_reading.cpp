@@ -1,7 +1,7 @@
 // The probe's answer is outside text: whatever ffprobe (or a file crafted
 // to confuse it) prints must read as a size and duration or as nothing.
 // The seeds are ffprobe's answers to the program's own probe:
-// fuzz-probe-arguments: -v error -select_streams v:0 -show_entries stream=width,height,duration,avg_frame_rate,r_frame_rate,color_transfer,color_primaries,color_space,field_order:stream_side_data=rotation:format=duration -of json
+// fuzz-probe-arguments: -v error -show_entries stream=index,codec_type,codec_name,channels,width,height,duration,avg_frame_rate,r_frame_rate,color_transfer,color_primaries,color_space,field_order:stream_disposition=default,forced,attached_pic:stream_tags=language,title,mimetype,filename:stream_side_data=rotation:chapter=id:format=duration -of json
 
 #include "batch/output_plan.h"
 #include "tools/probe.h"
@@ -24,7 +24,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const QSize target = kestrova::calculate_scale(shown.width(), shown.height(), 720);
         if (target.width() < 0 || target.height() < 0 || target.width() % 2 || target.height() % 2)
             std::abort();
-        kestrova::plan_output(info, 720, true);
+        // The stream map names only streams the answer listed.
+        const kestrova::OutputPlan plan = kestrova::plan_output(info, 720, true);
+        if (plan.settings.streams) {
+            const auto listed = [&](int index) {
+                for (const kestrova::StreamInfo &stream : info.streams) {
+                    if (stream.index == index)
+                        return true;
+                }
+                return false;
+            };
+            const kestrova::StreamMap &map = *plan.settings.streams;
+            if (!listed(map.picture) || (map.cover && !listed(*map.cover)))
+                std::abort();
+            for (const auto *tracks : {&map.audio, &map.subtitles})
+                for (const kestrova::MappedTrack &track : *tracks)
+                    if (!listed(track.index))
+                        std::abort();
+        }
     }
     return 0;
 }

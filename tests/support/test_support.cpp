@@ -146,7 +146,8 @@ QJsonObject probe_json(const QString &path)
 {
     const QByteArray out = run_tool(real_tool("ffprobe"),
                                     {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_streams"),
-                                     QStringLiteral("-show_format"), QStringLiteral("-of"), QStringLiteral("json"),
+                                     QStringLiteral("-show_format"), QStringLiteral("-show_chapters"),
+                                     QStringLiteral("-of"), QStringLiteral("json"),
                                      path});
     return QJsonDocument::fromJson(out).object();
 }

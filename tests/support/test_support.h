@@ -60,7 +60,7 @@ void write_text(const QString &path, const QByteArray &text);
 void write_bytes(const QString &path, qsizetype n, unsigned seed = 1);
 QByteArray read_all(const QString &path);
 
-// ffprobe's JSON view of a file: "streams" and "format".
+// ffprobe's JSON view of a file: "streams", "chapters" and "format".
 QJsonObject probe_json(const QString &path);
 QJsonObject first_stream(const QJsonObject &probe, const QString &codec_type);
 
