@@ -210,6 +210,12 @@ void CliTest::json_lines_tell_the_outcome()
     QTemporaryDir in, out;
     tiny_clip(in.filePath("good.mp4"));
     write_bytes(in.filePath("noise.mkv"), 3000);
+    // Encoded, with what it could not keep.
+    QTemporaryDir fixtures;
+    write_text(fixtures.filePath("a.sup"), blu_ray_subtitles());
+    make_clip(in.filePath("film.mkv"), "testsrc2=s=160x90:r=10:d=0.5", 0,
+              {"-i", fixtures.filePath("a.sup"), "-map", "0", "-map", "1", "-c:v", "libx264", "-c:s", "copy",
+               "-metadata:s:s:0", "language=eng"});
     const Run run = run_cli({"--json", in.path(), out.path()});
     QCOMPARE(run.status, int(exit_some_failed));
     QList<QJsonObject> events;
@@ -221,7 +227,7 @@ void CliTest::json_lines_tell_the_outcome()
     }
     QVERIFY(events.size() >= 6);
     QCOMPARE(events.first().value("event").toString(), QString("batch_start"));
-    QCOMPARE(events.first().value("files").toInt(), 2);
+    QCOMPARE(events.first().value("files").toInt(), 3);
     QCOMPARE(events.first().value("output").toString(), out.path());
     QMap<QString, QJsonObject> ends;
     for (const QJsonObject &event : events) {
@@ -229,13 +235,16 @@ void CliTest::json_lines_tell_the_outcome()
             ends.insert(event.value("name").toString(), event);
     }
     QCOMPARE(ends.value("good.mp4").value("outcome").toString(), QString("encoded"));
+    QCOMPARE(ends.value("film.mkv").value("outcome").toString(), QString("encoded"));
+    QCOMPARE(ends.value("film.mkv").value("reason").toString(),
+             QString("1 picture subtitle track (eng) cannot be kept in MP4"));
     QCOMPARE(ends.value("noise.mkv").value("outcome").toString(), QString("failed"));
     QCOMPARE(ends.value("noise.mkv").value("reason").toString(),
              QString("not a video ffmpeg can read (Invalid data found when processing input)"));
     const QJsonObject last = events.last();
     QCOMPARE(last.value("event").toString(), QString("batch_end"));
     QCOMPARE(last.value("outcome").toString(), QString("complete"));
-    QCOMPARE(last.value("encoded").toInt(), 1);
+    QCOMPARE(last.value("encoded").toInt(), 2);
     QCOMPARE(last.value("failed").toInt(), 1);
     QCOMPARE(last.value("exit_status").toInt(), int(exit_some_failed));
 }

@@ -679,18 +679,7 @@ void EncodeTest::films_keep_every_track()
                                     "[CHAPTER]\nTIMEBASE=1/1000\nSTART=250\nEND=500\ntitle=Two\n");
     make_clip(files["%png%"], "testsrc2=s=64x64", 0, {"-frames:v", "1"});
     make_clip(files["%gif%"], "testsrc2=s=64x64", 0, {"-frames:v", "1"});
-    // A Blu-ray subtitle stream of two empty display sets: the segments'
-    // "PG" mark, times, kind and size, a composition and an end.
-    QByteArray sup;
-    for (const bool shown : {true, false}) {
-        const QByteArray composition = QByteArray::fromHex("00a0005a1000") + (shown ? "\x00\x80" : "\x00\x00")
-                                       + QByteArray::fromHex("000000");
-        for (const auto &[kind, payload] : {std::pair{'\x16', composition}, std::pair{'\x80', QByteArray()}}) {
-            sup += "PG" + QByteArray::fromHex(shown ? "00000000" : "0000afc8") + QByteArray(4, '\0') + kind;
-            sup += char(payload.size() >> 8) + QByteArray(1, char(payload.size())) + payload;
-        }
-    }
-    write_text(files["%sup%"], sup);
+    write_text(files["%sup%"], blu_ray_subtitles());
     for (QString &argument : make) {
         if (files.contains(argument))
             argument = files[argument];

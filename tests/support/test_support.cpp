@@ -21,6 +21,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace kestrova::testing {
 
@@ -115,6 +116,22 @@ void make_clip(const QString &path, const QString &video, double audio_seconds, 
     p.setStandardInputFile(QProcess::nullDevice());
     p.start(real_tool("ffmpeg"), args);
     QVERIFY2(p.waitForFinished(120000) && p.exitCode() == 0, qPrintable(p.readAllStandardError()));
+}
+
+QByteArray blu_ray_subtitles()
+{
+    // Each segment: the "PG" mark, its presentation and decoding times (90
+    // kHz), its kind and size; a set is a composition and an end.
+    QByteArray sup;
+    for (const bool shown : {true, false}) {
+        const QByteArray composition = QByteArray::fromHex("00a0005a1000") + QByteArray::fromHex(shown ? "0080" : "0000")
+                                       + QByteArray::fromHex("000000");
+        for (const auto &[kind, payload] : {std::pair{'\x16', composition}, std::pair{'\x80', QByteArray()}}) {
+            sup += "PG" + QByteArray::fromHex(shown ? "00000000" : "0000afc8") + QByteArray(4, '\0') + kind;
+            sup += QByteArray(1, char(payload.size() >> 8)) + QByteArray(1, char(payload.size())) + payload;
+        }
+    }
+    return sup;
 }
 
 void write_text(const QString &path, const QByteArray &text)

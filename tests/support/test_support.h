@@ -53,6 +53,10 @@ QByteArray probe_script(int width, int height, double duration);
 void make_clip(const QString &path, const QString &video, double audio_seconds = 0,
                const QStringList &extra = {});
 
+// A Blu-ray (PGS) subtitle stream of two empty display sets, as a .sup
+// file holds it: a picture subtitle that MP4 cannot carry.
+QByteArray blu_ray_subtitles();
+
 // A file holding text.
 void write_text(const QString &path, const QByteArray &text);
 
