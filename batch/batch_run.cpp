@@ -54,16 +54,22 @@ bool is_supported(const QString &name)
     return false;
 }
 
-quint64 name_hash(const Path &name)
+namespace {
+
+// A name's bytes: its own on POSIX, its UTF-8 form on Windows, so every
+// machine and system puts a name in the same shard.
+QByteArray name_bytes(const Path &name)
 {
-    // FNV-1a over the name's UTF-8 bytes (its own bytes on POSIX), so every
-    // machine and system puts a name in the same shard.
 #ifdef Q_OS_WIN
-    const QByteArray bytes = name.text().toUtf8();
+    return name.text().toUtf8();
 #else
     const std::string &native = name.native().native();
-    const QByteArray bytes = QByteArray::fromRawData(native.data(), qsizetype(native.size()));
+    return QByteArray(native.data(), qsizetype(native.size()));
 #endif
+}
+
+quint64 fnv1a(const QByteArray &bytes)
+{
     quint64 hash = 14695981039346656037ULL;
     for (const char c : bytes) {
         hash ^= quint64(static_cast<unsigned char>(c));
@@ -72,11 +78,26 @@ quint64 name_hash(const Path &name)
     return hash;
 }
 
+} // namespace
+
+quint64 name_hash(const Path &name)
+{
+    return fnv1a(name_bytes(name));
+}
+
 bool in_shard(const Path &name, int shard, int shards)
 {
     if (shards <= 1)
         return true;
-    return int(name_hash(name) % quint64(shards)) == shard - 1;
+    // ASCII letters folded: FAT, exFAT, SMB shares and Windows ignore their
+    // case, and an output name that differs only so is one file there.
+    // Only ASCII, so that every system folds alike.
+    QByteArray key = name_bytes(output_name(name));
+    for (char &c : key) {
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    }
+    return int(fnv1a(key) % quint64(shards)) == shard - 1;
 }
 
 FolderListing list_folder(const Path &folder)

@@ -24,8 +24,11 @@ bool is_supported(const QString &name);
 // A stable hash of a name's bytes, the same on every machine and run.
 quint64 name_hash(const Path &name);
 // Whether name is one of shard's (1 to shards) sources: the hash of its
-// name, not its place in the listing, decides, so machines listing a
-// folder in different orders still agree.
+// output's name, not its place in the listing, decides, so machines listing
+// a folder in different orders still agree, and two sources that would
+// write one output ("clip.mp4", "Clip.mkv": one file on a drive that
+// ignores case) fall to one shard, where the output guard refuses the
+// second with its reason.
 bool in_shard(const Path &name, int shard, int shards);
 
 // The entry names of a folder in listing order (hidden ones too), or the

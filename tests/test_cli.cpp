@@ -9,6 +9,7 @@
 #include "cli/cli_options.h"
 #include "cli/cli_report.h"
 
+#include <QSet>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -134,6 +135,19 @@ void CliTest::shards_split_by_name()
     }
     for (const int count : counts)
         QVERIFY2(count > 700 / shards / 2, qPrintable(QString::number(count)));
+    // Sources that would write one output fall to one shard, where the
+    // output guard refuses the second with its reason; in two they would
+    // overwrite each other without a word. Case counts as one on FAT.
+    for (int i = 0; i < 50; ++i) {
+        const QString stem = QStringLiteral("clip%1").arg(i);
+        const QStringList clashing{stem + ".mp4", stem + ".mkv", stem.toUpper() + ".MOV", stem + ".webm"};
+        for (int k = 1; k <= shards; ++k) {
+            QSet<bool> taken;
+            for (const QString &source : clashing)
+                taken.insert(in_shard(Path::from_text(source), k, shards));
+            QVERIFY2(taken.size() == 1, qPrintable(stem + " is split over shards"));
+        }
+    }
     // The same on every machine: the hash is of the name's bytes alone.
     // FNV-1a of "clip.mkv", worked out apart from the program.
     QCOMPARE(name_hash(Path::from_text("clip.mkv")), Q_UINT64_C(0x15f001ac0a989c33));
