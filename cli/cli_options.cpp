@@ -58,7 +58,8 @@ CliRequest parse_cli(const QStringList &args)
     if (parser.isSet(help))
         return {std::nullopt, parser.helpText() + QStringLiteral(R"(
 Exit status: 0 every file encoded, 1 some failed, 2 bad usage or a folder that
-cannot be read, 3 ffmpeg not found, 130 interrupted (Ctrl+C, SIGTERM).
+cannot be read, 3 ffmpeg not found, 130 interrupted (Ctrl+C; SIGTERM and SIGHUP
+stop it too, and it ends by the signal, as a shell expects).
 )"),
                 exit_all_encoded};
     if (parser.isSet(version))

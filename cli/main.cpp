@@ -32,8 +32,9 @@ using namespace kestrova;
 
 namespace {
 
-// Ctrl+C and SIGTERM are STOP: the running encode ends, its temporary file
-// goes, and the summary is printed. A second one ends the program at once.
+// Ctrl+C, SIGTERM and SIGHUP are STOP: the running encode ends, its
+// temporary file goes, and the summary is printed. A second one ends the
+// program at once.
 std::atomic<bool> interrupted{false};
 
 #ifdef Q_OS_WIN
@@ -59,43 +60,83 @@ BOOL WINAPI console_stop(DWORD event)
 
 // Calls stop on the event loop when Ctrl+C or Ctrl+Break comes, or the
 // console window is closed.
-void on_stop_request(QObject *, const std::function<void()> &stop)
+void on_stop_request(QObject *, const std::function<void()> &stop, const std::function<void()> &)
 {
     stop_request = stop;
     SetConsoleCtrlHandler(console_stop, TRUE);
 }
 #else
 int wake_pipe[2] = {-1, -1};
+// The first stop signal, which the program ends by once it has cleaned up.
+std::atomic<int> stop_signal{0};
+const int stop_signals[] = {SIGINT, SIGTERM, SIGHUP};
 
-void on_signal(int)
+void on_signal(int signal)
 {
-    // Only what is safe in a handler: a flag and a byte down a pipe. The
-    // default comes back, so a second signal ends the program.
+    // Only what is safe in a handler: atomics and a byte down a pipe. The
+    // first signal stops the batch; a second, of any kind, ends it at once
+    // (the encoder gets no grace, the temporary file and the lock still
+    // go); a third is the system's own.
+    int none = 0;
+    if (!stop_signal.compare_exchange_strong(none, signal)) {
+        struct sigaction plain = {};
+        plain.sa_handler = SIG_DFL;
+        sigemptyset(&plain.sa_mask);
+        for (const int s : stop_signals)
+            sigaction(s, &plain, nullptr);
+    }
     interrupted = true;
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(wake_pipe[1], &byte, 1);
 }
 
-// Calls stop on the event loop when SIGINT or SIGTERM comes.
-void on_stop_request(QObject *context, const std::function<void()> &stop)
+// Calls stop on the event loop when SIGINT, SIGTERM or SIGHUP (a closed
+// terminal or SSH session) comes, and at_once when a second one does. A
+// signal the program was started ignoring (nohup, a background job) stays
+// ignored.
+void on_stop_request(QObject *context, const std::function<void()> &stop, const std::function<void()> &at_once)
 {
     if (::pipe(wake_pipe) != 0)
         return;
     ::fcntl(wake_pipe[0], F_SETFD, FD_CLOEXEC);
     ::fcntl(wake_pipe[1], F_SETFD, FD_CLOEXEC);
     auto *notifier = new QSocketNotifier(wake_pipe[0], QSocketNotifier::Read, context);
-    QObject::connect(notifier, &QSocketNotifier::activated, context, [notifier, stop] {
+    QObject::connect(notifier, &QSocketNotifier::activated, context, [stop, at_once, seen = 0]() mutable {
         char byte;
-        [[maybe_unused]] const ssize_t read = ::read(wake_pipe[0], &byte, 1);
-        notifier->setEnabled(false);
-        stop();
+        if (::read(wake_pipe[0], &byte, 1) != 1)
+            return;
+        (++seen == 1 ? stop : at_once)();
     });
     struct sigaction action = {};
     action.sa_handler = on_signal;
-    action.sa_flags = SA_RESETHAND;
     sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    for (const int signal : stop_signals) {
+        struct sigaction before = {};
+        if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN)
+            continue;
+        sigaction(signal, &action, nullptr);
+    }
+}
+
+// Once the batch has stopped and said so, the program ends by the signal
+// that stopped it, as a Unix tool does: a shell loop or a scheduler then
+// sees it was interrupted, and does not go on to the next command as it
+// would after an exit status of 130.
+void end_by_the_stop_signal()
+{
+    const int signal = stop_signal.load();
+    if (signal == 0)
+        return;
+    std::fflush(nullptr);
+    struct sigaction plain = {};
+    plain.sa_handler = SIG_DFL;
+    sigemptyset(&plain.sa_mask);
+    sigaction(signal, &plain, nullptr);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    ::raise(signal);
 }
 #endif
 
@@ -150,13 +191,19 @@ int main(int argc, char *argv[])
     EncoderCheck check;
     QThread *worker = nullptr;
     int status = exit_all_encoded;
-    on_stop_request(&app, [&] {
+    const auto stop = [&] {
         state.abort_flag = true;
         if (check.running()) {
             check.cancel();
             status = exit_interrupted;
             QCoreApplication::exit(status);
         }
+    };
+    on_stop_request(&app, stop, [&] {
+        // No grace for the encoder; the worker still removes its temporary
+        // file and lock, and the summary still comes.
+        state.shutting_down = true;
+        stop();
     });
     QObject::connect(&check, &EncoderCheck::answered, &app, [&](bool found) {
         if (!found) {
@@ -184,6 +231,8 @@ int main(int argc, char *argv[])
     }
 #ifdef Q_OS_WIN
     finished = true;
+#else
+    end_by_the_stop_signal();
 #endif
     return result;
 }

@@ -73,7 +73,9 @@ private slots:
     void a_batch_with_a_failure();
     void skip_done_resumes();
     void json_lines_tell_the_outcome();
+    void interrupted_mid_file_data();
     void interrupted_mid_file();
+    void ctrl_c_ends_a_shell_loop();
     void three_shards_share_one_folder();
 };
 
@@ -263,8 +265,17 @@ void CliTest::json_lines_tell_the_outcome()
     QCOMPARE(last.value("exit_status").toInt(), int(exit_some_failed));
 }
 
+void CliTest::interrupted_mid_file_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("Ctrl+C") << SIGINT;
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("a closed SSH session (SIGHUP)") << SIGHUP;
+}
+
 void CliTest::interrupted_mid_file()
 {
+    QFETCH(int, signal);
     QTemporaryDir in, out;
     for (const char *name : {"a.mp4", "b.mp4"}) {
         write_bytes(in.filePath(name), 64);
@@ -278,10 +289,12 @@ void CliTest::interrupted_mid_file()
     program.setStandardInputFile(QProcess::nullDevice());
     program.start(KESTROVA_CLI, {in.path(), out.path()});
     QVERIFY(encoder.wait_until_started(2));
-    ::kill(pid_t(program.processId()), SIGINT);
+    ::kill(pid_t(program.processId()), signal);
     QVERIFY(program.waitForFinished(-1));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), int(exit_interrupted));
+    // Ended by the very signal, after its summary, so that a shell or a
+    // scheduler sees it was interrupted (a shell shows 128 + 2 = 130).
+    QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(program.exitCode(), signal);
     const QString said = QString::fromUtf8(program.readAllStandardOutput());
     QVERIFY2(said.contains("Encoding stopped.\n\nCompleted: 1\nFailed: 1\n"), qPrintable(said));
     QVERIFY2(said.contains("Interrupted"), qPrintable(said));
@@ -294,6 +307,35 @@ void CliTest::interrupted_mid_file()
     const QString second = encoder.output_of(2);
     QVERIFY(read_all(out.filePath(first)).startsWith("video from"));
     QCOMPARE(read_all(out.filePath(second)), QByteArray("an earlier encode"));
+}
+
+void CliTest::ctrl_c_ends_a_shell_loop()
+{
+    // for d in 1 2; do kestrova-cli IN OUT$d; done, and Ctrl+C to the
+    // whole process group (as a terminal sends it) during the first run:
+    // the loop ends there. A program that returned 130 instead would have
+    // told bash it handled the signal itself, and run 2 would start.
+    QTemporaryDir in, out;
+    write_bytes(in.filePath("a.mp4"), 64);
+    FakeTools tools;
+    tools.add("ffprobe", probe_script(320, 180, 10.0));
+    HeldEncoder encoder(tools);
+    QProcess shell;
+    shell.setStandardInputFile(QProcess::nullDevice());
+    shell.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // setsid: a process group of its own, as a terminal's foreground job.
+    shell.start("setsid", {"bash", "-c", "for d in 1 2; do echo \"run $d\"; \"$0\" \"$1\" \"$2/$d\"; done",
+                           KESTROVA_CLI, in.path(), out.path()});
+    QVERIFY(encoder.wait_until_started(1));
+    QCOMPARE(::kill(-pid_t(shell.processId()), SIGINT), 0);
+    // Should a second run start, it finishes and the test fails on it.
+    encoder.release();
+    QVERIFY(shell.waitForFinished(-1));
+    const QString said = QString::fromUtf8(shell.readAllStandardOutput());
+    QVERIFY2(said.contains("run 1") && !said.contains("run 2"), qPrintable(said));
+    QCOMPARE(shell.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(encoder.pids().size(), 1);
+    QCOMPARE(entries(out.path() + "/1"), QStringList());
 }
 
 void CliTest::three_shards_share_one_folder()
