@@ -207,9 +207,10 @@ int main(int argc, char *argv[])
     });
     QObject::connect(&check, &EncoderCheck::answered, &app, [&](bool found) {
         if (!found) {
-            std::fputs("kestrova-cli: ffmpeg is not installed or not on PATH (it must start and answer "
-                       "\"ffmpeg -version\" within 5 seconds)\n",
-                       stderr);
+            std::fprintf(stderr,
+                         "kestrova-cli: ffmpeg is not installed or not on PATH (it must start and answer "
+                         "\"ffmpeg -version\" as FFmpeg, with status 0, within 5 seconds): %s\n",
+                         qPrintable(check.why_not()));
             status = exit_no_ffmpeg;
             QCoreApplication::exit(status);
             return;

@@ -217,7 +217,7 @@ void AccessibilityTest::changes_are_announced_and_boxes_read()
     const QByteArray go = marks.path().toUtf8() + "/\"$(basename \"$last\")\"";
     FakeTools tools;
     tools.add("ffprobe", probe_script(320, 180, 10.0));
-    tools.add("ffmpeg", "[ \"$1\" = -version ] && exit 0\n"
+    tools.add("ffmpeg", "[ \"$1\" = -version ] && echo 'ffmpeg version fake' && exit 0\n"
                         "for last; do :; done\n"
                         "while [ ! -e " + go + ".1 ]; do sleep 0.02; done\n"
                         "case \"$*\" in *noise*) echo 'noise.mkv: Invalid data found when processing input' >&2; "

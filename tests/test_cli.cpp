@@ -76,6 +76,7 @@ private slots:
     void interrupted_mid_file_data();
     void interrupted_mid_file();
     void ctrl_c_ends_a_shell_loop();
+    void a_broken_ffmpeg_is_not_found();
     void three_shards_share_one_folder();
 };
 
@@ -336,6 +337,19 @@ void CliTest::ctrl_c_ends_a_shell_loop()
     QCOMPARE(shell.exitStatus(), QProcess::CrashExit);
     QCOMPARE(encoder.pids().size(), 1);
     QCOMPARE(entries(out.path() + "/1"), QStringList());
+}
+
+void CliTest::a_broken_ffmpeg_is_not_found()
+{
+    // It starts, but a library it needs is missing: every file would fail.
+    QTemporaryDir in, out;
+    write_bytes(in.filePath("a.mp4"), 64);
+    FakeTools tools;
+    tools.add("ffmpeg", "echo 'ffmpeg: error while loading shared libraries: libavdevice.so.59' >&2; exit 127");
+    const Run run = run_cli({in.path(), out.path()});
+    QCOMPARE(run.status, int(exit_no_ffmpeg));
+    QVERIFY2(run.err.contains("\"ffmpeg -version\" exited with status 127"), qPrintable(run.err));
+    QCOMPARE(entries(out.path()), QStringList());
 }
 
 void CliTest::three_shards_share_one_folder()

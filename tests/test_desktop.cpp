@@ -201,7 +201,7 @@ void DesktopTest::portal_request_lasts_the_batch()
     QFile(hold).open(QIODevice::WriteOnly);
     FakeTools tools;
     tools.add("ffprobe", probe_script(320, 180, 1.0));
-    tools.add("ffmpeg", "[ \"$1\" = -version ] && exit 0\n"
+    tools.add("ffmpeg", "[ \"$1\" = -version ] && echo 'ffmpeg version fake' && exit 0\n"
                         "for last; do :; done\n"
                         "while [ -e '" + hold.toUtf8() + "' ]; do sleep 0.02; done\n"
                         "printf 'video' > \"$last\"");

@@ -70,7 +70,7 @@ void LongBatchTest::long_batches_leave_nothing_behind()
     {
         FakeTools tools;
         tools.add("ffprobe", probe_script(320, 180, 1.0));
-        tools.add("ffmpeg", "[ \"$1\" = -version ] && exit 0\n"
+        tools.add("ffmpeg", "[ \"$1\" = -version ] && echo 'ffmpeg version fake' && exit 0\n"
                             "for last; do :; done; printf 'frame=1 time=00:00:01.00\\r' >&2; "
                             "printf 'video' > \"$last\"");
         // A first batch loads what Qt loads once (plugins, fonts, thread pools).

@@ -44,7 +44,7 @@ void ProgressStopTest::file_bar_follows_the_encoders_reports()
     QVERIFY(QFile::copy(clip("small.mp4"), in.filePath("a.mp4")));
     FakeTools tools;
     tools.add("ffprobe", probe_script(320, 180, 10.0));
-    tools.add("ffmpeg", "[ \"$1\" = -version ] && exit 0\n"
+    tools.add("ffmpeg", "[ \"$1\" = -version ] && echo 'ffmpeg version fake' && exit 0\n"
                         "for last; do :; done\n"
                         "for t in 01.25 01.35 02.54 02.50 05.00 12.00 10.00; do\n"
                         "  printf 'frame=1 fps=0 time=00:00:%s bitrate=1k\\r' $t >&2\n"
@@ -185,7 +185,7 @@ void ProgressStopTest::stop_while_the_probe_hangs()
     FakeTools tools;
     // The shell blocks in its own open() of a pipe nobody writes.
     tools.add("ffprobe", "touch '" + marks.filePath("probing").toUtf8() + "'; read _ < '" + never + "'");
-    tools.add("ffmpeg", "[ \"$1\" = -version ] && exit 0\n"
+    tools.add("ffmpeg", "[ \"$1\" = -version ] && echo 'ffmpeg version fake' && exit 0\n"
                         "touch '" + marks.filePath("encoder").toUtf8() + "'");
     Window w;
     set_limit(w.app->state(), &TimeLimits::probe_ms, 600000); // only STOP can end this probe

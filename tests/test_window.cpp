@@ -239,13 +239,21 @@ void WindowTest::missing_folders_box()
 void WindowTest::ffmpeg_not_found_box_data()
 {
     QTest::addColumn<QByteArray>("script"); // empty: no ffmpeg on PATH
-    QTest::newRow("missing") << QByteArray();
-    QTest::newRow("hangs past its limit") << QByteArray("exec sleep 600");
+    QTest::addColumn<QString>("said");      // the line on standard output
+    QTest::newRow("missing") << QByteArray() << "ffmpeg could not be started";
+    QTest::newRow("hangs past its limit") << QByteArray("exec sleep 600") << "did not answer in time";
+    // Starts, but cannot run: every file of a batch would fail.
+    QTest::newRow("exits 127 (a missing library)")
+        << QByteArray("echo 'ffmpeg: error while loading shared libraries: libavdevice.so.59' >&2; exit 127")
+        << "\"ffmpeg -version\" exited with status 127";
+    QTest::newRow("another program of that name") << QByteArray("echo 'usage: ffmpeg [file]'; exit 0")
+                                                  << "did not answer as FFmpeg (\"usage: ffmpeg [file]\")";
 }
 
 void WindowTest::ffmpeg_not_found_box()
 {
     QFETCH(QByteArray, script);
+    QFETCH(QString, said);
     QTemporaryDir in, out;
     QVERIFY(QFile::copy(clip("small.mp4"), in.filePath("a.mp4")));
     const auto before = snapshot(in.path());
@@ -256,6 +264,7 @@ void WindowTest::ffmpeg_not_found_box()
     Window w;
     set_limit(w.app->state(), &TimeLimits::encoder_check_ms, 300);
     w.set_folders(in.path(), out.path());
+    LineRecorder lines;
     ModalAnswerer answerer;
     w.click("start_button");
     QVERIFY(answerer.wait_for_boxes(1));
@@ -264,6 +273,7 @@ void WindowTest::ffmpeg_not_found_box()
     QCOMPARE(answerer.boxes()[0].text, QString("FFmpeg is not installed or not in system PATH.\n\n"
                                                "Please install FFmpeg to use this program.\n"
                                                "Download from: https://ffmpeg.org/download.html"));
+    QVERIFY2(lines.any_contains("FFmpeg not found: ") && lines.any_contains(said), qPrintable(lines.lines().join('\n')));
     QVERIFY(!w.app->batch_running());
     QVERIFY(child_pids().isEmpty());
     QCOMPARE(QDir(out.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
@@ -445,7 +455,8 @@ void WindowTest::encoder_check_leaves_the_window_answering()
     tools.add("ffprobe", probe_script(320, 180, 1.0));
     tools.add("ffmpeg", "if [ \"$1\" = -version ]; then\n"
                         "  touch '" + checking + "'\n"
-                        "  while [ ! -e '" + release + "' ]; do sleep 0.02; done; exit 0\n"
+                        "  while [ ! -e '" + release + "' ]; do sleep 0.02; done\n"
+                        "  echo 'ffmpeg version fake'; exit 0\n"
                         "fi\n"
                         "for last; do :; done; printf 'video' > \"$last\"");
     Window w;
@@ -480,7 +491,7 @@ void WindowTest::second_batch_keeps_the_overall_display_until_its_first_file()
     // The second batch's encoder waits for the test's word before it ends.
     FakeTools tools;
     tools.add("ffprobe", probe_script(320, 180, 1.0));
-    tools.add("ffmpeg", "[ \"$1\" = -version ] && exit 0\n"
+    tools.add("ffmpeg", "[ \"$1\" = -version ] && echo 'ffmpeg version fake' && exit 0\n"
                         "for last; do :; done\n"
                         "while [ -e '" + marks.filePath("hold").toUtf8() + "' ]; do sleep 0.02; done\n"
                         "printf 'video' > \"$last\"");
@@ -521,7 +532,7 @@ void WindowTest::closing_during_a_batch_ends_everything()
     const auto before = snapshot(in.path());
     // An encoder that has begun its file and ignores the polite request to stop.
     FakeTools tools;
-    tools.add("ffmpeg", "[ \"$1\" = -version ] && exit 0\n"
+    tools.add("ffmpeg", "[ \"$1\" = -version ] && echo 'ffmpeg version fake' && exit 0\n"
                         "for last; do :; done; printf 'half' > \"$last\"\n"
                         "trap '' TERM; exec sleep 600");
     auto w = std::make_unique<Window>();

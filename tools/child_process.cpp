@@ -102,7 +102,8 @@ void start_encoder_check(QProcess &process)
 {
     prepare_child(process);
     process.setStandardInputFile(QProcess::nullDevice());
-    process.setStandardOutputFile(QProcess::nullDevice());
+    // Its first line says whether it is FFmpeg at all; the few lines of
+    // the answer are read when it has ended.
     process.setStandardErrorFile(QProcess::nullDevice());
     process.start(tool_program(ffmpeg_program), encoder_check_arguments(), QIODevice::ReadOnly);
 }

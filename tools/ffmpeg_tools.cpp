@@ -51,6 +51,11 @@ QStringList encoder_check_arguments()
     return {QStringLiteral("-version")};
 }
 
+bool names_ffmpeg(const QByteArray &answer)
+{
+    return answer.startsWith("ffmpeg version ");
+}
+
 QStringList filter_list_arguments()
 {
     return {QStringLiteral("-hide_banner"), QStringLiteral("-filters")};

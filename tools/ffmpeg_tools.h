@@ -24,6 +24,10 @@ inline const QString ffprobe_program = QStringLiteral("ffprobe");
 QString media_path_argument(const QString &path);
 
 QStringList encoder_check_arguments();
+// Whether the answer to encoder_check_arguments is FFmpeg's own ("ffmpeg
+// version 5.1.9 ..."): a program of that name that says something else,
+// or nothing, is not the encoder.
+bool names_ffmpeg(const QByteArray &answer);
 
 // ffmpeg's list of its filters, to learn whether it can tone-map.
 QStringList filter_list_arguments();

@@ -265,7 +265,7 @@ void FakeTools::link_real(const QString &name)
 HeldEncoder::HeldEncoder(FakeTools &tools)
 {
     const QByteArray marks = marks_.path().toUtf8();
-    tools.add(QStringLiteral("ffmpeg"), "[ \"$1\" = -version ] && exit 0\n"
+    tools.add(QStringLiteral("ffmpeg"), "[ \"$1\" = -version ] && echo 'ffmpeg version fake' && exit 0\n"
                                         "for last; do :; done\n"
                                         "printf 'frame=1 time=00:00:01.00\\r' >&2\n"
                                         "printf 'video from %s' \"$3\" > \"$last\"\n"
