@@ -67,9 +67,17 @@ CliReport::CliReport(const CliOptions &options, BatchDisplay &display, std::FILE
 
 void CliReport::write(const QString &text)
 {
+    if (closed_)
+        return;
     const QByteArray bytes = text.toLocal8Bit();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), out_);
-    std::fflush(out_);
+    // A pipe whose reader has gone fails here (SIGPIPE is ignored), as
+    // does a full disk under a redirected log.
+    if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), out_) != size_t(bytes.size())
+        || std::fflush(out_) != 0) {
+        closed_ = true;
+        std::clearerr(out_);
+        emit stream_closed();
+    }
 }
 
 void CliReport::json(const QJsonObject &object)

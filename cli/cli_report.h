@@ -37,6 +37,12 @@ public:
 
     // The batch has ended: the summary, and the exit status it earns.
     int finish(bool interrupted);
+    // Whether a write to out failed (a reader that went away: `| head`).
+    bool closed() const { return closed_; }
+
+signals:
+    // The first write that failed: nobody reads the report any more.
+    void stream_closed();
 
 private:
     void batch_started(int files);
@@ -55,6 +61,7 @@ private:
     CliOptions options_;
     std::FILE *out_;
     bool terminal_;
+    bool closed_ = false;
     bool live_shown_ = false;
     // The running file and the batch as last told.
     int number_ = 0;

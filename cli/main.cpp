@@ -118,6 +118,20 @@ void on_stop_request(QObject *context, const std::function<void()> &stop, const 
     }
 }
 
+// A report nobody reads any more (`kestrova-cli --json ... | head -2`) is a
+// stop, cleaned up like one; the program then ends as a pipeline expects a
+// writer to whose reader went away: by SIGPIPE, which was ignored meanwhile
+// so that the write failed instead of killing the program mid-file.
+void end_by_broken_pipe()
+{
+    std::fflush(nullptr);
+    struct sigaction plain = {};
+    plain.sa_handler = SIG_DFL;
+    sigemptyset(&plain.sa_mask);
+    sigaction(SIGPIPE, &plain, nullptr);
+    ::raise(SIGPIPE);
+}
+
 // Once the batch has stopped and said so, the program ends by the signal
 // that stopped it, as a Unix tool does: a shell loop or a scheduler then
 // sees it was interrupted, and does not go on to the next command as it
@@ -153,6 +167,11 @@ bool standard_output_is_a_terminal()
 
 int main(int argc, char *argv[])
 {
+#ifndef Q_OS_WIN
+    // A closed report pipe must fail a write, not kill the program with its
+    // encoder's temporary file and lock left behind.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kestrova-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KESTROVA_VERSION));
@@ -199,6 +218,7 @@ int main(int argc, char *argv[])
             QCoreApplication::exit(status);
         }
     };
+    QObject::connect(&report, &CliReport::stream_closed, &app, stop);
     on_stop_request(&app, stop, [&] {
         // No grace for the encoder; the worker still removes its temporary
         // file and lock, and the summary still comes.
@@ -234,6 +254,8 @@ int main(int argc, char *argv[])
     finished = true;
 #else
     end_by_the_stop_signal();
+    if (report.closed())
+        end_by_broken_pipe();
 #endif
     return result;
 }

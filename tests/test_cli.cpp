@@ -77,6 +77,7 @@ private slots:
     void interrupted_mid_file();
     void ctrl_c_ends_a_shell_loop();
     void a_broken_ffmpeg_is_not_found();
+    void a_closed_pipe_stops_the_batch();
     void three_shards_share_one_folder();
 };
 
@@ -350,6 +351,39 @@ void CliTest::a_broken_ffmpeg_is_not_found()
     QCOMPARE(run.status, int(exit_no_ffmpeg));
     QVERIFY2(run.err.contains("\"ffmpeg -version\" exited with status 127"), qPrintable(run.err));
     QCOMPARE(entries(out.path()), QStringList());
+}
+
+void CliTest::a_closed_pipe_stops_the_batch()
+{
+    // kestrova-cli --json IN OUT | head -2: once head has its two lines and
+    // is gone, the next line cannot be written. The batch stops as STOP
+    // does, leaving no temporary file or lock, and the program ends by
+    // SIGPIPE, as a pipeline expects.
+    QTemporaryDir in, out;
+    for (const char *name : {"a.mp4", "b.mp4"})
+        write_bytes(in.filePath(name), 64);
+    FakeTools tools;
+    tools.add("ffprobe", probe_script(320, 180, 10.0));
+    HeldEncoder encoder(tools);
+    QProcess program, head;
+    program.setStandardInputFile(QProcess::nullDevice());
+    program.setStandardOutputProcess(&head);
+    head.start("head", {"-2"});
+    program.start(KESTROVA_CLI, {"--json", in.path(), out.path()});
+    QVERIFY(head.waitForFinished(-1));
+    QCOMPARE(QString::fromUtf8(head.readAllStandardOutput()).count('\n'), 2);
+    QVERIFY(encoder.wait_until_started(1));
+    encoder.release(); // its end is the next line, which has no reader
+    if (program.state() != QProcess::NotRunning)
+        QVERIFY(program.waitForFinished(-1));
+    QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(program.exitCode(), SIGPIPE);
+    for (const qint64 pid : encoder.pids())
+        QVERIFY(process_gone(pid));
+    // What was finished is kept; nothing half-made or locked is left.
+    for (const QString &name : entries(out.path()))
+        QVERIFY2(name.endsWith("_encoded.mp4") && !name.startsWith('.'), qPrintable(entries(out.path()).join(' ')));
+    QVERIFY(encoder.pids().size() <= 2);
 }
 
 void CliTest::three_shards_share_one_folder()

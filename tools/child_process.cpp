@@ -90,6 +90,9 @@ void prepare_child(QProcess &process)
     const pid_t parent = getpid();
     process.setChildProcessModifier([parent] {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // An ignored signal stays ignored across exec; the tools get the
+        // usual SIGPIPE whatever this program does with it.
+        signal(SIGPIPE, SIG_DFL);
         if (getppid() != parent)
             _exit(127); // the parent died before the request took hold
     });
