@@ -127,6 +127,8 @@ void process(BatchState &state, BatchDisplay &display)
         write_line(QStringLiteral("Cannot list the input folder %1: %2").arg(input_folder.text(), listing.error),
                    DiagnosticStream::Error);
         emit display.status_changed(QStringLiteral("Not started: the input folder cannot be read."));
+        emit display.batch_ended(BatchDisplay::Outcome::CouldNotStart, QStringLiteral("Cannot Read Input Folder"), 0, 0,
+                                 0);
         emit display.message_requested(BatchDisplay::MessageKind::Error, QStringLiteral("Cannot Read Input Folder"),
                                        QStringLiteral("The input folder cannot be read:\n\n%1\n\n%2")
                                            .arg(input_folder.text(), listing.error),
@@ -153,7 +155,7 @@ void process(BatchState &state, BatchDisplay &display)
     emit display.batch_started(total);
     if (total == 0) {
         emit display.status_changed(QStringLiteral("No video files found in input folder!"));
-        emit display.batch_ended(QStringLiteral("No Videos Found"), 0, 0, 0);
+        emit display.batch_ended(BatchDisplay::Outcome::NothingToDo, QStringLiteral("No Videos Found"), 0, 0, 0);
         emit display.message_requested(BatchDisplay::MessageKind::Information,
                                        QStringLiteral("No Videos Found"),
                                        QStringLiteral("No supported video files found.\n\nSupported formats: ")
@@ -252,7 +254,8 @@ void process(BatchState &state, BatchDisplay &display)
     const QString done_line = already_done > 0 ? QStringLiteral("\nAlready done: %1").arg(already_done) : QString();
     if (state.abort_flag) {
         emit display.status_changed(QStringLiteral("Stopped by user."));
-        emit display.batch_ended(QStringLiteral("Stopped"), successful, failed, already_done);
+        emit display.batch_ended(BatchDisplay::Outcome::Stopped, QStringLiteral("Stopped"), successful, failed,
+                                 already_done);
         emit display.message_requested(BatchDisplay::MessageKind::Information, QStringLiteral("Stopped"),
                                        QStringLiteral("Encoding stopped.\n\nCompleted: %1\nFailed: %2")
                                                .arg(successful)
@@ -262,7 +265,8 @@ void process(BatchState &state, BatchDisplay &display)
         return;
     }
     emit display.status_changed(QStringLiteral("Complete! %1 videos encoded.").arg(successful));
-    emit display.batch_ended(QStringLiteral("Complete!"), successful, failed, already_done);
+    emit display.batch_ended(BatchDisplay::Outcome::Complete, QStringLiteral("Complete!"), successful, failed,
+                             already_done);
     emit display.message_requested(
         BatchDisplay::MessageKind::Information, QStringLiteral("Complete!"),
         QStringLiteral("All videos processed!\n\nSuccessfully encoded: %1\nFailed: %2%3\n\nOutput folder: %4")

@@ -99,6 +99,10 @@ public:
     Q_ENUM(MessageKind)
     enum class FileResult { Encoded, Failed, AlreadyDone };
     Q_ENUM(FileResult)
+    // How a batch ended. The window and the command line decide from this,
+    // never from a box's words, which may be reworded.
+    enum class Outcome { Complete, Stopped, NothingToDo, CouldNotStart };
+    Q_ENUM(Outcome)
 
 signals:
     void status_changed(const QString &status);
@@ -116,8 +120,11 @@ signals:
     // from 0 to 1) and what is left in words ("About 12 minutes left", or
     // empty while there is no estimate), sent when either changes.
     void overall_changed(double fraction, const QString &time_left);
-    // The batch has ended (the closing box follows): its box title and counts.
-    void batch_ended(const QString &title, int successful, int failed, int already_done);
+    // The batch has ended (the closing box follows): how, its box title and
+    // its counts. A batch that could not start (its input folder cannot be
+    // listed) ends so too, with no counts.
+    void batch_ended(kestrova::BatchDisplay::Outcome outcome, const QString &title, int successful, int failed,
+                     int already_done);
     // details: one line per file that failed or came out with a warning,
     // shown behind the box's "Show Details..." button; empty for none.
     void message_requested(kestrova::BatchDisplay::MessageKind kind, const QString &title,

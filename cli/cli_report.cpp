@@ -195,8 +195,10 @@ void CliReport::file_finished(int number, const QString &name, BatchDisplay::Fil
     write(line + QLatin1Char('\n'));
 }
 
-void CliReport::batch_ended(const QString &title, int successful, int failed, int already_done)
+void CliReport::batch_ended(BatchDisplay::Outcome outcome, const QString &title, int successful, int failed,
+                            int already_done)
 {
+    outcome_ = outcome;
     title_ = title;
     successful_ = successful;
     failed_ = failed;
@@ -207,8 +209,7 @@ void CliReport::message(BatchDisplay::MessageKind kind, const QString &title, co
                         const QString &details)
 {
     // The batch's one box: its closing one, or why it could not begin.
-    if (kind == BatchDisplay::MessageKind::Error)
-        unreadable_ = true;
+    Q_UNUSED(kind);
     if (title_.isEmpty())
         title_ = title;
     closing_text_ = text;
@@ -220,16 +221,16 @@ int CliReport::finish(bool interrupted)
     clear_live_line();
     int status = exit_all_encoded;
     QString outcome = QStringLiteral("complete");
-    if (unreadable_) {
+    if (outcome_ == BatchDisplay::Outcome::CouldNotStart) {
         status = exit_usage;
         outcome = QStringLiteral("unreadable");
     } else if (interrupted) {
         status = exit_interrupted;
         outcome = QStringLiteral("interrupted");
-    } else if (title_ == QLatin1String("Stopped")) {
+    } else if (outcome_ == BatchDisplay::Outcome::Stopped) {
         status = exit_interrupted;
         outcome = QStringLiteral("stopped");
-    } else if (title_ == QLatin1String("No Videos Found")) {
+    } else if (outcome_ == BatchDisplay::Outcome::NothingToDo) {
         outcome = QStringLiteral("no_videos");
     } else if (failed_ > 0) {
         status = exit_some_failed;
@@ -244,7 +245,7 @@ int CliReport::finish(bool interrupted)
               {QStringLiteral("exit_status"), status}});
         return status;
     }
-    if (unreadable_)
+    if (outcome_ == BatchDisplay::Outcome::CouldNotStart)
         return status; // the batch's own line on standard error has said why
     // The closing box, as the window shows it, and each file that failed
     // or came out with a warning, with its reason.

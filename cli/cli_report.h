@@ -50,7 +50,8 @@ private:
     void file_progress(int value);
     void overall(double fraction, const QString &time_left);
     void file_finished(int number, const QString &name, BatchDisplay::FileResult result, const QString &problem);
-    void batch_ended(const QString &title, int successful, int failed, int already_done);
+    void batch_ended(kestrova::BatchDisplay::Outcome outcome, const QString &title, int successful, int failed,
+                     int already_done);
     void message(BatchDisplay::MessageKind kind, const QString &title, const QString &text, const QString &details);
 
     void write(const QString &text);
@@ -78,7 +79,7 @@ private:
     int already_done_ = 0;
     QString closing_text_;
     QString details_;
-    bool unreadable_ = false;
+    BatchDisplay::Outcome outcome_ = BatchDisplay::Outcome::Complete;
 };
 
 } // namespace kestrova

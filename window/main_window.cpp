@@ -418,12 +418,12 @@ void EncoderApp::set_overall(double fraction, const QString &time_left)
     time_left_->setText(time_left);
 }
 
-void EncoderApp::batch_ended(const QString &title, int successful, int failed)
+void EncoderApp::batch_ended(BatchDisplay::Outcome outcome, const QString &title, int successful, int failed)
 {
     // Told only to a user who is elsewhere: the closing box is enough for one
-    // looking at the window.
-    if (!root_->isActiveWindow()) {
-        const QString body = title == QLatin1String("No Videos Found")
+    // looking at the window. A batch that never began has its error box.
+    if (!root_->isActiveWindow() && outcome != BatchDisplay::Outcome::CouldNotStart) {
+        const QString body = outcome == BatchDisplay::Outcome::NothingToDo
             ? QStringLiteral("No supported video files found.")
             : QStringLiteral("%1 %2 encoded, %3 failed")
                   .arg(successful)

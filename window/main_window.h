@@ -72,7 +72,7 @@ private slots:
     void show_message(kestrova::BatchDisplay::MessageKind kind, const QString &title, const QString &text,
                       const QString &details);
     void set_overall(double fraction, const QString &time_left);
-    void batch_ended(const QString &title, int successful, int failed);
+    void batch_ended(kestrova::BatchDisplay::Outcome outcome, const QString &title, int successful, int failed);
 
 private:
     void build_window();
