@@ -69,6 +69,9 @@ private:
 int run_child(const QStringList &setup)
 {
     const QString mode = setup[0];
+    // Set on the UI thread when closing starts waiting for a publish; it
+    // outlives the window, whose end may still close.
+    std::atomic<bool> waiting{false};
     MainWindow window;
     Watcher watcher(window);
     BatchState &state = window.app()->state();
@@ -80,7 +83,6 @@ int run_child(const QStringList &setup)
         // only once closing has waited its whole shutdown wait and gone on
         // waiting for the publish. The limits are the real ones: after the
         // publish the worker has its ordinary wait for its last steps.
-        std::atomic<bool> waiting{false};
         QObject::connect(window.app(), &EncoderApp::waiting_for_publish, [&] { waiting = true; });
         set_flush_observer([&](const Path &path) {
             if (!path.text().endsWith(".part"))
