@@ -372,8 +372,10 @@ void CliTest::a_closed_pipe_stops_the_batch()
     program.start(KESTROVA_CLI, {"--json", in.path(), out.path()});
     QVERIFY(head.waitForFinished(-1));
     QCOMPARE(QString::fromUtf8(head.readAllStandardOutput()).count('\n'), 2);
-    QVERIFY(encoder.wait_until_started(1));
-    encoder.release(); // its end is the next line, which has no reader
+    // Whether the program has met the closed pipe yet or not (the line
+    // after the second may come before or after the first encoder starts),
+    // every line from here on has no reader.
+    encoder.release();
     if (program.state() != QProcess::NotRunning)
         QVERIFY(program.waitForFinished(-1));
     QCOMPARE(program.exitStatus(), QProcess::CrashExit);
