@@ -195,7 +195,10 @@ QStringList encode_arguments(const QString &input_path, const QString &output_pa
     const std::optional<StreamMap> &map = settings.streams;
     // With a map, a cover is a second video stream: the picture's options
     // name the first alone, so no filter, encoder or level reaches the cover.
+    // Options that always name the video ("-c:v") and those given bare
+    // without a map ("-crf").
     const QString video = map ? QStringLiteral(":v:0") : QStringLiteral(":v");
+    const QString on = map ? video : QString();
     if (map) {
         const auto take = [&args](int index) { args << QStringLiteral("-map") << QStringLiteral("0:%1").arg(index); };
         take(map->picture);
@@ -208,20 +211,18 @@ QStringList encode_arguments(const QString &input_path, const QString &output_pa
     }
     const QString filters = video_filters(settings);
     if (!filters.isEmpty())
-        args << (map ? QStringLiteral("-filter:v:0") : QStringLiteral("-vf")) << filters;
+        args << (map ? QStringLiteral("-filter") + on : QStringLiteral("-vf")) << filters;
     args << QStringLiteral("-c") + video << QStringLiteral("libx264")
-         << QStringLiteral("-preset") + (map ? video : QString()) << QStringLiteral("medium")
-         << QStringLiteral("-crf") + (map ? video : QString()) << QStringLiteral("23")
+         << QStringLiteral("-preset") + on << QStringLiteral("medium")
+         << QStringLiteral("-crf") + on << QStringLiteral("23")
          << QStringLiteral("-profile") + video << QStringLiteral("high");
     if (!settings.level.isEmpty())
-        args << QStringLiteral("-level") + (map ? video : QString()) << settings.level;
+        args << QStringLiteral("-level") + on << settings.level;
     if (settings.max_kbits_per_second > 0)
-        args << QStringLiteral("-maxrate") + (map ? video : QString())
-             << QStringLiteral("%1k").arg(settings.max_kbits_per_second)
-             << QStringLiteral("-bufsize") + (map ? video : QString()) << QStringLiteral("%1k").arg(settings.buffer_kbits);
-    args << QStringLiteral("-pix_fmt") + (map ? video : QString()) << QStringLiteral("yuv420p");
+        args << QStringLiteral("-maxrate") + on << QStringLiteral("%1k").arg(settings.max_kbits_per_second)
+             << QStringLiteral("-bufsize") + on << QStringLiteral("%1k").arg(settings.buffer_kbits);
+    args << QStringLiteral("-pix_fmt") + on << QStringLiteral("yuv420p");
     if (settings.tone_map != ToneMap::None) {
-        const QString on = map ? video : QString();
         args << QStringLiteral("-color_primaries") + on << QStringLiteral("bt709")
              << QStringLiteral("-color_trc") + on << QStringLiteral("bt709")
              << QStringLiteral("-colorspace") + on << QStringLiteral("bt709")

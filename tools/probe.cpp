@@ -81,6 +81,7 @@ ProbeReading parse_probe_output(const QByteArray &output)
     const QJsonArray listed = root.value(QLatin1String("streams")).toArray();
     QList<StreamInfo> streams;
     int picture = -1; // its place in listed
+    int picture_index = -1; // and its stream number
     for (qsizetype i = 0; i < listed.size(); ++i) {
         const QJsonObject object = listed.at(i).toObject();
         const QString type = object.value(QLatin1String("codec_type")).toString();
@@ -104,8 +105,10 @@ ProbeReading parse_probe_output(const QByteArray &output)
         stream.is_default = flag("default");
         stream.forced = flag("forced");
         stream.attached_picture = flag("attached_pic");
-        if (picture < 0 && stream.kind == StreamInfo::Kind::Video && !stream.attached_picture)
+        if (picture < 0 && stream.kind == StreamInfo::Kind::Video && !stream.attached_picture) {
             picture = int(i);
+            picture_index = stream.index;
+        }
         streams.append(stream);
     }
     // An answer that names no kinds (an older probe's, or a stand-in's) is
@@ -128,8 +131,7 @@ ProbeReading parse_probe_output(const QByteArray &output)
     }
     VideoInfo info;
     info.streams = streams;
-    if (!streams.isEmpty())
-        info.picture_index = whole(stream.value(QLatin1String("index"))).value_or(picture);
+    info.picture_index = picture_index;
     info.has_chapters = !root.value(QLatin1String("chapters")).toArray().isEmpty();
     info.width = *width;
     info.height = *height;
