@@ -6,6 +6,7 @@
 #include "file_progress.h"
 #include "output_names.h"
 #include "time_left.h"
+#include "work_folders.h"
 
 #include "tools/file_system.h"
 
@@ -173,6 +174,7 @@ void process(BatchState &state, BatchDisplay &display)
     OutputGuard guard(input_folder, names, folder_ignores_case);
     const StopRequests stop{state.abort_flag, state.shutting_down, state.publishing, state.publishes_ended};
     ToolFeatures features;
+    WorkFolders work(limits);
     // The whole batch's progress and the time left, sent only when what is
     // shown of them changes.
     TimeLeft time_left(total);
@@ -224,7 +226,7 @@ void process(BatchState &state, BatchDisplay &display)
                 time_left.file_progressed(percent / 100);
                 report_overall(i - 1, percent / 100);
             };
-            outcome = encode(job, stop, features, display, reports);
+            outcome = encode(job, stop, features, work, display, reports);
             // A file that wrote nothing leaves its name to a later one
             // ("clip.mkv" that will not decode, then "clip.mp4").
             if (!outcome.success)

@@ -5,9 +5,11 @@
 #include "file_progress.h"
 #include "output_names.h"
 #include "output_plan.h"
+#include "work_folders.h"
 #include "tools/child_process.h"
 #include "tools/ffmpeg_tools.h"
 #include "tools/file_system.h"
+#include "tools/private_folder.h"
 #include "tools/line_splitter.h"
 #include "tools/time_limits.h"
 
@@ -153,12 +155,14 @@ struct EncoderRun {
 };
 
 // Runs the encoder and reads its diagnostic stream until it ends.
-EncoderRun run_encoder(const QStringList &arguments, const Path &output, double duration, const FileJob &job,
-                       const StopRequests &stop, BatchDisplay &display, const FileReports &reports)
+EncoderRun run_encoder(const QStringList &arguments, const PrivateFolder &folder, const Path &entry,
+                       double duration, const FileJob &job, const StopRequests &stop, WorkFolders &work,
+                       BatchDisplay &display, const FileReports &reports)
 {
     const TimeLimits &limits = job.limits;
     QProcess encoder;
-    prepare_child(encoder);
+    // ffmpeg reaches its output through the private folder's own handle.
+    prepare_child(encoder, folder.handle());
     // Not the program's own stdin: a backgrounded program's ffmpeg would be
     // stopped by the terminal the moment it polls for keys.
     encoder.setStandardInputFile(QProcess::nullDevice());
@@ -197,6 +201,7 @@ EncoderRun run_encoder(const QStringList &arguments, const Path &output, double 
         }
     };
     for (;;) {
+        work.beat();
         const QByteArray chunk = encoder.readAllStandardError();
         if (!chunk.isEmpty()) {
             offer(splitter.feed(chunk));
@@ -227,10 +232,8 @@ EncoderRun run_encoder(const QStringList &arguments, const Path &output, double 
     if (encoder.exitStatus() == QProcess::CrashExit)
         return {QStringLiteral("ffmpeg was ended by a signal"), {}};
     if (encoder.exitCode() != 0)
-        return {encoder_failure(encoder.exitCode(), messages, output.text()), {}};
-    std::error_code error;
-    const auto size = fs::file_size(output.native(), error);
-    if (error || size == 0)
+        return {encoder_failure(encoder.exitCode(), messages, folder.tool_path(entry)), {}};
+    if (folder.file_size(entry).value_or(0) == 0)
         return {QStringLiteral("ffmpeg left no output file"), {}};
     return {std::nullopt, source_damage(duration, progress.reached(), ended_early, decoding_errors)};
 }
@@ -239,8 +242,8 @@ EncoderRun run_encoder(const QStringList &arguments, const Path &output, double 
 // modification time, so galleries and file managers keep the order things
 // were shot in; its data on the drive; then one rename; then the folder's
 // entry on the drive.
-std::optional<QString> move_into_place(const Path &temporary, const Path &output, const Path &source,
-                                       const StopRequests &stop)
+std::optional<QString> move_into_place(const PrivateFolder &folder, const Path &entry, const Path &output,
+                                       const Path &source, const StopRequests &stop)
 {
     // A complete encode is never thrown away for a stop or a close that
     // comes now: the window waits for this to end, however slow the drive.
@@ -249,22 +252,15 @@ std::optional<QString> move_into_place(const Path &temporary, const Path &output
         ++stop.publishes_ended;
         stop.publishing = false;
     });
-    std::error_code ignored; // a drive that cannot keep the time still gets the file
-    const fs::file_time_type shot = fs::last_write_time(source.native(), ignored);
-    if (!ignored)
-        fs::last_write_time(temporary.native(), shot, ignored);
-    if (const std::optional<QString> error = flush_file(temporary))
-        return QStringLiteral("the finished file ") + *error;
-    if (std::optional<QString> problem = replace_file(temporary, output))
-        return problem;
-    flush_folder(output.parent());
-    return std::nullopt;
+    std::error_code error; // a drive that cannot keep the time still gets the file
+    const fs::file_time_type shot = fs::last_write_time(source.native(), error);
+    return folder.publish(entry, output.file_name(), error ? std::nullopt : std::optional(shot));
 }
 
 } // namespace
 
-FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &features, BatchDisplay &display,
-                   const FileReports &reports)
+FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &features, WorkFolders &work,
+                   BatchDisplay &display, const FileReports &reports)
 {
     const QString input_text = job.input.text();
     FileOutcome outcome;
@@ -316,27 +312,29 @@ FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &f
     if (reports.measured)
         reports.measured(duration);
 
-    // Until it is complete the output lives under a hidden name beside its
-    // final one; an older file under the final name is untouched until the
-    // one rename that replaces it. The lock says whose the hidden file is:
-    // another live program's is left alone, and a leftover of a program that
-    // died (its lock is stale) is removed before this one writes.
-    const Path temporary = temporary_output(job.output);
-    QLockFile lock(output_lock(temporary).text());
-    // Owners are told apart by whether their process lives, never by age: an
-    // encode may take hours.
-    lock.setStaleLockTime(0);
-    if (!lock.tryLock(0)) {
-        if (lock.error() == QLockFile::LockFailedError) {
-            return finish(QStringLiteral("another Kestrova window is writing %1")
-                              .arg(job.output.file_name().text()));
-        }
-        return finish(folder_write_problem(job.output.parent()));
-    }
+    // Until it is complete the output lives in the batch's private folder
+    // beside its final name; an older file under the final name is untouched
+    // until the one rename that replaces it. The output's lock says who is
+    // writing it: another live program's output is left alone.
+    const Path hidden = temporary_output(job.output);
+    const Path lock_path = output_lock(hidden);
+    QLockFile lock(lock_path.text());
+    if (const std::optional<QString> refused = lock_output(lock, job.output, job.limits))
+        return finish(refused);
+    QString why;
+    const PrivateFolder *folder = work.in(job.output.parent(), &why);
+    if (!folder)
+        return finish(why);
+    work.hold(lock_path);
+    const auto let_go = qScopeGuard([&work] { work.let_go(); });
+    // What an earlier version of the program left under the hidden name
+    // beside the output, now that this lock says nobody is writing it.
+    // Removing never follows a link.
     std::error_code error;
-    fs::remove(temporary.native(), error);
-    const EncoderRun run = run_encoder(encode_arguments(input_argument, temporary.text(), plan.settings), temporary,
-                                       duration, job, stop, display, reports);
+    fs::remove(hidden.native(), error);
+    const Path entry = hidden.file_name();
+    const EncoderRun run = run_encoder(encode_arguments(input_argument, folder->tool_path(entry), plan.settings),
+                                       *folder, entry, duration, job, stop, work, display, reports);
     std::optional<QString> failure = run.failure;
     if (!failure) {
         // Kept all the same: a cut-off download's first half is all there is.
@@ -344,10 +342,10 @@ FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &f
             write_line(QStringLiteral("Encoding %1: %2").arg(input_text, run.damage));
             add_problem(run.damage);
         }
-        failure = move_into_place(temporary, job.output, job.input, stop);
+        failure = move_into_place(*folder, entry, job.output, job.input, stop);
     }
     if (failure)
-        fs::remove(temporary.native(), error);
+        folder->remove(entry);
     lock.unlock();
     return finish(failure);
 }

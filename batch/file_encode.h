@@ -22,6 +22,7 @@ class QTemporaryDir;
 namespace kestrova {
 
 class BatchDisplay;
+class WorkFolders;
 
 // Probes a file the tools can open; absent on any failure. A set cancel
 // flag (STOP, or the window closing) cuts the wait short.
@@ -104,7 +105,9 @@ struct FileReports {
 // to the drive and then replaces the output in one step; on any failure the output is left as it was. While it
 // works the file holds the output's lock, so a second program never deletes
 // or publishes this one's temporary file. Leaves the per-file display at 0%.
-FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &features, BatchDisplay &display,
-                   const FileReports &reports = {});
+// The temporary file is written in the batch's private folder in the output
+// folder (work), never under a name another user could have aimed a link at.
+FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &features, WorkFolders &work,
+                   BatchDisplay &display, const FileReports &reports = {});
 
 } // namespace kestrova

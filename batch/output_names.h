@@ -29,8 +29,8 @@ Path output_name(const Path &name);
 // the output's name, the same on every run so a later batch finds it.
 Path temporary_output(const Path &output);
 
-// The lock a program holds while it owns an output's temporary file: beside
-// it, named after it.
+// The lock a program holds while it owns an output's temporary file (or its
+// private folder): beside it, named after it.
 Path output_lock(const Path &temporary);
 
 // A folder as the file system tells folders apart: resolved through links.

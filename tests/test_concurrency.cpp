@@ -99,7 +99,11 @@ void ConcurrencyTest::settings_change_and_stop_while_the_worker_runs()
         const bool odd_before = n > 1 && (n - 1) % 2;
         const QString scale = n == 1 ? "scale=1280:720" : odd_before ? "scale=1280:720" : "scale=1920:1080";
         const QString folder = n == 1 ? out_a.path() : odd_before ? out_b.path() : out_a.path();
-        QVERIFY2(arguments[n - 1].contains(scale) && arguments[n - 1].contains(folder + "/."), qPrintable(arguments[n - 1]));
+        QVERIFY2(arguments[n - 1].contains(scale), qPrintable(arguments[n - 1]));
+        // The file stopped under way left nothing; every other one is in the
+        // folder of its start.
+        if (n < files)
+            QVERIFY2(QFile::exists(folder + "/" + encoder.output_of(n)), qPrintable(encoder.output_of(n)));
     }
     // The counts add up to the files begun; only the file in hand failed.
     QCOMPARE(messages[0].text, QString("Encoding stopped.\n\nCompleted: %1\nFailed: 1").arg(files - 1));

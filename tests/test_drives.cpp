@@ -18,9 +18,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
 #include <filesystem>
 #include <thread>
 
@@ -104,6 +106,11 @@ private slots:
     void unreadable_input_folder_is_reported();
     void long_name_not_utf8_gets_a_short_temporary_name();
     void killed_program_takes_its_encoder_and_leaves_nothing_for_long();
+    void planted_links_are_never_followed_data();
+    void planted_links_are_never_followed();
+    void locks_of_other_machines_data();
+    void locks_of_other_machines();
+    void a_live_writer_keeps_its_lock_fresh();
 };
 
 void DrivesTest::names_the_drive_takes_for_one_file_clash_data()
@@ -161,15 +168,18 @@ void DrivesTest::two_programs_never_take_each_others_output()
     Batch first(in_a.path(), out.path());
     std::thread first_worker([&] { first.run(); });
     QVERIFY(encoder.wait_until_started());
-    const QString temporary = temporary_output(Path::from_text(out.filePath("clip_encoded.mp4"))).text();
+    const QString temporary = work_folder(out.path()) + "/.clip_encoded.mp4.part";
     const QByteArray first_work = read_all(temporary);
+    QVERIFY(!first_work.isEmpty());
 
     // The second finds the output taken, and touches neither the first's
     // work in progress nor its lock.
     Batch second(in_b.path(), out.path());
     second.run();
     QCOMPARE(second.counts().failed, 1);
-    QCOMPARE(second.details(), QStringList{"clip.mp4: another Kestrova window is writing clip_encoded.mp4"});
+    QCOMPARE(second.details(),
+             QStringList{"clip.mp4: another Kestrova (on host " + QSysInfo::machineHostName()
+                         + ") is writing clip_encoded.mp4"});
     QCOMPARE(encoder.pids().size(), 1);
     QCOMPARE(read_all(temporary), first_work);
 
@@ -185,10 +195,12 @@ void DrivesTest::finished_file_reaches_the_drive_before_its_name()
     QTemporaryDir in, out;
     QVERIFY(QFile::copy(clip("small.mp4"), in.filePath("a.mp4")));
     const QString output = out.filePath("a_encoded.mp4");
-    const QString temporary = temporary_output(Path::from_text(output)).text();
     // At each flush: what was flushed, and whether the final name existed.
     QStringList flushes;
+    QString temporary;
     set_flush_observer([&](const Path &path) {
+        if (temporary.isEmpty())
+            temporary = work_folder(out.path()) + "/.a_encoded.mp4.part";
         flushes << QStringLiteral("%1 %2").arg(path.text(), QFile::exists(output) ? "visible" : "hidden");
     });
     Batch batch(in.path(), out.path());
@@ -333,14 +345,194 @@ void DrivesTest::killed_program_takes_its_encoder_and_leaves_nothing_for_long()
     QTRY_VERIFY_WITH_TIMEOUT(process_gone(encoder_pid), 60000);
     // Reported, not judged: timing belongs to the benchmark.
     qInfo("encoder gone %lld ms after the kill", since_kill.elapsed());
-    // Its temporary file and lock remain; nobody lives to own them.
-    QVERIFY(entries(out.path()).size() == 2);
+    // Its private folder (with the temporary file), the folder's lock and
+    // the output's lock remain; nobody lives to own them.
+    QCOMPARE(entries(out.path()).size(), 3);
+    QVERIFY(!entries(work_folder(out.path())).isEmpty());
 
     tools.add("ffmpeg", "for last; do :; done; printf 'video' > \"$last\"");
     Batch next(in.path(), out.path());
     next.run();
     QCOMPARE(next.counts().successful, 1);
     QCOMPARE(entries(out.path()), QStringList{"a_encoded.mp4"});
+}
+
+void DrivesTest::planted_links_are_never_followed_data()
+{
+    // Another user who can write to the shared output folder plants a link
+    // at a name the program uses there, pointing at a file of the victim's
+    // (the user running the batch). Before the encode, or while the encoder
+    // works. "work folder" renames the batch's private folder away and puts
+    // a link to the victim's folder in its place.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("during");
+    QTest::addColumn<QString>("refusal"); // empty: the file is encoded
+    const QString link_refused = "clip_encoded.mp4 in the output folder is a link; it was not followed or replaced";
+    QTest::newRow("temporary name, before") << ".clip_encoded.mp4.part" << false << "";
+    QTest::newRow("temporary name, during") << ".clip_encoded.mp4.part" << true << "";
+    QTest::newRow("lock, before") << ".clip_encoded.mp4.part.lock" << false
+                                  << "another Kestrova is writing clip_encoded.mp4";
+    QTest::newRow("lock, during") << ".clip_encoded.mp4.part.lock" << true << "";
+    QTest::newRow("final name, before") << "clip_encoded.mp4" << false << link_refused;
+    QTest::newRow("final name, during") << "clip_encoded.mp4" << true << link_refused;
+    QTest::newRow("work folder, during") << "work folder" << true << "";
+}
+
+void DrivesTest::planted_links_are_never_followed()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, during);
+    QFETCH(QString, refusal);
+    QTemporaryDir in, out, victim, marks;
+    write_bytes(in.filePath("clip.mp4"), 64);
+    const QByteArray precious = "the victim's own words\n";
+    // Every name the program might write through, in the victim's folder.
+    for (const QString &file : {QString("victim.txt"), QString(".clip_encoded.mp4.part"), QString("clip_encoded.mp4")})
+        write_text(victim.filePath(file), precious);
+    FakeTools tools;
+    tools.add("ffprobe", probe_script(320, 180, 10.0));
+    // An encoder that opens its output only when the test lets it.
+    const QByteArray m = marks.path().toUtf8();
+    tools.add("ffmpeg", "[ \"$1\" = -version ] && echo 'ffmpeg version fake' && exit 0\n"
+                        "for last; do :; done\n"
+                        ": > '" + m + "/started'\n"
+                        "while [ ! -e '" + m + "/go' ]; do sleep 0.02; done\n"
+                        "printf 'video' > \"$last\"");
+    const auto plant = [&] {
+        if (name == "work folder") {
+            const QString work = work_folder(out.path());
+            QVERIFY(QFile::rename(work, out.filePath("moved-away")));
+            QVERIFY(QFile::link(victim.path(), work));
+        } else {
+            QFile::remove(out.filePath(name));
+            QVERIFY(QFile::link(victim.filePath("victim.txt"), out.filePath(name)));
+        }
+    };
+    if (!during)
+        plant();
+    Batch batch(in.path(), out.path());
+    std::thread worker([&] { batch.run(); });
+    if (during) {
+        const bool started = QTest::qWaitFor([&] { return QFile::exists(marks.filePath("started")); }, 120000);
+        if (started)
+            plant();
+    }
+    write_text(marks.filePath("go"), "");
+    worker.join();
+    if (QTest::currentTestFailed())
+        return;
+
+    for (const QString &file : {QString("victim.txt"), QString(".clip_encoded.mp4.part"), QString("clip_encoded.mp4")})
+        QCOMPARE(read_all(victim.filePath(file)), precious);
+    QCOMPARE(entries(victim.path()), QStringList({".clip_encoded.mp4.part", "clip_encoded.mp4", "victim.txt"}));
+    const fs::path output = QFile::encodeName(out.filePath("clip_encoded.mp4")).toStdString();
+    if (refusal.isEmpty()) {
+        QCOMPARE(batch.counts().successful, 1);
+        QVERIFY(fs::is_regular_file(fs::symlink_status(output)));
+        QCOMPARE(read_all(out.filePath("clip_encoded.mp4")), QByteArray("video"));
+    } else {
+        QCOMPARE(batch.counts().failed, 1);
+        QCOMPARE(batch.details(), QStringList{"clip.mp4: " + refusal});
+    }
+    // Nothing of the batch's own is left: only the output, what was
+    // planted, and the private folder that was moved away (it cannot be
+    // told from someone else's folder then).
+    QStringList left = entries(out.path());
+    left.removeAll("clip_encoded.mp4");
+    left.removeAll(name);
+    if (name == "work folder") {
+        QCOMPARE(left.size(), 2);
+        QVERIFY(left.contains("moved-away"));
+        QVERIFY(QFileInfo(out.filePath(left.value(left.indexOf("moved-away") == 0 ? 1 : 0))).isSymLink());
+    } else {
+        QCOMPARE(left, QStringList());
+    }
+}
+
+void DrivesTest::locks_of_other_machines_data()
+{
+    // A lock written by a Kestrova on another machine sharing the folder,
+    // with the private folder it worked in: dead (untouched for two days,
+    // the machine lost power) or alive (touched a moment ago).
+    QTest::addColumn<int>("age_seconds");
+    QTest::addColumn<bool>("taken_over");
+    QTest::newRow("two days old") << 2 * 24 * 3600 << true;
+    QTest::newRow("past the stale age") << 11 * 60 << true;
+    QTest::newRow("touched a moment ago") << 0 << false;
+}
+
+void DrivesTest::locks_of_other_machines()
+{
+    QFETCH(int, age_seconds);
+    QFETCH(bool, taken_over);
+    QTemporaryDir in, out;
+    QVERIFY(QFile::copy(clip("small.mp4"), in.filePath("clip.mp4")));
+    // What QLockFile writes: pid, program, host, machine id, boot id.
+    const QByteArray other = "4242\nkestrova-cli\nnas-2\n00000000000000000000000000000042\nboot-42\n";
+    const QString output_lock = out.filePath(".clip_encoded.mp4.part.lock");
+    const QString work = out.filePath(".kestrova-abc123.work");
+    write_text(output_lock, other);
+    write_text(work + ".lock", other);
+    QVERIFY(QDir().mkpath(work));
+    write_text(work + "/.clip_encoded.mp4.part", "half of nas-2's encode");
+    const auto then = fs::file_time_type::clock::now() - std::chrono::seconds(age_seconds);
+    for (const QString &path : {output_lock, work + ".lock"})
+        fs::last_write_time(QFile::encodeName(path).toStdString(), then);
+
+    Batch batch(in.path(), out.path());
+    batch.run();
+    if (taken_over) {
+        QCOMPARE(batch.counts().successful, 1);
+        QCOMPARE(entries(out.path()), QStringList{"clip_encoded.mp4"});
+    } else {
+        QCOMPARE(batch.counts().failed, 1);
+        QCOMPARE(batch.details(), QStringList{"clip.mp4: another Kestrova (on host nas-2) is writing clip_encoded.mp4"});
+        // Its work is left alone.
+        QCOMPARE(read_all(work + "/.clip_encoded.mp4.part"), QByteArray("half of nas-2's encode"));
+        QCOMPARE(read_all(output_lock), other);
+    }
+}
+
+void DrivesTest::a_live_writer_keeps_its_lock_fresh()
+{
+    // A writer on this machine whose encode outlasts the stale age: its
+    // heartbeat keeps its locks young, so a second program never takes
+    // them for a dead writer's. The test ages the locks as time would and
+    // waits for the heartbeat (due at every turn here) to renew them.
+    QTemporaryDir in_a, in_b, out;
+    write_bytes(in_a.filePath("clip.mp4"), 64, 1);
+    write_bytes(in_b.filePath("clip.mp4"), 64, 2);
+    FakeTools tools;
+    tools.add("ffprobe", probe_script(320, 180, 10.0));
+    HeldEncoder encoder(tools);
+    Batch first(in_a.path(), out.path());
+    set_limit(first.state, &TimeLimits::lock_heartbeat_ms, 0);
+    std::thread first_worker([&] { first.run(); });
+    QVERIFY(encoder.wait_until_started());
+    const QString work = work_folder(out.path());
+    const QStringList locks = {out.filePath(".clip_encoded.mp4.part.lock"), work + ".lock"};
+    const auto two_days_ago = fs::file_time_type::clock::now() - std::chrono::hours(48);
+    for (const QString &lock : locks)
+        fs::last_write_time(QFile::encodeName(lock).toStdString(), two_days_ago);
+    const auto renewed = [&] {
+        for (const QString &lock : locks) {
+            if (fs::last_write_time(QFile::encodeName(lock).toStdString()) <= two_days_ago)
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(QTest::qWaitFor(renewed, 120000));
+
+    Batch second(in_b.path(), out.path());
+    second.run();
+    QCOMPARE(second.counts().failed, 1);
+    QCOMPARE(second.details(), QStringList{"clip.mp4: another Kestrova (on host " + QSysInfo::machineHostName()
+                                           + ") is writing clip_encoded.mp4"});
+    QVERIFY(QFileInfo(work).isDir());
+    encoder.release();
+    first_worker.join();
+    QCOMPARE(first.counts().successful, 1);
+    QCOMPARE(entries(out.path()), QStringList{"clip_encoded.mp4"});
 }
 
 int main(int argc, char *argv[])

@@ -20,6 +20,7 @@
 #include <QJsonObject>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QSysInfo>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -414,7 +415,8 @@ void WindowTest::two_windows_never_share_an_output()
     QVERIFY(answerer.wait_for_boxes(1));
     QCOMPARE(answerer.boxes()[0].text,
              "All videos processed!\n\nSuccessfully encoded: 0\nFailed: 1\n\nOutput folder: " + out.path());
-    QCOMPARE(answerer.boxes()[0].details, QString("clip.mp4: another Kestrova window is writing clip_encoded.mp4"));
+    QCOMPARE(answerer.boxes()[0].details,
+             "clip.mp4: another Kestrova (on host " + QSysInfo::machineHostName() + ") is writing clip_encoded.mp4");
     encoder.release();
     QVERIFY(answerer.wait_for_boxes(2));
     QVERIFY(answerer.boxes()[1].text.contains("Successfully encoded: 1\nFailed: 0"));

@@ -14,6 +14,7 @@
 #endif
 #ifdef Q_OS_LINUX
 #include <csignal>
+#include <fcntl.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 #endif
@@ -59,9 +60,10 @@ QString tool_program(const QString &name)
     return name;
 }
 
-void prepare_child(QProcess &process)
+void prepare_child(QProcess &process, int inherited_handle)
 {
 #ifdef Q_OS_WIN
+    Q_UNUSED(inherited_handle); // paths are plain there
     process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments *args) {
         // No console window flashes up for a console tool.
         args->flags |= CREATE_NO_WINDOW;
@@ -88,8 +90,10 @@ void prepare_child(QProcess &process)
 #elif defined(Q_OS_LINUX)
     // Runs in the child between fork and exec: async-signal-safe calls only.
     const pid_t parent = getpid();
-    process.setChildProcessModifier([parent] {
+    process.setChildProcessModifier([parent, inherited_handle] {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (inherited_handle >= 0)
+            fcntl(inherited_handle, F_SETFD, 0);
         // An ignored signal stays ignored across exec; the tools get the
         // usual SIGPIPE whatever this program does with it.
         signal(SIGPIPE, SIG_DFL);
@@ -98,6 +102,7 @@ void prepare_child(QProcess &process)
     });
 #else
     Q_UNUSED(process);
+    Q_UNUSED(inherited_handle);
 #endif
 }
 

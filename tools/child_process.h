@@ -25,8 +25,11 @@ QString tool_program(const QString &name);
 // Applies the per-platform start-up options to a child before start(), so
 // that no encoder outlives a crashed or killed program: on Windows a hidden
 // console and a job that is killed with the program; on Linux the child is
-// killed if the thread that started it dies.
-void prepare_child(QProcess &process);
+// killed if the thread that started it dies. inherited_handle, when given,
+// is a folder handle the child keeps open under the same number (see
+// PrivateFolder::tool_path); every other handle of the program stays closed
+// to it.
+void prepare_child(QProcess &process, int inherited_handle = -1);
 
 // Starts "ffmpeg -version" with nothing read or written: the check before a
 // batch that the tool can be run. The caller waits for it as it likes.

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -30,6 +31,19 @@ void tell_observer(const Path &path)
     if (flush_observer)
         flush_observer(path);
 }
+
+#ifndef Q_OS_WIN
+std::optional<QString> flush_descriptor(int fd)
+{
+    int result;
+    do
+        result = ::fsync(fd);
+    while (result != 0 && errno == EINTR);
+    if (result != 0)
+        return QStringLiteral("could not be written to the drive (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+    return std::nullopt;
+}
+#endif
 
 } // namespace
 
@@ -59,20 +73,42 @@ std::optional<QString> flush_file(const Path &file)
         return QStringLiteral("could not be written to the drive (%1)").arg(windows_error_text(error));
     return std::nullopt;
 #else
-    const int fd = ::open(file.native().c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(file.native().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         return QStringLiteral("could not be opened to write it to the drive (%1)")
             .arg(QString::fromLocal8Bit(std::strerror(errno)));
     }
-    int result;
-    do
-        result = ::fsync(fd);
-    while (result != 0 && errno == EINTR);
-    const int error = errno;
+    std::optional<QString> problem = flush_descriptor(fd);
     ::close(fd);
-    if (result != 0)
-        return QStringLiteral("could not be written to the drive (%1)").arg(QString::fromLocal8Bit(std::strerror(error)));
-    return std::nullopt;
+    return problem;
+#endif
+}
+
+#ifndef Q_OS_WIN
+std::optional<QString> flush_open_file(int descriptor, const Path &path)
+{
+    tell_observer(path);
+    return flush_descriptor(descriptor);
+}
+#endif
+
+bool refresh_time(const Path &file)
+{
+#ifdef Q_OS_WIN
+    // Attributes only: no sharing mode of the owner's own handle stands in
+    // the way, and a reparse point is opened as itself.
+    const HANDLE handle = CreateFileW(file.native().c_str(), FILE_WRITE_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    const bool set = SetFileTime(handle, nullptr, nullptr, &now);
+    CloseHandle(handle);
+    return set;
+#else
+    return ::utimensat(AT_FDCWD, file.native().c_str(), nullptr, AT_SYMLINK_NOFOLLOW) == 0;
 #endif
 }
 

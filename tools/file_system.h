@@ -20,6 +20,16 @@ namespace kestrova {
 // (Access is denied.)".
 std::optional<QString> flush_file(const Path &file);
 
+#ifndef Q_OS_WIN
+// The same for a file already open (its descriptor): the observer is told
+// path, which names it for the record only.
+std::optional<QString> flush_open_file(int descriptor, const Path &path);
+#endif
+
+// Sets a file's modification time to now, never through a link: what a
+// lock's owner does to show it is alive. False when it could not.
+bool refresh_time(const Path &file);
+
 // Writes a folder's entries to the drive, so that a rename in it survives a
 // power cut. Does nothing where the platform offers no such call (Windows
 // commits the rename with the file's metadata).

@@ -21,6 +21,12 @@ struct TimeLimits {
     // grace (a STOP may have started it just before the close), then kills
     // it. A finished file being moved into place is waited for beyond this.
     int shutdown_wait_ms = 2500;
+    // A lock whose file has not been touched for this long is a dead
+    // writer's, whatever machine wrote it: a machine that lost power on a
+    // shared drive must not block that output for ever.
+    int lock_stale_ms = 10 * 60 * 1000;
+    // How often a writer touches its locks to show it lives.
+    int lock_heartbeat_ms = 60 * 1000;
 };
 
 inline constexpr TimeLimits default_limits{};
@@ -29,5 +35,8 @@ static_assert(default_limits.shutdown_wait_ms
                   >= default_limits.stop_grace_ms + 2 * default_limits.poll_slice_ms + 100,
               "closing must outwait a stop already under way, or an ordinary close would end as a failure");
 static_assert(default_limits.shutdown_grace_ms < default_limits.stop_grace_ms);
+// Several beats missed (a slow drive, a busy machine) before anyone takes
+// a live writer's lock for a dead one's.
+static_assert(default_limits.lock_heartbeat_ms * 5 <= default_limits.lock_stale_ms);
 
 } // namespace kestrova

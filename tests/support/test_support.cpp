@@ -189,6 +189,13 @@ QStringList entries(const QString &folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+QString work_folder(const QString &output_folder)
+{
+    const QStringList found = QDir(output_folder).entryList({QStringLiteral(".kestrova-*.work")},
+                                                            QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    return found.size() == 1 ? QDir(output_folder).filePath(found.first()) : QString();
+}
+
 bool process_gone(qint64 pid)
 {
     const QByteArray stat = read_all(QStringLiteral("/proc/%1/stat").arg(pid));

@@ -74,6 +74,10 @@ QSize video_size(const QString &path);
 // Every entry of a folder, hidden ones too, by name.
 QStringList entries(const QString &folder);
 
+// The private folder a running batch writes its unfinished outputs into
+// inside an output folder (".kestrova-*.work"); empty when there is none.
+QString work_folder(const QString &output_folder);
+
 // Whether a process has ended (a zombie counts: it runs nothing and holds
 // no file).
 bool process_gone(qint64 pid);

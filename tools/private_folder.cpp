@@ -1,0 +1,258 @@
+#include "private_folder.h"
+
+#include "file_system.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <chrono>
+#include <system_error>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace kestrova {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+#ifndef Q_OS_WIN
+QString system_words(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+bool proc_names_handles()
+{
+#ifdef Q_OS_LINUX
+    static const bool present = QDir(QStringLiteral("/proc/self/fd")).exists();
+    return present;
+#else
+    return false;
+#endif
+}
+
+// Removes every entry of an open folder, following no link; entries are
+// files (the program writes nothing else there), and anything else is left.
+void empty_folder(int folder)
+{
+    const int listing_fd = ::dup(folder);
+    if (listing_fd < 0)
+        return;
+    DIR *listing = ::fdopendir(listing_fd);
+    if (!listing) {
+        ::close(listing_fd);
+        return;
+    }
+    while (const dirent *entry = ::readdir(listing)) {
+        const std::string_view name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        ::unlinkat(folder, entry->d_name, 0);
+    }
+    ::closedir(listing);
+}
+#endif
+
+} // namespace
+
+bool PrivateFolder::is_work_folder_name(const Path &name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\.kestrova-[0-9a-z]+\\.work$"));
+    return name.text_is_exact() && pattern.match(name.text()).hasMatch();
+}
+
+Path PrivateFolder::new_name()
+{
+    const QString token = QString::number(QRandomGenerator::system()->generate64(), 36);
+    return Path::from_text(QStringLiteral(".kestrova-%1.work").arg(token));
+}
+
+std::unique_ptr<PrivateFolder> PrivateFolder::make(const Path &parent, const Path &name, QString *why)
+{
+    std::unique_ptr<PrivateFolder> made(new PrivateFolder);
+    made->name_ = name;
+    made->path_ = parent / name;
+#ifdef Q_OS_WIN
+    // The creator's default access list: on a share, what the user's own
+    // files there get.
+    if (!CreateDirectoryW(made->path_.native().c_str(), nullptr)) {
+        *why = QStringLiteral("the output folder is missing or not writable (%1)")
+                   .arg(windows_error_text(GetLastError()));
+        return nullptr;
+    }
+    return made;
+#else
+    made->parent_ = ::open(parent.native().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (made->parent_ < 0) {
+        *why = QStringLiteral("the output folder is missing or not writable (%1)").arg(system_words(errno));
+        return nullptr;
+    }
+    // A name already there is refused by the system, never reused.
+    if (::mkdirat(made->parent_, name.native().c_str(), 0700) != 0) {
+        *why = QStringLiteral("the output folder is missing or not writable (%1)").arg(system_words(errno));
+        return nullptr;
+    }
+    made->folder_ =
+        ::openat(made->parent_, name.native().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (made->folder_ < 0) {
+        *why = QStringLiteral("the output folder is missing or not writable (%1)").arg(system_words(errno));
+        ::unlinkat(made->parent_, name.native().c_str(), AT_REMOVEDIR);
+        return nullptr;
+    }
+    // A drive that keeps no owners (FAT, some shares) shows every folder as
+    // anyone's; nothing more private can be had there, and nobody else can
+    // plant a link on such a drive either.
+    return made;
+#endif
+}
+
+PrivateFolder::~PrivateFolder()
+{
+#ifdef Q_OS_WIN
+    remove_left_behind(path_);
+#else
+    if (folder_ >= 0) {
+        empty_folder(folder_);
+        ::close(folder_);
+    }
+    if (parent_ >= 0) {
+        // Only the folder this object made: if someone renamed it away and
+        // put something else under its name, that thing is not ours.
+        struct stat here {};
+        if (::fstatat(parent_, name_.native().c_str(), &here, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(here.st_mode))
+            ::unlinkat(parent_, name_.native().c_str(), AT_REMOVEDIR);
+        ::close(parent_);
+    }
+#endif
+}
+
+QString PrivateFolder::tool_path(const Path &entry) const
+{
+#ifndef Q_OS_WIN
+    if (folder_ >= 0 && proc_names_handles())
+        return QStringLiteral("/proc/self/fd/%1/%2").arg(folder_).arg(entry.text());
+#endif
+    return (path_ / entry).text();
+}
+
+std::optional<qint64> PrivateFolder::file_size(const Path &entry) const
+{
+#ifdef Q_OS_WIN
+    std::error_code error;
+    const fs::path file = (path_ / entry).native();
+    if (!fs::is_regular_file(fs::symlink_status(file, error)) || error)
+        return std::nullopt;
+    const auto size = fs::file_size(file, error);
+    return error ? std::nullopt : std::optional<qint64>(qint64(size));
+#else
+    struct stat status {};
+    if (::fstatat(folder_, entry.native().c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return qint64(status.st_size);
+#endif
+}
+
+void PrivateFolder::remove(const Path &entry) const
+{
+#ifdef Q_OS_WIN
+    std::error_code ignored;
+    fs::remove((path_ / entry).native(), ignored);
+#else
+    ::unlinkat(folder_, entry.native().c_str(), 0);
+#endif
+}
+
+std::optional<QString> PrivateFolder::publish(const Path &entry, const Path &final_name,
+                                              std::optional<fs::file_time_type> time) const
+{
+    const Path final_path = path_.parent() / final_name;
+    const QString name = final_name.text();
+#ifdef Q_OS_WIN
+    const DWORD attributes = GetFileAttributesW(final_path.native().c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        return QStringLiteral("%1 in the output folder is a link; it was not followed or replaced").arg(name);
+    const Path file = path_ / entry;
+    if (time) {
+        std::error_code ignored; // a drive that cannot keep the time still gets the file
+        fs::last_write_time(file.native(), *time, ignored);
+    }
+    if (const std::optional<QString> error = flush_file(file))
+        return QStringLiteral("the finished file ") + *error;
+    if (std::optional<QString> problem = replace_file(file, final_path))
+        return problem;
+    return std::nullopt;
+#else
+    const int file = ::openat(folder_, entry.native().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (file < 0) {
+        return QStringLiteral("the finished file could not be opened to write it to the drive (%1)")
+            .arg(system_words(errno));
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{file};
+    if (time) {
+        // Through the open file: no name is looked up again. A drive that
+        // cannot keep the time still gets the file.
+        const auto since_epoch = std::chrono::file_clock::to_sys(*time).time_since_epoch();
+        const auto seconds = std::chrono::floor<std::chrono::seconds>(since_epoch);
+        const timespec times[2] = {
+            {0, UTIME_OMIT},
+            {time_t(seconds.count()),
+             long(std::chrono::duration_cast<std::chrono::nanoseconds>(since_epoch - seconds).count())}};
+        ::futimens(file, times);
+    }
+    if (const std::optional<QString> error = flush_open_file(file, path_ / entry))
+        return QStringLiteral("the finished file ") + *error;
+    struct stat there {};
+    if (::fstatat(parent_, final_name.native().c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(there.st_mode))
+        return QStringLiteral("%1 in the output folder is a link; it was not followed or replaced").arg(name);
+    // rename never follows a link at either name: at worst a link planted
+    // since the look above is replaced, and whatever it pointed at is not
+    // touched.
+    if (::renameat(folder_, entry.native().c_str(), parent_, final_name.native().c_str()) != 0)
+        return QStringLiteral("the finished file could not be moved into place (%1)").arg(system_words(errno));
+    flush_folder(path_.parent());
+    return std::nullopt;
+#endif
+}
+
+void PrivateFolder::remove_left_behind(const Path &folder)
+{
+#ifdef Q_OS_WIN
+    std::error_code error;
+    if (fs::symlink_status(folder.native(), error).type() != fs::file_type::directory || error)
+        return;
+    for (fs::directory_iterator it(folder.native(), error); !error && it != fs::directory_iterator();
+         it.increment(error)) {
+        std::error_code ignored;
+        fs::remove(it->path(), ignored);
+    }
+    fs::remove(folder.native(), error);
+#else
+    const int parent = ::open(folder.parent().native().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (parent < 0)
+        return;
+    const std::string name = folder.file_name().native().string();
+    const int opened = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (opened >= 0) {
+        empty_folder(opened);
+        ::close(opened);
+        ::unlinkat(parent, name.c_str(), AT_REMOVEDIR);
+    }
+    ::close(parent);
+#endif
+}
+
+} // namespace kestrova
