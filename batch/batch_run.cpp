@@ -214,9 +214,9 @@ void process(BatchState &state, BatchDisplay &display)
         if (const std::optional<QString> clash = guard.claim(job.output)) {
             write_line(QStringLiteral("Not encoding %1: %2").arg(job.input.text(), *clash));
             outcome.problem = *clash;
-        } else if (options.skip_done && output_up_to_date(job.input, job.output)) {
+        } else if (options.skip_done && output_up_to_date(job.input, job.output, limits, &state.abort_flag)) {
             // Its output stays claimed: it is this batch's as much as a new one.
-            write_line(QStringLiteral("Not encoding %1: already done (%2 has its time)")
+            write_line(QStringLiteral("Not encoding %1: already done (%2 is complete and made from it)")
                            .arg(job.input.text(), job.output.file_name().text()));
             done_before = true;
         } else {

@@ -16,6 +16,7 @@
 #include "tools/tone_map_lut.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLockFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -23,6 +24,8 @@
 #include <QScopeGuard>
 
 #include <chrono>
+#include <cmath>
+#include <cstdio>
 #include <string_view>
 #include <system_error>
 
@@ -132,10 +135,57 @@ std::optional<QString> source_problem(const Path &source)
     }
 }
 
-bool output_up_to_date(const Path &source, const Path &output)
+QString source_stamp(const Path &name, qint64 size, qint64 modified_seconds)
+{
+    QString spelled = name.text();
+    if (!name.text_is_exact()) {
+        spelled = QString::fromLatin1(
+            QByteArray::fromStdString(name.native().string()).toPercentEncoding(" !$&'()*+,;=@[]{}#~^`"));
+    }
+    return QStringLiteral("Kestrova source: %1; %2 bytes; modified %3").arg(spelled).arg(size).arg(modified_seconds);
+}
+
+QString source_stamp_of(const Path &source)
 {
     std::error_code error;
-    if (!fs::is_regular_file(output.native(), error) || fs::file_size(output.native(), error) == 0 || error)
+    const auto size = fs::file_size(source.native(), error);
+    if (error)
+        return {};
+    const fs::file_time_type modified = fs::last_write_time(source.native(), error);
+    if (error)
+        return {};
+    const auto since_1970 = std::chrono::file_clock::to_sys(modified).time_since_epoch();
+    return source_stamp(source.file_name(), qint64(size),
+                        qint64(std::chrono::floor<std::chrono::seconds>(since_1970).count()));
+}
+
+namespace {
+
+bool mp4_file_is_whole(const Path &path)
+{
+#ifdef Q_OS_WIN
+    std::FILE *opened = _wfopen(path.native().c_str(), L"rb");
+#else
+    std::FILE *opened = std::fopen(path.native().c_str(), "rb");
+#endif
+    if (!opened)
+        return false;
+    QFile file;
+    if (!file.open(opened, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        std::fclose(opened);
+        return false;
+    }
+    return mp4_is_whole(file);
+}
+
+} // namespace
+
+bool output_up_to_date(const Path &source, const Path &output, const TimeLimits &limits,
+                       const std::atomic<bool> *cancel)
+{
+    std::error_code error;
+    if (!fs::is_regular_file(fs::symlink_status(output.native(), error)) || error
+        || fs::file_size(output.native(), error) == 0 || error)
         return false;
     const fs::file_time_type made = fs::last_write_time(output.native(), error);
     if (error)
@@ -144,7 +194,23 @@ bool output_up_to_date(const Path &source, const Path &output)
     if (error)
         return false;
     const auto apart = made > changed ? made - changed : changed - made;
-    return apart <= std::chrono::seconds(2);
+    if (apart > std::chrono::seconds(2) || !mp4_file_is_whole(output))
+        return false;
+    const QString stamp = source_stamp_of(source);
+    ToolPaths paths;
+    const QString output_argument = paths.argument(output);
+    const std::optional<VideoInfo> made_of =
+        output_argument.isEmpty() ? std::nullopt : get_video_info(output_argument, limits, cancel);
+    if (!made_of || stamp.isEmpty() || made_of->source_stamp != stamp)
+        return false;
+    const QString source_argument = paths.argument(source);
+    const std::optional<VideoInfo> original =
+        source_argument.isEmpty() ? std::nullopt : get_video_info(source_argument, limits, cancel);
+    // A source whose length cannot be read has nothing to compare; the
+    // output is whole and stamped all the same.
+    if (!original || original->duration <= 0)
+        return true;
+    return std::abs(made_of->duration - original->duration) <= std::max(1.0, 0.02 * original->duration);
 }
 
 namespace {
@@ -304,6 +370,9 @@ FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &f
     OutputPlan plan = plan_output(info, job.max_resolution, table.has_value(), features.why_not());
     if (table)
         plan.settings.tone_map_table = *table;
+    // As the source is now: one that changes while it is encoded does not
+    // match its stamp afterwards, and is encoded again by --skip-done.
+    plan.settings.source_stamp = source_stamp_of(job.input);
     if (!plan.warning.isEmpty()) {
         write_line(QStringLiteral("Encoding %1: %2").arg(input_text, plan.warning));
         add_problem(plan.warning);

@@ -111,6 +111,8 @@ private slots:
     void locks_of_other_machines_data();
     void locks_of_other_machines();
     void a_live_writer_keeps_its_lock_fresh();
+    void skip_done_takes_only_whole_outputs_of_the_source_data();
+    void skip_done_takes_only_whole_outputs_of_the_source();
 };
 
 void DrivesTest::names_the_drive_takes_for_one_file_clash_data()
@@ -533,6 +535,69 @@ void DrivesTest::a_live_writer_keeps_its_lock_fresh()
     first_worker.join();
     QCOMPARE(first.counts().successful, 1);
     QCOMPARE(entries(out.path()), QStringList{"clip_encoded.mp4"});
+}
+
+void DrivesTest::skip_done_takes_only_whole_outputs_of_the_source_data()
+{
+    // What happens to a finished output and its source between two runs
+    // with --skip-done, and whether the second run may leave the source out.
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("done");
+    QTest::newRow("nothing") << "nothing" << true;
+    QTest::newRow("output cut short, its time kept") << "truncated" << false;
+    QTest::newRow("another source under the name, its time matched") << "other source" << false;
+    QTest::newRow("source touched") << "touched" << false;
+    QTest::newRow("FAT's 2 seconds") << "fat" << true;
+    QTest::newRow("output of a version without the stamp") << "no stamp" << false;
+}
+
+void DrivesTest::skip_done_takes_only_whole_outputs_of_the_source()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, done);
+    QTemporaryDir in, out;
+    const QString source = in.filePath("a.mp4");
+    const QString output = out.filePath("a_encoded.mp4");
+    QVERIFY(QFile::copy(clip("small.mp4"), source));
+    Batch first(in.path(), out.path());
+    first.state.set_options({true, 1, 1});
+    first.run();
+    QCOMPARE(first.counts().successful, 1);
+
+    const auto time_of = [](const QString &path) { return fs::last_write_time(QFile::encodeName(path).toStdString()); };
+    const auto set_time = [](const QString &path, fs::file_time_type time) {
+        fs::last_write_time(QFile::encodeName(path).toStdString(), time);
+    };
+    const fs::file_time_type shot = time_of(source);
+    QCOMPARE(time_of(output), shot);
+    if (change == "truncated") {
+        QFile file(output);
+        QVERIFY(file.resize(file.size() / 2));
+        set_time(output, shot);
+    } else if (change == "other source") {
+        QVERIFY(QFile::remove(source));
+        QVERIFY(QFile::copy(clip("wide.mp4"), source));
+        set_time(source, shot);
+    } else if (change == "touched") {
+        set_time(source, shot + std::chrono::seconds(60));
+    } else if (change == "fat") {
+        set_time(output, shot + std::chrono::seconds(2));
+    } else if (change == "no stamp") {
+        const QString copy = out.filePath("copy.mp4");
+        QProcess ffmpeg;
+        ffmpeg.start(real_tool("ffmpeg"), {"-v", "error", "-i", output, "-map", "0", "-c", "copy", "-map_metadata",
+                                           "-1", "-movflags", "+faststart", copy});
+        QVERIFY(ffmpeg.waitForFinished(-1) && ffmpeg.exitCode() == 0);
+        QVERIFY(QFile::remove(output) && QFile::rename(copy, output));
+        set_time(output, shot);
+    }
+
+    Batch second(in.path(), out.path());
+    second.state.set_options({true, 1, 1});
+    second.run();
+    QCOMPARE(second.counts().successful, done ? 0 : 1);
+    QCOMPARE(second.counts().failed, 0);
+    QCOMPARE(second.text().contains("\nAlready done: 1"), done);
 }
 
 int main(int argc, char *argv[])

@@ -10,6 +10,7 @@
 #include "tools/ffmpeg_tools.h"
 #include "tools/line_splitter.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QTest>
 
@@ -55,6 +56,8 @@ private slots:
     void progress_sends_only_changes();
     void damaged_sources_data();
     void damaged_sources();
+    void whole_mp4_files_data();
+    void whole_mp4_files();
     void time_left_in_words_data();
     void time_left_in_words();
     void time_left_from_the_speed_so_far();
@@ -860,6 +863,48 @@ void MediaPolicyTest::time_left_costs_the_same_for_any_number_of_files()
              qPrintable(QStringLiteral("%1 steps a report on the last of 10,000 files, %2 of 100")
                             .arg(large_last)
                             .arg(small_last)));
+}
+
+namespace {
+
+// An MP4 box: its 32-bit size (given, or its real one), type and body.
+QByteArray box(const char *type, int body_size, qint64 size = -1)
+{
+    const quint32 declared = quint32(size >= 0 ? size : 8 + body_size);
+    QByteArray bytes;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes.append(char((declared >> shift) & 0xff));
+    return bytes + QByteArray(type, 4) + QByteArray(body_size, 'x');
+}
+
+} // namespace
+
+void MediaPolicyTest::whole_mp4_files_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("whole");
+    const QByteArray ftyp = box("ftyp", 24), moov = box("moov", 100);
+    QTest::newRow("index at the front") << ftyp + moov + box("mdat", 500) << true;
+    QTest::newRow("index at the end") << ftyp + box("mdat", 500) + moov << true;
+    QTest::newRow("cut short in the media") << ftyp + moov + box("mdat", 500).left(300) << false;
+    QTest::newRow("cut inside a header") << ftyp + moov + box("mdat", 500).left(5) << false;
+    QTest::newRow("no media") << ftyp + moov << false;
+    QTest::newRow("no index") << ftyp + box("mdat", 500) << false;
+    QTest::newRow("media to the end (size 0)") << ftyp + moov + box("mdat", 500, 0) << true;
+    QByteArray large = QByteArray::fromHex("00000001") + "mdat" + QByteArray::fromHex("0000000000000110");
+    large += QByteArray(0x110 - 16, 'x');
+    QTest::newRow("64-bit size") << ftyp + moov + large << true;
+    QTest::newRow("a size below its header") << ftyp + moov + box("mdat", 500, 4) << false;
+    QTest::newRow("empty") << QByteArray() << false;
+}
+
+void MediaPolicyTest::whole_mp4_files()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, whole);
+    QBuffer buffer(&file);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QCOMPARE(mp4_is_whole(buffer), whole);
 }
 
 QTEST_GUILESS_MAIN(MediaPolicyTest)

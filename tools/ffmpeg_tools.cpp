@@ -1,5 +1,7 @@
 #include "ffmpeg_tools.h"
 
+#include <QIODevice>
+
 #include <QDir>
 
 namespace kestrova {
@@ -244,8 +246,10 @@ QStringList encode_arguments(const QString &input_path, const QString &output_pa
     }
     // The source's tags (a phone's creation_time among them), which
     // galleries sort by.
-    args << QStringLiteral("-map_metadata") << QStringLiteral("0")
-         << QStringLiteral("-movflags") << QStringLiteral("+faststart")
+    args << QStringLiteral("-map_metadata") << QStringLiteral("0");
+    if (!settings.source_stamp.isEmpty())
+        args << QStringLiteral("-metadata") << QStringLiteral("keywords=") + settings.source_stamp;
+    args << QStringLiteral("-movflags") << QStringLiteral("+faststart")
          << QStringLiteral("-f") << QStringLiteral("mp4")
          << media_path_argument(output_path);
     return args;
@@ -313,6 +317,45 @@ QString encoder_failure(int exit_code, const QStringList &messages, const QStrin
     // ffmpeg's own words follow, without the path it prefixes them with.
     QString words = cause.isEmpty() ? line : cause;
     return words.isEmpty() ? plain : QStringLiteral("%1 (%2)").arg(plain, words);
+}
+
+bool mp4_is_whole(QIODevice &file)
+{
+    const qint64 end = file.size();
+    qint64 at = 0;
+    bool index = false, media = false;
+    while (at < end) {
+        if (!file.seek(at))
+            return false;
+        const QByteArray header = file.read(16);
+        if (header.size() < 8)
+            return false;
+        const auto be = [&header](int from, int bytes) {
+            quint64 value = 0;
+            for (int i = from; i < from + bytes; ++i)
+                value = (value << 8) | quint8(header[i]);
+            return value;
+        };
+        quint64 size = be(0, 4);
+        const QByteArray type = header.mid(4, 4);
+        if (size == 1) { // a 64-bit size follows the type
+            if (header.size() < 16)
+                return false;
+            size = be(8, 8);
+            if (size < 16)
+                return false;
+        } else if (size == 0) { // to the end of the file
+            size = quint64(end - at);
+        } else if (size < 8) {
+            return false;
+        }
+        if (size > quint64(end - at))
+            return false;
+        index = index || type == "moov";
+        media = media || type == "mdat";
+        at += qint64(size);
+    }
+    return index && media;
 }
 
 } // namespace kestrova

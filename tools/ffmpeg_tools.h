@@ -13,6 +13,8 @@
 // the tool names, their argument vectors and the reading of their messages.
 // Pure functions of plain values.
 
+class QIODevice;
+
 namespace kestrova {
 
 inline const QString ffmpeg_program = QStringLiteral("ffmpeg");
@@ -79,6 +81,10 @@ struct EncodeSettings {
     // Every stream to keep; none leaves the choice to ffmpeg (one picture,
     // one audio track), as for a source the probe could not read.
     std::optional<StreamMap> streams;
+    // Which source the output is made from, written into the output (its
+    // "keywords" tag: MP4 keeps no tag of a program's own, and players show
+    // this one least); empty writes none.
+    QString source_stamp;
 };
 
 // The filter chain in the order it must run: fields first, then size, then
@@ -95,6 +101,13 @@ QString filter_option_path(const QString &path);
 // since the output is written under a temporary name that does not say it.
 QStringList encode_arguments(const QString &input_path, const QString &output_path,
                              const EncodeSettings &settings);
+
+// Whether an MP4 file is whole: its top-level boxes, read from their
+// headers, end exactly at the end of the file, and the index (moov) and
+// the media (mdat) are among them. A file cut short (a copy that stopped,
+// a full drive) fails, although its index at the front still gives the
+// whole duration.
+bool mp4_is_whole(QIODevice &file);
 
 // The encoder's position in the media from one of its progress lines
 // ("... time=00:01:30.50 ..."), in seconds; nothing when the line has none.

@@ -52,7 +52,7 @@ QStringList probe_arguments(const QString &path)
             QStringLiteral("stream=index,codec_type,codec_name,channels,width,height,duration,avg_frame_rate,"
                            "r_frame_rate,color_transfer,color_primaries,color_space,field_order"
                            ":stream_disposition=default,forced,attached_pic:stream_tags=language,title,mimetype,filename"
-                           ":stream_side_data=rotation:chapter=id:format=duration"),
+                           ":stream_side_data=rotation:chapter=id:format=duration:format_tags=keywords"),
             QStringLiteral("-of"), QStringLiteral("json"),
             media_path_argument(path)};
 }
@@ -135,9 +135,11 @@ ProbeReading parse_probe_output(const QByteArray &output)
     info.has_chapters = !root.value(QLatin1String("chapters")).toArray().isEmpty();
     info.width = *width;
     info.height = *height;
+    const QJsonObject format = root.value(QLatin1String("format")).toObject();
     info.duration = duration(stream.value(QLatin1String("duration")));
     if (info.duration == 0)
-        info.duration = duration(root.value(QLatin1String("format")).toObject().value(QLatin1String("duration")));
+        info.duration = duration(format.value(QLatin1String("duration")));
+    info.source_stamp = format.value(QLatin1String("tags")).toObject().value(QLatin1String("keywords")).toString();
     for (const QJsonValue &side : stream.value(QLatin1String("side_data_list")).toArray()) {
         const QJsonValue rotation = side.toObject().value(QLatin1String("rotation"));
         if (!rotation.isUndefined()) {

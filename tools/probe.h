@@ -48,6 +48,9 @@ struct VideoInfo {
     QList<StreamInfo> streams;
     int picture_index = -1; // which of them the picture above is; -1 when not known
     bool has_chapters = false;
+    // What an output of this program says it was made from (see
+    // EncodeSettings::source_stamp); empty for any other file.
+    QString source_stamp;
 };
 
 struct ProbeReading {
