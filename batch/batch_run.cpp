@@ -237,7 +237,9 @@ void process(BatchState &state, BatchDisplay &display)
             ++already_done;
         } else {
             ++(outcome.success ? successful : failed);
-            result = outcome.success ? BatchDisplay::FileResult::Encoded : BatchDisplay::FileResult::Failed;
+            result = outcome.success   ? BatchDisplay::FileResult::Encoded
+                     : outcome.stopped ? BatchDisplay::FileResult::Stopped
+                                       : BatchDisplay::FileResult::Failed;
         }
         if (!outcome.problem.isEmpty())
             details.append(name.text() + QStringLiteral(": ") + outcome.problem);

@@ -97,7 +97,9 @@ class BatchDisplay : public QObject
 public:
     enum class MessageKind { Warning, Error, Information };
     Q_ENUM(MessageKind)
-    enum class FileResult { Encoded, Failed, AlreadyDone };
+    // Stopped: cut short by STOP (counted with the failed files in the
+    // closing box, which counts every file begun).
+    enum class FileResult { Encoded, Failed, AlreadyDone, Stopped };
     Q_ENUM(FileResult)
     // How a batch ended. The window and the command line decide from this,
     // never from a box's words, which may be reworded.

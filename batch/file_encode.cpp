@@ -38,6 +38,8 @@ namespace fs = std::filesystem;
 // Of ffmpeg's messages only the last few can matter for the reason.
 constexpr int kept_messages = 40;
 
+const QString stopped_by_user = QStringLiteral("stopped by the user");
+
 } // namespace
 
 ToolFeatures::ToolFeatures() = default;
@@ -97,7 +99,9 @@ std::optional<VideoInfo> get_video_info(const QString &path, const TimeLimits &l
 {
     const CapturedRun run = run_captured(ffprobe_program, probe_arguments(path), limits.probe_ms, cancel,
                                          limits.poll_slice_ms);
-    if (run.cancelled)
+    // A probe that a stop ended (or that ended as the stop came) has
+    // nothing to say: the file is stopped, not unreadable.
+    if (run.cancelled || (cancel && *cancel))
         return std::nullopt;
     if (!run.started || !run.finished || run.crashed) {
         write_line(QStringLiteral("Error getting video info: %1").arg(
@@ -285,8 +289,10 @@ EncoderRun run_encoder(const QStringList &arguments, const PrivateFolder &folder
         }
         encoder.waitForReadyRead(limits.poll_slice_ms);
     }
-    if (stopped)
-        stop_child(encoder, stop.shutting_down ? limits.shutdown_grace_ms : limits.stop_grace_ms);
+    if (stopped) {
+        stop_child(encoder, stop.shutting_down ? limits.shutdown_grace_ms : limits.stop_grace_ms,
+                   &stop.shutting_down, limits.poll_slice_ms);
+    }
     else
         encoder.waitForFinished(-1);
 
@@ -294,7 +300,7 @@ EncoderRun run_encoder(const QStringList &arguments, const PrivateFolder &folder
     // only an encoder that finished before the request reached it succeeds.
     const bool failed = encoder.exitStatus() == QProcess::CrashExit || encoder.exitCode() != 0;
     if (stopped && failed)
-        return {QStringLiteral("stopped by the user"), {}};
+        return {stopped_by_user, {}};
     if (encoder.exitStatus() == QProcess::CrashExit)
         return {QStringLiteral("ffmpeg was ended by a signal"), {}};
     if (encoder.exitCode() != 0)
@@ -336,7 +342,7 @@ FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &f
     };
     const auto finish = [&](const std::optional<QString> &failure) {
         if (failure) {
-            outcome = {false, *failure};
+            outcome = {false, *failure, *failure == stopped_by_user};
             write_line(QStringLiteral("Error encoding %1: %2").arg(input_text, *failure));
         } else {
             outcome.success = true;
@@ -357,7 +363,7 @@ FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &f
 
     const std::optional<VideoInfo> info = get_video_info(input_argument, job.limits, &stop.abort);
     if (stop.abort)
-        return finish(QStringLiteral("stopped by the user"));
+        return finish(stopped_by_user);
     if (!size_measured(info)) {
         write_line(QStringLiteral("Could not get video info for %1, encoding without scaling").arg(input_text));
         add_problem(QStringLiteral("encoded without scaling, because it could not be measured"));

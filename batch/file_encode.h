@@ -59,6 +59,8 @@ struct FileOutcome {
     // In plain words: why it failed, or what went wrong on a success
     // (encoded without scaling); empty when all went well.
     QString problem;
+    // It failed because STOP (or a close, or a signal) cut it short.
+    bool stopped = false;
 };
 
 // What the batch prepares for HDR pictures once, when a file first needs

@@ -19,6 +19,8 @@ QString result_name(BatchDisplay::FileResult result)
         return QStringLiteral("failed");
     case BatchDisplay::FileResult::AlreadyDone:
         return QStringLiteral("already_done");
+    case BatchDisplay::FileResult::Stopped:
+        return QStringLiteral("stopped");
     }
     return {};
 }
@@ -167,6 +169,8 @@ void CliReport::file_finished(int number, const QString &name, BatchDisplay::Fil
                               const QString &problem)
 {
     number_ = 0; // no live line until the next file begins
+    if (result == BatchDisplay::FileResult::Stopped)
+        stopped_file_ = name;
     if (options_.json) {
         json({{QStringLiteral("event"), QStringLiteral("file_end")},
               {QStringLiteral("number"), number},
@@ -190,6 +194,9 @@ void CliReport::file_finished(int number, const QString &name, BatchDisplay::Fil
         break;
     case BatchDisplay::FileResult::AlreadyDone:
         line = QStringLiteral("Already done %1/%2: %3").arg(number).arg(total_).arg(name);
+        break;
+    case BatchDisplay::FileResult::Stopped:
+        line = QStringLiteral("Stopped %1/%2: %3").arg(number).arg(total_).arg(name);
         break;
     }
     write(line + QLatin1Char('\n'));
@@ -255,8 +262,12 @@ int CliReport::finish(bool interrupted)
         for (const QString &line : details_.split(QLatin1Char('\n')))
             summary += QStringLiteral("  ") + line + QLatin1Char('\n');
     }
-    if (interrupted)
-        summary += QStringLiteral("\nInterrupted: the file under way was stopped and left no output.\n");
+    // What became of the file under way: cut short, or (the signal came
+    // while it was being put in place, or between files) finished and kept.
+    if (interrupted && !stopped_file_.isEmpty())
+        summary += QStringLiteral("\nInterrupted: %1 was stopped and left no output.\n").arg(stopped_file_);
+    else if (interrupted)
+        summary += QStringLiteral("\nInterrupted: no file was cut short; every file finished is kept.\n");
     write((options_.quiet ? QString() : QStringLiteral("\n")) + summary);
     return status;
 }

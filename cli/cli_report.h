@@ -79,6 +79,7 @@ private:
     int already_done_ = 0;
     QString closing_text_;
     QString details_;
+    QString stopped_file_; // the file a stop cut short, if any
     BatchDisplay::Outcome outcome_ = BatchDisplay::Outcome::Complete;
 };
 

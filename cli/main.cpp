@@ -36,6 +36,13 @@ namespace {
 // temporary file goes, and the summary is printed. A second one ends the
 // program at once.
 std::atomic<bool> interrupted{false};
+// The batch's stop flags, set by the handler itself: the batch must know it
+// is stopping before it can see a child that the same signal ended (a
+// scheduler signals every process of a job), or it would take a stopped
+// file for a failed one.
+std::atomic<bool> *abort_flag = nullptr;
+std::atomic<bool> *no_grace_flag = nullptr;
+static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
 
 #ifdef Q_OS_WIN
 std::function<void()> stop_request;
@@ -48,6 +55,7 @@ BOOL WINAPI console_stop(DWORD event)
         return FALSE;
     if (interrupted.exchange(true))
         return FALSE; // the second time: Windows' own handling ends the program
+    *abort_flag = true;
     QMetaObject::invokeMethod(QCoreApplication::instance(), [] { stop_request(); }, Qt::QueuedConnection);
     if (event == CTRL_CLOSE_EVENT) {
         // The console is closing and Windows ends the program when this
@@ -78,7 +86,9 @@ void on_signal(int signal)
     // (the encoder gets no grace, the temporary file and the lock still
     // go); a third is the system's own.
     int none = 0;
+    *abort_flag = true;
     if (!stop_signal.compare_exchange_strong(none, signal)) {
+        *no_grace_flag = true;
         struct sigaction plain = {};
         plain.sa_handler = SIG_DFL;
         sigemptyset(&plain.sa_mask);
@@ -219,6 +229,8 @@ int main(int argc, char *argv[])
         }
     };
     QObject::connect(&report, &CliReport::stream_closed, &app, stop);
+    abort_flag = &state.abort_flag;
+    no_grace_flag = &state.shutting_down;
     on_stop_request(&app, stop, [&] {
         // No grace for the encoder; the worker still removes its temporary
         // file and lock, and the summary still comes.

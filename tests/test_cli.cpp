@@ -8,6 +8,7 @@
 #include "batch/batch_run.h"
 #include "cli/cli_options.h"
 #include "cli/cli_report.h"
+#include "tools/file_system.h"
 
 #include <QSet>
 #include <QDir>
@@ -21,6 +22,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <cstdio>
 #include <sys/types.h>
 
 using namespace kestrova;
@@ -76,6 +78,9 @@ private slots:
     void interrupted_mid_file_data();
     void interrupted_mid_file();
     void ctrl_c_ends_a_shell_loop();
+    void signal_sequences_data();
+    void signal_sequences();
+    void a_stop_during_the_flush_keeps_the_file();
     void a_broken_ffmpeg_is_not_found();
     void a_closed_pipe_stops_the_batch();
     void three_shards_share_one_folder();
@@ -299,7 +304,7 @@ void CliTest::interrupted_mid_file()
     QCOMPARE(program.exitCode(), signal);
     const QString said = QString::fromUtf8(program.readAllStandardOutput());
     QVERIFY2(said.contains("Encoding stopped.\n\nCompleted: 1\nFailed: 1\n"), qPrintable(said));
-    QVERIFY2(said.contains("Interrupted"), qPrintable(said));
+    QVERIFY2(said.contains(" was stopped and left no output."), qPrintable(said));
     for (const qint64 pid : encoder.pids())
         QVERIFY(process_gone(pid));
     // The stopped file left nothing; the first file's new output and the
@@ -330,14 +335,122 @@ void CliTest::ctrl_c_ends_a_shell_loop()
                            KESTROVA_CLI, in.path(), out.path()});
     QVERIFY(encoder.wait_until_started(1));
     QCOMPARE(::kill(-pid_t(shell.processId()), SIGINT), 0);
-    // Should a second run start, it finishes and the test fails on it.
+    // The program stops its encoder itself (the encoder has a process
+    // group of its own). Should a second run start, it finishes and the
+    // test fails on it.
+    const qint64 first = encoder.pids()[0];
+    QVERIFY(QTest::qWaitFor([&] { return process_gone(first); }, 120000));
     encoder.release();
-    QVERIFY(shell.waitForFinished(-1));
+    if (shell.state() != QProcess::NotRunning)
+        QVERIFY(shell.waitForFinished(-1));
     const QString said = QString::fromUtf8(shell.readAllStandardOutput());
     QVERIFY2(said.contains("run 1") && !said.contains("run 2"), qPrintable(said));
     QCOMPARE(shell.exitStatus(), QProcess::CrashExit);
     QCOMPARE(encoder.pids().size(), 1);
     QCOMPARE(entries(out.path() + "/1"), QStringList());
+}
+
+void CliTest::signal_sequences_data()
+{
+    // Signals to the program's process group, as a terminal's Ctrl+C or a
+    // scheduler sends them, while a file is probed or encoded; the encoder
+    // here takes its time to end (it ignores SIGTERM), so a second signal
+    // finds the program waiting out its grace.
+    QTest::addColumn<bool>("during_probe");
+    QTest::addColumn<QList<int>>("sequence");
+    QTest::newRow("Ctrl+C during the probe") << true << QList<int>{SIGINT};
+    QTest::newRow("SIGTERM during the probe") << true << QList<int>{SIGTERM};
+    QTest::newRow("Ctrl+C, then SIGTERM") << false << QList<int>{SIGINT, SIGTERM};
+    QTest::newRow("Ctrl+C twice") << false << QList<int>{SIGINT, SIGINT};
+    QTest::newRow("SIGTERM, then SIGHUP") << false << QList<int>{SIGTERM, SIGHUP};
+}
+
+void CliTest::signal_sequences()
+{
+    QFETCH(bool, during_probe);
+    QFETCH(QList<int>, sequence);
+    QTemporaryDir in, out, marks;
+    write_bytes(in.filePath("a.mp4"), 64);
+    write_text(out.filePath("a_encoded.mp4"), "an earlier encode");
+    const QByteArray m = marks.path().toUtf8();
+    FakeTools tools;
+    if (during_probe)
+        tools.add("ffprobe", "echo $$ > '" + m + "/probe'\nexec sleep 600");
+    else
+        tools.add("ffprobe", probe_script(320, 180, 10.0));
+    tools.add("ffmpeg", "[ \"$1\" = -version ] && echo 'ffmpeg version fake' && exit 0\n"
+                        "for last; do :; done\n"
+                        "printf 'frame=1 time=00:00:01.00\\r' >&2\n"
+                        "printf 'half a video' > \"$last\"\n"
+                        "trap \": > '" + m + "/asked to end'\" TERM\n"
+                        "echo $$ > '" + m + "/encoder'\n"
+                        "while :; do sleep 0.02; done");
+    QProcess program;
+    program.setStandardInputFile(QProcess::nullDevice());
+    // setsid: a process group of its own, as a terminal's foreground job.
+    program.start("setsid", {KESTROVA_CLI, "--json", in.path(), out.path()});
+    const QString running = marks.filePath(during_probe ? "probe" : "encoder");
+    QVERIFY(QTest::qWaitFor([&] { return !read_all(running).isEmpty(); }, 120000));
+    const qint64 child = read_all(running).trimmed().toLongLong();
+    const pid_t group = pid_t(program.processId());
+    QCOMPARE(::kill(-group, sequence[0]), 0);
+    if (sequence.size() > 1) {
+        // The program has asked the encoder to end and waits its grace.
+        QVERIFY(QTest::qWaitFor([&] { return QFile::exists(marks.filePath("asked to end")); }, 120000));
+        QCOMPARE(::kill(-group, sequence[1]), 0);
+    }
+    if (program.state() != QProcess::NotRunning)
+        QVERIFY(program.waitForFinished(-1));
+    // Ended by the first signal, after its report.
+    QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(program.exitCode(), sequence[0]);
+    QVERIFY(process_gone(child));
+    QJsonObject file_end, batch_end;
+    for (const QString &line : QString::fromUtf8(program.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+        const QJsonObject event = QJsonDocument::fromJson(line.toUtf8()).object();
+        if (event.value("event") == "file_end")
+            file_end = event;
+        else if (event.value("event") == "batch_end")
+            batch_end = event;
+    }
+    // The file was stopped, not unreadable and not failed.
+    QCOMPARE(file_end.value("outcome").toString(), QString("stopped"));
+    QCOMPARE(file_end.value("reason").toString(), QString("stopped by the user"));
+    QCOMPARE(batch_end.value("outcome").toString(), QString("interrupted"));
+    const QString errors = QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2(!errors.contains("Error getting video info") && !errors.contains("without scaling"), qPrintable(errors));
+    // The older output is as it was; no temporary file, folder or lock is left.
+    QCOMPARE(entries(out.path()), QStringList{"a_encoded.mp4"});
+    QCOMPARE(read_all(out.filePath("a_encoded.mp4")), QByteArray("an earlier encode"));
+}
+
+void CliTest::a_stop_during_the_flush_keeps_the_file()
+{
+    // The signal comes while the finished file is written to the drive:
+    // that file is kept and counted, and the summary says so instead of
+    // claiming it left no output. The batch runs in this process, with the
+    // report the program prints.
+    QTemporaryDir in, out;
+    tiny_clip(in.filePath("a.mp4"));
+    CliOptions options;
+    options.input = in.path();
+    options.output = out.path();
+    Batch batch(in.path(), out.path());
+    std::FILE *said = std::tmpfile();
+    QVERIFY(said);
+    CliReport report(options, batch.display, said, false);
+    set_flush_observer([&](const Path &) { batch.state.abort_flag = true; });
+    batch.run();
+    set_flush_observer({});
+    report.finish(true);
+    std::rewind(said);
+    QByteArray text(4096, '\0');
+    text.resize(qsizetype(std::fread(text.data(), 1, size_t(text.size()), said)));
+    std::fclose(said);
+    QVERIFY2(text.contains("Encoded 1/1: a.mp4\n"), text.constData());
+    QVERIFY2(text.contains("Encoding stopped.\n\nCompleted: 1\nFailed: 0\n"), text.constData());
+    QVERIFY2(text.contains("Interrupted: no file was cut short; every file finished is kept.\n"), text.constData());
+    QVERIFY(playable(out.filePath("a_encoded.mp4")));
 }
 
 void CliTest::a_broken_ffmpeg_is_not_found()

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <thread>
+
 #include <sys/stat.h>
 
 using namespace kestrova;
@@ -35,6 +37,7 @@ private slots:
     void stop_during_a_file_data();
     void stop_during_a_file();
     void stop_while_the_probe_hangs();
+    void a_second_stop_gives_no_grace();
     void stop_without_a_batch_then_a_full_batch();
 };
 
@@ -201,6 +204,36 @@ void ProgressStopTest::stop_while_the_probe_hangs()
     QVERIFY(!QFile::exists(marks.filePath("encoder")));
     QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a_encoded.mp4"});
     QCOMPARE(read_all(out.filePath("a_encoded.mp4")), QByteArray("an earlier encode"));
+    QTRY_VERIFY(child_pids().isEmpty());
+}
+
+void ProgressStopTest::a_second_stop_gives_no_grace()
+{
+    // An encoder slow to end (it ignores SIGTERM), a stop grace longer than
+    // any test run, and a second request to stop (a second signal to the
+    // command line, or the window closing after STOP) while the batch waits
+    // out that grace: the encoder is killed at once, and the batch ends.
+    QTemporaryDir in, out, marks;
+    write_bytes(in.filePath("a.mp4"), 64);
+    const QByteArray m = marks.path().toUtf8();
+    FakeTools tools;
+    tools.add("ffprobe", probe_script(320, 180, 10.0));
+    tools.add("ffmpeg", "[ \"$1\" = -version ] && echo 'ffmpeg version fake' && exit 0\n"
+                        "for last; do :; done\n"
+                        "printf 'half a video' > \"$last\"\n"
+                        "trap \": > '" + m + "/asked to end'\" TERM\n"
+                        ": > '" + m + "/started'\n"
+                        "while :; do sleep 0.02; done");
+    Batch batch(in.path(), out.path());
+    set_limit(batch.state, &TimeLimits::stop_grace_ms, 24 * 3600 * 1000);
+    std::thread worker([&] { batch.run(); });
+    QVERIFY(QTest::qWaitFor([&] { return QFile::exists(marks.filePath("started")); }, 120000));
+    batch.state.abort_flag = true;
+    QVERIFY(QTest::qWaitFor([&] { return QFile::exists(marks.filePath("asked to end")); }, 120000));
+    batch.state.shutting_down = true;
+    worker.join();
+    QCOMPARE(batch.details(), QStringList{"a.mp4: stopped by the user"});
+    QCOMPARE(entries(out.path()), QStringList());
     QTRY_VERIFY(child_pids().isEmpty());
 }
 

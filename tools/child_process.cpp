@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
@@ -92,6 +94,10 @@ void prepare_child(QProcess &process, int inherited_handle)
     const pid_t parent = getpid();
     process.setChildProcessModifier([parent, inherited_handle] {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // A process group of its own: Ctrl+C on a terminal reaches the
+        // program alone, which stops its child itself (and knows then that
+        // the child was stopped, not that it failed).
+        setpgid(0, 0);
         if (inherited_handle >= 0)
             fcntl(inherited_handle, F_SETFD, 0);
         // An ignored signal stays ignored across exec; the tools get the
@@ -158,16 +164,24 @@ CapturedRun run_captured(const QString &program, const QStringList &arguments, i
     return run;
 }
 
-void stop_child(QProcess &process, int grace_ms)
+void stop_child(QProcess &process, int grace_ms, const std::atomic<bool> *at_once, int slice_ms)
 {
     if (process.state() == QProcess::NotRunning)
         return;
 #ifndef Q_OS_WIN
     process.terminate();
-    if (process.waitForFinished(grace_ms))
-        return;
+    QDeadlineTimer grace(grace_ms);
+    while (!(at_once && *at_once)) {
+        const qint64 left = grace.remainingTime();
+        if (left == 0)
+            break;
+        if (process.waitForFinished(int(at_once ? std::min<qint64>(left, slice_ms) : left)))
+            return;
+    }
 #else
     Q_UNUSED(grace_ms);
+    Q_UNUSED(at_once);
+    Q_UNUSED(slice_ms);
 #endif
     process.kill();
     process.waitForFinished(-1);

@@ -61,8 +61,11 @@ CapturedRun run_captured(const QString &program, const QStringList &arguments, i
                          int slice_ms = default_limits.poll_slice_ms);
 
 // Ends a running child and reaps it. On POSIX it first asks politely
-// (SIGTERM, so ffmpeg can close its output) and kills it after grace_ms;
-// on Windows a console child ignores the polite request, so it is killed.
-void stop_child(QProcess &process, int grace_ms);
+// (SIGTERM, so ffmpeg can close its output) and kills it after grace_ms, or
+// as soon as at_once is set (looked at every slice_ms): a second request
+// to stop gives no more grace. On Windows a console child ignores the
+// polite request, so it is killed.
+void stop_child(QProcess &process, int grace_ms, const std::atomic<bool> *at_once = nullptr,
+                int slice_ms = default_limits.poll_slice_ms);
 
 } // namespace kestrova
