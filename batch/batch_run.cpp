@@ -204,7 +204,8 @@ void process(BatchState &state, BatchDisplay &display)
         const FileJob job{input_folder / name, Path::from_text(state.output_folder()) / output_name(name),
                           state.max_resolution(), limits};
         emit display.status_changed(QStringLiteral("Encoding %1/%2: %3").arg(i).arg(total).arg(name.text()));
-        emit display.file_started(i, total, name.text());
+        const QByteArray exact_name = name.text_is_exact() ? QByteArray() : name_bytes(name);
+        emit display.file_started(i, total, name.text(), exact_name);
 
         // Counted in the estimate from its start, also when it fails before
         // its probe could weigh it.
@@ -243,7 +244,7 @@ void process(BatchState &state, BatchDisplay &display)
         }
         if (!outcome.problem.isEmpty())
             details.append(name.text() + QStringLiteral(": ") + outcome.problem);
-        emit display.file_finished(i, name.text(), result, outcome.problem);
+        emit display.file_finished(i, name.text(), result, outcome.problem, exact_name);
 
         emit display.total_progress_changed(i, percent_text(double(i) / total * 100));
         time_left.file_finished();

@@ -115,9 +115,11 @@ signals:
     void batch_started(int files);
     // File number (from 1) of total begins, and how it ended: its reason in
     // plain words when it failed, or what went wrong although it succeeded.
-    void file_started(int number, int total, const QString &name);
+    // name is for display; exact_name holds the name's own bytes when its
+    // text is not exact (a POSIX name that is not UTF-8), else nothing.
+    void file_started(int number, int total, const QString &name, const QByteArray &exact_name);
     void file_finished(int number, const QString &name, kestrova::BatchDisplay::FileResult result,
-                       const QString &problem);
+                       const QString &problem, const QByteArray &exact_name);
     // The whole batch's progress (files done plus the running file's share,
     // from 0 to 1) and what is left in words ("About 12 minutes left", or
     // empty while there is no estimate), sent when either changes.

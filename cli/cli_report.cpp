@@ -1,5 +1,7 @@
 #include "cli_report.h"
 
+#include "tools/diagnostics.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -7,6 +9,96 @@
 #include <utility>
 
 namespace kestrova {
+
+namespace {
+
+// JSON text cannot hold bytes that are not UTF-8: a name with such bytes
+// reads with U+FFFD in "name", and its exact bytes follow in base64.
+void add_exact_name(QJsonObject &event, const QByteArray &exact_name)
+{
+    if (!exact_name.isEmpty())
+        event.insert(QStringLiteral("name_bytes"), QString::fromLatin1(exact_name.toBase64()));
+}
+
+// The length of the UTF-8 sequence that starts at bytes[at], or 0 when no
+// valid one does.
+int utf8_length(const QByteArray &bytes, qsizetype at)
+{
+    const auto byte = [&](qsizetype i) { return i < bytes.size() ? quint8(bytes[i]) : 0; };
+    const auto follows = [&](qsizetype i, int low = 0x80, int high = 0xbf) {
+        return byte(i) >= low && byte(i) <= high;
+    };
+    const int lead = byte(at);
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xc2 && lead <= 0xdf)
+        return follows(at + 1) ? 2 : 0;
+    if (lead >= 0xe0 && lead <= 0xef) {
+        const int low = lead == 0xe0 ? 0xa0 : 0x80, high = lead == 0xed ? 0x9f : 0xbf;
+        return follows(at + 1, low, high) && follows(at + 2) ? 3 : 0;
+    }
+    if (lead >= 0xf0 && lead <= 0xf4) {
+        const int low = lead == 0xf0 ? 0x90 : 0x80, high = lead == 0xf4 ? 0x8f : 0xbf;
+        return follows(at + 1, low, high) && follows(at + 2) && follows(at + 3) ? 4 : 0;
+    }
+    return 0;
+}
+
+QString escaped_byte(quint8 byte)
+{
+    switch (byte) {
+    case '\a': return QStringLiteral("\\a");
+    case '\b': return QStringLiteral("\\b");
+    case '\t': return QStringLiteral("\\t");
+    case '\n': return QStringLiteral("\\n");
+    case '\v': return QStringLiteral("\\v");
+    case '\f': return QStringLiteral("\\f");
+    case '\r': return QStringLiteral("\\r");
+    default: return QStringLiteral("\\%1").arg(uint(byte), 3, 8, QLatin1Char('0'));
+    }
+}
+
+} // namespace
+
+QString shown_name(const QString &name, const QByteArray &exact_name)
+{
+    const QByteArray bytes = exact_name.isEmpty() ? name.toUtf8() : exact_name;
+    // Runs of plain characters and runs of bytes to spell out, in order.
+    QString result, plain, spelled;
+    bool quoted = false;
+    const auto flush_plain = [&] {
+        if (!plain.isEmpty())
+            result += QLatin1Char('\'') + plain.replace(QLatin1Char('\''), QStringLiteral("'\\''")) + QLatin1Char('\'');
+        plain.clear();
+    };
+    const auto flush_spelled = [&] {
+        if (!spelled.isEmpty())
+            result += QStringLiteral("$'") + spelled + QLatin1Char('\'');
+        spelled.clear();
+    };
+    for (qsizetype at = 0; at < bytes.size();) {
+        const int length = utf8_length(bytes, at);
+        const QString character = length > 0 ? QString::fromUtf8(bytes.mid(at, length)) : QString();
+        const char16_t u = character.isEmpty() ? 0 : character.at(0).unicode();
+        const bool control = length == 0 || u < 0x20 || u == 0x7f || (u >= 0x80 && u <= 0x9f);
+        if (control) {
+            quoted = true;
+            flush_plain();
+            for (int i = 0; i < std::max(length, 1); ++i)
+                spelled += escaped_byte(quint8(bytes[at + i]));
+            at += std::max(length, 1);
+        } else {
+            flush_spelled();
+            plain += character;
+            at += length;
+        }
+    }
+    if (!quoted)
+        return name;
+    flush_plain();
+    flush_spelled();
+    return result;
+}
 
 namespace {
 
@@ -71,7 +163,9 @@ void CliReport::write(const QString &text)
 {
     if (closed_)
         return;
-    const QByteArray bytes = text.toLocal8Bit();
+    // UTF-8 everywhere, as docs/cli-json.md promises: on Windows too, where
+    // the local code page would turn most names into question marks.
+    const QByteArray bytes = text.toUtf8();
     // A pipe whose reader has gone fails here (SIGPIPE is ignored), as
     // does a full disk under a redirected log.
     if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), out_) != size_t(bytes.size())
@@ -119,22 +213,24 @@ void CliReport::batch_started(int files)
     }
 }
 
-void CliReport::file_started(int number, int total, const QString &name)
+void CliReport::file_started(int number, int total, const QString &name, const QByteArray &exact_name)
 {
     number_ = number;
     total_ = total;
-    name_ = name;
+    name_ = shown_name(name, exact_name);
     percent_ = 0;
     since_progress_.invalidate();
     if (options_.json) {
-        json({{QStringLiteral("event"), QStringLiteral("file_start")},
-              {QStringLiteral("number"), number},
-              {QStringLiteral("total"), total},
-              {QStringLiteral("name"), name}});
+        QJsonObject event{{QStringLiteral("event"), QStringLiteral("file_start")},
+                          {QStringLiteral("number"), number},
+                          {QStringLiteral("total"), total},
+                          {QStringLiteral("name"), name}};
+        add_exact_name(event, exact_name);
+        json(event);
     } else if (terminal_) {
         draw_live_line();
     } else if (!options_.quiet) {
-        write(QStringLiteral("Encoding %1/%2: %3\n").arg(number).arg(total).arg(name));
+        write(QStringLiteral("Encoding %1/%2: %3\n").arg(number).arg(total).arg(name_));
     }
 }
 
@@ -166,17 +262,20 @@ void CliReport::overall(double fraction, const QString &time_left)
 }
 
 void CliReport::file_finished(int number, const QString &name, BatchDisplay::FileResult result,
-                              const QString &problem)
+                              const QString &problem, const QByteArray &exact_name)
 {
     number_ = 0; // no live line until the next file begins
+    const QString shown = shown_name(name, exact_name);
     if (result == BatchDisplay::FileResult::Stopped)
-        stopped_file_ = name;
+        stopped_file_ = shown;
     if (options_.json) {
-        json({{QStringLiteral("event"), QStringLiteral("file_end")},
-              {QStringLiteral("number"), number},
-              {QStringLiteral("name"), name},
-              {QStringLiteral("outcome"), result_name(result)},
-              {QStringLiteral("reason"), problem}});
+        QJsonObject event{{QStringLiteral("event"), QStringLiteral("file_end")},
+                          {QStringLiteral("number"), number},
+                          {QStringLiteral("name"), name},
+                          {QStringLiteral("outcome"), result_name(result)},
+                          {QStringLiteral("reason"), problem}};
+        add_exact_name(event, exact_name);
+        json(event);
         return;
     }
     clear_live_line();
@@ -185,18 +284,18 @@ void CliReport::file_finished(int number, const QString &name, BatchDisplay::Fil
     QString line;
     switch (result) {
     case BatchDisplay::FileResult::Encoded:
-        line = QStringLiteral("Encoded %1/%2: %3").arg(number).arg(total_).arg(name);
+        line = QStringLiteral("Encoded %1/%2: %3").arg(number).arg(total_).arg(shown);
         if (!problem.isEmpty())
-            line += QStringLiteral(" (%1)").arg(problem);
+            line += QStringLiteral(" (%1)").arg(escape_controls(problem));
         break;
     case BatchDisplay::FileResult::Failed:
-        line = QStringLiteral("Failed %1/%2: %3: %4").arg(number).arg(total_).arg(name, problem);
+        line = QStringLiteral("Failed %1/%2: %3: %4").arg(number).arg(total_).arg(shown, escape_controls(problem));
         break;
     case BatchDisplay::FileResult::AlreadyDone:
-        line = QStringLiteral("Already done %1/%2: %3").arg(number).arg(total_).arg(name);
+        line = QStringLiteral("Already done %1/%2: %3").arg(number).arg(total_).arg(shown);
         break;
     case BatchDisplay::FileResult::Stopped:
-        line = QStringLiteral("Stopped %1/%2: %3").arg(number).arg(total_).arg(name);
+        line = QStringLiteral("Stopped %1/%2: %3").arg(number).arg(total_).arg(shown);
         break;
     }
     write(line + QLatin1Char('\n'));
@@ -260,7 +359,7 @@ int CliReport::finish(bool interrupted)
     if (!details_.isEmpty()) {
         summary += QStringLiteral("\nFailures and warnings:\n");
         for (const QString &line : details_.split(QLatin1Char('\n')))
-            summary += QStringLiteral("  ") + line + QLatin1Char('\n');
+            summary += QStringLiteral("  ") + escape_controls(line) + QLatin1Char('\n');
     }
     // What became of the file under way: cut short, or (the signal came
     // while it was being put in place, or between files) finished and kept.

@@ -28,6 +28,15 @@ QString text_bar(double percent, int width);
 QString live_line(int number, int total, const QString &name, int percent, int overall_percent,
                   const QString &time_left, int columns);
 
+// A name as plain output shows it: as it is, unless it holds control
+// characters or bytes that are not UTF-8; then quoted as GNU ls quotes it,
+// runs of such bytes spelled in $'...' and the rest in '...':
+// "a\x1b[31m.mp4" -> 'a'$'\033''[31m.mp4'. So no byte of a name can move
+// the cursor, retitle the terminal or hide itself, and the quoted form is
+// the name's exact bytes to a shell. exact_name: the name's own bytes when
+// its text is not exact, else nothing.
+QString shown_name(const QString &name, const QByteArray &exact_name = {});
+
 class CliReport : public QObject
 {
     Q_OBJECT
@@ -46,10 +55,11 @@ signals:
 
 private:
     void batch_started(int files);
-    void file_started(int number, int total, const QString &name);
+    void file_started(int number, int total, const QString &name, const QByteArray &exact_name);
     void file_progress(int value);
     void overall(double fraction, const QString &time_left);
-    void file_finished(int number, const QString &name, BatchDisplay::FileResult result, const QString &problem);
+    void file_finished(int number, const QString &name, BatchDisplay::FileResult result, const QString &problem,
+                       const QByteArray &exact_name);
     void batch_ended(kestrova::BatchDisplay::Outcome outcome, const QString &title, int successful, int failed,
                      int already_done);
     void message(BatchDisplay::MessageKind kind, const QString &title, const QString &text, const QString &details);

@@ -182,6 +182,11 @@ int main(int argc, char *argv[])
     // encoder's temporary file and lock left behind.
     std::signal(SIGPIPE, SIG_IGN);
 #endif
+#ifdef Q_OS_WIN
+    // The report is UTF-8 on a pipe and on the console alike; the console
+    // shows it so only when told.
+    SetConsoleOutputCP(CP_UTF8);
+#endif
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kestrova-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KESTROVA_VERSION));
@@ -189,7 +194,7 @@ int main(int argc, char *argv[])
     const CliRequest request = parse_cli(QCoreApplication::arguments());
     if (!request.options) {
         std::FILE *to = request.status == exit_all_encoded ? stdout : stderr;
-        std::fprintf(to, "%s\n", qPrintable(request.text));
+        std::fprintf(to, "%s\n", qUtf8Printable(request.text));
         return request.status;
     }
     CliOptions options = *request.options;
@@ -199,7 +204,7 @@ int main(int argc, char *argv[])
     const QString &input = options.input;
     const QString &output = options.output;
     if (!QDir().mkpath(output)) {
-        std::fprintf(stderr, "kestrova-cli: the output folder %s cannot be made\n", qPrintable(output));
+        std::fprintf(stderr, "kestrova-cli: the output folder %s cannot be made\n", qUtf8Printable(output));
         return exit_usage;
     }
 
@@ -242,7 +247,7 @@ int main(int argc, char *argv[])
             std::fprintf(stderr,
                          "kestrova-cli: ffmpeg is not installed or not on PATH (it must start and answer "
                          "\"ffmpeg -version\" as FFmpeg, with status 0, within 5 seconds): %s\n",
-                         qPrintable(check.why_not()));
+                         qUtf8Printable(check.why_not()));
             status = exit_no_ffmpeg;
             QCoreApplication::exit(status);
             return;

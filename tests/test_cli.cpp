@@ -22,10 +22,12 @@
 #include <QTest>
 
 #include <csignal>
+#include <filesystem>
 #include <cstdio>
 #include <sys/types.h>
 
 using namespace kestrova;
+namespace fs = std::filesystem;
 using namespace kestrova::testing;
 
 namespace {
@@ -72,6 +74,9 @@ private slots:
     void shards_split_by_name_data();
     void shards_split_by_name();
     void live_line_fits_the_terminal();
+    void names_are_shown_safely_data();
+    void names_are_shown_safely();
+    void odd_names_through_the_program();
     void a_batch_with_a_failure();
     void skip_done_resumes();
     void json_lines_tell_the_outcome();
@@ -172,6 +177,70 @@ void CliTest::live_line_fits_the_terminal()
                                                             "minutes left"),
              qPrintable(line));
     QCOMPARE(text_bar(50, 10), QString("[#####-----]"));
+}
+
+void CliTest::names_are_shown_safely_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain") << QByteArray("clip.mp4") << "clip.mp4";
+    QTest::newRow("spaces, quotes, accents") << QByteArray("it's été.mp4") << "it's été.mp4";
+    QTest::newRow("a title sequence") << QByteArray("a\x1b]0;pwned\x07.mp4") << R"('a'$'\033'']0;pwned'$'\a''.mp4')";
+    QTest::newRow("a colour and a clear") << QByteArray("\x1b[31mred\x1b[2J.mkv")
+                                          << R"($'\033''[31mred'$'\033''[2J.mkv')";
+    QTest::newRow("a new line") << QByteArray("a\nb.mp4") << R"('a'$'\n''b.mp4')";
+    QTest::newRow("a byte that is not UTF-8") << QByteArray("caf\xe9.mp4") << R"('caf'$'\351''.mp4')";
+    QTest::newRow("a quote beside a control") << QByteArray("it's\x07.mp4") << R"('it'\''s'$'\a''.mp4')";
+    QTest::newRow("a C1 control") << QByteArray("a\xc2\x9b" "b.mp4") << R"('a'$'\302\233''b.mp4')";
+    QTest::newRow("DEL") << QByteArray("a\x7f.mp4") << R"('a'$'\177''.mp4')";
+}
+
+void CliTest::names_are_shown_safely()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+    const QString text = QString::fromUtf8(bytes);
+    const bool exact = text.toUtf8() == bytes;
+    QCOMPARE(shown_name(text, exact ? QByteArray() : bytes), shown);
+}
+
+void CliTest::odd_names_through_the_program()
+{
+    // Two names that differ only in a byte that is not UTF-8 (their text
+    // is the same), and one that would retitle the terminal and ring its
+    // bell, through the real program: JSON tells the first two apart, plain
+    // output shows the third quoted.
+    QTemporaryDir in, out;
+    const RemovedByBytes in_gone(in.path()), out_gone(out.path());
+    const fs::path folder(QFile::encodeName(in.path()).toStdString());
+    const std::string names[] = {"a\xff" "b.mp4", "a\xfe" "b.mp4", "t\x1b]0;pwned\x07.mp4"};
+    for (const std::string &name : names) {
+        tiny_clip(in.filePath("made.mp4"));
+        fs::rename(folder / "made.mp4", folder / name);
+    }
+    const Run json = run_cli({"--json", in.path(), out.path()});
+    QCOMPARE(json.status, int(exit_all_encoded));
+    QSet<QByteArray> told;
+    for (const QString &line : json.out.split('\n', Qt::SkipEmptyParts)) {
+        const QJsonObject event = QJsonDocument::fromJson(line.toUtf8()).object();
+        if (event.value("event") != "file_end")
+            continue;
+        const QByteArray exact = QByteArray::fromBase64(event.value("name_bytes").toString().toLatin1());
+        if (event.value("name").toString() == QString::fromUtf8("a\uFFFDb.mp4"))
+            told.insert(exact);
+        else
+            QVERIFY2(!event.contains("name_bytes"), qPrintable(line)); // a UTF-8 name needs none
+    }
+    QCOMPARE(told, QSet<QByteArray>({QByteArray("a\xff" "b.mp4"), QByteArray("a\xfe" "b.mp4")}));
+
+    const Run plain = run_cli({in.path(), out.path()});
+    QCOMPARE(plain.status, int(exit_all_encoded));
+    QVERIFY2(plain.out.contains(R"(: 't'$'\033'']0;pwned'$'\a''.mp4')" "\n"), qPrintable(plain.out));
+    QVERIFY2(plain.out.contains(R"(: 'a'$'\377''b.mp4')" "\n"), qPrintable(plain.out));
+    for (const Run *run : {&json, &plain}) {
+        for (const QString &said : {run->out, run->err})
+            QVERIFY(!said.contains(QChar(0x1b)) && !said.contains(QChar(0x07)));
+    }
 }
 
 void CliTest::a_batch_with_a_failure()

@@ -12,6 +12,22 @@ std::function<void(const QString &)> line_observer;
 std::atomic<OutputLines> output_lines{OutputLines::Standard};
 } // namespace
 
+QString escape_controls(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x20 && u != 0x7f && !(u >= 0x80 && u <= 0x9f)) {
+            shown.append(c);
+            continue;
+        }
+        for (const char byte : QString(c).toUtf8())
+            shown += QStringLiteral("\\%1").arg(uint(quint8(byte)), 3, 8, QLatin1Char('0'));
+    }
+    return shown;
+}
+
 void set_output_lines(OutputLines where)
 {
     output_lines = where;
@@ -25,7 +41,10 @@ void write_line(const QString &line, DiagnosticStream stream)
         out = where == OutputLines::Standard ? stdout : where == OutputLines::ToError ? stderr : nullptr;
     }
     if (out) {
-        const QByteArray bytes = line.toLocal8Bit() + '\n';
+        // The command line's lines may reach a terminal with the report's
+        // own: names in them are shown safely there too.
+        const QString shown = out == stderr && stream == DiagnosticStream::Output ? escape_controls(line) : line;
+        const QByteArray bytes = shown.toUtf8() + '\n';
         std::fwrite(bytes.constData(), 1, size_t(bytes.size()), out);
         std::fflush(out);
     }

@@ -19,6 +19,11 @@ void write_line(const QString &line, DiagnosticStream stream = DiagnosticStream:
 enum class OutputLines { Standard, ToError, Silent };
 void set_output_lines(OutputLines where);
 
+// Text with every control character (C0, DEL, C1) spelled as the octal
+// escapes of its UTF-8 bytes ("\033"), so that no name in it can move a
+// terminal's cursor or retitle its window.
+QString escape_controls(const QString &text);
+
 // Lets a test see every line as it is written; an empty function stops that.
 void set_line_observer(std::function<void(const QString &)> observer);
 
