@@ -16,16 +16,43 @@
 #include <QProcess>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
+#include <QLabel>
 #include <QTest>
 #include <QThread>
 
 #include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <cstdio>
 
 using namespace kestrova;
 using namespace kestrova::testing;
 
 namespace {
+
+// Calls seen each time watched receives an event of that type.
+class EventSpy : public QObject
+{
+public:
+    EventSpy(QObject *watched, QEvent::Type type, std::function<void()> seen)
+        : type_(type), seen_(std::move(seen))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == type_)
+            seen_();
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+    std::function<void()> seen_;
+};
 
 // The child copy's side. It tells the test what it sees on standard output,
 // one line at a time, and takes "close" on standard input.
@@ -77,19 +104,36 @@ int run_child(const QStringList &setup)
     BatchState &state = window.app()->state();
     state.set_input_folder(setup[1]);
     state.set_output_folder(setup[2]);
-    if (mode == "flush") {
+    // Set on the UI thread when the status line is painted saying what
+    // closing waits for: the window is not frozen.
+    std::atomic<bool> painted{false};
+    auto *status_line = window.findChild<QLabel *>(QStringLiteral("status_label"));
+    EventSpy paints(status_line, QEvent::Paint, [&] {
+        if (status_line->text().startsWith(QStringLiteral("Finishing")) && !painted.exchange(true))
+            say("painted: " + status_line->text());
+    });
+    if (mode == "flush" || mode == "dead drive") {
         // A drive that takes its time over the flush: the close comes while
         // the finished file is on its way into place, and the flush goes on
-        // only once closing has waited its whole shutdown wait and gone on
-        // waiting for the publish. The limits are the real ones: after the
-        // publish the worker has its ordinary wait for its last steps.
+        // only once closing has waited its whole shutdown wait, gone on
+        // waiting for the publish, and repainted the window saying so. The
+        // limits are the real ones: after the publish the worker has its
+        // ordinary wait for its last steps. A dead drive never ends the
+        // flush, and closing gives up at its limit.
+        if (mode == "dead drive")
+            set_limit(state, &TimeLimits::publish_wait_ms, 0);
         QObject::connect(window.app(), &EncoderApp::waiting_for_publish, [&] { waiting = true; });
-        set_flush_observer([&](const Path &path) {
+        set_flush_observer([&, dead = mode == "dead drive"](const Path &path) {
             if (!path.text().endsWith(".part"))
                 return;
             QMetaObject::invokeMethod(&window, &QWidget::close, Qt::QueuedConnection);
-            while (!waiting)
+            while (!waiting || !painted)
                 QThread::yieldCurrentThread();
+            if (dead) {
+                std::mutex never;
+                std::unique_lock hold(never);
+                std::condition_variable().wait(hold, [] { return false; });
+            }
         });
     }
     QSocketNotifier commands(0, QSocketNotifier::Read);
@@ -117,6 +161,7 @@ private slots:
     void closing_mid_file_ends_the_program_data();
     void closing_mid_file_ends_the_program();
     void closing_during_the_flush_keeps_the_file();
+    void closing_gives_up_on_a_dead_drive();
 
 private:
     struct Child {
@@ -229,10 +274,38 @@ void ClosingTest::closing_during_the_flush_keeps_the_file()
     QCOMPARE(child.process.exitCode(), 0);
     QVERIFY2(child.lines.contains("ended"), qPrintable(child.lines.join('\n')));
     QCOMPARE(child.lines.filter("box:"), QStringList());
+    // While it waited, the window was painted, saying why.
+    QCOMPARE(child.lines.filter("painted:"), QStringList{"painted: Finishing a.mp4\u2026"});
     // The complete encode was published whole, and nothing else is left.
     QVERIFY2(entries(out.path()) == QStringList{"a_encoded.mp4"},
              qPrintable(entries(out.path()).join(' ') + " | " + child.lines.join(" | ")));
     QVERIFY(read_all(out.filePath("a_encoded.mp4")).startsWith("video from"));
+}
+
+void ClosingTest::closing_gives_up_on_a_dead_drive()
+{
+    // The output drive stopped answering during the flush (a network share
+    // gone): closing paints, waits its limit, says which file it gave up,
+    // and ends; the earlier output under that name is as it was.
+    QTemporaryDir in, out;
+    write_bytes(in.filePath("a.mp4"), 64);
+    write_text(out.filePath("a_encoded.mp4"), "an earlier encode");
+    FakeTools tools;
+    tools.add("ffprobe", probe_script(320, 180, 10.0));
+    HeldEncoder encoder(tools);
+    encoder.release();
+
+    Child child;
+    start_child(child, "dead drive", in.path(), out.path());
+    child.finish();
+    QCOMPARE(child.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.process.exitCode(), 1);
+    QCOMPARE(child.lines.filter("painted:"), QStringList{"painted: Finishing a.mp4\u2026"});
+    QVERIFY2(child.lines.contains("Closing: gave up waiting for a.mp4 to reach the drive; its earlier output, if any, "
+                                  "is unchanged, and every other file finished is kept"),
+             qPrintable(child.lines.join('\n')));
+    QCOMPARE(child.lines.filter("box:"), QStringList());
+    QCOMPARE(read_all(out.filePath("a_encoded.mp4")), QByteArray("an earlier encode"));
 }
 
 int main(int argc, char *argv[])

@@ -21,6 +21,10 @@ struct TimeLimits {
     // grace (a STOP may have started it just before the close), then kills
     // it. A finished file being moved into place is waited for beyond this.
     int shutdown_wait_ms = 2500;
+    // How long closing waits for a finished file to reach the drive (it
+    // keeps painting meanwhile): past this the drive is taken for dead, and
+    // the program ends without that file.
+    int publish_wait_ms = 5 * 60 * 1000;
     // A lock whose file has not been touched for this long is a dead
     // writer's, whatever machine wrote it: a machine that lost power on a
     // shared drive must not block that output for ever.

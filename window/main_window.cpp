@@ -18,6 +18,7 @@
 #include <QUrl>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QScopeGuard>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -107,6 +108,9 @@ EncoderApp::EncoderApp(QWidget *root)
     connect(&display_, &BatchDisplay::message_requested, this, &EncoderApp::show_message);
     connect(&display_, &BatchDisplay::overall_changed, this, &EncoderApp::set_overall);
     connect(&display_, &BatchDisplay::batch_ended, this, &EncoderApp::batch_ended);
+    // Named again if closing has to wait for this file to reach the drive.
+    connect(&display_, &BatchDisplay::file_started, this,
+            [this](int, int, const QString &name) { current_name_ = name; });
 }
 
 EncoderApp::~EncoderApp()
@@ -336,8 +340,10 @@ bool EncoderApp::shutdown()
 {
     if (check_->running())
         abort();
-    if (!worker_)
-        return true;
+    if (!worker_ || closing_)
+        return !worker_;
+    closing_ = true;
+    const auto closed = qScopeGuard([this] { closing_ = false; });
     state_.shutting_down = true;
     state_.abort_flag = true;
     const TimeLimits limits = state_.limits();
@@ -351,11 +357,29 @@ bool EncoderApp::shutdown()
         if (!state_.publishing && state_.publishes_ended == publishes_seen)
             return false;
         // A finished file is being flushed and renamed, which a slow USB
-        // stick can take seconds over: ending now would lose a complete
-        // encode. Once it is in place the worker gets its ordinary wait
-        // again for its last steps.
+        // stick can take seconds over (a dead network drive, for ever):
+        // ending now would lose a complete encode. The window says so and
+        // keeps painting meanwhile; nothing else of the batch is shown any
+        // more, and the user's clicks and keys wait. Once the file is in
+        // place the worker gets its ordinary wait again for its last steps.
         emit waiting_for_publish();
+        const bool painting = root_->isVisible();
+        if (painting) {
+            disconnect(&display_, nullptr, this, nullptr);
+            QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+            set_status(QStringLiteral("Finishing %1\u2026").arg(current_name_));
+        }
+        const QDeadlineTimer given_up(limits.publish_wait_ms);
         while (state_.publishing && !worker_->wait(QDeadlineTimer(limits.poll_slice_ms))) {
+            if (painting)
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            if (given_up.hasExpired()) {
+                std::printf("Closing: gave up waiting for %s to reach the drive; its earlier output, if any, is "
+                            "unchanged, and every other file finished is kept\n",
+                            qUtf8Printable(current_name_));
+                std::fflush(stdout);
+                return false;
+            }
         }
         publishes_seen = state_.publishes_ended;
         deadline = QDeadlineTimer(limits.shutdown_wait_ms);
@@ -453,6 +477,12 @@ MainWindow::MainWindow()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // A second close while the first waits for a file to reach the drive:
+    // the first one ends the program.
+    if (app_->closing()) {
+        event->ignore();
+        return;
+    }
     app_->end_for_good();
     QWidget::closeEvent(event);
 }

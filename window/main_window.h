@@ -41,6 +41,8 @@ public:
     // The same for a window that is going away: when the worker does not
     // end, the program ends at once rather than crash.
     void end_for_good();
+    // Whether a close is under way, waiting for a file to reach the drive.
+    bool closing() const { return closing_; }
 
     bool batch_running() const;
     // The encoder check that START runs before a batch is under way.
@@ -90,6 +92,8 @@ private:
     std::unique_ptr<TaskbarProgress> taskbar_;
     std::unique_ptr<DesktopNotice> notice_;
     EncoderCheck *check_; // START's check that ffmpeg runs
+    QString current_name_; // the file the batch is on
+    bool closing_ = false;  // shutdown() is waiting, with the window painting
 
     QPushButton *start_button_ = nullptr;
     QLabel *time_left_ = nullptr;
