@@ -39,6 +39,25 @@ struct FolderListing {
 };
 FolderListing list_folder(const Path &folder);
 
+// A folder and its subfolders: every entry that is not a folder, as a path
+// relative to folder ("Season 1/e01.mkv"); the folder's own entries first,
+// in listing order, then each subfolder's the same way, depth first,
+// subfolders by name. Never entered: hidden folders (".name"), folders
+// reached through a link or a junction, and skip (the output folder when it
+// lies inside). A subfolder that cannot be read is told in unreadable
+// ("Season 2: the folder cannot be read (Permission denied)") and the walk
+// goes on; error says why folder itself could not be listed.
+struct TreeListing {
+    QList<Path> names;
+    QStringList unreadable;
+    QString error;
+};
+TreeListing list_tree(const Path &folder, const Path &skip);
+
+// Where a source (relative to the input folder) is written, relative to the
+// output folder: the same subfolder, the output's name.
+Path relative_output(const Path &source);
+
 // The worker body: lists the input folder, encodes each supported file and
 // reports through display. Returns when the batch has ended.
 void process(BatchState &state, BatchDisplay &display);

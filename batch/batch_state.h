@@ -16,7 +16,7 @@
 namespace kestrova {
 
 // How a batch picks its work, beyond the folders (set by kestrova-cli; the
-// window keeps the defaults).
+// window sets only recursive, from its check box).
 struct BatchOptions {
     // Leave out a source whose output already exists with the source's own
     // modification time: an earlier run finished it.
@@ -25,6 +25,9 @@ struct BatchOptions {
     // shards, so that several programs share one folder.
     int shard = 1;
     int shards = 1;
+    // Take the input folder's subfolders too, each output in the same
+    // subfolder of the output folder.
+    bool recursive = false;
 };
 
 class BatchState

@@ -78,7 +78,7 @@ fs::path folded(const Path &name)
 
 OutputGuard::OutputGuard(const Path &input_folder, const QList<Path> &names, IgnoresCase ignores_case)
     : ask_(std::move(ignores_case))
-    , input_folder_(folder_key(input_folder))
+    , input_folder_(input_folder)
     , source_names_(names)
 {
 }
@@ -112,15 +112,30 @@ std::optional<QString> OutputGuard::claim(const Path &output_path)
 {
     const Key output = key(output_path);
     const QString name = output_path.file_name().text();
-    // Only an output written into the input folder can land on a source.
-    if (output.folder == input_folder_) {
-        if (!sources_) {
-            const bool fold = ignores_case(input_folder_);
-            sources_.emplace();
-            for (const Path &source : std::as_const(source_names_))
-                sources_->insert(fold ? folded(source) : source.native());
+    // Only an output written into a folder of sources can land on one.
+    if (!source_folders_) {
+        source_folders_.emplace();
+        std::map<fs::path, fs::path> keys; // a folder of the tree, once each
+        for (const Path &source : std::as_const(source_names_)) {
+            const fs::path subfolder = source.parent().native();
+            auto known = keys.find(subfolder);
+            if (known == keys.end()) {
+                const Path folder = subfolder.empty() ? input_folder_ : input_folder_ / Path(subfolder);
+                known = keys.emplace(subfolder, folder_key(folder)).first;
+            }
+            (*source_folders_)[known->second].append(source.file_name());
         }
-        if (sources_->count(output.name))
+    }
+    if (const auto folder = source_folders_->find(output.folder); folder != source_folders_->end()) {
+        auto names = sources_.find(output.folder);
+        if (names == sources_.end()) {
+            const bool fold = ignores_case(output.folder);
+            std::set<fs::path> compared;
+            for (const Path &source : std::as_const(folder->second))
+                compared.insert(fold ? folded(source) : source.native());
+            names = sources_.emplace(output.folder, std::move(compared)).first;
+        }
+        if (names->second.count(output.name))
             return QStringLiteral("would overwrite %1, which this batch also encodes").arg(name);
     }
     if (!outputs_[output.folder].insert(output.name).second)

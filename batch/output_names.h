@@ -48,9 +48,9 @@ public:
     // file; nothing when it cannot tell (the folder cannot be written to).
     using IgnoresCase = std::function<std::optional<bool>(const Path &folder)>;
 
-    // names: the batch's sources, all in input_folder. The drive is asked
-    // about output folders only, once each per batch, and only when a name
-    // is claimed there.
+    // names: the batch's sources, relative to input_folder (in it, or in
+    // its subfolders). The drive is asked about output folders only, once
+    // each per batch, and only when a name is claimed there.
     OutputGuard(const Path &input_folder, const QList<Path> &names, IgnoresCase ignores_case);
 
     // Why output_path must not be written, or nothing: the name is then
@@ -69,11 +69,13 @@ private:
     bool ignores_case(const std::filesystem::path &folder);
 
     IgnoresCase ask_;
-    std::filesystem::path input_folder_;
+    Path input_folder_;
     QList<Path> source_names_;
-    // The sources' names as the input folder's drive compares them, made on
-    // the first claim there.
-    std::optional<std::set<std::filesystem::path>> sources_;
+    // The sources' names by the folder they are in, made on the first claim;
+    // and, for each folder an output lands in, those names as its drive
+    // compares them, made on the first claim there.
+    std::optional<std::map<std::filesystem::path, QList<Path>>> source_folders_;
+    std::map<std::filesystem::path, std::set<std::filesystem::path>> sources_;
     // Names claimed, by folder: a batch of 10,000 files into one folder
     // keeps the folder's path once, not once a file.
     std::map<std::filesystem::path, std::set<std::filesystem::path>> outputs_;

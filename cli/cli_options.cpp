@@ -23,8 +23,8 @@ CliRequest parse_cli(const QStringList &args)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Re-encodes every video file of INPUT_FOLDER (not its subfolders) into an MP4 file in\n"
-                       "OUTPUT_FOLDER that plays on televisions and computers, as the Kestrova window does."));
+        QStringLiteral("Re-encodes every video file of INPUT_FOLDER (with -r, of its subfolders too) into an MP4\n"
+                       "file in OUTPUT_FOLDER that plays on televisions and computers, as the Kestrova window does."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption max({QStringLiteral("m"), QStringLiteral("max")},
                                  QStringLiteral("The most lines the shorter side keeps: 1080 (the default) or 720."),
@@ -36,13 +36,16 @@ CliRequest parse_cli(const QStringList &args)
                                    QStringLiteral("Take only the sources whose names fall to shard K of N, so that N "
                                                   "machines or processes share one folder."),
                                    QStringLiteral("K/N"));
+    const QCommandLineOption recursive({QStringLiteral("r"), QStringLiteral("recursive")},
+                                       QStringLiteral("Take the subfolders too (not hidden ones, nor links to "
+                                                      "folders), each output in the same subfolder of OUTPUT_FOLDER."));
     const QCommandLineOption json(QStringLiteral("json"),
                                   QStringLiteral("Write one JSON object a line, for schedulers and dashboards."));
     const QCommandLineOption quiet({QStringLiteral("q"), QStringLiteral("quiet")},
                                    QStringLiteral("Say nothing while the batch runs: only its summary."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
     const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version."));
-    parser.addOptions({max, skip_done, shard, json, quiet, help, version});
+    parser.addOptions({max, recursive, skip_done, shard, json, quiet, help, version});
     parser.addPositionalArgument(QStringLiteral("INPUT_FOLDER"), QStringLiteral("The folder of videos to encode."));
     parser.addPositionalArgument(QStringLiteral("OUTPUT_FOLDER"),
                                  QStringLiteral("Where the MP4 files go (made if missing)."));
@@ -85,6 +88,7 @@ stop it too, and it ends by the signal, as a shell expects).
         options.shards = parsed->second;
     }
     options.skip_done = parser.isSet(skip_done);
+    options.recursive = parser.isSet(recursive);
     options.json = parser.isSet(json);
     options.quiet = parser.isSet(quiet);
     return {options, QString(), exit_all_encoded};

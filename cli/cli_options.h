@@ -25,6 +25,7 @@ struct CliOptions {
     bool skip_done = false;
     int shard = 1;
     int shards = 1;
+    bool recursive = false;
     bool json = false;
     bool quiet = false;
 };

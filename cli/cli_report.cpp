@@ -206,7 +206,8 @@ void CliReport::batch_started(int files)
                           {QStringLiteral("output"), options_.output},
                           {QStringLiteral("max"), options_.max_resolution},
                           {QStringLiteral("files"), files},
-                          {QStringLiteral("skip_done"), options_.skip_done}};
+                          {QStringLiteral("skip_done"), options_.skip_done},
+                          {QStringLiteral("recursive"), options_.recursive}};
         if (options_.shards > 1)
             start.insert(QStringLiteral("shard"), QStringLiteral("%1/%2").arg(options_.shard).arg(options_.shards));
         json(start);

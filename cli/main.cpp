@@ -212,7 +212,7 @@ int main(int argc, char *argv[])
     state.set_input_folder(input);
     state.set_output_folder(output);
     state.set_resolution_choice(QString::number(options.max_resolution));
-    state.set_options({options.skip_done, options.shard, options.shards});
+    state.set_options({options.skip_done, options.shard, options.shards, options.recursive});
     BatchDisplay display;
     const bool terminal = standard_output_is_a_terminal();
     CliReport report(options, display, stdout, terminal);

@@ -9,6 +9,7 @@
 #include "batch/output_names.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -138,6 +139,7 @@ const QStringList window_controls = {
     "label: Simple video re-encoder for TV/Computer playback",
     "label: Select folders to begin",
     "push button: Select Input Folder (Videos to Encode)",
+    "check box: Include subfolders",
     "push button: Select Output Folder (Where to Save)",
     "label: Maximum Resolution:",
     "combo box: 1080",
@@ -154,9 +156,10 @@ const QStringList window_controls = {
 
 // Where the changing labels sit in the window.
 const QList<int> status_line{2};
-const QList<int> file_percent{9};
-const QList<int> total_percent{12};
-const QList<int> time_left{13};
+const QList<int> file_percent{10};
+const QList<int> total_percent{13};
+const QList<int> time_left{14};
+const int subfolders_check = 4;
 
 } // namespace
 
@@ -187,6 +190,20 @@ void AccessibilityTest::window_reads_as_it_shows()
     QCOMPARE(windows.size(), 1);
     QCOMPARE(windows[0]["name"].toString(), QString("Kestrova"));
     QCOMPARE(controls(windows[0].toObject()), window_controls);
+    // The check box is heard with its state: off at start; ticked, the
+    // reader is told so, and reads it so.
+    const auto check_box = [&reader] {
+        return reader.tree()[0].toObject()["children"].toArray()[subfolders_check].toObject();
+    };
+    QCOMPARE(check_box()["checked"], QJsonValue(false));
+    QVERIFY(reader.wait_until_listening(w.app));
+    w.find<QCheckBox>("subfolders_check")->click();
+    QVERIFY(QTest::qWaitFor([&] { return !reader.find("checked").isEmpty(); }, 60000));
+    const QJsonObject heard = reader.find("checked").last();
+    QCOMPARE(heard["path"].toArray(), QJsonArray({subfolders_check}));
+    QCOMPARE(heard["checked"], QJsonValue(true));
+    QCOMPARE(check_box()["checked"], QJsonValue(true));
+    QVERIFY(w.app->state().options().recursive);
 }
 
 namespace {

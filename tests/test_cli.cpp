@@ -12,6 +12,8 @@
 
 #include <QSet>
 #include <QDir>
+#include <QScopeGuard>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -24,7 +26,9 @@
 #include <csignal>
 #include <filesystem>
 #include <cstdio>
+#include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 using namespace kestrova;
 namespace fs = std::filesystem;
@@ -89,6 +93,7 @@ private slots:
     void a_broken_ffmpeg_is_not_found();
     void a_closed_pipe_stops_the_batch();
     void three_shards_share_one_folder();
+    void a_tree_is_mirrored();
 };
 
 void CliTest::usage_errors_data()
@@ -597,6 +602,67 @@ void CliTest::three_shards_share_one_folder()
     QCOMPARE(entries(out.path()).size(), 9);
     for (const QString &name : entries(out.path()))
         QVERIFY2(playable(out.filePath(name)), qPrintable(name));
+}
+
+void CliTest::a_tree_is_mirrored()
+{
+    // A library as users have them: same-named episodes in two seasons, a
+    // deeper folder, a hidden folder, a link to a folder and a link loop, a
+    // folder that cannot be read, and the output folder inside the input.
+    // Run as a user without root's right to read any folder (as nobody when
+    // the tests run as root).
+    QTemporaryDir top;
+    const QString in = top.filePath("library");
+    const QString out = in + "/converted";
+    for (const QString &folder : {QString("Season 1"), QString("Season 2/Extras"), QString(".hidden"),
+                                  QString("locked"), QString("loop"), QString("converted")})
+        QVERIFY(QDir().mkpath(in + "/" + folder));
+    for (const QString &clip : {QString("top.mp4"), QString("Season 1/e01.mkv"), QString("Season 2/e01.mkv"),
+                                QString("Season 2/Extras/deep.mp4"), QString(".hidden/secret.mp4"),
+                                QString("locked/unseen.mp4")})
+        tiny_clip(in + "/" + clip);
+    QVERIFY(QFile::link(in + "/Season 1", in + "/linked"));
+    QVERIFY(QFile::link("..", in + "/loop/back"));
+    // Everyone may go everywhere, except into "locked".
+    for (QDirIterator it(top.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QString path = it.next();
+        if (!QFileInfo(path).isSymLink())
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), QFileInfo(path).isDir() ? 0777 : 0666) == 0);
+    }
+    QVERIFY(::chmod(QFile::encodeName(top.path()).constData(), 0777) == 0);
+    QVERIFY(::chmod(QFile::encodeName(in + "/locked").constData(), 0) == 0);
+    const auto unlock = qScopeGuard([&] { ::chmod(QFile::encodeName(in + "/locked").constData(), 0700); });
+
+    QProcess program;
+    program.setStandardInputFile(QProcess::nullDevice());
+    QStringList args{"--recursive", in, out};
+    if (::geteuid() == 0)
+        program.start("setpriv", QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", KESTROVA_CLI} + args);
+    else
+        program.start(KESTROVA_CLI, args);
+    QVERIFY(program.waitForFinished(-1));
+    const QString said = QString::fromUtf8(program.readAllStandardOutput());
+    QCOMPARE(program.exitCode(), int(exit_all_encoded));
+
+    // Top level first, then each subfolder, depth first, by relative path.
+    QStringList encoded = said.split('\n').filter(QRegularExpression("^Encoded "));
+    QCOMPARE(encoded, QStringList({"Encoded 1/4: top.mp4", "Encoded 2/4: Season 1/e01.mkv",
+                                   "Encoded 3/4: Season 2/e01.mkv", "Encoded 4/4: Season 2/Extras/deep.mp4"}));
+    QVERIFY2(said.contains("Failures and warnings:\n  locked: the folder cannot be read (Permission denied)\n"),
+             qPrintable(said));
+    QStringList made;
+    for (QDirIterator it(out, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+         it.hasNext();)
+        made << QDir(out).relativeFilePath(it.next());
+    made.sort();
+    QCOMPARE(made, QStringList({"Season 1", "Season 1/e01_encoded.mp4", "Season 2", "Season 2/Extras",
+                                "Season 2/Extras/deep_encoded.mp4", "Season 2/e01_encoded.mp4", "top_encoded.mp4"}));
+    for (const QString &name : made) {
+        if (name.endsWith(".mp4"))
+            QVERIFY2(playable(out + "/" + name), qPrintable(name));
+    }
 }
 
 QTEST_GUILESS_MAIN(CliTest)

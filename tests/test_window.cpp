@@ -7,6 +7,7 @@
 #include "batch/file_progress.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -44,6 +45,7 @@ private slots:
     void batches_that_encode_nothing_data();
     void batches_that_encode_nothing();
     void whole_batch_through_the_window();
+    void include_subfolders_mirrors_the_tree();
     void mixed_folder_names_every_failure();
     void two_windows_never_share_an_output();
     void start_during_a_batch_starts_nothing();
@@ -132,12 +134,12 @@ void WindowTest::works_from_the_keyboard()
     QVERIFY(QTest::qWaitForWindowActive(w.root.get()));
     w.find<QWidget>("input_button")->setFocus();
     QStringList chain{QApplication::focusWidget()->objectName()};
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         chain << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(chain, QStringList({"input_button", "output_button", "resolution_list", "start_button", "stop_button",
-                                 "input_button"}));
+    QCOMPARE(chain, QStringList({"input_button", "subfolders_check", "output_button", "resolution_list",
+                                 "start_button", "stop_button", "input_button"}));
 
     // Space presses the focused button; arrows move through the list.
     ModalAnswerer answerer;
@@ -366,6 +368,37 @@ void WindowTest::whole_batch_through_the_window()
              QStringList({"Two Words_encoded.mp4", "one_encoded.mp4", "three_encoded.mp4"}));
     const QJsonObject video = first_stream(probe_json(out.filePath("three_encoded.mp4")), "video");
     QCOMPARE(video.value("height").toInt(), 720);
+}
+
+void WindowTest::include_subfolders_mirrors_the_tree()
+{
+    // Two episodes of one name in two seasons, and a file at the top; the
+    // box ticked, then unticked for a second batch that takes the top only.
+    QTemporaryDir in, out;
+    QVERIFY(QDir().mkpath(in.filePath("Season 1")) && QDir().mkpath(in.filePath("Season 2")));
+    for (const char *name : {"top.mp4", "Season 1/e01.mp4", "Season 2/e01.mp4"})
+        QVERIFY(QFile::copy(clip("small.mp4"), in.filePath(name)));
+    Window w;
+    w.set_folders(in.path(), out.path());
+    auto *subfolders = w.find<QCheckBox>("subfolders_check");
+    QVERIFY(!subfolders->isChecked());
+    subfolders->click();
+    QStringList statuses;
+    connect(&w.app->display(), &BatchDisplay::status_changed, w.root.get(),
+            [&] { statuses << w.text("status_label"); });
+    ModalAnswerer answerer;
+    w.click("start_button");
+    QVERIFY(answerer.wait_for_boxes(1, 120000));
+    QCOMPARE(statuses, QStringList({"Encoding 1/3: top.mp4", "Encoding 2/3: Season 1/e01.mp4",
+                                    "Encoding 3/3: Season 2/e01.mp4", "Complete! 3 videos encoded."}));
+    for (const char *made : {"top_encoded.mp4", "Season 1/e01_encoded.mp4", "Season 2/e01_encoded.mp4"})
+        QCOMPARE(video_size(out.filePath(made)), QSize(320, 180));
+
+    QTRY_VERIFY(!w.app->batch_running());
+    subfolders->click();
+    w.click("start_button");
+    QVERIFY(answerer.wait_for_boxes(2, 120000));
+    QCOMPARE(answerer.boxes()[1].text.section("\n\n", 1, 1), QString("Successfully encoded: 1\nFailed: 0"));
 }
 
 void WindowTest::mixed_folder_names_every_failure()

@@ -92,6 +92,17 @@ std::optional<QString> flush_open_file(int descriptor, const Path &path)
 }
 #endif
 
+bool is_link(const Path &path)
+{
+#ifdef Q_OS_WIN
+    const DWORD attributes = GetFileAttributesW(path.native().c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+#else
+    struct stat status {};
+    return ::lstat(path.native().c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+#endif
+}
+
 bool refresh_time(const Path &file)
 {
 #ifdef Q_OS_WIN

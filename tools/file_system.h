@@ -26,6 +26,10 @@ std::optional<QString> flush_file(const Path &file);
 std::optional<QString> flush_open_file(int descriptor, const Path &path);
 #endif
 
+// Whether path is a symbolic link, or on Windows any reparse point (a
+// junction too): a folder reached so may lead out of a tree, or round it.
+bool is_link(const Path &path);
+
 // Sets a file's modification time to now, never through a link: what a
 // lock's owner does to show it is alive. False when it could not.
 bool refresh_time(const Path &file);

@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QCloseEvent>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -159,7 +160,18 @@ void EncoderApp::build_window()
     auto *input_button = colour_button(QStringLiteral("Select Input Folder (Videos to Encode)"), font(10, true),
                                        QStringLiteral("#4CAF50"), 35, 2);
     connect(input_button, &QPushButton::clicked, this, &EncoderApp::select_input);
-    add(input_button, "input_button", 5, 5);
+    add(input_button, "input_button", 5, 0);
+
+    // Off at start: the window takes the input folder's own files, as it
+    // always has, until asked for the whole tree. Read when a batch starts.
+    auto *subfolders = new QCheckBox(QStringLiteral("Include subfolders"));
+    subfolders->setFont(font(9));
+    connect(subfolders, &QCheckBox::toggled, this, [this](bool on) {
+        BatchOptions options = state_.options();
+        options.recursive = on;
+        state_.set_options(options);
+    });
+    add(subfolders, "subfolders_check", 2, 5);
 
     auto *output_button = colour_button(QStringLiteral("Select Output Folder (Where to Save)"), font(10, true),
                                         QStringLiteral("#2196F3"), 35, 2);

@@ -5,7 +5,8 @@ screen reader such as Orca does, and prints what it reads as JSON lines.
     read_window.py APP_NAME
 
 It prints {"ready": ...} once the application is on the bus, then one line
-per change a screen reader would hear (a name or a value changing), and
+per change a screen reader would hear (a name or a value changing, a box
+ticked), and
 answers each "dump" line on its standard input with {"tree": [...]}: every
 window of the application, each object with its role, name, value and
 children. It ends when its standard input closes.
@@ -45,6 +46,8 @@ def describe(acc, depth=0):
     value = value_of(acc)
     if value is not None:
         node["value"] = value
+    if acc.getRole() == pyatspi.ROLE_CHECK_BOX:
+        node["checked"] = acc.getState().contains(pyatspi.STATE_CHECKED)
     if depth < 12:
         node["children"] = [describe(acc.getChildAtIndex(i), depth + 1) for i in range(acc.childCount)]
     return node
@@ -89,6 +92,16 @@ def on_value(event):
         pass
 
 
+def on_checked(event):
+    # A screen reader says "checked" or "not checked" as a box is ticked.
+    try:
+        if from_our_app(event.source):
+            say({"event": "checked", "path": path_of(event.source), "role": event.source.getRoleName(),
+                 "checked": bool(event.detail1)})
+    except GLib.Error:
+        pass
+
+
 def on_stdin(channel, condition):
     line = channel.readline()
     if not line:
@@ -109,6 +122,7 @@ def wait_for_app():
 
 pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
 pyatspi.Registry.registerEventListener(on_value, "object:property-change:accessible-value")
+pyatspi.Registry.registerEventListener(on_checked, "object:state-changed:checked")
 GLib.io_add_watch(GLib.IOChannel.unix_new(sys.stdin.fileno()), GLib.IO_IN | GLib.IO_HUP, on_stdin)
 GLib.timeout_add(50, wait_for_app)
 pyatspi.Registry.start()
