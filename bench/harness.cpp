@@ -151,6 +151,13 @@ int main(int argc, char *argv[])
     encoder.state().set_input_folder(args[1]);
     encoder.state().set_output_folder(args[2]);
     encoder.state().set_resolution_choice(args.value(3, QStringLiteral("1080")));
+    // KESTROVA_BENCH_TREE=1: the input is a tree, taken with its subfolders
+    // as the window's "Include subfolders" box takes it.
+    if (qEnvironmentVariableIntValue("KESTROVA_BENCH_TREE") == 1) {
+        BatchOptions options = encoder.state().options();
+        options.recursive = true;
+        encoder.state().set_options(options);
+    }
 
     // The closing box is answered as it comes, and the run ends with it;
     // the harness adds no wake-ups of its own during the batch.
