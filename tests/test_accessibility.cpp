@@ -190,19 +190,16 @@ void AccessibilityTest::window_reads_as_it_shows()
     QCOMPARE(windows.size(), 1);
     QCOMPARE(windows[0]["name"].toString(), QString("Kestrova"));
     QCOMPARE(controls(windows[0].toObject()), window_controls);
-    // The check box is heard with its state: off at start; ticked, the
-    // reader is told so, and reads it so.
-    const auto check_box = [&reader] {
-        return reader.tree()[0].toObject()["children"].toArray()[subfolders_check].toObject();
+    // The check box is heard with its state: off at start, and on once
+    // ticked. The reader keeps what it read, and learns of the change only
+    // by the event a screen reader hears: reading it ticked is hearing it.
+    const auto ticked = [&reader]() -> QJsonValue {
+        return reader.tree()[0].toObject()["children"].toArray()[subfolders_check].toObject()["checked"];
     };
-    QCOMPARE(check_box()["checked"], QJsonValue(false));
+    QCOMPARE(ticked(), QJsonValue(false));
     QVERIFY(reader.wait_until_listening(w.app));
     w.find<QCheckBox>("subfolders_check")->click();
-    QVERIFY(QTest::qWaitFor([&] { return !reader.find("checked").isEmpty(); }, 60000));
-    const QJsonObject heard = reader.find("checked").last();
-    QCOMPARE(heard["path"].toArray(), QJsonArray({subfolders_check}));
-    QCOMPARE(heard["checked"], QJsonValue(true));
-    QCOMPARE(check_box()["checked"], QJsonValue(true));
+    QVERIFY(QTest::qWaitFor([&] { return ticked() == QJsonValue(true); }, 60000));
     QVERIFY(w.app->state().options().recursive);
 }
 

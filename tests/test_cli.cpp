@@ -609,8 +609,6 @@ void CliTest::a_tree_is_mirrored()
     // A library as users have them: same-named episodes in two seasons, a
     // deeper folder, a hidden folder, a link to a folder and a link loop, a
     // folder that cannot be read, and the output folder inside the input.
-    // Run as a user without root's right to read any folder (as nobody when
-    // the tests run as root).
     QTemporaryDir top;
     const QString in = top.filePath("library");
     const QString out = in + "/converted";
@@ -623,25 +621,20 @@ void CliTest::a_tree_is_mirrored()
         tiny_clip(in + "/" + clip);
     QVERIFY(QFile::link(in + "/Season 1", in + "/linked"));
     QVERIFY(QFile::link("..", in + "/loop/back"));
-    // Everyone may go everywhere, except into "locked".
-    for (QDirIterator it(top.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                         QDirIterator::Subdirectories);
-         it.hasNext();) {
-        const QString path = it.next();
-        if (!QFileInfo(path).isSymLink())
-            QVERIFY(::chmod(QFile::encodeName(path).constData(), QFileInfo(path).isDir() ? 0777 : 0666) == 0);
-    }
-    QVERIFY(::chmod(QFile::encodeName(top.path()).constData(), 0777) == 0);
     QVERIFY(::chmod(QFile::encodeName(in + "/locked").constData(), 0) == 0);
     const auto unlock = qScopeGuard([&] { ::chmod(QFile::encodeName(in + "/locked").constData(), 0700); });
 
     QProcess program;
     program.setStandardInputFile(QProcess::nullDevice());
     QStringList args{"--recursive", in, out};
-    if (::geteuid() == 0)
-        program.start("setpriv", QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", KESTROVA_CLI} + args);
-    else
+    // Root reads any folder: as root, without the rights that let it.
+    if (::geteuid() == 0) {
+        program.start("setpriv", QStringList{"--bounding-set", "-dac_override,-dac_read_search", "--inh-caps",
+                                             "-dac_override,-dac_read_search", KESTROVA_CLI}
+                                     + args);
+    } else {
         program.start(KESTROVA_CLI, args);
+    }
     QVERIFY(program.waitForFinished(-1));
     const QString said = QString::fromUtf8(program.readAllStandardOutput());
     QCOMPARE(program.exitCode(), int(exit_all_encoded));

@@ -120,9 +120,12 @@ def wait_for_app():
     return False
 
 
+# The program's bridge learns of these in this order and sends only what
+# someone listens for: a test that has heard a name change knows the
+# state changes are being sent too.
+pyatspi.Registry.registerEventListener(on_checked, "object:state-changed:checked")
 pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
 pyatspi.Registry.registerEventListener(on_value, "object:property-change:accessible-value")
-pyatspi.Registry.registerEventListener(on_checked, "object:state-changed:checked")
 GLib.io_add_watch(GLib.IOChannel.unix_new(sys.stdin.fileno()), GLib.IO_IN | GLib.IO_HUP, on_stdin)
 GLib.timeout_add(50, wait_for_app)
 pyatspi.Registry.start()
