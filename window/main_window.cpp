@@ -380,6 +380,10 @@ bool EncoderApp::shutdown()
             disconnect(&display_, nullptr, this, nullptr);
             QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
             set_status(QStringLiteral("Finishing %1\u2026").arg(current_name_));
+            // Painted now, not at a later turn of the loop below: the wait
+            // may be over before the window would otherwise have repainted,
+            // and the user must see what closing waited for.
+            status_label_->repaint();
         }
         const QDeadlineTimer given_up(limits.publish_wait_ms);
         while (state_.publishing && !worker_->wait(QDeadlineTimer(limits.poll_slice_ms))) {
