@@ -22,11 +22,14 @@ namespace kestrova {
 // bytes, so an output keeps a source name that is not valid UTF-8.
 Path output_name(const Path &name);
 
-// The hidden name an output is written under until it is complete: in the
-// output's own folder, so the final move is one rename on one file system,
-// and ending in ".part", so no batch takes it for a video. A name that would
-// pass the drive's limit (with room for the lock's ending) becomes a hash of
-// the output's name, the same on every run so a later batch finds it.
+// The hidden name that stands for an output while it is being written,
+// ending in ".part", so no batch takes it for a video. The file itself is
+// written under this name inside the batch's private folder (in the
+// output's own folder, so the final move is one rename on one file system);
+// beside the output the name is that of the output's lock (see below) and
+// of what earlier versions, which wrote there, may have left. A name that
+// would pass the drive's limit (with room for the lock's ending) becomes a
+// hash of the output's name, the same on every run so a later batch finds it.
 Path temporary_output(const Path &output);
 
 // The lock a program holds while it owns an output's temporary file (or its

@@ -110,7 +110,6 @@ private slots:
     void planted_links_are_never_followed();
     void locks_of_other_machines_data();
     void locks_of_other_machines();
-    void a_live_writer_keeps_its_lock_fresh();
     void skip_done_takes_only_whole_outputs_of_the_source_data();
     void skip_done_takes_only_whole_outputs_of_the_source();
 };
@@ -159,7 +158,10 @@ void DrivesTest::names_the_drive_takes_for_one_file_clash()
 void DrivesTest::two_programs_never_take_each_others_output()
 {
     // Two batches, as two windows would run them, with sources of one name
-    // and one output folder.
+    // and one output folder. The first's encode outlasts the stale age: its
+    // heartbeat keeps its locks young, so the second never takes them for a
+    // dead writer's. The test ages the locks as time would and waits for the
+    // heartbeat (due at every turn here) to renew them.
     QTemporaryDir in_a, in_b, out;
     write_bytes(in_a.filePath("clip.mp4"), 64, 1);
     write_bytes(in_b.filePath("clip.mp4"), 64, 2);
@@ -168,11 +170,25 @@ void DrivesTest::two_programs_never_take_each_others_output()
     HeldEncoder encoder(tools);
 
     Batch first(in_a.path(), out.path());
+    set_limit(first.state, &TimeLimits::lock_heartbeat_ms, 0);
     std::thread first_worker([&] { first.run(); });
     QVERIFY(encoder.wait_until_started());
-    const QString temporary = work_folder(out.path()) + "/.clip_encoded.mp4.part";
+    const QString work = work_folder(out.path());
+    const QString temporary = work + "/.clip_encoded.mp4.part";
     const QByteArray first_work = read_all(temporary);
     QVERIFY(!first_work.isEmpty());
+    const QStringList locks = {out.filePath(".clip_encoded.mp4.part.lock"), work + ".lock"};
+    const auto two_days_ago = fs::file_time_type::clock::now() - std::chrono::hours(48);
+    for (const QString &lock : locks)
+        fs::last_write_time(QFile::encodeName(lock).toStdString(), two_days_ago);
+    const auto renewed = [&] {
+        for (const QString &lock : locks) {
+            if (fs::last_write_time(QFile::encodeName(lock).toStdString()) <= two_days_ago)
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(QTest::qWaitFor(renewed, 120000));
 
     // The second finds the output taken, and touches neither the first's
     // work in progress nor its lock.
@@ -183,6 +199,7 @@ void DrivesTest::two_programs_never_take_each_others_output()
              QStringList{"clip.mp4: another Kestrova (on host " + QSysInfo::machineHostName()
                          + ") is writing clip_encoded.mp4"});
     QCOMPARE(encoder.pids().size(), 1);
+    QVERIFY(QFileInfo(work).isDir());
     QCOMPARE(read_all(temporary), first_work);
 
     encoder.release();
@@ -493,48 +510,6 @@ void DrivesTest::locks_of_other_machines()
         QCOMPARE(read_all(work + "/.clip_encoded.mp4.part"), QByteArray("half of nas-2's encode"));
         QCOMPARE(read_all(output_lock), other);
     }
-}
-
-void DrivesTest::a_live_writer_keeps_its_lock_fresh()
-{
-    // A writer on this machine whose encode outlasts the stale age: its
-    // heartbeat keeps its locks young, so a second program never takes
-    // them for a dead writer's. The test ages the locks as time would and
-    // waits for the heartbeat (due at every turn here) to renew them.
-    QTemporaryDir in_a, in_b, out;
-    write_bytes(in_a.filePath("clip.mp4"), 64, 1);
-    write_bytes(in_b.filePath("clip.mp4"), 64, 2);
-    FakeTools tools;
-    tools.add("ffprobe", probe_script(320, 180, 10.0));
-    HeldEncoder encoder(tools);
-    Batch first(in_a.path(), out.path());
-    set_limit(first.state, &TimeLimits::lock_heartbeat_ms, 0);
-    std::thread first_worker([&] { first.run(); });
-    QVERIFY(encoder.wait_until_started());
-    const QString work = work_folder(out.path());
-    const QStringList locks = {out.filePath(".clip_encoded.mp4.part.lock"), work + ".lock"};
-    const auto two_days_ago = fs::file_time_type::clock::now() - std::chrono::hours(48);
-    for (const QString &lock : locks)
-        fs::last_write_time(QFile::encodeName(lock).toStdString(), two_days_ago);
-    const auto renewed = [&] {
-        for (const QString &lock : locks) {
-            if (fs::last_write_time(QFile::encodeName(lock).toStdString()) <= two_days_ago)
-                return false;
-        }
-        return true;
-    };
-    QVERIFY(QTest::qWaitFor(renewed, 120000));
-
-    Batch second(in_b.path(), out.path());
-    second.run();
-    QCOMPARE(second.counts().failed, 1);
-    QCOMPARE(second.details(), QStringList{"clip.mp4: another Kestrova (on host " + QSysInfo::machineHostName()
-                                           + ") is writing clip_encoded.mp4"});
-    QVERIFY(QFileInfo(work).isDir());
-    encoder.release();
-    first_worker.join();
-    QCOMPARE(first.counts().successful, 1);
-    QCOMPARE(entries(out.path()), QStringList{"clip_encoded.mp4"});
 }
 
 void DrivesTest::skip_done_takes_only_whole_outputs_of_the_source_data()

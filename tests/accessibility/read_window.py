@@ -5,11 +5,10 @@ screen reader such as Orca does, and prints what it reads as JSON lines.
     read_window.py APP_NAME
 
 It prints {"ready": ...} once the application is on the bus, then one line
-per change a screen reader would hear (a name or a value changing, a box
-ticked), and
+per change a screen reader would hear (a name or a value changing), and
 answers each "dump" line on its standard input with {"tree": [...]}: every
-window of the application, each object with its role, name, value and
-children. It ends when its standard input closes.
+window of the application, each object with its role, name, value (for
+a check box, whether it is ticked) and children. It ends when its standard input closes.
 """
 import json
 import sys
@@ -92,16 +91,6 @@ def on_value(event):
         pass
 
 
-def on_checked(event):
-    # A screen reader says "checked" or "not checked" as a box is ticked.
-    try:
-        if from_our_app(event.source):
-            say({"event": "checked", "path": path_of(event.source), "role": event.source.getRoleName(),
-                 "checked": bool(event.detail1)})
-    except GLib.Error:
-        pass
-
-
 def on_stdin(channel, condition):
     line = channel.readline()
     if not line:
@@ -120,10 +109,6 @@ def wait_for_app():
     return False
 
 
-# The program's bridge learns of these in this order and sends only what
-# someone listens for: a test that has heard a name change knows the
-# state changes are being sent too.
-pyatspi.Registry.registerEventListener(on_checked, "object:state-changed:checked")
 pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
 pyatspi.Registry.registerEventListener(on_value, "object:property-change:accessible-value")
 GLib.io_add_watch(GLib.IOChannel.unix_new(sys.stdin.fileno()), GLib.IO_IN | GLib.IO_HUP, on_stdin)
