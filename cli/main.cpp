@@ -269,6 +269,12 @@ int main(int argc, char *argv[])
     }
 #ifdef Q_OS_WIN
     finished = true;
+    // Everything is done: the report written, every child ended, every
+    // temporary file and lock gone. Leave without the runtime's and the
+    // libraries' teardown, which under Wine now and then never returned
+    // (the program then hung after its last line); nothing is left for it.
+    std::fflush(nullptr);
+    TerminateProcess(GetCurrentProcess(), UINT(result));
 #else
     end_by_the_stop_signal();
     if (report.closed())
