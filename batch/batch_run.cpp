@@ -6,11 +6,15 @@
 #include "file_progress.h"
 #include "output_names.h"
 #include "time_left.h"
+#include "watch_list.h"
 #include "work_folders.h"
 
 #include "tools/file_system.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileSystemWatcher>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -28,7 +32,8 @@ namespace fs = std::filesystem;
 // With the outputs written beside the sources, a second run lists the first
 // run's outputs too: "clip_encoded.mp4" beside "clip.mkv" is not a video of
 // the user's but this program's own output of it, and is left out.
-QList<Path> without_own_outputs(const QList<Path> &names, const Path &input_folder, const Path &output_folder)
+QList<Path> without_own_outputs(const QList<Path> &names, const Path &input_folder, const Path &output_folder,
+                                bool quiet = false)
 {
     if (folder_key(input_folder) != folder_key(output_folder))
         return names;
@@ -37,6 +42,8 @@ QList<Path> without_own_outputs(const QList<Path> &names, const Path &input_fold
         outputs.insert(relative_output(name).native());
     QList<Path> sources;
     for (const Path &name : names) {
+        if (outputs.count(name.native()) && quiet)
+            continue;
         if (outputs.count(name.native()))
             write_line(QStringLiteral("Not encoding %1: it is the output of another file of this folder")
                            .arg((input_folder / name).text()));
@@ -192,8 +199,12 @@ struct Sources {
     QStringList unreadable;
 };
 
+// again: a watch's later look, which says nothing itself: a folder that
+// cannot be read then (a network share gone for a while) is looked at again
+// at the next poll, and the watch tells of unreadable subfolders only when
+// they change.
 std::optional<Sources> list_sources(const Path &input_folder, const Path &output_folder, const BatchOptions &options,
-                                    BatchDisplay &display)
+                                    BatchDisplay &display, bool again = false, QString *why = nullptr)
 {
     Sources sources;
     QList<Path> entries;
@@ -203,12 +214,19 @@ std::optional<Sources> list_sources(const Path &input_folder, const Path &output
         entries = std::move(tree.names);
         error = tree.error;
         sources.unreadable = std::move(tree.unreadable);
-        for (const QString &line : std::as_const(sources.unreadable))
-            write_line(QStringLiteral("Not listed: %1").arg(line));
+        for (const QString &line : std::as_const(sources.unreadable)) {
+            if (!again)
+                write_line(QStringLiteral("Not listed: %1").arg(line));
+        }
     } else {
         FolderListing listing = list_folder(input_folder);
         entries = std::move(listing.names);
         error = listing.error;
+    }
+    if (!error.isEmpty() && again) {
+        if (why)
+            *why = error;
+        return std::nullopt;
     }
     if (!error.isEmpty()) {
         write_line(QStringLiteral("Cannot list the input folder %1: %2").arg(input_folder.text(), error),
@@ -227,7 +245,7 @@ std::optional<Sources> list_sources(const Path &input_folder, const Path &output
         if (is_supported(name.file_name().text()))
             names.append(name);
     }
-    names = without_own_outputs(names, input_folder, output_folder);
+    names = without_own_outputs(names, input_folder, output_folder, again);
     if (options.shards > 1) {
         for (const Path &name : std::as_const(names)) {
             if (in_shard(name, options.shard, options.shards))
@@ -274,7 +292,8 @@ struct BatchRun {
     const Path input_folder;
     const TimeLimits limits;
     const BatchOptions options;
-    const int total;
+    // The files taken so far (a watch takes more as they come).
+    int total;
     OutputGuard guard;
     const StopRequests stop;
     ToolFeatures features;
@@ -285,6 +304,9 @@ struct BatchRun {
     int shown_percent = -1;
     QString shown_time_left;
     Tally tally;
+    // The number of the first file of this look (a watch's time-left
+    // estimate covers the files of one look, not the idle hours between).
+    int first_of_look = 0;
 
     qint64 now_ms() const { return clock ? clock() : steady.elapsed(); }
 
@@ -303,7 +325,7 @@ struct BatchRun {
     }
 
     // One file, from its status line to its place in the counts.
-    void run_file(int i, const Path &name)
+    BatchDisplay::FileResult run_file(int i, const Path &name)
     {
         // The output folder and the maximum may change between files; a file
         // once begun keeps what it began with.
@@ -316,7 +338,7 @@ struct BatchRun {
 
         // Counted in the estimate from its start, also when it fails before
         // its probe could weigh it.
-        time_left.file_started(i - 1, 0, now_ms());
+        time_left.file_started(i - 1 - first_of_look, 0, now_ms());
         FileOutcome outcome;
         bool done_before = false;
         if (const std::optional<QString> clash = guard.claim(job.output)) {
@@ -360,6 +382,7 @@ struct BatchRun {
         emit display.total_progress_changed(i, percent_text(double(i) / total * 100));
         time_left.file_finished();
         report_overall(i, 0);
+        return result;
     }
 
     // The status line and the closing box: stopped, or complete.
@@ -408,6 +431,235 @@ void no_videos(BatchDisplay &display)
                                    QString());
 }
 
+// The system's word that a watched folder changed, where it gives one (not
+// on most network drives: the polls are what a watch relies on). Lives on
+// the worker, which runs its events only while it waits.
+class FolderNotices
+{
+public:
+    // The input folder and every folder that holds a source.
+    void follow(const Path &input_folder, const QList<Path> &names)
+    {
+        std::set<fs::path> wanted{input_folder.native()};
+        for (const Path &name : names) {
+            const fs::path folder = name.parent().native();
+            if (!folder.empty())
+                wanted.insert((input_folder / Path(folder)).native());
+        }
+        if (wanted == followed_)
+            return;
+        QStringList gone, added;
+        for (const fs::path &folder : followed_) {
+            if (!wanted.count(folder))
+                gone << Path(folder).text();
+        }
+        for (const fs::path &folder : wanted) {
+            if (!followed_.count(folder))
+                added << Path(folder).text();
+        }
+        if (!gone.isEmpty())
+            watcher_.removePaths(gone);
+        // A folder the system will not follow (too many, a drive that
+        // cannot say) is looked at by the polls alone.
+        if (!added.isEmpty())
+            watcher_.addPaths(added);
+        followed_ = std::move(wanted);
+    }
+
+    // Waits until due (on clock), STOP, or a change; whether a change ended it.
+    bool wait(qint64 due_ms, const std::function<qint64()> &clock, const std::atomic<bool> &abort, int slice_ms)
+    {
+        changed_ = false;
+        // The stop flag is looked at every slice; the watcher's word comes
+        // between.
+        QTimer slice;
+        slice.start(slice_ms);
+        QEventLoop events;
+        while (!abort && !changed_ && clock() < due_ms)
+            events.processEvents(QEventLoop::WaitForMoreEvents);
+        return changed_;
+    }
+
+    FolderNotices()
+    {
+        QObject::connect(&watcher_, &QFileSystemWatcher::directoryChanged, [this] { changed_ = true; });
+    }
+
+private:
+    QFileSystemWatcher watcher_;
+    std::set<fs::path> followed_;
+    bool changed_ = false;
+};
+
+// What a watch's look sees of each source: its size and time, followed
+// through a link as the encode will. A file gone or unreadable since the
+// listing is left for the next look.
+QList<SeenFile> seen_files(const Path &input_folder, const QList<Path> &names)
+{
+    QList<SeenFile> seen;
+    seen.reserve(names.size());
+    for (const Path &name : names) {
+        std::error_code error;
+        const fs::path path = (input_folder / name).native();
+        const auto status = fs::status(path, error);
+        if (error)
+            continue;
+        FileSignature signature;
+        if (fs::is_regular_file(status)) {
+            signature.size = qint64(fs::file_size(path, error));
+            const auto modified = fs::last_write_time(path, error);
+            if (error)
+                continue;
+            signature.modified_ns =
+                std::chrono::duration_cast<std::chrono::nanoseconds>(modified.time_since_epoch()).count();
+        }
+        seen.append({name, signature});
+    }
+    return seen;
+}
+
+// A watch: the folder's sources, taken as they settle, until STOP. Each look
+// takes what has stayed as it is for the settle time; the next look comes a
+// poll later, or when the next waiting file would settle, or (no sooner
+// than a second after the last) when the system says the folder changed.
+void watch(BatchState &state, BatchDisplay &display, const Path &input_folder, BatchOptions options)
+{
+    // A file already converted is left alone, as with --skip-done: a watch
+    // restarted after weeks must not encode the library again.
+    options.skip_done = true;
+    const TimeLimits limits = state.limits();
+    const Path output_folder = Path::from_text(state.output_folder());
+    std::optional<Sources> sources = list_sources(input_folder, output_folder, options, display);
+    if (!sources)
+        return;
+    emit display.batch_started(0);
+    write_line(QStringLiteral("Watching %1: a file is taken once unchanged for %2 s; the folder is looked at every %3 s")
+                   .arg(input_folder.text())
+                   .arg(double(options.settle_ms) / 1000)
+                   .arg(double(options.poll_ms) / 1000));
+    BatchRun run{state,
+                 display,
+                 input_folder,
+                 limits,
+                 options,
+                 0,
+                 OutputGuard(input_folder, {}, folder_ignores_case),
+                 StopRequests{state.abort_flag, state.shutting_down, state.publishing, state.publishes_ended},
+                 {},
+                 WorkFolders(limits),
+                 TimeLeft(0),
+                 {},
+                 state.clock(),
+                 -1,
+                 {},
+                 {}};
+    run.steady.start();
+    const std::function<qint64()> clock = [&run] { return run.now_ms(); };
+    const BatchState::Pause pause = state.pause();
+    // The system's word is for the real wait only: a test's pause moves its
+    // own clock.
+    std::optional<FolderNotices> notices;
+    if (!pause)
+        notices.emplace();
+    WatchList list(options.settle_ms);
+    QStringList unreadable = sources->unreadable;
+    QString unlistable;
+    for (const QString &line : std::as_const(unreadable))
+        run.tally.details.append(line);
+    // The closing lines a watch keeps: the latest, so that weeks of
+    // failures do not grow without end.
+    constexpr qsizetype kept_details = 1000;
+    qsizetype dropped_details = 0;
+    bool listed = true;
+    while (!state.abort_flag) {
+        const qint64 looked = run.now_ms();
+        const QList<Path> &names = sources->names;
+        if (listed && notices)
+            notices->follow(input_folder, names);
+        QList<Path> taken;
+        // Nothing is forgotten while the folder cannot be listed: a share
+        // that comes back must not look new.
+        const QList<Path> settled = listed ? list.look(seen_files(input_folder, names), looked) : QList<Path>();
+        for (const Path &name : settled) {
+            if (state.abort_flag)
+                break;
+            if (is_own_output(input_folder / name, limits, &state.abort_flag)) {
+                write_line(QStringLiteral("Not encoding %1: it is an output of Kestrova").arg((input_folder / name).text()));
+                continue;
+            }
+            taken.append(name);
+        }
+        if (!taken.isEmpty() && !state.abort_flag) {
+            // This look's guard knows every source there is now; an output
+            // an earlier look's file wrote, whose source is still there, is
+            // that file's.
+            run.guard = OutputGuard(input_folder, names, folder_ignores_case);
+            const Path outputs = Path::from_text(state.output_folder());
+            for (const Path &name : std::as_const(taken)) {
+                const Path output = relative_output(name);
+                if (const std::optional<Path> writer = list.writer_of(output);
+                    writer && writer->native() != name.native())
+                    run.guard.claim(outputs / output);
+            }
+            run.first_of_look = run.total;
+            run.total += int(taken.size());
+            run.time_left = TimeLeft(int(taken.size()));
+            run.shown_percent = -1;
+            emit display.total_maximum_changed(run.total);
+            for (qsizetype k = 0; k < taken.size() && !state.abort_flag; ++k) {
+                const BatchDisplay::FileResult result = run.run_file(run.first_of_look + int(k) + 1, taken[k]);
+                if (result == BatchDisplay::FileResult::Encoded || result == BatchDisplay::FileResult::AlreadyDone)
+                    list.wrote(taken[k], relative_output(taken[k]));
+                if (run.tally.details.size() > kept_details) {
+                    const qsizetype over = run.tally.details.size() - kept_details;
+                    run.tally.details.remove(0, over);
+                    dropped_details += over;
+                }
+            }
+        }
+        if (state.abort_flag)
+            break;
+        qint64 due = run.now_ms() + options.poll_ms;
+        if (const std::optional<qint64> settled = list.next_settled(run.now_ms()))
+            due = std::min(due, *settled);
+        if (pause) {
+            pause(due);
+        } else if (notices->wait(due, clock, state.abort_flag, limits.poll_slice_ms)) {
+            // Not sooner than a second after the last look: a copy under
+            // way says "changed" with every block it writes.
+            notices->wait(std::min(due, looked + std::min<qint64>(1000, options.poll_ms)), clock, state.abort_flag,
+                         limits.poll_slice_ms);
+        }
+        if (state.abort_flag)
+            break;
+        QString why;
+        std::optional<Sources> again = list_sources(input_folder, output_folder, options, display, true, &why);
+        if (!again) {
+            if (why != unlistable)
+                write_line(QStringLiteral("Cannot list the input folder %1: %2; looking again in %3 s")
+                               .arg(input_folder.text(), why)
+                               .arg(double(options.poll_ms) / 1000),
+                           DiagnosticStream::Error);
+            unlistable = why;
+            listed = false;
+            continue;
+        }
+        listed = true;
+        unlistable.clear();
+        if (again->unreadable != unreadable) {
+            for (const QString &line : std::as_const(again->unreadable)) {
+                if (!unreadable.contains(line))
+                    write_line(QStringLiteral("Not listed: %1").arg(line));
+            }
+            unreadable = again->unreadable;
+        }
+        sources = std::move(again);
+    }
+    if (dropped_details > 0)
+        run.tally.details.prepend(QStringLiteral("(%1 earlier lines are in the log only)").arg(dropped_details));
+    run.end();
+}
+
 } // namespace
 
 void process(BatchState &state, BatchDisplay &display)
@@ -416,6 +668,10 @@ void process(BatchState &state, BatchDisplay &display)
     // belong to the listed folder, whatever the window picks meanwhile.
     const Path input_folder = Path::from_text(state.input_folder());
     const BatchOptions options = state.options();
+    if (options.watch) {
+        watch(state, display, input_folder, options);
+        return;
+    }
     const std::optional<Sources> sources =
         list_sources(input_folder, Path::from_text(state.output_folder()), options, display);
     if (!sources)

@@ -12,6 +12,8 @@ TimeLimits BatchState::limits() const { return locked_read(limits_); }
 void BatchState::set_limits(const TimeLimits &limits) { locked_write(limits_, limits); }
 BatchState::Clock BatchState::clock() const { return locked_read(clock_); }
 void BatchState::set_clock(Clock clock) { locked_write(clock_, clock); }
+BatchState::Pause BatchState::pause() const { return locked_read(pause_); }
+void BatchState::set_pause(Pause pause) { locked_write(pause_, pause); }
 BatchOptions BatchState::options() const { return locked_read(options_); }
 void BatchState::set_options(const BatchOptions &options) { locked_write(options_, options); }
 

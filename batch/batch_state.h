@@ -28,6 +28,14 @@ struct BatchOptions {
     // Take the input folder's subfolders too, each output in the same
     // subfolder of the output folder.
     bool recursive = false;
+    // Keep going once the folder is done: every new or changed source is
+    // taken once it has stayed as it is for settle_ms, the folder looked at
+    // every poll_ms (and sooner when the system says it changed). Until
+    // STOP; the outputs the folder already has are left out as with
+    // skip_done.
+    bool watch = false;
+    qint64 settle_ms = 60 * 1000;
+    qint64 poll_ms = 30 * 1000;
 };
 
 class BatchState
@@ -65,6 +73,14 @@ public:
     using Clock = std::function<qint64()>;
     Clock clock() const;
     void set_clock(Clock clock);
+    // How a watch waits between two looks at the folder: given the time
+    // (on the clock above) its next look is due. Tests put their own here,
+    // which moves their clock on and returns when the test is ready for
+    // that look. Empty: the real wait, ended early by STOP or by the
+    // system's word that the folder changed. Taken once per batch.
+    using Pause = std::function<void(qint64 due_ms)>;
+    Pause pause() const;
+    void set_pause(Pause pause);
     // Taken once per batch.
     BatchOptions options() const;
     void set_options(const BatchOptions &options);
@@ -88,6 +104,7 @@ private:
     QString resolution_choice_ = QStringLiteral("1080");
     TimeLimits limits_;
     Clock clock_;
+    Pause pause_;
     BatchOptions options_;
 };
 

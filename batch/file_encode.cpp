@@ -217,6 +217,16 @@ bool output_up_to_date(const Path &source, const Path &output, const TimeLimits 
     return std::abs(made_of->duration - original->duration) <= std::max(1.0, 0.02 * original->duration);
 }
 
+bool is_own_output(const Path &file, const TimeLimits &limits, const std::atomic<bool> *cancel)
+{
+    if (!file.file_name().text().endsWith(QStringLiteral("_encoded.mp4"), Qt::CaseInsensitive))
+        return false;
+    ToolPaths paths;
+    const QString argument = paths.argument(file);
+    const std::optional<VideoInfo> info = argument.isEmpty() ? std::nullopt : get_video_info(argument, limits, cancel);
+    return info && !info->source_stamp.isEmpty();
+}
+
 namespace {
 
 struct EncoderRun {

@@ -54,6 +54,13 @@ QString source_stamp_of(const Path &source);
 bool output_up_to_date(const Path &source, const Path &output, const TimeLimits &limits,
                        const std::atomic<bool> *cancel = nullptr);
 
+// Whether file is an output of this program (it carries a source's
+// stamp), which a watch must never take for a source: an output that lands
+// where a watch looks (its own, once its source is gone, or another run's)
+// would otherwise be encoded again, and again. One probe, only for a name
+// that ends as outputs' names do.
+bool is_own_output(const Path &file, const TimeLimits &limits, const std::atomic<bool> *cancel = nullptr);
+
 struct FileOutcome {
     bool success = false;
     // In plain words: why it failed, or what went wrong on a success

@@ -19,6 +19,16 @@ std::optional<std::pair<int, int>> parse_shard(const QString &text)
     return std::pair{shard, shards};
 }
 
+std::optional<qint64> parse_seconds(const QString &text, bool zero_ok)
+{
+    bool ok = false;
+    const double seconds = text.toDouble(&ok);
+    // A week is more than any copy takes to settle or any poll should wait.
+    if (!ok || !(seconds >= 0) || seconds > 7 * 24 * 3600 || (!zero_ok && seconds * 1000 < 1))
+        return std::nullopt;
+    return qint64(seconds * 1000 + 0.5);
+}
+
 CliRequest parse_cli(const QStringList &args)
 {
     QCommandLineParser parser;
@@ -39,13 +49,27 @@ CliRequest parse_cli(const QStringList &args)
     const QCommandLineOption recursive({QStringLiteral("r"), QStringLiteral("recursive")},
                                        QStringLiteral("Take the subfolders too (not hidden ones, nor links to "
                                                       "folders), each output in the same subfolder of OUTPUT_FOLDER."));
+    const QCommandLineOption watch(QStringLiteral("watch"),
+                                   QStringLiteral("Keep going once the folder is done: encode each new or changed "
+                                                  "video file once it has stopped changing, until stopped (Ctrl+C, "
+                                                  "SIGTERM). Files already converted are left out, as with "
+                                                  "--skip-done."));
+    const QCommandLineOption settle(QStringLiteral("settle"),
+                                    QStringLiteral("With --watch: how long a file must stay unchanged before it is "
+                                                   "taken (default 60), so that a copy under way is never taken "
+                                                   "half-written."),
+                                    QStringLiteral("SECONDS"), QStringLiteral("60"));
+    const QCommandLineOption poll(QStringLiteral("poll"),
+                                  QStringLiteral("With --watch: how often the folder is looked at (default 30); "
+                                                 "network drives send no word of changes."),
+                                  QStringLiteral("SECONDS"), QStringLiteral("30"));
     const QCommandLineOption json(QStringLiteral("json"),
                                   QStringLiteral("Write one JSON object a line, for schedulers and dashboards."));
     const QCommandLineOption quiet({QStringLiteral("q"), QStringLiteral("quiet")},
                                    QStringLiteral("Say nothing while the batch runs: only its summary."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
     const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version."));
-    parser.addOptions({max, recursive, skip_done, shard, json, quiet, help, version});
+    parser.addOptions({max, recursive, skip_done, shard, watch, settle, poll, json, quiet, help, version});
     parser.addPositionalArgument(QStringLiteral("INPUT_FOLDER"), QStringLiteral("The folder of videos to encode."));
     parser.addPositionalArgument(QStringLiteral("OUTPUT_FOLDER"),
                                  QStringLiteral("Where the MP4 files go (made if missing)."));
@@ -62,7 +86,8 @@ CliRequest parse_cli(const QStringList &args)
         return {std::nullopt, parser.helpText() + QStringLiteral(R"(
 Exit status: 0 every file encoded, 1 some failed, 2 bad usage or a folder that
 cannot be read, 3 ffmpeg not found, 130 interrupted (Ctrl+C; SIGTERM and SIGHUP
-stop it too, and it ends by the signal, as a shell expects).
+stop it too, and it ends by the signal, as a shell expects; so does --watch,
+which runs until stopped).
 )"),
                 exit_all_encoded};
     if (parser.isSet(version))
@@ -87,6 +112,18 @@ stop it too, and it ends by the signal, as a shell expects).
         options.shard = parsed->first;
         options.shards = parsed->second;
     }
+    options.watch = parser.isSet(watch);
+    if ((parser.isSet(settle) || parser.isSet(poll)) && !options.watch)
+        return usage_error(QStringLiteral("--settle and --poll go with --watch"));
+    const auto settle_ms = parse_seconds(parser.value(settle), true);
+    if (!settle_ms)
+        return usage_error(QStringLiteral("--settle is a number of seconds, not '%1'").arg(parser.value(settle)));
+    const auto poll_ms = parse_seconds(parser.value(poll), false);
+    if (!poll_ms)
+        return usage_error(
+            QStringLiteral("--poll is a number of seconds above 0, not '%1'").arg(parser.value(poll)));
+    options.settle_ms = *settle_ms;
+    options.poll_ms = *poll_ms;
     options.skip_done = parser.isSet(skip_done);
     options.recursive = parser.isSet(recursive);
     options.json = parser.isSet(json);

@@ -26,6 +26,10 @@ struct CliOptions {
     int shard = 1;
     int shards = 1;
     bool recursive = false;
+    // Keep going: take new or changed files once they have settled.
+    bool watch = false;
+    qint64 settle_ms = 60 * 1000;
+    qint64 poll_ms = 30 * 1000;
     bool json = false;
     bool quiet = false;
 };
@@ -38,6 +42,10 @@ struct CliRequest {
 
 // args as main() got them, the program's name first.
 CliRequest parse_cli(const QStringList &args);
+
+// "60", "0.5" -> milliseconds; nothing for anything else (negative, not a
+// number, more than a week). zero_ok: whether 0 is taken.
+std::optional<qint64> parse_seconds(const QString &text, bool zero_ok);
 
 // "2/5" -> shard 2 of 5; nothing for anything else (0/5, 6/5, 2, 2/0, a/b).
 std::optional<std::pair<int, int>> parse_shard(const QString &text);

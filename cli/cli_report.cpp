@@ -208,6 +208,13 @@ void CliReport::batch_started(int files)
                           {QStringLiteral("files"), files},
                           {QStringLiteral("skip_done"), options_.skip_done},
                           {QStringLiteral("recursive"), options_.recursive}};
+        if (options_.watch) {
+            // The files come as they settle: "files" is 0 at the start.
+            start.insert(QStringLiteral("watch"), true);
+            start.insert(QStringLiteral("settle"), double(options_.settle_ms) / 1000);
+            start.insert(QStringLiteral("poll"), double(options_.poll_ms) / 1000);
+            start.insert(QStringLiteral("skip_done"), true);
+        }
         if (options_.shards > 1)
             start.insert(QStringLiteral("shard"), QStringLiteral("%1/%2").arg(options_.shard).arg(options_.shards));
         json(start);

@@ -212,7 +212,8 @@ int main(int argc, char *argv[])
     state.set_input_folder(input);
     state.set_output_folder(output);
     state.set_resolution_choice(QString::number(options.max_resolution));
-    state.set_options({options.skip_done, options.shard, options.shards, options.recursive});
+    state.set_options({options.skip_done, options.shard, options.shards, options.recursive, options.watch,
+                       options.settle_ms, options.poll_ms});
     BatchDisplay display;
     const bool terminal = standard_output_is_a_terminal();
     CliReport report(options, display, stdout, terminal);

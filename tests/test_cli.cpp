@@ -94,6 +94,7 @@ private slots:
     void a_closed_pipe_stops_the_batch();
     void three_shards_share_one_folder();
     void a_tree_is_mirrored();
+    void a_watch_takes_what_lands_until_stopped();
 };
 
 void CliTest::usage_errors_data()
@@ -112,6 +113,12 @@ void CliTest::usage_errors_data()
     QTest::newRow("shard without a count") << QStringList{"--shard", "2", "a", "b"}
                                            << "--shard is K/N with 1 <= K <= N, not '2'";
     QTest::newRow("unknown option") << QStringList{"--fast", "a", "b"} << "Unknown option 'fast'.";
+    QTest::newRow("a settle time without a watch") << QStringList{"--settle", "5", "a", "b"}
+                                                   << "--settle and --poll go with --watch";
+    QTest::newRow("no time between looks") << QStringList{"--watch", "--poll", "0", "a", "b"}
+                                           << "--poll is a number of seconds above 0, not '0'";
+    QTest::newRow("a settle time in words") << QStringList{"--watch", "--settle", "1m", "a", "b"}
+                                            << "--settle is a number of seconds, not '1m'";
     QTest::newRow("an unreadable input folder") << QStringList{"/nonexistent-kestrova", QDir::tempPath()}
                                                 << "Cannot list the input folder /nonexistent-kestrova: No such file or "
                                                    "directory";
@@ -656,6 +663,51 @@ void CliTest::a_tree_is_mirrored()
         if (name.endsWith(".mp4"))
             QVERIFY2(playable(out + "/" + name), qPrintable(name));
     }
+}
+
+void CliTest::a_watch_takes_what_lands_until_stopped()
+{
+    // The home server: a watch over a tree takes what is there, then a file
+    // dropped later into a new subfolder, each into its mirrored folder;
+    // SIGTERM (systemctl stop) ends it with its summary and nothing left.
+    QTemporaryDir in, out, elsewhere;
+    QVERIFY(QDir().mkpath(in.filePath("Season 1")));
+    tiny_clip(in.filePath("Season 1/e01.mkv"));
+    tiny_clip(elsewhere.filePath("e02.mp4"));
+    QProcess program;
+    program.setStandardInputFile(QProcess::nullDevice());
+    program.start(KESTROVA_CLI, {"--watch", "-r", "--json", "--settle", "0", "--poll", "0.1", in.path(), out.path()});
+    const auto wait_for_end_of = [&](const QString &name) {
+        for (;;) {
+            while (program.canReadLine()) {
+                const QJsonObject event = QJsonDocument::fromJson(program.readLine()).object();
+                if (event.value("event") == "file_end" && event.value("name") == name)
+                    return event.value("outcome").toString();
+            }
+            if (!program.waitForReadyRead(-1))
+                return QString("ended");
+        }
+    };
+    QCOMPARE(wait_for_end_of("Season 1/e01.mkv"), QString("encoded"));
+    QVERIFY(QDir().mkpath(in.filePath("Season 2")));
+    QVERIFY(QFile::rename(elsewhere.filePath("e02.mp4"), in.filePath("Season 2/e02.mp4")));
+    QCOMPARE(wait_for_end_of("Season 2/e02.mp4"), QString("encoded"));
+    ::kill(pid_t(program.processId()), SIGTERM);
+    QVERIFY(program.waitForFinished(-1));
+    QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(program.exitCode(), SIGTERM);
+    const QList<QByteArray> rest = program.readAllStandardOutput().trimmed().split('\n');
+    const QJsonObject end = QJsonDocument::fromJson(rest.last()).object();
+    QCOMPARE(end.value("event").toString(), QString("batch_end"));
+    QCOMPARE(end.value("encoded").toInt(), 2);
+    QStringList made;
+    for (QDirIterator it(out.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+         it.hasNext();)
+        made << QDir(out.path()).relativeFilePath(it.next());
+    made.sort();
+    QCOMPARE(made, QStringList({"Season 1", "Season 1/e01_encoded.mp4", "Season 2", "Season 2/e02_encoded.mp4"}));
+    QVERIFY(playable(out.filePath("Season 2/e02_encoded.mp4")));
 }
 
 QTEST_GUILESS_MAIN(CliTest)

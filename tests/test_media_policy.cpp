@@ -7,6 +7,7 @@
 #include "batch/file_progress.h"
 #include "batch/output_plan.h"
 #include "batch/time_left.h"
+#include "batch/watch_list.h"
 #include "tools/ffmpeg_tools.h"
 #include "tools/line_splitter.h"
 
@@ -63,6 +64,9 @@ private slots:
     void time_left_from_the_speed_so_far();
     void time_left_counts_files_that_failed_before_their_probe();
     void time_left_costs_the_same_for_any_number_of_files();
+    void watch_takes_a_file_once_it_settles_data();
+    void watch_takes_a_file_once_it_settles();
+    void watch_keeps_writers_while_their_sources_stay();
 };
 
 void MediaPolicyTest::size_rule_data()
@@ -905,6 +909,65 @@ void MediaPolicyTest::whole_mp4_files()
     QBuffer buffer(&file);
     QVERIFY(buffer.open(QIODevice::ReadOnly));
     QCOMPARE(mp4_is_whole(buffer), whole);
+}
+
+void MediaPolicyTest::watch_takes_a_file_once_it_settles_data()
+{
+    // Each look: "seconds name=size ... -> taken ...". A file's time does
+    // not move in these: only its size, as a copy's does.
+    QTest::addColumn<int>("settle");
+    QTest::addColumn<QStringList>("looks");
+    QTest::newRow("taken once settled, and once only")
+        << 60 << QStringList{"0 a=1 ->", "59 a=1 ->", "60 a=1 -> a", "120 a=1 ->", "900 a=1 ->"};
+    QTest::newRow("a copy under way waits until it stops growing")
+        << 60 << QStringList{"0 a=1 ->", "30 a=2 ->", "60 a=3 ->", "119 a=3 ->", "120 a=3 -> a"};
+    QTest::newRow("changed after it was taken (or failed): taken again")
+        << 60 << QStringList{"0 a=1 ->", "60 a=1 -> a", "70 a=2 ->", "129 a=2 ->", "130 a=2 -> a"};
+    QTest::newRow("gone, then back: new again")
+        << 60 << QStringList{"0 a=1 ->", "60 a=1 -> a", "70 ->", "80 a=1 ->", "140 a=1 -> a"};
+    QTest::newRow("no settle time: taken at the first look, in listing order")
+        << 0 << QStringList{"0 b=1 a=1 -> b a", "1 b=1 a=1 ->", "2 b=1 a=1 c=1 -> c"};
+    QTest::newRow("each file by its own clock")
+        << 60 << QStringList{"0 a=1 ->", "30 a=1 b=1 ->", "60 a=1 b=1 -> a", "90 a=1 b=1 -> b"};
+}
+
+void MediaPolicyTest::watch_takes_a_file_once_it_settles()
+{
+    QFETCH(int, settle);
+    QFETCH(QStringList, looks);
+    WatchList list(settle * 1000);
+    for (const QString &look : std::as_const(looks)) {
+        const QStringList seen = look.section(QStringLiteral(" ->"), 0, 0).split(' ', Qt::SkipEmptyParts);
+        const QString expected = look.section(QStringLiteral("->"), 1).trimmed();
+        QList<SeenFile> files;
+        for (const QString &file : seen.mid(1))
+            files.append({Path::from_text(file.section('=', 0, 0)), {file.section('=', 1).toLongLong(), 0}});
+        QStringList taken;
+        for (const Path &name : list.look(files, seen[0].toLongLong() * 1000))
+            taken << name.text();
+        QVERIFY2(taken.join(' ') == expected, qPrintable(look + ": took " + taken.join(' ')));
+    }
+    // Only what the folder holds is kept.
+    QCOMPARE(list.size(), qsizetype(looks.last().section(QStringLiteral(" ->"), 0, 0).count('=')));
+}
+
+void MediaPolicyTest::watch_keeps_writers_while_their_sources_stay()
+{
+    WatchList list(60000);
+    const Path a = Path::from_text("a.mkv"), b = Path::from_text("a.mp4"), output = Path::from_text("a_encoded.mp4");
+    list.look({{a, {1, 0}}}, 0);
+    // The next look is due when the waiting file settles, not later.
+    QCOMPARE(list.next_settled(10000), std::optional<qint64>(60000));
+    QCOMPARE(list.look({{a, {1, 0}}}, 60000), QList<Path>{a});
+    QCOMPARE(list.next_settled(60000), std::nullopt);
+    list.wrote(a, output);
+    QCOMPARE(list.writer_of(output)->text(), QStringLiteral("a.mkv"));
+    // Another source of the same output comes: the first still owns it.
+    list.look({{a, {1, 0}}, {b, {1, 0}}}, 70000);
+    QCOMPARE(list.writer_of(output)->text(), QStringLiteral("a.mkv"));
+    // Its source gone, the output is nobody's.
+    list.look({{b, {1, 0}}}, 80000);
+    QCOMPARE(list.writer_of(output), std::nullopt);
 }
 
 QTEST_GUILESS_MAIN(MediaPolicyTest)
