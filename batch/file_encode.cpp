@@ -341,6 +341,68 @@ std::optional<QString> move_into_place(const PrivateFolder &folder, const Path &
 
 } // namespace
 
+namespace {
+
+// What the file becomes: the plan for its picture and tracks, the HDR table
+// when its picture needs one (the filter check and the table run only then,
+// once a batch), and the stamp of the source as it is now: one that changes
+// while it is encoded does not match its stamp afterwards, and is encoded
+// again by --skip-done.
+OutputPlan plan_file(const FileJob &job, const std::optional<VideoInfo> &info, ToolFeatures &features,
+                     const StopRequests &stop)
+{
+    const ToneMap curve = size_measured(info) ? tone_map_for(*info) : ToneMap::None;
+    const std::optional<QString> table =
+        curve != ToneMap::None ? features.tone_map_table(curve, job.limits, &stop.abort) : std::nullopt;
+    OutputPlan plan = plan_output(info, job.max_resolution, table.has_value(), features.why_not());
+    if (table)
+        plan.settings.tone_map_table = *table;
+    plan.settings.source_stamp = source_stamp_of(job.input);
+    return plan;
+}
+
+// Encodes into the batch's private folder beside the final name and moves
+// the finished file into place; an older file under the final name is
+// untouched until the one rename that replaces it. The output's lock says
+// who is writing it: another live program's output is left alone. On any
+// failure nothing of this file is left.
+EncoderRun write_output(const FileJob &job, const QString &input_argument, const EncodeSettings &settings,
+                        double duration, const StopRequests &stop, WorkFolders &work, BatchDisplay &display,
+                        const FileReports &reports)
+{
+    const Path hidden = temporary_output(job.output);
+    const Path lock_path = output_lock(hidden);
+    QLockFile lock(lock_path.text());
+    if (const std::optional<QString> refused = lock_output(lock, job.output, job.limits))
+        return {refused, {}};
+    QString why;
+    const PrivateFolder *folder = work.in(job.output.parent(), &why);
+    if (!folder)
+        return {why, {}};
+    work.hold(lock_path);
+    const auto let_go = qScopeGuard([&work] { work.let_go(); });
+    // What an earlier version of the program left under the hidden name
+    // beside the output, now that this lock says nobody is writing it.
+    // Removing never follows a link.
+    std::error_code error;
+    fs::remove(hidden.native(), error);
+    const Path entry = hidden.file_name();
+    EncoderRun run = run_encoder(encode_arguments(input_argument, folder->tool_path(entry), settings), *folder,
+                                 entry, duration, job, stop, work, display, reports);
+    // Kept all the same when the source is damaged: a cut-off download's
+    // first half is all there is. Damage is told only of a finished encode.
+    if (run.failure)
+        run.damage.clear();
+    else
+        run.failure = move_into_place(*folder, entry, job.output, job.input, stop);
+    if (run.failure)
+        folder->remove(entry);
+    lock.unlock();
+    return run;
+}
+
+} // namespace
+
 FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &features, WorkFolders &work,
                    BatchDisplay &display, const FileReports &reports)
 {
@@ -378,17 +440,7 @@ FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &f
         write_line(QStringLiteral("Could not get video info for %1, encoding without scaling").arg(input_text));
         add_problem(QStringLiteral("encoded without scaling, because it could not be measured"));
     }
-    // The filter check and the table run only for a picture that needs them,
-    // once a batch.
-    const ToneMap curve = size_measured(info) ? tone_map_for(*info) : ToneMap::None;
-    const std::optional<QString> table =
-        curve != ToneMap::None ? features.tone_map_table(curve, job.limits, &stop.abort) : std::nullopt;
-    OutputPlan plan = plan_output(info, job.max_resolution, table.has_value(), features.why_not());
-    if (table)
-        plan.settings.tone_map_table = *table;
-    // As the source is now: one that changes while it is encoded does not
-    // match its stamp afterwards, and is encoded again by --skip-done.
-    plan.settings.source_stamp = source_stamp_of(job.input);
+    const OutputPlan plan = plan_file(job, info, features, stop);
     if (!plan.warning.isEmpty()) {
         write_line(QStringLiteral("Encoding %1: %2").arg(input_text, plan.warning));
         add_problem(plan.warning);
@@ -397,42 +449,12 @@ FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &f
     if (reports.measured)
         reports.measured(duration);
 
-    // Until it is complete the output lives in the batch's private folder
-    // beside its final name; an older file under the final name is untouched
-    // until the one rename that replaces it. The output's lock says who is
-    // writing it: another live program's output is left alone.
-    const Path hidden = temporary_output(job.output);
-    const Path lock_path = output_lock(hidden);
-    QLockFile lock(lock_path.text());
-    if (const std::optional<QString> refused = lock_output(lock, job.output, job.limits))
-        return finish(refused);
-    QString why;
-    const PrivateFolder *folder = work.in(job.output.parent(), &why);
-    if (!folder)
-        return finish(why);
-    work.hold(lock_path);
-    const auto let_go = qScopeGuard([&work] { work.let_go(); });
-    // What an earlier version of the program left under the hidden name
-    // beside the output, now that this lock says nobody is writing it.
-    // Removing never follows a link.
-    std::error_code error;
-    fs::remove(hidden.native(), error);
-    const Path entry = hidden.file_name();
-    const EncoderRun run = run_encoder(encode_arguments(input_argument, folder->tool_path(entry), plan.settings),
-                                       *folder, entry, duration, job, stop, work, display, reports);
-    std::optional<QString> failure = run.failure;
-    if (!failure) {
-        // Kept all the same: a cut-off download's first half is all there is.
-        if (!run.damage.isEmpty()) {
-            write_line(QStringLiteral("Encoding %1: %2").arg(input_text, run.damage));
-            add_problem(run.damage);
-        }
-        failure = move_into_place(*folder, entry, job.output, job.input, stop);
+    const EncoderRun run = write_output(job, input_argument, plan.settings, duration, stop, work, display, reports);
+    if (!run.damage.isEmpty()) {
+        write_line(QStringLiteral("Encoding %1: %2").arg(input_text, run.damage));
+        add_problem(run.damage);
     }
-    if (failure)
-        folder->remove(entry);
-    lock.unlock();
-    return finish(failure);
+    return finish(run.failure);
 }
 
 } // namespace kestrova
