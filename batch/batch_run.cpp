@@ -42,13 +42,11 @@ QList<Path> without_own_outputs(const QList<Path> &names, const Path &input_fold
         outputs.insert(relative_output(name).native());
     QList<Path> sources;
     for (const Path &name : names) {
-        if (outputs.count(name.native()) && quiet)
-            continue;
-        if (outputs.count(name.native()))
+        if (!outputs.count(name.native()))
+            sources.append(name);
+        else if (!quiet)
             write_line(QStringLiteral("Not encoding %1: it is the output of another file of this folder")
                            .arg((input_folder / name).text()));
-        else
-            sources.append(name);
     }
     return sources;
 }
@@ -199,12 +197,12 @@ struct Sources {
     QStringList unreadable;
 };
 
-// again: a watch's later look, which says nothing itself: a folder that
-// cannot be read then (a network share gone for a while) is looked at again
-// at the next poll, and the watch tells of unreadable subfolders only when
-// they change.
+// again: a watch's later look, which says nothing itself and puts the
+// reason the folder could not be listed there: a folder that cannot be read
+// then (a network share gone for a while) is looked at again at the next
+// poll, and the watch tells of unreadable subfolders only when they change.
 std::optional<Sources> list_sources(const Path &input_folder, const Path &output_folder, const BatchOptions &options,
-                                    BatchDisplay &display, bool again = false, QString *why = nullptr)
+                                    BatchDisplay &display, QString *again = nullptr)
 {
     Sources sources;
     QList<Path> entries;
@@ -214,8 +212,8 @@ std::optional<Sources> list_sources(const Path &input_folder, const Path &output
         entries = std::move(tree.names);
         error = tree.error;
         sources.unreadable = std::move(tree.unreadable);
-        for (const QString &line : std::as_const(sources.unreadable)) {
-            if (!again)
+        if (!again) {
+            for (const QString &line : std::as_const(sources.unreadable))
                 write_line(QStringLiteral("Not listed: %1").arg(line));
         }
     } else {
@@ -224,8 +222,7 @@ std::optional<Sources> list_sources(const Path &input_folder, const Path &output
         error = listing.error;
     }
     if (!error.isEmpty() && again) {
-        if (why)
-            *why = error;
+        *again = error;
         return std::nullopt;
     }
     if (!error.isEmpty()) {
@@ -245,7 +242,7 @@ std::optional<Sources> list_sources(const Path &input_folder, const Path &output
         if (is_supported(name.file_name().text()))
             names.append(name);
     }
-    names = without_own_outputs(names, input_folder, output_folder, again);
+    names = without_own_outputs(names, input_folder, output_folder, again != nullptr);
     if (options.shards > 1) {
         for (const Path &name : std::as_const(names)) {
             if (in_shard(name, options.shard, options.shards))
@@ -421,6 +418,33 @@ struct BatchRun {
     }
 };
 
+// A run over the listed sources (total of them so far), its guard knowing
+// them all; the folders of the tree that could not be read come first in
+// its details.
+BatchRun begin_run(BatchState &state, BatchDisplay &display, const Path &input_folder, const BatchOptions &options,
+                   const Sources &sources, int total)
+{
+    const TimeLimits limits = state.limits();
+    QElapsedTimer steady;
+    steady.start();
+    return BatchRun{state,
+                    display,
+                    input_folder,
+                    limits,
+                    options,
+                    total,
+                    OutputGuard(input_folder, sources.names, folder_ignores_case),
+                    StopRequests{state.abort_flag, state.shutting_down, state.publishing, state.publishes_ended},
+                    {},
+                    WorkFolders(limits),
+                    TimeLeft(total),
+                    steady,
+                    state.clock(),
+                    -1,
+                    {},
+                    Tally{0, 0, 0, sources.unreadable}};
+}
+
 void no_videos(BatchDisplay &display)
 {
     emit display.status_changed(QStringLiteral("No video files found in input folder!"));
@@ -437,6 +461,11 @@ void no_videos(BatchDisplay &display)
 class FolderNotices
 {
 public:
+    FolderNotices()
+    {
+        QObject::connect(&watcher_, &QFileSystemWatcher::directoryChanged, [this] { changed_ = true; });
+    }
+
     // The input folder and every folder that holds a source.
     void follow(const Path &input_folder, const QList<Path> &names)
     {
@@ -478,11 +507,6 @@ public:
         while (!abort && !changed_ && clock() < due_ms)
             events.processEvents(QEventLoop::WaitForMoreEvents);
         return changed_;
-    }
-
-    FolderNotices()
-    {
-        QObject::connect(&watcher_, &QFileSystemWatcher::directoryChanged, [this] { changed_ = true; });
     }
 
 private:
@@ -527,7 +551,6 @@ void watch(BatchState &state, BatchDisplay &display, const Path &input_folder, B
     // A file already converted is left alone, as with --skip-done: a watch
     // restarted after weeks must not encode the library again.
     options.skip_done = true;
-    const TimeLimits limits = state.limits();
     const Path output_folder = Path::from_text(state.output_folder());
     std::optional<Sources> sources = list_sources(input_folder, output_folder, options, display);
     if (!sources)
@@ -537,23 +560,8 @@ void watch(BatchState &state, BatchDisplay &display, const Path &input_folder, B
                    .arg(input_folder.text())
                    .arg(double(options.settle_ms) / 1000)
                    .arg(double(options.poll_ms) / 1000));
-    BatchRun run{state,
-                 display,
-                 input_folder,
-                 limits,
-                 options,
-                 0,
-                 OutputGuard(input_folder, {}, folder_ignores_case),
-                 StopRequests{state.abort_flag, state.shutting_down, state.publishing, state.publishes_ended},
-                 {},
-                 WorkFolders(limits),
-                 TimeLeft(0),
-                 {},
-                 state.clock(),
-                 -1,
-                 {},
-                 {}};
-    run.steady.start();
+    BatchRun run = begin_run(state, display, input_folder, options, *sources, 0);
+    const TimeLimits &limits = run.limits;
     const std::function<qint64()> clock = [&run] { return run.now_ms(); };
     const BatchState::Pause pause = state.pause();
     // The system's word is for the real wait only: a test's pause moves its
@@ -564,8 +572,6 @@ void watch(BatchState &state, BatchDisplay &display, const Path &input_folder, B
     WatchList list(options.settle_ms);
     QStringList unreadable = sources->unreadable;
     QString unlistable;
-    for (const QString &line : std::as_const(unreadable))
-        run.tally.details.append(line);
     // The closing lines a watch keeps: the latest, so that weeks of
     // failures do not grow without end.
     constexpr qsizetype kept_details = 1000;
@@ -633,7 +639,7 @@ void watch(BatchState &state, BatchDisplay &display, const Path &input_folder, B
         if (state.abort_flag)
             break;
         QString why;
-        std::optional<Sources> again = list_sources(input_folder, output_folder, options, display, true, &why);
+        std::optional<Sources> again = list_sources(input_folder, output_folder, options, display, &why);
         if (!again) {
             if (why != unlistable)
                 write_line(QStringLiteral("Cannot list the input folder %1: %2; looking again in %3 s")
@@ -685,26 +691,7 @@ void process(BatchState &state, BatchDisplay &display)
     }
 
     emit display.total_maximum_changed(total);
-    const TimeLimits limits = state.limits();
-    BatchRun run{state,
-                 display,
-                 input_folder,
-                 limits,
-                 options,
-                 total,
-                 OutputGuard(input_folder, names, folder_ignores_case),
-                 StopRequests{state.abort_flag, state.shutting_down, state.publishing, state.publishes_ended},
-                 {},
-                 WorkFolders(limits),
-                 TimeLeft(total),
-                 {},
-                 state.clock(),
-                 -1,
-                 {},
-                 {}};
-    run.steady.start();
-    // Folders of the tree that could not be read come first in the details.
-    run.tally.details = sources->unreadable;
+    BatchRun run = begin_run(state, display, input_folder, options, *sources, total);
     run.report_overall(0, 0);
     for (int i = 1; i <= total; ++i) {
         if (state.abort_flag)

@@ -184,6 +184,19 @@ bool mp4_file_is_whole(const Path &path)
 
 } // namespace
 
+namespace {
+
+// The probe's reading of a file on the drive; nothing when its name cannot
+// be handed to the tool or the probe does not answer.
+std::optional<VideoInfo> probe_file(ToolPaths &paths, const Path &file, const TimeLimits &limits,
+                                    const std::atomic<bool> *cancel)
+{
+    const QString argument = paths.argument(file);
+    return argument.isEmpty() ? std::nullopt : get_video_info(argument, limits, cancel);
+}
+
+} // namespace
+
 bool output_up_to_date(const Path &source, const Path &output, const TimeLimits &limits,
                        const std::atomic<bool> *cancel)
 {
@@ -202,14 +215,10 @@ bool output_up_to_date(const Path &source, const Path &output, const TimeLimits 
         return false;
     const QString stamp = source_stamp_of(source);
     ToolPaths paths;
-    const QString output_argument = paths.argument(output);
-    const std::optional<VideoInfo> made_of =
-        output_argument.isEmpty() ? std::nullopt : get_video_info(output_argument, limits, cancel);
+    const std::optional<VideoInfo> made_of = probe_file(paths, output, limits, cancel);
     if (!made_of || stamp.isEmpty() || made_of->source_stamp != stamp)
         return false;
-    const QString source_argument = paths.argument(source);
-    const std::optional<VideoInfo> original =
-        source_argument.isEmpty() ? std::nullopt : get_video_info(source_argument, limits, cancel);
+    const std::optional<VideoInfo> original = probe_file(paths, source, limits, cancel);
     // A source whose length cannot be read has nothing to compare; the
     // output is whole and stamped all the same.
     if (!original || original->duration <= 0)
@@ -219,11 +228,11 @@ bool output_up_to_date(const Path &source, const Path &output, const TimeLimits 
 
 bool is_own_output(const Path &file, const TimeLimits &limits, const std::atomic<bool> *cancel)
 {
-    if (!file.file_name().text().endsWith(QStringLiteral("_encoded.mp4"), Qt::CaseInsensitive))
+    if (!file.file_name().text().endsWith(QLatin1StringView(output_ending.data(), qsizetype(output_ending.size())),
+                                          Qt::CaseInsensitive))
         return false;
     ToolPaths paths;
-    const QString argument = paths.argument(file);
-    const std::optional<VideoInfo> info = argument.isEmpty() ? std::nullopt : get_video_info(argument, limits, cancel);
+    const std::optional<VideoInfo> info = probe_file(paths, file, limits, cancel);
     return info && !info->source_stamp.isEmpty();
 }
 

@@ -20,7 +20,7 @@ Path output_name(const Path &name)
         ++leading_dots;
     const string::size_type dot = s.rfind('.');
     string stem = dot != string::npos && dot >= leading_dots ? s.substr(0, dot) : s;
-    for (const char c : std::string_view("_encoded.mp4"))
+    for (const char c : output_ending)
         stem.push_back(string::value_type(c));
     return Path(fs::path(std::move(stem)));
 }

@@ -10,12 +10,16 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string_view>
 
 // Everything about what an output is called: its final name, the hidden name
 // it is written under until complete, the lock that says whose that file is,
 // and the guard that keeps a batch from writing over its own files.
 
 namespace kestrova {
+
+// What every output's name ends in.
+inline constexpr std::string_view output_ending = "_encoded.mp4";
 
 // "Clip.Final.MOV" -> "Clip.Final_encoded.mp4"; leading dots never start an
 // extension, so ".mp4" -> ".mp4_encoded.mp4". Works on the name's own

@@ -110,21 +110,18 @@ struct Watch {
         looks.wait_for_pause();
         return outcomes.seen();
     }
-    // STOP between two looks.
+    // STOP, and the watch let go of its pause (now, or at its next one) to
+    // see it.
     void stop()
     {
-        looks.wait_for_pause();
         batch.state.abort_flag = true;
         looks.look_at(looks.now());
         worker.join();
     }
     ~Watch()
     {
-        if (worker.joinable()) {
-            batch.state.abort_flag = true;
-            looks.look_at(looks.now());
-            worker.join();
-        }
+        if (worker.joinable())
+            stop();
     }
 };
 
