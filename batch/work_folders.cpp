@@ -36,6 +36,12 @@ WorkFolders::WorkFolders(const TimeLimits &limits)
 
 WorkFolders::~WorkFolders() = default;
 
+void WorkFolders::clear()
+{
+    held_.reset();
+    folders_.clear();
+}
+
 void WorkFolders::remove_dead_runs(const Path &folder) const
 {
     std::error_code error;

@@ -50,6 +50,11 @@ public:
     void hold(const Path &lock) { held_ = lock; }
     void let_go() { held_.reset(); }
 
+    // Lets go of every private folder and lock: the batch writes nothing
+    // more. Called before the batch tells its end, so that the output
+    // folder is as the user will find it once the closing box is up.
+    void clear();
+
     // Touches every lock the batch holds when a beat is due; costs one clock
     // reading otherwise, so the worker calls it at every turn of its waits.
     void beat();

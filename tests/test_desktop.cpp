@@ -244,7 +244,7 @@ ModalAnswerer::Box batch_in(Window &w, int videos = 1, QWidget *user_in = nullpt
     w.click("start_button");
     if (!answerer.wait_for_boxes(1, 60000))
         return {};
-    if (!QTest::qWaitFor([&] { return !w.app->batch_running(); }))
+    if (!w.wait_until_idle())
         return {};
     return answerer.boxes()[0];
 }

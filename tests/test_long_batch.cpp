@@ -77,7 +77,7 @@ void LongBatchTest::long_batches_leave_nothing_behind()
         w.app->state().set_input_folder(warm_up.path());
         w.click("start_button");
         QVERIFY(answerer.wait_for_boxes(1));
-        QTRY_VERIFY(!w.app->batch_running());
+        QVERIFY(w.wait_until_idle());
         QVERIFY(w.app->shutdown());
         start = resources();
 
@@ -85,12 +85,15 @@ void LongBatchTest::long_batches_leave_nothing_behind()
         w.click("start_button");
         QVERIFY(answerer.wait_for_boxes(2, 300000));
         QCOMPARE(answerer.boxes()[1].text.section('\n', 2, 3), QString("Successfully encoded: 300\nFailed: 0"));
+        // The box comes before the worker has tidied up and ended; the
+        // fake tools go away only after that.
+        QVERIFY(w.wait_until_idle());
     }
     w.app->state().set_input_folder(real_in.path());
     w.click("start_button");
     QVERIFY(answerer.wait_for_boxes(3, 300000));
     QCOMPARE(answerer.boxes()[2].text.section('\n', 2, 3), QString("Successfully encoded: 20\nFailed: 0"));
-    QTRY_VERIFY(!w.app->batch_running());
+    QVERIFY(w.wait_until_idle());
     QVERIFY(w.app->shutdown()); // lets the finished worker thread go
 
     const Resources end = resources();

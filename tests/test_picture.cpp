@@ -39,7 +39,7 @@ bool run_batch(const QString &in, const QString &out, ModalAnswerer::Box &box, c
     if (!answerer.wait_for_boxes(1, 300000))
         return false;
     box = answerer.boxes()[0];
-    return QTest::qWaitFor([&] { return !w.app->batch_running(); });
+    return w.wait_until_idle();
 }
 
 QByteArray run_real(const QString &tool, const QStringList &args, bool want_error = false)

@@ -170,7 +170,7 @@ void ProgressStopTest::stop_during_a_file()
         QVERIFY2((it.value() == earlier.value(it.key())) != completed, qPrintable(it.key()));
     }
     QCOMPARE(snapshot(in.path()), sources);
-    QTRY_VERIFY(!w.app->batch_running());
+    QVERIFY(w.wait_until_idle());
     QVERIFY(child_pids().isEmpty());
 }
 

@@ -22,9 +22,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QSysInfo>
+#include <QSemaphore>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+
+#include <atomic>
 
 using namespace kestrova;
 using namespace kestrova::testing;
@@ -49,6 +52,7 @@ private slots:
     void mixed_folder_names_every_failure();
     void two_windows_never_share_an_output();
     void start_during_a_batch_starts_nothing();
+    void start_right_after_the_closing_box_begins_the_next_batch();
     void encoder_check_leaves_the_window_answering();
     void second_batch_keeps_the_overall_display_until_its_first_file();
     void closing_during_a_batch_ends_everything();
@@ -318,7 +322,7 @@ void WindowTest::batches_that_encode_nothing()
         QCOMPARE(w.text("status_label"), QString("Not started: the input folder cannot be read."));
     }
     QCOMPARE(w.text("total_percent"), QString("0%"));
-    QTRY_VERIFY(!w.app->batch_running());
+    QVERIFY(w.wait_until_idle());
 }
 
 void WindowTest::whole_batch_through_the_window()
@@ -362,7 +366,7 @@ void WindowTest::whole_batch_through_the_window()
     QCOMPARE(w.find<QProgressBar>("file_progress")->value(), 0);
     QCOMPARE(w.text("file_percent"), QString("0%"));
     QCOMPARE(w.text("total_percent"), QString("100%"));
-    QTRY_VERIFY(!w.app->batch_running());
+    QVERIFY(w.wait_until_idle());
     QCOMPARE(snapshot(in.path()), before);
     QCOMPARE(QDir(out.path()).entryList(QDir::Files, QDir::Name),
              QStringList({"Two Words_encoded.mp4", "one_encoded.mp4", "three_encoded.mp4"}));
@@ -394,7 +398,7 @@ void WindowTest::include_subfolders_mirrors_the_tree()
     for (const char *made : {"top_encoded.mp4", "Season 1/e01_encoded.mp4", "Season 2/e01_encoded.mp4"})
         QCOMPARE(video_size(out.filePath(made)), QSize(320, 180));
 
-    QTRY_VERIFY(!w.app->batch_running());
+    QVERIFY(w.wait_until_idle());
     subfolders->click();
     w.click("start_button");
     QVERIFY(answerer.wait_for_boxes(2, 120000));
@@ -479,6 +483,42 @@ void WindowTest::start_during_a_batch_starts_nothing()
     QVERIFY(answerer.boxes()[1].text.contains("Successfully encoded: 2\nFailed: 0"));
 }
 
+void WindowTest::start_right_after_the_closing_box_begins_the_next_batch()
+{
+    // The worker is held just after it sent its closing box, so START comes
+    // while its thread still runs, as a quick second Enter would.
+    QTemporaryDir in, out;
+    write_bytes(in.filePath("a.mp4"), 64);
+    FakeTools tools;
+    tools.add("ffprobe", probe_script(320, 180, 1.0));
+    tools.add("ffmpeg", "[ \"$1\" = -version ] && echo 'ffmpeg version fake' && exit 0\n"
+                        "for last; do :; done; printf 'frame=1 time=00:00:01.00\\r' >&2; printf 'video' > \"$last\"");
+    Window w;
+    w.set_folders(in.path(), out.path());
+    QSemaphore held, release;
+    std::atomic<int> boxes_sent = 0;
+    connect(
+        &w.app->display(), &BatchDisplay::message_requested, w.root.get(),
+        [&] {
+            if (boxes_sent++ == 0) {
+                held.release();
+                release.acquire();
+            }
+        },
+        Qt::DirectConnection);
+    ModalAnswerer answerer;
+    w.click("start_button");
+    QVERIFY(answerer.wait_for_boxes(1));
+    QVERIFY(held.tryAcquire(1, 60000));
+    QVERIFY(w.app->batch_running());
+    w.click("start_button");
+    release.release();
+    QVERIFY(answerer.wait_for_boxes(2));
+    QCOMPARE(answerer.boxes()[1].title, QString("Complete!"));
+    QVERIFY(answerer.boxes()[1].text.contains("Successfully encoded: 1\nFailed: 0"));
+    QVERIFY(w.wait_until_idle());
+}
+
 void WindowTest::encoder_check_leaves_the_window_answering()
 {
     // "ffmpeg -version" on a cold disk: it answers only when let go.
@@ -536,7 +576,7 @@ void WindowTest::second_batch_keeps_the_overall_display_until_its_first_file()
     w.app->state().set_input_folder(first.path());
     w.click("start_button");
     QVERIFY(answerer.wait_for_boxes(1));
-    QTRY_VERIFY(!w.app->batch_running());
+    QVERIFY(w.wait_until_idle());
     auto *total = w.find<QProgressBar>("total_progress");
     QCOMPARE(total->value(), 3);
 

@@ -263,7 +263,10 @@ bool EncoderApp::checking_encoder() const
 
 void EncoderApp::start()
 {
-    if (batch_running()) {
+    // A worker that has told its batch's end is only tidying up (its private
+    // folders, its locks): a START right after the closing box begins the
+    // next batch, which waits for that before it starts.
+    if (batch_running() && !batch_told_end_) {
         Dialogs::show_box(root_, QMessageBox::Information, QStringLiteral("Batch Running"),
                           QStringLiteral("A batch is already running.\n\n"
                                          "Wait for it to finish, or press STOP to end it."));
@@ -297,6 +300,7 @@ void EncoderApp::encoder_checked(bool found)
 void EncoderApp::start_worker()
 {
     state_.abort_flag = false;
+    batch_told_end_ = false;
     if (worker_) {
         worker_->wait(); // has returned from the batch; only its exit remains
         delete worker_;
@@ -460,6 +464,7 @@ void EncoderApp::set_overall(double fraction, const QString &time_left)
 
 void EncoderApp::batch_ended(BatchDisplay::Outcome outcome, const QString &title, int successful, int failed)
 {
+    batch_told_end_ = true;
     // Told only to a user who is elsewhere: the closing box is enough for one
     // looking at the window. A batch that never began has its error box.
     if (!root_->isActiveWindow() && outcome != BatchDisplay::Outcome::CouldNotStart) {

@@ -41,6 +41,12 @@ void Window::set_folders(const QString &input, const QString &output) const
     app->state().set_output_folder(output);
 }
 
+bool Window::wait_until_idle() const
+{
+    // A hang guard, not a time limit: the worker's exit takes milliseconds.
+    return QTest::qWaitFor([this] { return !app->batch_running(); }, 300000);
+}
+
 QString Window::text(const char *label_name) const
 {
     auto *label = find<QLabel>(label_name);

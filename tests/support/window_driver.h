@@ -52,6 +52,11 @@ struct Window {
     // Both folders, as the choosers would set them.
     void set_folders(const QString &input, const QString &output) const;
     QString text(const char *label_name) const;
+    // Lets the event loop run until the batch's worker has ended, as it does
+    // shortly after its closing box; a START, a close or a folder change
+    // that must come after the batch waits for this first. False only if
+    // the worker hangs.
+    bool wait_until_idle() const;
 };
 
 } // namespace kestrova::testing

@@ -69,7 +69,7 @@ void WindowsRealTest::three_clips_through_the_window()
     QVERIFY2(answerer.boxes()[0].text.contains("Successfully encoded: 3\nFailed: 0"),
              qPrintable(answerer.boxes()[0].text));
     QCOMPARE(answerer.boxes()[0].details, QString());
-    QTRY_VERIFY(!w.app->batch_running());
+    QVERIFY(w.wait_until_idle());
     QCOMPARE(entries(out).size(), 3);
 }
 
@@ -95,7 +95,7 @@ void WindowsRealTest::stop_during_a_real_encode()
     QVERIFY(progressed);
     QCOMPARE(answerer.boxes()[0].title, QString("Stopped"));
     QCOMPARE(answerer.boxes()[0].text, QString("Encoding stopped.\n\nCompleted: 0\nFailed: 1"));
-    QTRY_VERIFY(!w.app->batch_running());
+    QVERIFY(w.wait_until_idle());
     QCOMPARE(entries(out), QStringList{"long_encoded.mp4"});
     QCOMPARE(read_all(out + "/long_encoded.mp4"), QByteArray("an earlier encode"));
 }

@@ -55,7 +55,7 @@ void WindowsWindowTest::stop_during_a_held_encoder()
     QVERIFY(answerer.wait_for_boxes(1, 120000));
     QCOMPARE(answerer.boxes()[0].title, QString("Stopped"));
     QCOMPARE(answerer.boxes()[0].text, QString("Encoding stopped.\n\nCompleted: 0\nFailed: 1"));
-    QTRY_VERIFY(!w.app->batch_running());
+    QVERIFY(w.wait_until_idle());
     QCOMPARE(entries(out.path()), QStringList());
 }
 
