@@ -339,7 +339,7 @@ struct BatchRun {
         FileOutcome outcome;
         bool done_before = false;
         if (const std::optional<QString> clash = guard.claim(job.output)) {
-            write_line(QStringLiteral("Not encoding %1: %2").arg(job.input.text(), *clash));
+            write_line(QStringLiteral("Not encoding %1: %2").arg(job.input.text(), *clash), DiagnosticStream::Outcome);
             outcome.problem = *clash;
         } else if (options.skip_done && output_up_to_date(job.input, job.output, limits, &state.abort_flag)) {
             // Its output stays claimed: it is this batch's as much as a new one.
@@ -347,7 +347,8 @@ struct BatchRun {
                            .arg(job.input.text(), job.output.file_name().text()));
             done_before = true;
         } else if (const std::optional<QString> unmade = make_output_subfolder(output_folder, name)) {
-            write_line(QStringLiteral("Error encoding %1: %2").arg(job.input.text(), *unmade));
+            write_line(QStringLiteral("Error encoding %1: %2").arg(job.input.text(), *unmade),
+                       DiagnosticStream::Outcome);
             outcome.problem = *unmade;
             guard.release(job.output);
         } else {
@@ -385,6 +386,7 @@ struct BatchRun {
     // The status line and the closing box: stopped, or complete.
     void end()
     {
+        work.clear();
         // Nothing is left to estimate once the batch ends.
         if (!shown_time_left.isEmpty())
             emit display.overall_changed(double(shown_percent) / 100, QString());

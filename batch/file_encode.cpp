@@ -424,7 +424,7 @@ FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &f
     const auto finish = [&](const std::optional<QString> &failure) {
         if (failure) {
             outcome = {false, *failure, *failure == stopped_by_user};
-            write_line(QStringLiteral("Error encoding %1: %2").arg(input_text, *failure));
+            write_line(QStringLiteral("Error encoding %1: %2").arg(input_text, *failure), DiagnosticStream::Outcome);
         } else {
             outcome.success = true;
         }
@@ -451,7 +451,7 @@ FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &f
     }
     const OutputPlan plan = plan_file(job, info, features, stop);
     if (!plan.warning.isEmpty()) {
-        write_line(QStringLiteral("Encoding %1: %2").arg(input_text, plan.warning));
+        write_line(QStringLiteral("Encoding %1: %2").arg(input_text, plan.warning), DiagnosticStream::Outcome);
         add_problem(plan.warning);
     }
     const double duration = info ? info->duration : 0;
@@ -460,7 +460,7 @@ FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &f
 
     const EncoderRun run = write_output(job, input_argument, plan.settings, duration, stop, work, display, reports);
     if (!run.damage.isEmpty()) {
-        write_line(QStringLiteral("Encoding %1: %2").arg(input_text, run.damage));
+        write_line(QStringLiteral("Encoding %1: %2").arg(input_text, run.damage), DiagnosticStream::Outcome);
         add_problem(run.damage);
     }
     return finish(run.failure);

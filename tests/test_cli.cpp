@@ -272,6 +272,14 @@ void CliTest::a_batch_with_a_failure()
     QVERIFY2(run.out.contains("All videos processed!\n\nSuccessfully encoded: 1\nFailed: 1\n\nOutput folder: "
                               + out.path() + "\n\nFailures and warnings:\n  " + reason + "\n"),
              qPrintable(run.out));
+    // Told once in each place: the live line and the summary on standard
+    // output; standard error, the log of the batch's own lines, keeps the
+    // probe's line and does not say the reason again.
+    QCOMPARE(run.out.count("not a video ffmpeg can read"), 2);
+    QVERIFY2(run.err.contains("Could not get video info for " + in.filePath("noise.mkv")
+                              + ", encoding without scaling\n"),
+             qPrintable(run.err));
+    QVERIFY2(!run.err.contains("not a video ffmpeg can read"), qPrintable(run.err));
     QCOMPARE(entries(out.path()), QStringList{"good_encoded.mp4"});
     QVERIFY(playable(out.filePath("good_encoded.mp4")));
 }

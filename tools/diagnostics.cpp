@@ -36,10 +36,11 @@ void set_output_lines(OutputLines where)
 void write_line(const QString &line, DiagnosticStream stream)
 {
     FILE *out = stderr;
-    if (stream == DiagnosticStream::Output) {
-        const OutputLines where = output_lines;
+    const OutputLines where = output_lines;
+    if (stream == DiagnosticStream::Output)
         out = where == OutputLines::Standard ? stdout : where == OutputLines::ToError ? stderr : nullptr;
-    }
+    else if (stream == DiagnosticStream::Outcome)
+        out = where == OutputLines::Standard ? stdout : nullptr;
     if (out) {
         // The command line's lines may reach a terminal with the report's
         // own: names in them are shown safely there too.

@@ -9,13 +9,18 @@
 
 namespace kestrova {
 
-enum class DiagnosticStream { Output, Error };
+// Output: a line for standard output. Error: one for standard error.
+// Outcome: a line for standard output that tells how one file ended and
+// why ("Error encoding a.mkv: ..."); a program with a report of its own on
+// standard output tells that there, once, and drops these (see below).
+enum class DiagnosticStream { Output, Error, Outcome };
 
 void write_line(const QString &line, DiagnosticStream stream = DiagnosticStream::Output);
 
 // Where the lines meant for standard output go: kestrova-cli keeps its
 // standard output for its own report (or JSON), so they go to standard
-// error there, or nowhere when it is asked to be quiet.
+// error there, or nowhere when it is asked to be quiet. Outcome lines go
+// to standard output only (Standard): elsewhere the report says the same.
 enum class OutputLines { Standard, ToError, Silent };
 void set_output_lines(OutputLines where);
 
