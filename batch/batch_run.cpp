@@ -64,49 +64,40 @@ bool is_supported(const QString &name)
 
 namespace {
 
-// A name's bytes: its own on POSIX, its UTF-8 form on Windows, so every
-// machine and system puts a name in the same shard.
-QByteArray name_bytes(const Path &name)
-{
-#ifdef Q_OS_WIN
-    // "/" between folders, as on every other system.
-    return QString::fromStdWString(name.native().generic_wstring()).toUtf8();
-#else
-    const std::string &native = name.native().native();
-    return QByteArray(native.data(), qsizetype(native.size()));
-#endif
-}
-
-quint64 fnv1a(const QByteArray &bytes)
+// 64-bit FNV-1a of the bytes, then MurmurHash3's 64-bit finaliser: FNV-1a's
+// low bits follow the low bits of each byte alone, so without the finaliser
+// names differing in one letter ("clip_a", "clip_e", "clip_i"...) fell to
+// one shard of 4 whenever those letters agree in their two lowest bits.
+quint64 mixed_hash(const QByteArray &bytes)
 {
     quint64 hash = 14695981039346656037ULL;
     for (const char c : bytes) {
         hash ^= quint64(static_cast<unsigned char>(c));
         hash *= 1099511628211ULL;
     }
+    hash ^= hash >> 33;
+    hash *= 0xff51afd7ed558ccdULL;
+    hash ^= hash >> 33;
+    hash *= 0xc4ceb9fe1a85ec53ULL;
+    hash ^= hash >> 33;
     return hash;
 }
 
 } // namespace
 
-quint64 name_hash(const Path &name)
+quint64 shard_hash(const Path &source)
 {
-    return fnv1a(name_bytes(name));
+    // The output's name as a drive that ignores case compares it (FAT,
+    // exFAT, SMB shares, Windows, macOS): "Ñu.mkv" and "ñu.mp4" write one
+    // file there, so they must fall to one shard.
+    return mixed_hash(caseless_name(relative_output(source)));
 }
 
 bool in_shard(const Path &name, int shard, int shards)
 {
     if (shards <= 1)
         return true;
-    // ASCII letters folded: FAT, exFAT, SMB shares and Windows ignore their
-    // case, and an output name that differs only so is one file there.
-    // Only ASCII, so that every system folds alike.
-    QByteArray key = name_bytes(relative_output(name));
-    for (char &c : key) {
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    }
-    return int(fnv1a(key) % quint64(shards)) == shard - 1;
+    return int(shard_hash(name) % quint64(shards)) == shard - 1;
 }
 
 FolderListing list_folder(const Path &folder)

@@ -1,10 +1,12 @@
 #include "cli_report.h"
 
+#include "batch/output_names.h"
 #include "tools/diagnostics.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cerrno>
 #include <cmath>
 #include <utility>
 
@@ -18,30 +20,6 @@ void add_exact_name(QJsonObject &event, const QByteArray &exact_name)
 {
     if (!exact_name.isEmpty())
         event.insert(QStringLiteral("name_bytes"), QString::fromLatin1(exact_name.toBase64()));
-}
-
-// The length of the UTF-8 sequence that starts at bytes[at], or 0 when no
-// valid one does.
-int utf8_length(const QByteArray &bytes, qsizetype at)
-{
-    const auto byte = [&](qsizetype i) { return i < bytes.size() ? quint8(bytes[i]) : 0; };
-    const auto follows = [&](qsizetype i, int low = 0x80, int high = 0xbf) {
-        return byte(i) >= low && byte(i) <= high;
-    };
-    const int lead = byte(at);
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xc2 && lead <= 0xdf)
-        return follows(at + 1) ? 2 : 0;
-    if (lead >= 0xe0 && lead <= 0xef) {
-        const int low = lead == 0xe0 ? 0xa0 : 0x80, high = lead == 0xed ? 0x9f : 0xbf;
-        return follows(at + 1, low, high) && follows(at + 2) ? 3 : 0;
-    }
-    if (lead >= 0xf0 && lead <= 0xf4) {
-        const int low = lead == 0xf0 ? 0x90 : 0x80, high = lead == 0xf4 ? 0x8f : 0xbf;
-        return follows(at + 1, low, high) && follows(at + 2) && follows(at + 3) ? 4 : 0;
-    }
-    return 0;
 }
 
 QString escaped_byte(quint8 byte)
@@ -77,7 +55,7 @@ QString shown_name(const QString &name, const QByteArray &exact_name)
         spelled.clear();
     };
     for (qsizetype at = 0; at < bytes.size();) {
-        const int length = utf8_length(bytes, at);
+        const int length = utf8_sequence_length(bytes, at);
         const QString character = length > 0 ? QString::fromUtf8(bytes.mid(at, length)) : QString();
         const char16_t u = character.isEmpty() ? 0 : character.at(0).unicode();
         const bool control = length == 0 || u < 0x20 || u == 0x7f || (u >= 0x80 && u <= 0x9f);

@@ -6,6 +6,7 @@
 #include "support/test_support.h"
 
 #include "batch/batch_run.h"
+#include "batch/output_names.h"
 #include "cli/cli_options.h"
 #include "cli/cli_report.h"
 #include "tools/file_system.h"
@@ -77,6 +78,8 @@ private slots:
     void usage_errors();
     void shards_split_by_name_data();
     void shards_split_by_name();
+    void names_of_one_file_share_a_shard_data();
+    void names_of_one_file_share_a_shard();
     void live_line_fits_the_terminal();
     void names_are_shown_safely_data();
     void names_are_shown_safely();
@@ -139,7 +142,9 @@ void CliTest::shards_split_by_name_data()
     QTest::addColumn<int>("shards");
     QTest::newRow("one") << 1;
     QTest::newRow("three") << 3;
+    QTest::newRow("four") << 4;
     QTest::newRow("seven") << 7;
+    QTest::newRow("eight") << 8;
 }
 
 void CliTest::shards_split_by_name()
@@ -161,6 +166,18 @@ void CliTest::shards_split_by_name()
     }
     for (const int count : counts)
         QVERIFY2(count > 700 / shards / 2, qPrintable(QString::number(count)));
+    // Names a letter apart spread too, also when the letters agree in
+    // their lowest bits (as 1, 5, 9, a, e, i, m, q, u and y do in two):
+    // no shard takes more than half of them.
+    if (shards > 2) {
+        QList<int> spread(shards, 0);
+        for (const QChar c : QStringLiteral("159aeimquy")) {
+            for (int k = 1; k <= shards; ++k)
+                spread[k - 1] += in_shard(Path::from_text(QStringLiteral("clip_%1.mp4").arg(c)), k, shards);
+        }
+        for (const int count : spread)
+            QVERIFY2(count <= 5, qPrintable(QString::number(count)));
+    }
     // Sources that would write one output fall to one shard, where the
     // output guard refuses the second with its reason; in two they would
     // overwrite each other without a word. Case counts as one on FAT.
@@ -174,10 +191,44 @@ void CliTest::shards_split_by_name()
             QVERIFY2(taken.size() == 1, qPrintable(stem + " is split over shards"));
         }
     }
-    // The same on every machine: the hash is of the name's bytes alone.
-    // FNV-1a of "clip.mkv", worked out apart from the program.
-    QCOMPARE(name_hash(Path::from_text("clip.mkv")), Q_UINT64_C(0x15f001ac0a989c33));
+    // The same on every machine: the hash is of the folded name's bytes
+    // alone, worked out apart from the program (FNV-1a of the output's
+    // name in NFC, fully case-folded, in NFC again, as UTF-8, then fmix64).
+    QCOMPARE(shard_hash(Path::from_text("clip.mkv")), Q_UINT64_C(0xd403640ff033c634));
+    QCOMPARE(shard_hash(Path::from_text("Ñu.mkv")), Q_UINT64_C(0x0194b70268058133));
+    QCOMPARE(shard_hash(Path::from_text("Season 1/Straße.mov")), Q_UINT64_C(0x041bcaf6f8c644b9));
     QCOMPARE(parse_shard("2/5"), (std::optional<std::pair<int, int>>{{2, 5}}));
+}
+
+void CliTest::names_of_one_file_share_a_shard_data()
+{
+    // Two sources whose outputs are one file on a drive that ignores case
+    // (SMB, exFAT, NTFS): in two shards, two machines would write it.
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QByteArray>("second");
+    QTest::newRow("ASCII case") << QByteArray("Clip.MOV") << QByteArray("clip.mkv");
+    QTest::newRow("Ñu and ñu") << QByteArray("Ñu.mkv") << QByteArray("ñu.mp4");
+    QTest::newRow("ß and SS") << QByteArray("Straße.mkv") << QByteArray("STRASSE.mp4");
+    QTest::newRow("capital ẞ and ss") << QByteArray("STRAẞE.mov") << QByteArray("strasse.webm");
+    QTest::newRow("é composed and decomposed") << QByteArray("caf\xc3\xa9.mkv") << QByteArray("cafe\xcc\x81.mp4");
+    QTest::newRow("É decomposed and é composed") << QByteArray("CAFE\xcc\x81.mkv") << QByteArray("caf\xc3\xa9.mp4");
+    QTest::newRow("final sigma") << QByteArray("ΟΔΟΣ.mkv") << QByteArray("οδος.mp4");
+    QTest::newRow("a ligature") << QByteArray("\xef\xac\x81lm.mkv") << QByteArray("FILM.mp4");
+    QTest::newRow("in folders of one name") << QByteArray("Ñandú/Clip.mkv") << QByteArray("ñandú/clip.mp4");
+    QTest::newRow("a byte that is not UTF-8, kept") << QByteArray("Caf\xe9.mkv") << QByteArray("cAF\xe9.mp4");
+}
+
+void CliTest::names_of_one_file_share_a_shard()
+{
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, second);
+    const Path a(fs::path(first.toStdString())), b(fs::path(second.toStdString()));
+    for (int shards = 2; shards <= 16; ++shards) {
+        for (int k = 1; k <= shards; ++k)
+            QVERIFY2(in_shard(a, k, shards) == in_shard(b, k, shards),
+                     qPrintable(QStringLiteral("%1/%2").arg(k).arg(shards)));
+    }
+    QCOMPARE(caseless_name(relative_output(a)), caseless_name(relative_output(b)));
 }
 
 void CliTest::live_line_fits_the_terminal()
