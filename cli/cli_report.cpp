@@ -146,8 +146,10 @@ void CliReport::write(const QString &text)
     const QByteArray bytes = text.toUtf8();
     // A pipe whose reader has gone fails here (SIGPIPE is ignored), as
     // does a full disk under a redirected log.
+    errno = 0;
     if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), out_) != size_t(bytes.size())
         || std::fflush(out_) != 0) {
+        write_error_ = errno != 0 ? errno : EIO;
         closed_ = true;
         std::clearerr(out_);
         emit stream_closed();

@@ -46,8 +46,11 @@ public:
 
     // The batch has ended: the summary, and the exit status it earns.
     int finish(bool interrupted);
-    // Whether a write to out failed (a reader that went away: `| head`).
+    // Whether a write to out failed: its reader went away (`| head`), or
+    // the drive under a redirected report is full or failing.
     bool closed() const { return closed_; }
+    // The error of that write (errno): EPIPE when the reader went away.
+    int write_error() const { return write_error_; }
 
 signals:
     // The first write that failed: nobody reads the report any more.
@@ -73,6 +76,7 @@ private:
     std::FILE *out_;
     bool terminal_;
     bool closed_ = false;
+    int write_error_ = 0;
     bool live_shown_ = false;
     // The running file and the batch as last told.
     int number_ = 0;

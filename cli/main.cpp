@@ -14,7 +14,10 @@
 #include <QThread>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 
 #ifdef Q_OS_WIN
@@ -234,7 +237,20 @@ int main(int argc, char *argv[])
             QCoreApplication::exit(status);
         }
     };
-    QObject::connect(&report, &CliReport::stream_closed, &app, stop);
+    QObject::connect(&report, &CliReport::stream_closed, &app, [&] {
+        // Nothing more of the batch is said: its lines would repeat a
+        // report nobody reads, and call the file it stops "stopped by the
+        // user". A reader that went away is the pipeline's ordinary end
+        // (the program ends by SIGPIPE below); any other failure (a full
+        // disk, a failing drive) is the user's to hear about.
+        set_output_lines(OutputLines::Silent);
+        if (report.write_error() != EPIPE) {
+            std::fprintf(stderr, "kestrova-cli: cannot write the report: %s\n",
+                         qUtf8Printable(escape_controls(QString::fromLocal8Bit(std::strerror(report.write_error())))));
+            std::fflush(stderr);
+        }
+        stop();
+    });
     abort_flag = &state.abort_flag;
     no_grace_flag = &state.shutting_down;
     on_stop_request(&app, stop, [&] {
@@ -263,11 +279,15 @@ int main(int argc, char *argv[])
         worker->start();
     });
     check.start(state.limits().encoder_check_ms);
-    const int result = QCoreApplication::exec();
+    int result = QCoreApplication::exec();
     if (worker) {
         worker->wait();
         delete worker;
     }
+    // The report could not be written (and standard error said why): the
+    // batch was stopped, and a script must not take it for done.
+    if (report.closed() && report.write_error() != EPIPE)
+        result = exit_some_failed;
 #ifdef Q_OS_WIN
     finished = true;
     // Everything is done: the report written, every child ended, every
@@ -278,7 +298,7 @@ int main(int argc, char *argv[])
     TerminateProcess(GetCurrentProcess(), UINT(result));
 #else
     end_by_the_stop_signal();
-    if (report.closed())
+    if (report.closed() && report.write_error() == EPIPE)
         end_by_broken_pipe();
 #endif
     return result;

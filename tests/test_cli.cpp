@@ -95,6 +95,8 @@ private slots:
     void a_stop_during_the_flush_keeps_the_file();
     void a_broken_ffmpeg_is_not_found();
     void a_closed_pipe_stops_the_batch();
+    void a_report_that_cannot_be_written_data();
+    void a_report_that_cannot_be_written();
     void three_shards_share_one_folder();
     void a_tree_is_mirrored();
     void a_watch_takes_what_lands_until_stopped();
@@ -625,12 +627,75 @@ void CliTest::a_closed_pipe_stops_the_batch()
         QVERIFY(program.waitForFinished(-1));
     QCOMPARE(program.exitStatus(), QProcess::CrashExit);
     QCOMPARE(program.exitCode(), SIGPIPE);
+    // Nobody stopped anything: standard error does not say so.
+    const QString errors = QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2(!errors.contains("stopped by the user"), qPrintable(errors));
     for (const qint64 pid : encoder.pids())
         QVERIFY(process_gone(pid));
     // What was finished is kept; nothing half-made or locked is left.
     for (const QString &name : entries(out.path()))
         QVERIFY2(name.endsWith("_encoded.mp4") && !name.startsWith('.'), qPrintable(entries(out.path()).join(' ')));
     QVERIFY(encoder.pids().size() <= 2);
+}
+
+void CliTest::a_report_that_cannot_be_written_data()
+{
+    // Where standard output goes: a full drive (/dev/full answers every
+    // write with ENOSPC), or a pipe whose reader has already gone.
+    QTest::addColumn<bool>("full");
+    QTest::addColumn<bool>("json");
+    QTest::newRow("a full drive, plain") << true << false;
+    QTest::newRow("a full drive, JSON") << true << true;
+    QTest::newRow("a closed pipe, plain") << false << false;
+    QTest::newRow("a closed pipe, JSON") << false << true;
+}
+
+void CliTest::a_report_that_cannot_be_written()
+{
+    // Only a reader that went away is a pipeline's ordinary end (by
+    // SIGPIPE, with nothing said); a report that cannot be written for any
+    // other reason is said on standard error, and the exit status says
+    // the batch did not finish. Either way the batch stops as STOP does:
+    // nothing half-made or locked is left.
+    QFETCH(bool, full);
+    QFETCH(bool, json);
+    QTemporaryDir in, out;
+    for (const char *name : {"a.mp4", "b.mp4"})
+        tiny_clip(in.filePath(name));
+    QProcess program;
+    program.setStandardInputFile(QProcess::nullDevice());
+    int pipe_ends[2] = {-1, -1};
+    if (full) {
+        program.setStandardOutputFile("/dev/full");
+    } else {
+        // The read end is closed before the program starts: its first
+        // write meets no reader.
+        QCOMPARE(::pipe(pipe_ends), 0);
+        ::close(pipe_ends[0]);
+        program.setStandardOutputFile(QProcess::nullDevice());
+        program.setChildProcessModifier([write_end = pipe_ends[1]] { ::dup2(write_end, STDOUT_FILENO); });
+    }
+    QStringList args{in.path(), out.path()};
+    if (json)
+        args.prepend("--json");
+    program.start(KESTROVA_CLI, args);
+    if (!full)
+        ::close(pipe_ends[1]);
+    QVERIFY(program.waitForFinished(-1));
+    const QString errors = QString::fromUtf8(program.readAllStandardError());
+    if (full) {
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), int(exit_some_failed));
+        QCOMPARE(errors, QString("kestrova-cli: cannot write the report: No space left on device\n"));
+    } else {
+        QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(program.exitCode(), SIGPIPE);
+        QCOMPARE(errors, QString());
+    }
+    for (const QString &name : entries(out.path())) {
+        QVERIFY2(name.endsWith("_encoded.mp4") && !name.startsWith('.'), qPrintable(entries(out.path()).join(' ')));
+        QVERIFY2(playable(out.filePath(name)), qPrintable(name));
+    }
 }
 
 void CliTest::three_shards_share_one_folder()
