@@ -78,6 +78,14 @@ QString shown_name(const QString &name, const QByteArray &exact_name)
     return result;
 }
 
+QString shown_lines(const QString &text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        line = escape_controls(line);
+    return lines.join(QLatin1Char('\n'));
+}
+
 namespace {
 
 QString result_name(BatchDisplay::FileResult result)
@@ -267,6 +275,12 @@ void CliReport::file_finished(int number, const QString &name, BatchDisplay::Fil
         return;
     }
     clear_live_line();
+    // The closing box's line for this file is its name's text and the
+    // reason; the summary shows the name as the lines here do.
+    if (!problem.isEmpty() && shown != name) {
+        quoted_details_[name + QStringLiteral(": ") + problem].append(shown + QStringLiteral(": ")
+                                                                      + escape_controls(problem));
+    }
     if (options_.quiet)
         return;
     QString line;
@@ -343,11 +357,22 @@ int CliReport::finish(bool interrupted)
         return status; // the batch's own line on standard error has said why
     // The closing box, as the window shows it, and each file that failed
     // or came out with a warning, with its reason.
-    QString summary = closing_text_ + QLatin1Char('\n');
+    // Every name in it shown safely: the files' quoted as in the lines
+    // above, the output folder's too, control characters elsewhere spelled.
+    const QString folder_line = QStringLiteral("Output folder: ") + options_.output;
+    QStringList closing = closing_text_.split(QLatin1Char('\n'));
+    for (QString &line : closing) {
+        line = line == folder_line ? QStringLiteral("Output folder: ") + shown_name(options_.output)
+                                   : escape_controls(line);
+    }
+    QString summary = closing.join(QLatin1Char('\n')) + QLatin1Char('\n');
     if (!details_.isEmpty()) {
         summary += QStringLiteral("\nFailures and warnings:\n");
-        for (const QString &line : details_.split(QLatin1Char('\n')))
-            summary += QStringLiteral("  ") + escape_controls(line) + QLatin1Char('\n');
+        for (const QString &line : details_.split(QLatin1Char('\n'))) {
+            const auto quoted = quoted_details_.find(line);
+            const bool file = quoted != quoted_details_.end() && !quoted->isEmpty();
+            summary += QStringLiteral("  ") + (file ? quoted->takeFirst() : escape_controls(line)) + QLatin1Char('\n');
+        }
     }
     // What became of the file under way: cut short, or (the signal came
     // while it was being put in place, or between files) finished and kept.

@@ -4,6 +4,7 @@
 #include "cli_options.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -36,6 +37,10 @@ QString live_line(int number, int total, const QString &name, int percent, int o
 // the name's exact bytes to a shell. exact_name: the name's own bytes when
 // its text is not exact, else nothing.
 QString shown_name(const QString &name, const QByteArray &exact_name = {});
+
+// Text of several lines with the control characters of each line spelled
+// out (escape_controls), its line breaks kept.
+QString shown_lines(const QString &text);
 
 class CliReport : public QObject
 {
@@ -94,6 +99,10 @@ private:
     QString closing_text_;
     QString details_;
     QString stopped_file_; // the file a stop cut short, if any
+    // The closing box's line of each file whose name is shown quoted, as the
+    // summary shows it ("'a'$'\033''b.mkv': why"), by the box's own line;
+    // a queue, since two names not UTF-8 can read alike.
+    QHash<QString, QStringList> quoted_details_;
     BatchDisplay::Outcome outcome_ = BatchDisplay::Outcome::Complete;
 };
 

@@ -167,6 +167,16 @@ void end_by_the_stop_signal()
 }
 #endif
 
+// Qt's own warnings can name a folder (one a watch cannot follow): shown
+// safely, as every other line on standard error.
+void safe_messages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    std::fprintf(stderr, "%s\n", qUtf8Printable(escape_controls(qFormatLogMessage(type, context, message))));
+    std::fflush(stderr);
+    if (type == QtFatalMsg)
+        std::abort();
+}
+
 bool standard_output_is_a_terminal()
 {
 #ifdef Q_OS_WIN
@@ -180,6 +190,7 @@ bool standard_output_is_a_terminal()
 
 int main(int argc, char *argv[])
 {
+    qInstallMessageHandler(safe_messages);
 #ifndef Q_OS_WIN
     // A closed report pipe must fail a write, not kill the program with its
     // encoder's temporary file and lock left behind.
@@ -196,8 +207,10 @@ int main(int argc, char *argv[])
 
     const CliRequest request = parse_cli(QCoreApplication::arguments());
     if (!request.options) {
-        std::FILE *to = request.status == exit_all_encoded ? stdout : stderr;
-        std::fprintf(to, "%s\n", qUtf8Printable(request.text));
+        // A usage error repeats what it was given, which may hold anything.
+        const bool help = request.status == exit_all_encoded;
+        std::fprintf(help ? stdout : stderr, "%s\n",
+                     qUtf8Printable(help ? request.text : shown_lines(request.text)));
         return request.status;
     }
     CliOptions options = *request.options;
@@ -207,7 +220,7 @@ int main(int argc, char *argv[])
     const QString &input = options.input;
     const QString &output = options.output;
     if (!QDir().mkpath(output)) {
-        std::fprintf(stderr, "kestrova-cli: the output folder %s cannot be made\n", qUtf8Printable(output));
+        std::fprintf(stderr, "kestrova-cli: the output folder %s cannot be made\n", qUtf8Printable(shown_name(output)));
         return exit_usage;
     }
 
@@ -264,7 +277,7 @@ int main(int argc, char *argv[])
             std::fprintf(stderr,
                          "kestrova-cli: ffmpeg is not installed or not on PATH (it must start and answer "
                          "\"ffmpeg -version\" as FFmpeg, with status 0, within 5 seconds): %s\n",
-                         qUtf8Printable(check.why_not()));
+                         qUtf8Printable(escape_controls(check.why_not())));
             status = exit_no_ffmpeg;
             QCoreApplication::exit(status);
             return;

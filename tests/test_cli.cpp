@@ -272,19 +272,23 @@ void CliTest::names_are_shown_safely()
 void CliTest::odd_names_through_the_program()
 {
     // Two names that differ only in a byte that is not UTF-8 (their text
-    // is the same), and one that would retitle the terminal and ring its
-    // bell, through the real program: JSON tells the first two apart, plain
-    // output shows the third quoted.
-    QTemporaryDir in, out;
-    const RemovedByBytes in_gone(in.path()), out_gone(out.path());
+    // is the same), one that would retitle the terminal and ring its bell,
+    // and a failing one that would do the same, through the real program,
+    // into an output folder named so too: JSON tells the first two apart,
+    // plain output shows the others quoted, in its lines and in its list of
+    // failures alike. No ESC or BEL byte reaches any stream.
+    QTemporaryDir in, top;
+    const QString out = top.filePath("o\x1b]0;x\x07ut");
+    const RemovedByBytes in_gone(in.path()), out_gone(top.path());
     const fs::path folder(QFile::encodeName(in.path()).toStdString());
     const std::string names[] = {"a\xff" "b.mp4", "a\xfe" "b.mp4", "t\x1b]0;pwned\x07.mp4"};
     for (const std::string &name : names) {
         tiny_clip(in.filePath("made.mp4"));
         fs::rename(folder / "made.mp4", folder / name);
     }
-    const Run json = run_cli({"--json", in.path(), out.path()});
-    QCOMPARE(json.status, int(exit_all_encoded));
+    write_bytes(in.filePath("f\x1b]0;x\x07" "ail.mkv"), 3000);
+    const Run json = run_cli({"--json", in.path(), out});
+    QCOMPARE(json.status, int(exit_some_failed));
     QSet<QByteArray> told;
     for (const QString &line : json.out.split('\n', Qt::SkipEmptyParts)) {
         const QJsonObject event = QJsonDocument::fromJson(line.toUtf8()).object();
@@ -298,13 +302,33 @@ void CliTest::odd_names_through_the_program()
     }
     QCOMPARE(told, QSet<QByteArray>({QByteArray("a\xff" "b.mp4"), QByteArray("a\xfe" "b.mp4")}));
 
-    const Run plain = run_cli({in.path(), out.path()});
-    QCOMPARE(plain.status, int(exit_all_encoded));
+    const Run plain = run_cli({in.path(), out});
+    QCOMPARE(plain.status, int(exit_some_failed));
     QVERIFY2(plain.out.contains(R"(: 't'$'\033'']0;pwned'$'\a''.mp4')" "\n"), qPrintable(plain.out));
     QVERIFY2(plain.out.contains(R"(: 'a'$'\377''b.mp4')" "\n"), qPrintable(plain.out));
-    for (const Run *run : {&json, &plain}) {
+    const QString failed = R"('f'$'\033'']0;x'$'\a''ail.mkv')";
+    const QString reason = ": not a video ffmpeg can read (Invalid data found when processing input)";
+    QVERIFY2(plain.out.contains(": " + failed + reason + "\n"), qPrintable(plain.out));
+    QVERIFY2(plain.out.contains("\n\nOutput folder: '" + top.path() + "/o'$'\\033'']0;x'$'\\a''ut'\n\n"
+                                "Failures and warnings:\n  " + failed + reason + "\n"),
+             qPrintable(plain.out));
+    // The batch's own lines on standard error spell the bytes out.
+    QVERIFY2(plain.err.contains(R"(f\033]0;x\007ail.mkv)"), qPrintable(plain.err));
+
+    // A missing input folder of such a name, and a usage error naming it.
+    const QString missing = top.filePath("no\x1b]0;x\x07such");
+    const Run unlisted = run_cli({missing, out});
+    QCOMPARE(unlisted.status, int(exit_usage));
+    QVERIFY2(unlisted.err.contains(R"(Cannot list the input folder )" + top.path() + R"(/no\033]0;x\007such: )"),
+             qPrintable(unlisted.err));
+    const Run unlisted_json = run_cli({"--json", missing, out});
+    QCOMPARE(unlisted_json.status, int(exit_usage));
+    const Run usage = run_cli({"--max", "\x1b]0;x\x07", in.path(), out});
+    QCOMPARE(usage.status, int(exit_usage));
+    QVERIFY2(usage.err.contains(R"(--max is 1080 or 720, not '\033]0;x\007')"), qPrintable(usage.err));
+    for (const Run *run : {&json, &plain, &unlisted, &unlisted_json, &usage}) {
         for (const QString &said : {run->out, run->err})
-            QVERIFY(!said.contains(QChar(0x1b)) && !said.contains(QChar(0x07)));
+            QVERIFY2(!said.contains(QChar(0x1b)) && !said.contains(QChar(0x07)), qPrintable(said));
     }
 }
 
