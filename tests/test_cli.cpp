@@ -99,6 +99,8 @@ private slots:
     void a_report_that_cannot_be_written();
     void three_shards_share_one_folder();
     void a_tree_is_mirrored();
+    void what_a_listing_takes_data();
+    void what_a_listing_takes();
     void a_watch_takes_what_lands_until_stopped();
 };
 
@@ -766,6 +768,8 @@ void CliTest::a_tree_is_mirrored()
                                 QString("Season 2/Extras/deep.mp4"), QString(".hidden/secret.mp4"),
                                 QString("locked/unseen.mp4")})
         tiny_clip(in + "/" + clip);
+    // A Mac's companion of an episode, left out and told once.
+    write_text(in + "/Season 1/._e01.mkv", QByteArray("\x00\x05\x16\x07\x00\x02\x00\x00", 8) + "Mac OS X");
     QVERIFY(QFile::link(in + "/Season 1", in + "/linked"));
     QVERIFY(QFile::link("..", in + "/loop/back"));
     QVERIFY(::chmod(QFile::encodeName(in + "/locked").constData(), 0) == 0);
@@ -790,7 +794,8 @@ void CliTest::a_tree_is_mirrored()
     QStringList encoded = said.split('\n').filter(QRegularExpression("^Encoded "));
     QCOMPARE(encoded, QStringList({"Encoded 1/4: top.mp4", "Encoded 2/4: Season 1/e01.mkv",
                                    "Encoded 3/4: Season 2/e01.mkv", "Encoded 4/4: Season 2/Extras/deep.mp4"}));
-    QVERIFY2(said.contains("Failures and warnings:\n  locked: the folder cannot be read (Permission denied)\n"),
+    QVERIFY2(said.contains("Failures and warnings:\n  locked: the folder cannot be read (Permission denied)\n"
+                           "  Left out 1 Mac companion file (._ name)\n"),
              qPrintable(said));
     QStringList made;
     for (QDirIterator it(out, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
@@ -803,6 +808,97 @@ void CliTest::a_tree_is_mirrored()
         if (name.endsWith(".mp4"))
             QVERIFY2(playable(out + "/" + name), qPrintable(name));
     }
+}
+
+void CliTest::what_a_listing_takes_data()
+{
+    // files: made in this order, each a tiny clip unless it ends in
+    // ":apple" (a Mac's AppleDouble companion) or ":noise" (not a video).
+    // top: the top level's sources, taken in the order the folder lists
+    // them; below: the subfolders' sources, in order after them.
+    QTest::addColumn<bool>("recursive");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("top");
+    QTest::addColumn<QStringList>("below");
+    QTest::addColumn<int>("failed"); // -1: no videos found
+    QTest::addColumn<QStringList>("details");
+    const QString unreadable = ": not a video ffmpeg can read (Invalid data found when processing input)";
+    QTest::newRow("a Mac companion beside its video")
+        << false << QStringList{"clip.mp4", "._clip.mp4:apple"} << QStringList{"clip.mp4"} << QStringList{} << 0
+        << QStringList{"Left out 1 Mac companion file (._ name)"};
+    QTest::newRow("companions told once, however many")
+        << false << QStringList{"a.mp4", "._a.mp4:apple", "._b.mkv:apple", "._c.mov:apple"} << QStringList{"a.mp4"}
+        << QStringList{} << 0 << QStringList{"Left out 3 Mac companion files (._ names)"};
+    QTest::newRow("a real video named ._ is taken")
+        << false << QStringList{"._x.mp4"} << QStringList{"._x.mp4"} << QStringList{} << 0 << QStringList{};
+    QTest::newRow("a ._ name without the companion's bytes is a source")
+        << false << QStringList{"._y.mkv:noise"} << QStringList{"._y.mkv"} << QStringList{} << 1
+        << QStringList{"._y.mkv" + unreadable};
+    QTest::newRow("the companion's bytes without its name are a source")
+        << false << QStringList{"z.mp4:apple"} << QStringList{"z.mp4"} << QStringList{} << 1
+        << QStringList{"z.mp4" + unreadable};
+    QTest::newRow("only companions: no videos")
+        << false << QStringList{"._a.mp4:apple", "._b.mp4:apple"} << QStringList{} << QStringList{} << -1
+        << QStringList{"Left out 2 Mac companion files (._ names)"};
+    QTest::newRow("a companion in a subfolder")
+        << true << QStringList{"Season 1/e01.mkv", "Season 1/._e01.mkv:apple"} << QStringList{}
+        << QStringList{"Season 1/e01.mkv"} << 0 << QStringList{"Left out 1 Mac companion file (._ name)"};
+    // Of two sources of one output in a subfolder the first by name is
+    // encoded, whatever order the file system lists them in.
+    QTest::newRow("a subfolder by name, the top level as listed")
+        << true
+        << QStringList{"top b.mp4", "top a.mp4", "a/x.mp4", "a/x.mkv", "a/c.mp4", "a/b.mp4", "a/B.mp4", "a/a.mkv"}
+        << QStringList{"top a.mp4", "top b.mp4"}
+        << QStringList{"a/B.mp4", "a/a.mkv", "a/b.mp4", "a/c.mp4", "a/x.mkv", "a/x.mp4"} << 1
+        << QStringList{"a/x.mp4: would overwrite x_encoded.mp4, which an earlier file of this batch wrote"};
+}
+
+void CliTest::what_a_listing_takes()
+{
+    QFETCH(bool, recursive);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, top);
+    QFETCH(QStringList, below);
+    QFETCH(int, failed);
+    QFETCH(QStringList, details);
+    QTemporaryDir in, out, made;
+    tiny_clip(made.filePath("clip.mp4"));
+    // AppleDouble: its magic number and version, then "Mac OS X" and the
+    // Finder's entries.
+    const QByteArray apple_double = QByteArray("\x00\x05\x16\x07\x00\x02\x00\x00" "Mac OS X        ", 24)
+        + QByteArray(4000, '\0');
+    for (const QString &file : files) {
+        const QString path = in.filePath(file.section(':', 0, 0));
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        if (file.endsWith(":apple"))
+            write_text(path, apple_double);
+        else if (file.endsWith(":noise"))
+            write_bytes(path, 3000);
+        else
+            QVERIFY(QFile::copy(made.filePath("clip.mp4"), path));
+    }
+    Batch batch(in.path(), out.path());
+    BatchOptions options;
+    options.recursive = recursive;
+    batch.state.set_options(options);
+    batch.run();
+
+    QStringList expected;
+    for (const Path &name : list_folder(Path::from_text(in.path())).names) {
+        if (top.contains(name.text()))
+            expected << name.text();
+    }
+    expected += below;
+    QStringList began;
+    for (const QString &status : batch.recorder.statuses()) {
+        if (status.startsWith("Encoding "))
+            began << status.section(": ", 1);
+    }
+    QCOMPARE(began, expected);
+    if (failed < 0)
+        QCOMPARE(batch.recorder.messages().last().title, QString("No Videos Found"));
+    QCOMPARE(batch.counts().failed, failed);
+    QCOMPARE(batch.details(), details);
 }
 
 void CliTest::a_watch_takes_what_lands_until_stopped()
