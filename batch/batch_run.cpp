@@ -577,7 +577,12 @@ QList<SeenFile> seen_files(const Path &input_folder, const QList<Path> &names)
             continue;
         FileSignature signature;
         if (fs::is_regular_file(status)) {
-            signature.size = qint64(fs::file_size(path, error));
+            // Each call's error on its own: a later call that succeeds
+            // clears the one before, and a size of -1 then looked real.
+            const auto size = fs::file_size(path, error);
+            if (error)
+                continue;
+            signature.size = qint64(size);
             const auto modified = fs::last_write_time(path, error);
             if (error)
                 continue;
