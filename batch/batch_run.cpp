@@ -19,6 +19,7 @@
 #include <algorithm>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <set>
 #include <system_error>
@@ -64,49 +65,40 @@ bool is_supported(const QString &name)
 
 namespace {
 
-// A name's bytes: its own on POSIX, its UTF-8 form on Windows, so every
-// machine and system puts a name in the same shard.
-QByteArray name_bytes(const Path &name)
-{
-#ifdef Q_OS_WIN
-    // "/" between folders, as on every other system.
-    return QString::fromStdWString(name.native().generic_wstring()).toUtf8();
-#else
-    const std::string &native = name.native().native();
-    return QByteArray(native.data(), qsizetype(native.size()));
-#endif
-}
-
-quint64 fnv1a(const QByteArray &bytes)
+// 64-bit FNV-1a of the bytes, then MurmurHash3's 64-bit finaliser: FNV-1a's
+// low bits follow the low bits of each byte alone, so without the finaliser
+// names differing in one letter ("clip_a", "clip_e", "clip_i"...) fell to
+// one shard of 4 whenever those letters agree in their two lowest bits.
+quint64 mixed_hash(const QByteArray &bytes)
 {
     quint64 hash = 14695981039346656037ULL;
     for (const char c : bytes) {
         hash ^= quint64(static_cast<unsigned char>(c));
         hash *= 1099511628211ULL;
     }
+    hash ^= hash >> 33;
+    hash *= 0xff51afd7ed558ccdULL;
+    hash ^= hash >> 33;
+    hash *= 0xc4ceb9fe1a85ec53ULL;
+    hash ^= hash >> 33;
     return hash;
 }
 
 } // namespace
 
-quint64 name_hash(const Path &name)
+quint64 shard_hash(const Path &source)
 {
-    return fnv1a(name_bytes(name));
+    // The output's name as a drive that ignores case compares it (FAT,
+    // exFAT, SMB shares, Windows, macOS): "Ñu.mkv" and "ñu.mp4" write one
+    // file there, so they must fall to one shard.
+    return mixed_hash(caseless_name(relative_output(source)));
 }
 
 bool in_shard(const Path &name, int shard, int shards)
 {
     if (shards <= 1)
         return true;
-    // ASCII letters folded: FAT, exFAT, SMB shares and Windows ignore their
-    // case, and an output name that differs only so is one file there.
-    // Only ASCII, so that every system folds alike.
-    QByteArray key = name_bytes(relative_output(name));
-    for (char &c : key) {
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    }
-    return int(fnv1a(key) % quint64(shards)) == shard - 1;
+    return int(shard_hash(name) % quint64(shards)) == shard - 1;
 }
 
 FolderListing list_folder(const Path &folder)
@@ -134,14 +126,19 @@ Path relative_output(const Path &source)
 
 namespace {
 
+// Names in byte order (UTF-8 on Windows), the same on every system.
+bool by_name(const Path &a, const Path &b)
+{
+    return name_bytes(a.file_name()) < name_bytes(b.file_name());
+}
+
 // Walks one folder of the tree: its entries, then its subfolders by name.
 void walk(const Path &root, const Path &relative, const fs::path &skip_key, TreeListing &tree)
 {
     const Path here = relative.native().empty() ? root : root / relative;
     std::error_code error;
     fs::directory_iterator it(here.native(), error);
-    std::vector<Path> subfolders;
-    const qsizetype before = tree.names.size();
+    std::vector<Path> files, subfolders;
     for (; !error && it != fs::directory_iterator(); it.increment(error)) {
         const Path name(it->path().filename());
         const Path path = relative.native().empty() ? name : relative / name;
@@ -152,10 +149,9 @@ void walk(const Path &root, const Path &relative, const fs::path &skip_key, Tree
             subfolders.push_back(path);
             continue;
         }
-        tree.names.append(path);
+        files.push_back(path);
     }
     if (error) {
-        tree.names.resize(before);
         const QString why = QString::fromLocal8Bit(error.message());
         if (relative.native().empty()) {
             tree.error = why;
@@ -164,8 +160,15 @@ void walk(const Path &root, const Path &relative, const fs::path &skip_key, Tree
         tree.unreadable.append(QStringLiteral("%1: the folder cannot be read (%2)").arg(relative.text(), why));
         return;
     }
-    std::sort(subfolders.begin(), subfolders.end(),
-              [](const Path &a, const Path &b) { return a.native().filename() < b.native().filename(); });
+    // A subfolder's entries by name: of two sources of one output
+    // ("a/x.mkv", "a/x.mp4") the first is encoded and the guard refuses the
+    // second, so which is first must not depend on the file system's order.
+    // The top level keeps the listing order, as without subfolders.
+    if (!relative.native().empty())
+        std::sort(files.begin(), files.end(), by_name);
+    for (Path &file : files)
+        tree.names.append(std::move(file));
+    std::sort(subfolders.begin(), subfolders.end(), by_name);
     for (const Path &subfolder : subfolders) {
         // Hidden folders hold other programs' things (.git, .thumbnails,
         // this program's own work folders); the output folder inside the
@@ -195,7 +198,41 @@ namespace {
 struct Sources {
     QList<Path> names;
     QStringList unreadable;
+    // AppleDouble files left out (is_mac_companion).
+    int companions = 0;
 };
+
+// A Mac's companion of a file ("._clip.mp4" beside "clip.mp4"): the Finder's
+// data of clip.mp4, which macOS writes as an AppleDouble file on a drive
+// that has no place of its own for it (FAT, exFAT, SMB and NFS shares). It
+// has a video's name but is no video: a file whose name starts with "._"
+// and whose content starts with AppleDouble's magic number, 00 05 16 07. A
+// real video with such a name is still taken.
+bool is_mac_companion(const Path &folder, const Path &name)
+{
+    const auto file = name.file_name().native().native();
+    if (file.size() < 2 || file[0] != '.' || file[1] != '_')
+        return false;
+    const fs::path path = (folder / name).native();
+    std::error_code error;
+    // Only a regular file is opened: a pipe of that name would hold the
+    // listing up.
+    if (!fs::is_regular_file(path, error))
+        return false;
+    std::ifstream in(path, std::ios::binary);
+    char magic[4] = {};
+    return in.read(magic, sizeof magic) && magic[0] == '\x00' && magic[1] == '\x05' && magic[2] == '\x16'
+        && magic[3] == '\x07';
+}
+
+// What the closing box's details say of the companions left out, or nothing.
+QString companions_line(int companions)
+{
+    if (companions == 0)
+        return {};
+    return companions == 1 ? QStringLiteral("Left out 1 Mac companion file (._ name)")
+                           : QStringLiteral("Left out %1 Mac companion files (._ names)").arg(companions);
+}
 
 // again: a watch's later look, which says nothing itself and puts the
 // reason the folder could not be listed there: a folder that cannot be read
@@ -239,7 +276,11 @@ std::optional<Sources> list_sources(const Path &input_folder, const Path &output
     }
     QList<Path> names;
     for (const Path &name : std::as_const(entries)) {
-        if (is_supported(name.file_name().text()))
+        if (!is_supported(name.file_name().text()))
+            continue;
+        if (is_mac_companion(input_folder, name))
+            ++sources.companions;
+        else
             names.append(name);
     }
     names = without_own_outputs(names, input_folder, output_folder, again != nullptr);
@@ -261,6 +302,8 @@ struct Tally {
     int already_done = 0;
     // One line per file (or folder) the user should hear about.
     QStringList details;
+    // Mac companion files left out, said once at the end.
+    int companions = 0;
 };
 
 // The output folder a source in a subfolder goes to, made as needed; the
@@ -394,7 +437,10 @@ struct BatchRun {
         // they were looked for.
         const QString done_line =
             tally.already_done > 0 ? QStringLiteral("\nAlready done: %1").arg(tally.already_done) : QString();
-        const QString details = tally.details.join(QLatin1Char('\n'));
+        QStringList lines = tally.details;
+        if (const QString line = companions_line(tally.companions); !line.isEmpty())
+            lines.append(line);
+        const QString details = lines.join(QLatin1Char('\n'));
         if (state.abort_flag) {
             emit display.status_changed(QStringLiteral("Stopped by user."));
             emit display.batch_ended(BatchDisplay::Outcome::Stopped, QStringLiteral("Stopped"), tally.successful,
@@ -444,17 +490,18 @@ BatchRun begin_run(BatchState &state, BatchDisplay &display, const Path &input_f
                     state.clock(),
                     -1,
                     {},
-                    Tally{0, 0, 0, sources.unreadable}};
+                    Tally{0, 0, 0, sources.unreadable, sources.companions}};
 }
 
-void no_videos(BatchDisplay &display)
+// details: what was left out, if anything (only ever in the box's details).
+void no_videos(BatchDisplay &display, const QString &details)
 {
     emit display.status_changed(QStringLiteral("No video files found in input folder!"));
     emit display.batch_ended(BatchDisplay::Outcome::NothingToDo, QStringLiteral("No Videos Found"), 0, 0, 0);
     emit display.message_requested(BatchDisplay::MessageKind::Information, QStringLiteral("No Videos Found"),
                                    QStringLiteral("No supported video files found.\n\nSupported formats: ")
                                        + SUPPORTED.join(QStringLiteral(", ")),
-                                   QString());
+                                   details);
 }
 
 // The system's word that a watched folder changed, where it gives one (not
@@ -532,7 +579,12 @@ QList<SeenFile> seen_files(const Path &input_folder, const QList<Path> &names)
             continue;
         FileSignature signature;
         if (fs::is_regular_file(status)) {
-            signature.size = qint64(fs::file_size(path, error));
+            // Each call's error on its own: a later call that succeeds
+            // clears the one before, and a size of -1 then looked real.
+            const auto size = fs::file_size(path, error);
+            if (error)
+                continue;
+            signature.size = qint64(size);
             const auto modified = fs::last_write_time(path, error);
             if (error)
                 continue;
@@ -662,6 +714,7 @@ void watch(BatchState &state, BatchDisplay &display, const Path &input_folder, B
             unreadable = again->unreadable;
         }
         sources = std::move(again);
+        run.tally.companions = sources->companions;
     }
     if (dropped_details > 0)
         run.tally.details.prepend(QStringLiteral("(%1 earlier lines are in the log only)").arg(dropped_details));
@@ -688,7 +741,7 @@ void process(BatchState &state, BatchDisplay &display)
     const int total = int(names.size());
     emit display.batch_started(total);
     if (total == 0) {
-        no_videos(display);
+        no_videos(display, companions_line(sources->companions));
         return;
     }
 

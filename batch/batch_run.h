@@ -21,14 +21,19 @@ inline const QStringList SUPPORTED = {
 
 bool is_supported(const QString &name);
 
-// A stable hash of a name's bytes, the same on every machine and run.
-quint64 name_hash(const Path &name);
-// Whether name is one of shard's (1 to shards) sources: the hash of its
-// output's name, not its place in the listing, decides, so machines listing
-// a folder in different orders still agree, and two sources that would
-// write one output ("clip.mp4", "Clip.mkv": one file on a drive that
-// ignores case) fall to one shard, where the output guard refuses the
-// second with its reason.
+// The hash that decides a source's shard, the same on every machine, system
+// and run: 64-bit FNV-1a of caseless_name (output_names.h) of the source's
+// output path relative to the input folder ("Season 1/e01_encoded.mp4"),
+// then MurmurHash3's 64-bit finaliser (fmix64) so that names differing in
+// one character spread evenly.
+quint64 shard_hash(const Path &source);
+// Whether name is one of shard's (1 to shards) sources: shard_hash modulo
+// shards, plus 1. The hash of its output's name, not its place in the
+// listing, decides, so machines listing a folder in different orders still
+// agree, and two sources that would write one output ("clip.mp4",
+// "Clip.mkv", "ñu.mov" and "Ñu.mkv": one file on a drive that ignores
+// case) fall to one shard, where the output guard refuses the second with
+// its reason.
 bool in_shard(const Path &name, int shard, int shards);
 
 // The entry names of a folder in listing order (hidden ones too), or the

@@ -2,6 +2,7 @@
 
 #include "tools/path.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -42,6 +43,29 @@ Path output_lock(const Path &temporary);
 
 // A folder as the file system tells folders apart: resolved through links.
 std::filesystem::path folder_key(const Path &folder);
+
+// A name's (or a relative path's) bytes, the same on every system: its own
+// on POSIX, its UTF-8 form on Windows with "/" between folders.
+QByteArray name_bytes(const Path &name);
+
+// The length of the UTF-8 sequence that starts at bytes[at], or 0 when no
+// valid one does (a byte that is not UTF-8, a sequence cut short).
+int utf8_sequence_length(const QByteArray &bytes, qsizetype at);
+
+// A name as a drive that ignores case compares it: two names are one file
+// there when their keys are equal. The key is the name's bytes (name_bytes)
+// in Unicode Normalization Form C, then Unicode's full case folding, then
+// in Form C again, as UTF-8: "Ñu" and "ñu" are one, so are "Straße" and
+// "STRASSE", and an "é" typed as one character and as "e" with a combining
+// accent (macOS writes names so). Drives differ in how far they go (an ext4
+// folder that ignores case folds fully, Windows and FAT compare upper-case
+// forms letter by letter, some keep the two forms of "é" apart); this is
+// the widest common rule, and the cost of going further than the drive is a
+// rare refusal of two names it would have kept apart, never a file written
+// over. Bytes that are not UTF-8 are kept as they are. The same on every
+// machine and system: Unicode 14's tables, as Qt 6.4 holds them and the
+// table of full foldings in output_names.cpp adds to them.
+QByteArray caseless_name(const Path &name);
 
 // Keeps a batch from destroying its own files: an output may not land on a
 // source of the batch, nor on an output an earlier file of the batch wrote

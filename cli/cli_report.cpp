@@ -1,10 +1,12 @@
 #include "cli_report.h"
 
+#include "batch/output_names.h"
 #include "tools/diagnostics.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cerrno>
 #include <cmath>
 #include <utility>
 
@@ -18,30 +20,6 @@ void add_exact_name(QJsonObject &event, const QByteArray &exact_name)
 {
     if (!exact_name.isEmpty())
         event.insert(QStringLiteral("name_bytes"), QString::fromLatin1(exact_name.toBase64()));
-}
-
-// The length of the UTF-8 sequence that starts at bytes[at], or 0 when no
-// valid one does.
-int utf8_length(const QByteArray &bytes, qsizetype at)
-{
-    const auto byte = [&](qsizetype i) { return i < bytes.size() ? quint8(bytes[i]) : 0; };
-    const auto follows = [&](qsizetype i, int low = 0x80, int high = 0xbf) {
-        return byte(i) >= low && byte(i) <= high;
-    };
-    const int lead = byte(at);
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xc2 && lead <= 0xdf)
-        return follows(at + 1) ? 2 : 0;
-    if (lead >= 0xe0 && lead <= 0xef) {
-        const int low = lead == 0xe0 ? 0xa0 : 0x80, high = lead == 0xed ? 0x9f : 0xbf;
-        return follows(at + 1, low, high) && follows(at + 2) ? 3 : 0;
-    }
-    if (lead >= 0xf0 && lead <= 0xf4) {
-        const int low = lead == 0xf0 ? 0x90 : 0x80, high = lead == 0xf4 ? 0x8f : 0xbf;
-        return follows(at + 1, low, high) && follows(at + 2) && follows(at + 3) ? 4 : 0;
-    }
-    return 0;
 }
 
 QString escaped_byte(quint8 byte)
@@ -77,7 +55,7 @@ QString shown_name(const QString &name, const QByteArray &exact_name)
         spelled.clear();
     };
     for (qsizetype at = 0; at < bytes.size();) {
-        const int length = utf8_length(bytes, at);
+        const int length = utf8_sequence_length(bytes, at);
         const QString character = length > 0 ? QString::fromUtf8(bytes.mid(at, length)) : QString();
         const char16_t u = character.isEmpty() ? 0 : character.at(0).unicode();
         const bool control = length == 0 || u < 0x20 || u == 0x7f || (u >= 0x80 && u <= 0x9f);
@@ -98,6 +76,14 @@ QString shown_name(const QString &name, const QByteArray &exact_name)
     flush_plain();
     flush_spelled();
     return result;
+}
+
+QString shown_lines(const QString &text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        line = escape_controls(line);
+    return lines.join(QLatin1Char('\n'));
 }
 
 namespace {
@@ -168,8 +154,10 @@ void CliReport::write(const QString &text)
     const QByteArray bytes = text.toUtf8();
     // A pipe whose reader has gone fails here (SIGPIPE is ignored), as
     // does a full disk under a redirected log.
+    errno = 0;
     if (std::fwrite(bytes.constData(), 1, size_t(bytes.size()), out_) != size_t(bytes.size())
         || std::fflush(out_) != 0) {
+        write_error_ = errno != 0 ? errno : EIO;
         closed_ = true;
         std::clearerr(out_);
         emit stream_closed();
@@ -287,6 +275,12 @@ void CliReport::file_finished(int number, const QString &name, BatchDisplay::Fil
         return;
     }
     clear_live_line();
+    // The closing box's line for this file is its name's text and the
+    // reason; the summary shows the name as the lines here do.
+    if (!problem.isEmpty() && shown != name) {
+        quoted_details_[name + QStringLiteral(": ") + problem].append(shown + QStringLiteral(": ")
+                                                                      + escape_controls(problem));
+    }
     if (options_.quiet)
         return;
     QString line;
@@ -363,11 +357,22 @@ int CliReport::finish(bool interrupted)
         return status; // the batch's own line on standard error has said why
     // The closing box, as the window shows it, and each file that failed
     // or came out with a warning, with its reason.
-    QString summary = closing_text_ + QLatin1Char('\n');
+    // Every name in it shown safely: the files' quoted as in the lines
+    // above, the output folder's too, control characters elsewhere spelled.
+    const QString folder_line = QStringLiteral("Output folder: ") + options_.output;
+    QStringList closing = closing_text_.split(QLatin1Char('\n'));
+    for (QString &line : closing) {
+        line = line == folder_line ? QStringLiteral("Output folder: ") + shown_name(options_.output)
+                                   : escape_controls(line);
+    }
+    QString summary = closing.join(QLatin1Char('\n')) + QLatin1Char('\n');
     if (!details_.isEmpty()) {
         summary += QStringLiteral("\nFailures and warnings:\n");
-        for (const QString &line : details_.split(QLatin1Char('\n')))
-            summary += QStringLiteral("  ") + escape_controls(line) + QLatin1Char('\n');
+        for (const QString &line : details_.split(QLatin1Char('\n'))) {
+            const auto quoted = quoted_details_.find(line);
+            const bool file = quoted != quoted_details_.end() && !quoted->isEmpty();
+            summary += QStringLiteral("  ") + (file ? quoted->takeFirst() : escape_controls(line)) + QLatin1Char('\n');
+        }
     }
     // What became of the file under way: cut short, or (the signal came
     // while it was being put in place, or between files) finished and kept.

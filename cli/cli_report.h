@@ -4,6 +4,7 @@
 #include "cli_options.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -37,6 +38,10 @@ QString live_line(int number, int total, const QString &name, int percent, int o
 // its text is not exact, else nothing.
 QString shown_name(const QString &name, const QByteArray &exact_name = {});
 
+// Text of several lines with the control characters of each line spelled
+// out (escape_controls), its line breaks kept.
+QString shown_lines(const QString &text);
+
 class CliReport : public QObject
 {
     Q_OBJECT
@@ -46,8 +51,11 @@ public:
 
     // The batch has ended: the summary, and the exit status it earns.
     int finish(bool interrupted);
-    // Whether a write to out failed (a reader that went away: `| head`).
+    // Whether a write to out failed: its reader went away (`| head`), or
+    // the drive under a redirected report is full or failing.
     bool closed() const { return closed_; }
+    // The error of that write (errno): EPIPE when the reader went away.
+    int write_error() const { return write_error_; }
 
 signals:
     // The first write that failed: nobody reads the report any more.
@@ -73,6 +81,7 @@ private:
     std::FILE *out_;
     bool terminal_;
     bool closed_ = false;
+    int write_error_ = 0;
     bool live_shown_ = false;
     // The running file and the batch as last told.
     int number_ = 0;
@@ -90,6 +99,10 @@ private:
     QString closing_text_;
     QString details_;
     QString stopped_file_; // the file a stop cut short, if any
+    // The closing box's line of each file whose name is shown quoted, as the
+    // summary shows it ("'a'$'\033''b.mkv': why"), by the box's own line;
+    // a queue, since two names not UTF-8 can read alike.
+    QHash<QString, QStringList> quoted_details_;
     BatchDisplay::Outcome outcome_ = BatchDisplay::Outcome::Complete;
 };
 

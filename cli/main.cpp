@@ -14,7 +14,10 @@
 #include <QThread>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 
 #ifdef Q_OS_WIN
@@ -164,6 +167,16 @@ void end_by_the_stop_signal()
 }
 #endif
 
+// Qt's own warnings can name a folder (one a watch cannot follow): shown
+// safely, as every other line on standard error.
+void safe_messages(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    std::fprintf(stderr, "%s\n", qUtf8Printable(escape_controls(qFormatLogMessage(type, context, message))));
+    std::fflush(stderr);
+    if (type == QtFatalMsg)
+        std::abort();
+}
+
 bool standard_output_is_a_terminal()
 {
 #ifdef Q_OS_WIN
@@ -177,6 +190,7 @@ bool standard_output_is_a_terminal()
 
 int main(int argc, char *argv[])
 {
+    qInstallMessageHandler(safe_messages);
 #ifndef Q_OS_WIN
     // A closed report pipe must fail a write, not kill the program with its
     // encoder's temporary file and lock left behind.
@@ -193,8 +207,10 @@ int main(int argc, char *argv[])
 
     const CliRequest request = parse_cli(QCoreApplication::arguments());
     if (!request.options) {
-        std::FILE *to = request.status == exit_all_encoded ? stdout : stderr;
-        std::fprintf(to, "%s\n", qUtf8Printable(request.text));
+        // A usage error repeats what it was given, which may hold anything.
+        const bool help = request.status == exit_all_encoded;
+        std::fprintf(help ? stdout : stderr, "%s\n",
+                     qUtf8Printable(help ? request.text : shown_lines(request.text)));
         return request.status;
     }
     CliOptions options = *request.options;
@@ -204,7 +220,7 @@ int main(int argc, char *argv[])
     const QString &input = options.input;
     const QString &output = options.output;
     if (!QDir().mkpath(output)) {
-        std::fprintf(stderr, "kestrova-cli: the output folder %s cannot be made\n", qUtf8Printable(output));
+        std::fprintf(stderr, "kestrova-cli: the output folder %s cannot be made\n", qUtf8Printable(shown_name(output)));
         return exit_usage;
     }
 
@@ -234,7 +250,20 @@ int main(int argc, char *argv[])
             QCoreApplication::exit(status);
         }
     };
-    QObject::connect(&report, &CliReport::stream_closed, &app, stop);
+    QObject::connect(&report, &CliReport::stream_closed, &app, [&] {
+        // Nothing more of the batch is said: its lines would repeat a
+        // report nobody reads, and call the file it stops "stopped by the
+        // user". A reader that went away is the pipeline's ordinary end
+        // (the program ends by SIGPIPE below); any other failure (a full
+        // disk, a failing drive) is the user's to hear about.
+        set_output_lines(OutputLines::Silent);
+        if (report.write_error() != EPIPE) {
+            std::fprintf(stderr, "kestrova-cli: cannot write the report: %s\n",
+                         qUtf8Printable(escape_controls(QString::fromLocal8Bit(std::strerror(report.write_error())))));
+            std::fflush(stderr);
+        }
+        stop();
+    });
     abort_flag = &state.abort_flag;
     no_grace_flag = &state.shutting_down;
     on_stop_request(&app, stop, [&] {
@@ -248,7 +277,7 @@ int main(int argc, char *argv[])
             std::fprintf(stderr,
                          "kestrova-cli: ffmpeg is not installed or not on PATH (it must start and answer "
                          "\"ffmpeg -version\" as FFmpeg, with status 0, within 5 seconds): %s\n",
-                         qUtf8Printable(check.why_not()));
+                         qUtf8Printable(escape_controls(check.why_not())));
             status = exit_no_ffmpeg;
             QCoreApplication::exit(status);
             return;
@@ -263,11 +292,15 @@ int main(int argc, char *argv[])
         worker->start();
     });
     check.start(state.limits().encoder_check_ms);
-    const int result = QCoreApplication::exec();
+    int result = QCoreApplication::exec();
     if (worker) {
         worker->wait();
         delete worker;
     }
+    // The report could not be written (and standard error said why): the
+    // batch was stopped, and a script must not take it for done.
+    if (report.closed() && report.write_error() != EPIPE)
+        result = exit_some_failed;
 #ifdef Q_OS_WIN
     finished = true;
     // Everything is done: the report written, every child ended, every
@@ -278,7 +311,7 @@ int main(int argc, char *argv[])
     TerminateProcess(GetCurrentProcess(), UINT(result));
 #else
     end_by_the_stop_signal();
-    if (report.closed())
+    if (report.closed() && report.write_error() == EPIPE)
         end_by_broken_pipe();
 #endif
     return result;

@@ -6,6 +6,7 @@
 #include "support/test_support.h"
 
 #include "batch/batch_run.h"
+#include "batch/output_names.h"
 #include "cli/cli_options.h"
 #include "cli/cli_report.h"
 #include "tools/file_system.h"
@@ -77,6 +78,8 @@ private slots:
     void usage_errors();
     void shards_split_by_name_data();
     void shards_split_by_name();
+    void names_of_one_file_share_a_shard_data();
+    void names_of_one_file_share_a_shard();
     void live_line_fits_the_terminal();
     void names_are_shown_safely_data();
     void names_are_shown_safely();
@@ -92,8 +95,12 @@ private slots:
     void a_stop_during_the_flush_keeps_the_file();
     void a_broken_ffmpeg_is_not_found();
     void a_closed_pipe_stops_the_batch();
+    void a_report_that_cannot_be_written_data();
+    void a_report_that_cannot_be_written();
     void three_shards_share_one_folder();
     void a_tree_is_mirrored();
+    void what_a_listing_takes_data();
+    void what_a_listing_takes();
     void a_watch_takes_what_lands_until_stopped();
 };
 
@@ -139,7 +146,9 @@ void CliTest::shards_split_by_name_data()
     QTest::addColumn<int>("shards");
     QTest::newRow("one") << 1;
     QTest::newRow("three") << 3;
+    QTest::newRow("four") << 4;
     QTest::newRow("seven") << 7;
+    QTest::newRow("eight") << 8;
 }
 
 void CliTest::shards_split_by_name()
@@ -161,6 +170,18 @@ void CliTest::shards_split_by_name()
     }
     for (const int count : counts)
         QVERIFY2(count > 700 / shards / 2, qPrintable(QString::number(count)));
+    // Names a letter apart spread too, also when the letters agree in
+    // their lowest bits (as 1, 5, 9, a, e, i, m, q, u and y do in two):
+    // no shard takes more than half of them.
+    if (shards > 2) {
+        QList<int> spread(shards, 0);
+        for (const QChar c : QStringLiteral("159aeimquy")) {
+            for (int k = 1; k <= shards; ++k)
+                spread[k - 1] += in_shard(Path::from_text(QStringLiteral("clip_%1.mp4").arg(c)), k, shards);
+        }
+        for (const int count : spread)
+            QVERIFY2(count <= 5, qPrintable(QString::number(count)));
+    }
     // Sources that would write one output fall to one shard, where the
     // output guard refuses the second with its reason; in two they would
     // overwrite each other without a word. Case counts as one on FAT.
@@ -174,10 +195,44 @@ void CliTest::shards_split_by_name()
             QVERIFY2(taken.size() == 1, qPrintable(stem + " is split over shards"));
         }
     }
-    // The same on every machine: the hash is of the name's bytes alone.
-    // FNV-1a of "clip.mkv", worked out apart from the program.
-    QCOMPARE(name_hash(Path::from_text("clip.mkv")), Q_UINT64_C(0x15f001ac0a989c33));
+    // The same on every machine: the hash is of the folded name's bytes
+    // alone, worked out apart from the program (FNV-1a of the output's
+    // name in NFC, fully case-folded, in NFC again, as UTF-8, then fmix64).
+    QCOMPARE(shard_hash(Path::from_text("clip.mkv")), Q_UINT64_C(0xd403640ff033c634));
+    QCOMPARE(shard_hash(Path::from_text("Ñu.mkv")), Q_UINT64_C(0x0194b70268058133));
+    QCOMPARE(shard_hash(Path::from_text("Season 1/Straße.mov")), Q_UINT64_C(0x041bcaf6f8c644b9));
     QCOMPARE(parse_shard("2/5"), (std::optional<std::pair<int, int>>{{2, 5}}));
+}
+
+void CliTest::names_of_one_file_share_a_shard_data()
+{
+    // Two sources whose outputs are one file on a drive that ignores case
+    // (SMB, exFAT, NTFS): in two shards, two machines would write it.
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QByteArray>("second");
+    QTest::newRow("ASCII case") << QByteArray("Clip.MOV") << QByteArray("clip.mkv");
+    QTest::newRow("Ñu and ñu") << QByteArray("Ñu.mkv") << QByteArray("ñu.mp4");
+    QTest::newRow("ß and SS") << QByteArray("Straße.mkv") << QByteArray("STRASSE.mp4");
+    QTest::newRow("capital ẞ and ss") << QByteArray("STRAẞE.mov") << QByteArray("strasse.webm");
+    QTest::newRow("é composed and decomposed") << QByteArray("caf\xc3\xa9.mkv") << QByteArray("cafe\xcc\x81.mp4");
+    QTest::newRow("É decomposed and é composed") << QByteArray("CAFE\xcc\x81.mkv") << QByteArray("caf\xc3\xa9.mp4");
+    QTest::newRow("final sigma") << QByteArray("ΟΔΟΣ.mkv") << QByteArray("οδος.mp4");
+    QTest::newRow("a ligature") << QByteArray("\xef\xac\x81lm.mkv") << QByteArray("FILM.mp4");
+    QTest::newRow("in folders of one name") << QByteArray("Ñandú/Clip.mkv") << QByteArray("ñandú/clip.mp4");
+    QTest::newRow("a byte that is not UTF-8, kept") << QByteArray("Caf\xe9.mkv") << QByteArray("cAF\xe9.mp4");
+}
+
+void CliTest::names_of_one_file_share_a_shard()
+{
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, second);
+    const Path a(fs::path(first.toStdString())), b(fs::path(second.toStdString()));
+    for (int shards = 2; shards <= 16; ++shards) {
+        for (int k = 1; k <= shards; ++k)
+            QVERIFY2(in_shard(a, k, shards) == in_shard(b, k, shards),
+                     qPrintable(QStringLiteral("%1/%2").arg(k).arg(shards)));
+    }
+    QCOMPARE(caseless_name(relative_output(a)), caseless_name(relative_output(b)));
 }
 
 void CliTest::live_line_fits_the_terminal()
@@ -219,19 +274,23 @@ void CliTest::names_are_shown_safely()
 void CliTest::odd_names_through_the_program()
 {
     // Two names that differ only in a byte that is not UTF-8 (their text
-    // is the same), and one that would retitle the terminal and ring its
-    // bell, through the real program: JSON tells the first two apart, plain
-    // output shows the third quoted.
-    QTemporaryDir in, out;
-    const RemovedByBytes in_gone(in.path()), out_gone(out.path());
+    // is the same), one that would retitle the terminal and ring its bell,
+    // and a failing one that would do the same, through the real program,
+    // into an output folder named so too: JSON tells the first two apart,
+    // plain output shows the others quoted, in its lines and in its list of
+    // failures alike. No ESC or BEL byte reaches any stream.
+    QTemporaryDir in, top;
+    const QString out = top.filePath("o\x1b]0;x\x07ut");
+    const RemovedByBytes in_gone(in.path()), out_gone(top.path());
     const fs::path folder(QFile::encodeName(in.path()).toStdString());
     const std::string names[] = {"a\xff" "b.mp4", "a\xfe" "b.mp4", "t\x1b]0;pwned\x07.mp4"};
     for (const std::string &name : names) {
         tiny_clip(in.filePath("made.mp4"));
         fs::rename(folder / "made.mp4", folder / name);
     }
-    const Run json = run_cli({"--json", in.path(), out.path()});
-    QCOMPARE(json.status, int(exit_all_encoded));
+    write_bytes(in.filePath("f\x1b]0;x\x07" "ail.mkv"), 3000);
+    const Run json = run_cli({"--json", in.path(), out});
+    QCOMPARE(json.status, int(exit_some_failed));
     QSet<QByteArray> told;
     for (const QString &line : json.out.split('\n', Qt::SkipEmptyParts)) {
         const QJsonObject event = QJsonDocument::fromJson(line.toUtf8()).object();
@@ -245,13 +304,33 @@ void CliTest::odd_names_through_the_program()
     }
     QCOMPARE(told, QSet<QByteArray>({QByteArray("a\xff" "b.mp4"), QByteArray("a\xfe" "b.mp4")}));
 
-    const Run plain = run_cli({in.path(), out.path()});
-    QCOMPARE(plain.status, int(exit_all_encoded));
+    const Run plain = run_cli({in.path(), out});
+    QCOMPARE(plain.status, int(exit_some_failed));
     QVERIFY2(plain.out.contains(R"(: 't'$'\033'']0;pwned'$'\a''.mp4')" "\n"), qPrintable(plain.out));
     QVERIFY2(plain.out.contains(R"(: 'a'$'\377''b.mp4')" "\n"), qPrintable(plain.out));
-    for (const Run *run : {&json, &plain}) {
+    const QString failed = R"('f'$'\033'']0;x'$'\a''ail.mkv')";
+    const QString reason = ": not a video ffmpeg can read (Invalid data found when processing input)";
+    QVERIFY2(plain.out.contains(": " + failed + reason + "\n"), qPrintable(plain.out));
+    QVERIFY2(plain.out.contains("\n\nOutput folder: '" + top.path() + "/o'$'\\033'']0;x'$'\\a''ut'\n\n"
+                                "Failures and warnings:\n  " + failed + reason + "\n"),
+             qPrintable(plain.out));
+    // The batch's own lines on standard error spell the bytes out.
+    QVERIFY2(plain.err.contains(R"(f\033]0;x\007ail.mkv)"), qPrintable(plain.err));
+
+    // A missing input folder of such a name, and a usage error naming it.
+    const QString missing = top.filePath("no\x1b]0;x\x07such");
+    const Run unlisted = run_cli({missing, out});
+    QCOMPARE(unlisted.status, int(exit_usage));
+    QVERIFY2(unlisted.err.contains(R"(Cannot list the input folder )" + top.path() + R"(/no\033]0;x\007such: )"),
+             qPrintable(unlisted.err));
+    const Run unlisted_json = run_cli({"--json", missing, out});
+    QCOMPARE(unlisted_json.status, int(exit_usage));
+    const Run usage = run_cli({"--max", "\x1b]0;x\x07", in.path(), out});
+    QCOMPARE(usage.status, int(exit_usage));
+    QVERIFY2(usage.err.contains(R"(--max is 1080 or 720, not '\033]0;x\007')"), qPrintable(usage.err));
+    for (const Run *run : {&json, &plain, &unlisted, &unlisted_json, &usage}) {
         for (const QString &said : {run->out, run->err})
-            QVERIFY(!said.contains(QChar(0x1b)) && !said.contains(QChar(0x07)));
+            QVERIFY2(!said.contains(QChar(0x1b)) && !said.contains(QChar(0x07)), qPrintable(said));
     }
 }
 
@@ -582,12 +661,75 @@ void CliTest::a_closed_pipe_stops_the_batch()
         QVERIFY(program.waitForFinished(-1));
     QCOMPARE(program.exitStatus(), QProcess::CrashExit);
     QCOMPARE(program.exitCode(), SIGPIPE);
+    // Nobody stopped anything: standard error does not say so.
+    const QString errors = QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2(!errors.contains("stopped by the user"), qPrintable(errors));
     for (const qint64 pid : encoder.pids())
         QVERIFY(process_gone(pid));
     // What was finished is kept; nothing half-made or locked is left.
     for (const QString &name : entries(out.path()))
         QVERIFY2(name.endsWith("_encoded.mp4") && !name.startsWith('.'), qPrintable(entries(out.path()).join(' ')));
     QVERIFY(encoder.pids().size() <= 2);
+}
+
+void CliTest::a_report_that_cannot_be_written_data()
+{
+    // Where standard output goes: a full drive (/dev/full answers every
+    // write with ENOSPC), or a pipe whose reader has already gone.
+    QTest::addColumn<bool>("full");
+    QTest::addColumn<bool>("json");
+    QTest::newRow("a full drive, plain") << true << false;
+    QTest::newRow("a full drive, JSON") << true << true;
+    QTest::newRow("a closed pipe, plain") << false << false;
+    QTest::newRow("a closed pipe, JSON") << false << true;
+}
+
+void CliTest::a_report_that_cannot_be_written()
+{
+    // Only a reader that went away is a pipeline's ordinary end (by
+    // SIGPIPE, with nothing said); a report that cannot be written for any
+    // other reason is said on standard error, and the exit status says
+    // the batch did not finish. Either way the batch stops as STOP does:
+    // nothing half-made or locked is left.
+    QFETCH(bool, full);
+    QFETCH(bool, json);
+    QTemporaryDir in, out;
+    for (const char *name : {"a.mp4", "b.mp4"})
+        tiny_clip(in.filePath(name));
+    QProcess program;
+    program.setStandardInputFile(QProcess::nullDevice());
+    int pipe_ends[2] = {-1, -1};
+    if (full) {
+        program.setStandardOutputFile("/dev/full");
+    } else {
+        // The read end is closed before the program starts: its first
+        // write meets no reader.
+        QCOMPARE(::pipe(pipe_ends), 0);
+        ::close(pipe_ends[0]);
+        program.setStandardOutputFile(QProcess::nullDevice());
+        program.setChildProcessModifier([write_end = pipe_ends[1]] { ::dup2(write_end, STDOUT_FILENO); });
+    }
+    QStringList args{in.path(), out.path()};
+    if (json)
+        args.prepend("--json");
+    program.start(KESTROVA_CLI, args);
+    if (!full)
+        ::close(pipe_ends[1]);
+    QVERIFY(program.waitForFinished(-1));
+    const QString errors = QString::fromUtf8(program.readAllStandardError());
+    if (full) {
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), int(exit_some_failed));
+        QCOMPARE(errors, QString("kestrova-cli: cannot write the report: No space left on device\n"));
+    } else {
+        QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(program.exitCode(), SIGPIPE);
+        QCOMPARE(errors, QString());
+    }
+    for (const QString &name : entries(out.path())) {
+        QVERIFY2(name.endsWith("_encoded.mp4") && !name.startsWith('.'), qPrintable(entries(out.path()).join(' ')));
+        QVERIFY2(playable(out.filePath(name)), qPrintable(name));
+    }
 }
 
 void CliTest::three_shards_share_one_folder()
@@ -634,6 +776,8 @@ void CliTest::a_tree_is_mirrored()
                                 QString("Season 2/Extras/deep.mp4"), QString(".hidden/secret.mp4"),
                                 QString("locked/unseen.mp4")})
         tiny_clip(in + "/" + clip);
+    // A Mac's companion of an episode, left out and told once.
+    write_text(in + "/Season 1/._e01.mkv", QByteArray("\x00\x05\x16\x07\x00\x02\x00\x00", 8) + "Mac OS X");
     QVERIFY(QFile::link(in + "/Season 1", in + "/linked"));
     QVERIFY(QFile::link("..", in + "/loop/back"));
     QVERIFY(::chmod(QFile::encodeName(in + "/locked").constData(), 0) == 0);
@@ -658,7 +802,8 @@ void CliTest::a_tree_is_mirrored()
     QStringList encoded = said.split('\n').filter(QRegularExpression("^Encoded "));
     QCOMPARE(encoded, QStringList({"Encoded 1/4: top.mp4", "Encoded 2/4: Season 1/e01.mkv",
                                    "Encoded 3/4: Season 2/e01.mkv", "Encoded 4/4: Season 2/Extras/deep.mp4"}));
-    QVERIFY2(said.contains("Failures and warnings:\n  locked: the folder cannot be read (Permission denied)\n"),
+    QVERIFY2(said.contains("Failures and warnings:\n  locked: the folder cannot be read (Permission denied)\n"
+                           "  Left out 1 Mac companion file (._ name)\n"),
              qPrintable(said));
     QStringList made;
     for (QDirIterator it(out, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
@@ -671,6 +816,97 @@ void CliTest::a_tree_is_mirrored()
         if (name.endsWith(".mp4"))
             QVERIFY2(playable(out + "/" + name), qPrintable(name));
     }
+}
+
+void CliTest::what_a_listing_takes_data()
+{
+    // files: made in this order, each a tiny clip unless it ends in
+    // ":apple" (a Mac's AppleDouble companion) or ":noise" (not a video).
+    // top: the top level's sources, taken in the order the folder lists
+    // them; below: the subfolders' sources, in order after them.
+    QTest::addColumn<bool>("recursive");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("top");
+    QTest::addColumn<QStringList>("below");
+    QTest::addColumn<int>("failed"); // -1: no videos found
+    QTest::addColumn<QStringList>("details");
+    const QString unreadable = ": not a video ffmpeg can read (Invalid data found when processing input)";
+    QTest::newRow("a Mac companion beside its video")
+        << false << QStringList{"clip.mp4", "._clip.mp4:apple"} << QStringList{"clip.mp4"} << QStringList{} << 0
+        << QStringList{"Left out 1 Mac companion file (._ name)"};
+    QTest::newRow("companions told once, however many")
+        << false << QStringList{"a.mp4", "._a.mp4:apple", "._b.mkv:apple", "._c.mov:apple"} << QStringList{"a.mp4"}
+        << QStringList{} << 0 << QStringList{"Left out 3 Mac companion files (._ names)"};
+    QTest::newRow("a real video named ._ is taken")
+        << false << QStringList{"._x.mp4"} << QStringList{"._x.mp4"} << QStringList{} << 0 << QStringList{};
+    QTest::newRow("a ._ name without the companion's bytes is a source")
+        << false << QStringList{"._y.mkv:noise"} << QStringList{"._y.mkv"} << QStringList{} << 1
+        << QStringList{"._y.mkv" + unreadable};
+    QTest::newRow("the companion's bytes without its name are a source")
+        << false << QStringList{"z.mp4:apple"} << QStringList{"z.mp4"} << QStringList{} << 1
+        << QStringList{"z.mp4" + unreadable};
+    QTest::newRow("only companions: no videos")
+        << false << QStringList{"._a.mp4:apple", "._b.mp4:apple"} << QStringList{} << QStringList{} << -1
+        << QStringList{"Left out 2 Mac companion files (._ names)"};
+    QTest::newRow("a companion in a subfolder")
+        << true << QStringList{"Season 1/e01.mkv", "Season 1/._e01.mkv:apple"} << QStringList{}
+        << QStringList{"Season 1/e01.mkv"} << 0 << QStringList{"Left out 1 Mac companion file (._ name)"};
+    // Of two sources of one output in a subfolder the first by name is
+    // encoded, whatever order the file system lists them in.
+    QTest::newRow("a subfolder by name, the top level as listed")
+        << true
+        << QStringList{"top b.mp4", "top a.mp4", "a/x.mp4", "a/x.mkv", "a/c.mp4", "a/b.mp4", "a/B.mp4", "a/a.mkv"}
+        << QStringList{"top a.mp4", "top b.mp4"}
+        << QStringList{"a/B.mp4", "a/a.mkv", "a/b.mp4", "a/c.mp4", "a/x.mkv", "a/x.mp4"} << 1
+        << QStringList{"a/x.mp4: would overwrite x_encoded.mp4, which an earlier file of this batch wrote"};
+}
+
+void CliTest::what_a_listing_takes()
+{
+    QFETCH(bool, recursive);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, top);
+    QFETCH(QStringList, below);
+    QFETCH(int, failed);
+    QFETCH(QStringList, details);
+    QTemporaryDir in, out, made;
+    tiny_clip(made.filePath("clip.mp4"));
+    // AppleDouble: its magic number and version, then "Mac OS X" and the
+    // Finder's entries.
+    const QByteArray apple_double = QByteArray("\x00\x05\x16\x07\x00\x02\x00\x00" "Mac OS X        ", 24)
+        + QByteArray(4000, '\0');
+    for (const QString &file : files) {
+        const QString path = in.filePath(file.section(':', 0, 0));
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        if (file.endsWith(":apple"))
+            write_text(path, apple_double);
+        else if (file.endsWith(":noise"))
+            write_bytes(path, 3000);
+        else
+            QVERIFY(QFile::copy(made.filePath("clip.mp4"), path));
+    }
+    Batch batch(in.path(), out.path());
+    BatchOptions options;
+    options.recursive = recursive;
+    batch.state.set_options(options);
+    batch.run();
+
+    QStringList expected;
+    for (const Path &name : list_folder(Path::from_text(in.path())).names) {
+        if (top.contains(name.text()))
+            expected << name.text();
+    }
+    expected += below;
+    QStringList began;
+    for (const QString &status : batch.recorder.statuses()) {
+        if (status.startsWith("Encoding "))
+            began << status.section(": ", 1);
+    }
+    QCOMPARE(began, expected);
+    if (failed < 0)
+        QCOMPARE(batch.recorder.messages().last().title, QString("No Videos Found"));
+    QCOMPARE(batch.counts().failed, failed);
+    QCOMPARE(batch.details(), details);
 }
 
 void CliTest::a_watch_takes_what_lands_until_stopped()

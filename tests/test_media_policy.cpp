@@ -521,6 +521,20 @@ void MediaPolicyTest::output_guard_data()
         << QStringList{"claim a_encoded.mp4 source", "release a_encoded.mp4", "claim a_encoded.mp4 source"};
     QTest::newRow("beside a source, case-keeping drive") << false << true << QStringList{"a.mkv", "A_ENCODED.MP4"}
         << QStringList{"claim a_encoded.mp4 ok"};
+    // Beyond ASCII: the same rule the shards use (caseless_name).
+    QTest::newRow("case-folding drive: Ñu and ñu are one") << true << false << QStringList{"Ñu.mkv", "ñu.mov"}
+        << QStringList{"claim Ñu_encoded.mp4 ok", "claim ñu_encoded.mp4 earlier"};
+    QTest::newRow("case-folding drive: ß and SS are one") << true << false
+        << QStringList{"Straße.mkv", "STRASSE.mov"}
+        << QStringList{"claim Straße_encoded.mp4 ok", "claim STRASSE_encoded.mp4 earlier"};
+    QTest::newRow("case-folding drive: é composed and decomposed are one") << true << false
+        << QStringList{"café.mkv", "cafe\u0301.mov"}
+        << QStringList{"claim café_encoded.mp4 ok", "claim cafe\u0301_encoded.mp4 earlier"};
+    QTest::newRow("onto a source, case-folding drive, beyond ASCII") << true << true
+        << QStringList{"straße.mkv", "STRASSE_ENCODED.MP4"} << QStringList{"claim straße_encoded.mp4 source"};
+    QTest::newRow("case-keeping drive: ß and SS are two") << false << false
+        << QStringList{"Straße.mkv", "STRASSE.mov"}
+        << QStringList{"claim Straße_encoded.mp4 ok", "claim STRASSE_encoded.mp4 ok"};
 }
 
 void MediaPolicyTest::output_guard()

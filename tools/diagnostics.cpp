@@ -42,9 +42,12 @@ void write_line(const QString &line, DiagnosticStream stream)
     else if (stream == DiagnosticStream::Outcome)
         out = where == OutputLines::Standard ? stdout : nullptr;
     if (out) {
-        // The command line's lines may reach a terminal with the report's
-        // own: names in them are shown safely there too.
-        const QString shown = out == stderr && stream == DiagnosticStream::Output ? escape_controls(line) : line;
+        // Lines on standard error reach a terminal (the command line's
+        // report is on standard output, the window's is on screen): names
+        // in them are shown safely there, so none can retitle the terminal
+        // or move its cursor. Standard output keeps the window's lines as
+        // they are.
+        const QString shown = out == stderr ? escape_controls(line) : line;
         const QByteArray bytes = shown.toUtf8() + '\n';
         std::fwrite(bytes.constData(), 1, size_t(bytes.size()), out);
         std::fflush(out);
