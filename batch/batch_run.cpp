@@ -11,14 +11,17 @@
 
 #include "tools/file_system.h"
 
+#include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileSystemWatcher>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <algorithm>
 
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <set>
@@ -493,17 +496,27 @@ public:
         followed_ = std::move(wanted);
     }
 
-    // Waits until due (on clock), STOP, or a change; whether a change ended it.
-    bool wait(qint64 due_ms, const std::function<qint64()> &clock, const std::atomic<bool> &abort, int slice_ms)
+    // Waits until due (on clock), STOP, or a change; whether a change ended
+    // it. The thread sleeps meanwhile: one timer for the due time, the
+    // system's word, and STOP (request_stop wakes it) are all that wake it.
+    // The locks' heartbeat has a thread of its own.
+    bool wait(qint64 due_ms, const std::function<qint64()> &clock, BatchState &state)
     {
         changed_ = false;
-        // The stop flag is looked at every slice; the watcher's word comes
-        // between.
-        QTimer slice;
-        slice.start(slice_ms);
-        QEventLoop events;
-        while (!abort && !changed_ && clock() < due_ms)
+        QEventLoop events; // the thread's event dispatcher, made if it had none
+        QAbstractEventDispatcher *const dispatcher = QAbstractEventDispatcher::instance();
+        state.set_waker([dispatcher] { dispatcher->wakeUp(); });
+        const auto no_waker = qScopeGuard([&state] { state.set_waker({}); });
+        QTimer due;
+        due.setSingleShot(true);
+        due.setTimerType(Qt::PreciseTimer);
+        while (!state.abort_flag && !changed_) {
+            const qint64 left = due_ms - clock();
+            if (left <= 0)
+                break;
+            due.start(int(std::min<qint64>(left, std::numeric_limits<int>::max())));
             events.processEvents(QEventLoop::WaitForMoreEvents);
+        }
         return changed_;
     }
 
@@ -628,11 +641,10 @@ void watch(BatchState &state, BatchDisplay &display, const Path &input_folder, B
             due = std::min(due, *settled);
         if (pause) {
             pause(due);
-        } else if (notices->wait(due, clock, state.abort_flag, limits.poll_slice_ms)) {
+        } else if (notices->wait(due, clock, state)) {
             // Not sooner than a second after the last look: a copy under
             // way says "changed" with every block it writes.
-            notices->wait(std::min(due, looked + std::min<qint64>(1000, options.poll_ms)), clock, state.abort_flag,
-                         limits.poll_slice_ms);
+            notices->wait(std::min(due, looked + std::min<qint64>(1000, options.poll_ms)), clock, state);
         }
         if (state.abort_flag)
             break;

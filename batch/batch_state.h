@@ -51,6 +51,8 @@ public:
     int max_resolution() const;
 
     // STOP: set by the window, cleared by the next start, read by the worker.
+    // Set it through request_stop (a signal handler sets it by hand, and
+    // has the stop requested again from the event loop).
     std::atomic<bool> abort_flag{false};
     // The program is closing: every wait of the worker ends early, not only
     // the encoder's, and no child is given time to finish its file.
@@ -85,6 +87,15 @@ public:
     BatchOptions options() const;
     void set_options(const BatchOptions &options);
 
+    // STOP from any thread: the flag, and a worker that waits for nothing
+    // but time (a watch between two looks, which sleeps until it has
+    // something to do) woken to see it.
+    void request_stop();
+    // Wakes such a worker after a flag was set by hand.
+    void wake_worker() const;
+    // The worker's own, around such a wait: what wakes it (empty after).
+    void set_waker(std::function<void()> waker);
+
 private:
     // Each read or write holds the state lock for that one access only.
     template <typename T> T locked_read(const T &field) const
@@ -106,6 +117,7 @@ private:
     Clock clock_;
     Pause pause_;
     BatchOptions options_;
+    std::function<void()> waker_;
 };
 
 // The worker's display requests. Connected to the window's slots across

@@ -342,9 +342,9 @@ void EncoderApp::abort()
         start_button_->setEnabled(true);
     }
     // The worker looks at the flag at least every few tens of milliseconds
-    // and ends its own encoder child: a QProcess may only be used on the
-    // thread that started it.
-    state_.abort_flag = true;
+    // (a watch between two looks is woken for it) and ends its own encoder
+    // child: a QProcess may only be used on the thread that started it.
+    state_.request_stop();
     set_status(QStringLiteral("Stopping..."));
 }
 
@@ -357,7 +357,7 @@ bool EncoderApp::shutdown()
     closing_ = true;
     const auto closed = qScopeGuard([this] { closing_ = false; });
     state_.shutting_down = true;
-    state_.abort_flag = true;
+    state_.request_stop();
     const TimeLimits limits = state_.limits();
     QDeadlineTimer deadline(limits.shutdown_wait_ms);
     unsigned publishes_seen = state_.publishes_ended;
