@@ -145,6 +145,9 @@ signals:
     void total_progress_changed(int value, const QString &text);
     // The batch has begun with this many files (after any shard's choice).
     void batch_started(int files);
+    // A finished file has been moved into place, or failed to be
+    // (publishing is false again): closing waits on this, not on a clock.
+    void publish_ended();
     // File number (from 1) of total begins, and how it ended: its reason in
     // plain words when it failed, or what went wrong although it succeeded.
     // name is for display; exact_name holds the name's own bytes when its

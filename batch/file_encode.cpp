@@ -341,14 +341,15 @@ bool source_went_away(const Path &source)
 // were shot in; its data on the drive; then one rename; then the folder's
 // entry on the drive.
 std::optional<QString> move_into_place(const PrivateFolder &folder, const Path &entry, const Path &output,
-                                       const Path &source, const StopRequests &stop)
+                                       const Path &source, const StopRequests &stop, BatchDisplay &display)
 {
     // A complete encode is never thrown away for a stop or a close that
     // comes now: the window waits for this to end, however slow the drive.
     stop.publishing = true;
-    const auto published = qScopeGuard([&stop] {
+    const auto published = qScopeGuard([&stop, &display] {
         ++stop.publishes_ended;
         stop.publishing = false;
+        emit display.publish_ended();
     });
     std::error_code error; // a drive that cannot keep the time still gets the file
     const fs::file_time_type shot = fs::last_write_time(source.native(), error);
@@ -408,7 +409,7 @@ EncoderRun write_output(const FileJob &job, const QString &input_argument, const
     else if (source_went_away(job.input))
         run.failure = QStringLiteral("the source went away while it was encoded; its output was not kept");
     else
-        run.failure = move_into_place(*folder, entry, job.output, job.input, stop);
+        run.failure = move_into_place(*folder, entry, job.output, job.input, stop, display);
     if (run.failure)
         folder->remove(entry);
     // The output's lock goes when the file ends (WorkFolders::end_file).
