@@ -11,15 +11,19 @@
 
 #include "tools/file_system.h"
 
+#include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileSystemWatcher>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <algorithm>
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <memory>
 #include <optional>
 #include <set>
 #include <system_error>
@@ -306,23 +310,11 @@ struct Tally {
     int companions = 0;
 };
 
-// The output folder a source in a subfolder goes to, made as needed; the
-// reason it cannot be, in plain words. The output folder itself is never
-// made here: one that vanished fails each file as it always did.
-std::optional<QString> make_output_subfolder(const Path &output_folder, const Path &relative)
+// How the guard learns whether an output folder's drive ignores case: by a
+// probe file made through the folder's own handle, never by its path.
+OutputGuard::IgnoresCase case_rule(WorkFolders *work)
 {
-    const Path subfolder = relative.parent();
-    if (subfolder.native().empty())
-        return std::nullopt;
-    std::error_code error;
-    if (!fs::is_directory(output_folder.native(), error))
-        return std::nullopt;
-    fs::create_directories((output_folder / subfolder).native(), error);
-    if (error) {
-        return QStringLiteral("its output folder %1 cannot be made (%2)")
-            .arg(subfolder.text(), QString::fromLocal8Bit(error.message()));
-    }
-    return std::nullopt;
+    return [work](const Path &folder) { return work->ignores_case(folder); };
 }
 
 // What the batch shares between its files.
@@ -337,7 +329,8 @@ struct BatchRun {
     OutputGuard guard;
     const StopRequests stop;
     ToolFeatures features;
-    WorkFolders work;
+    // On the heap: the guard's case rule holds on to it.
+    std::unique_ptr<WorkFolders> work;
     TimeLeft time_left;
     QElapsedTimer steady;
     BatchState::Clock clock;
@@ -370,8 +363,8 @@ struct BatchRun {
         // The output folder and the maximum may change between files; a file
         // once begun keeps what it began with.
         const Path output_folder = Path::from_text(state.output_folder());
-        const FileJob job{input_folder / name, output_folder / relative_output(name), state.max_resolution(),
-                          limits};
+        const Path relative = relative_output(name);
+        const FileJob job{input_folder / name, output_folder / relative, state.max_resolution(), limits};
         emit display.status_changed(QStringLiteral("Encoding %1/%2: %3").arg(i).arg(total).arg(name.text()));
         const QByteArray exact_name = name.text_is_exact() ? QByteArray() : name_bytes(name);
         emit display.file_started(i, total, name.text(), exact_name);
@@ -381,7 +374,15 @@ struct BatchRun {
         time_left.file_started(i - 1 - first_of_look, 0, now_ms());
         FileOutcome outcome;
         bool done_before = false;
-        if (const std::optional<QString> clash = guard.claim(job.output)) {
+        // The output's folder first, reached from the output folder's own
+        // handle (and made, in a tree): a link planted on the way fails the
+        // file before anything is asked of the drive there.
+        QString unreachable;
+        if (!work->begin_file(output_folder, relative.parent(), &unreachable)) {
+            write_line(QStringLiteral("Error encoding %1: %2").arg(job.input.text(), unreachable),
+                       DiagnosticStream::Outcome);
+            outcome.problem = unreachable;
+        } else if (const std::optional<QString> clash = guard.claim(job.output)) {
             write_line(QStringLiteral("Not encoding %1: %2").arg(job.input.text(), *clash), DiagnosticStream::Outcome);
             outcome.problem = *clash;
         } else if (options.skip_done && output_up_to_date(job.input, job.output, limits, &state.abort_flag)) {
@@ -389,11 +390,6 @@ struct BatchRun {
             write_line(QStringLiteral("Not encoding %1: already done (%2 is complete and made from it)")
                            .arg(job.input.text(), job.output.file_name().text()));
             done_before = true;
-        } else if (const std::optional<QString> unmade = make_output_subfolder(output_folder, name)) {
-            write_line(QStringLiteral("Error encoding %1: %2").arg(job.input.text(), *unmade),
-                       DiagnosticStream::Outcome);
-            outcome.problem = *unmade;
-            guard.release(job.output);
         } else {
             FileReports reports;
             reports.measured = [&](double duration) { time_left.file_measured(duration); };
@@ -401,12 +397,15 @@ struct BatchRun {
                 time_left.file_progressed(percent / 100);
                 report_overall(i - 1, percent / 100);
             };
-            outcome = encode(job, stop, features, work, display, reports);
+            outcome = encode(job, stop, features, *work, display, reports);
             // A file that wrote nothing leaves its name to a later one
             // ("clip.mkv" that will not decode, then "clip.mp4").
             if (!outcome.success)
                 guard.release(job.output);
         }
+        // Its lock let go, and a subfolder's private folder removed, before
+        // the file is told as done.
+        work->end_file();
         BatchDisplay::FileResult result = BatchDisplay::FileResult::AlreadyDone;
         if (done_before) {
             ++tally.already_done;
@@ -429,7 +428,7 @@ struct BatchRun {
     // The status line and the closing box: stopped, or complete.
     void end()
     {
-        work.clear();
+        work->clear();
         // Nothing is left to estimate once the batch ends.
         if (!shown_time_left.isEmpty())
             emit display.overall_changed(double(shown_percent) / 100, QString());
@@ -475,16 +474,18 @@ BatchRun begin_run(BatchState &state, BatchDisplay &display, const Path &input_f
     const TimeLimits limits = state.limits();
     QElapsedTimer steady;
     steady.start();
+    auto work = std::make_unique<WorkFolders>(limits);
+    WorkFolders *folders = work.get();
     return BatchRun{state,
                     display,
                     input_folder,
                     limits,
                     options,
                     total,
-                    OutputGuard(input_folder, sources.names, folder_ignores_case),
+                    OutputGuard(input_folder, sources.names, case_rule(folders)),
                     StopRequests{state.abort_flag, state.shutting_down, state.publishing, state.publishes_ended},
                     {},
-                    WorkFolders(limits),
+                    std::move(work),
                     TimeLeft(total),
                     steady,
                     state.clock(),
@@ -544,17 +545,27 @@ public:
         followed_ = std::move(wanted);
     }
 
-    // Waits until due (on clock), STOP, or a change; whether a change ended it.
-    bool wait(qint64 due_ms, const std::function<qint64()> &clock, const std::atomic<bool> &abort, int slice_ms)
+    // Waits until due (on clock), STOP, or a change; whether a change ended
+    // it. The thread sleeps meanwhile: one timer for the due time, the
+    // system's word, and STOP (request_stop wakes it) are all that wake it.
+    // The locks' heartbeat has a thread of its own.
+    bool wait(qint64 due_ms, const std::function<qint64()> &clock, BatchState &state)
     {
         changed_ = false;
-        // The stop flag is looked at every slice; the watcher's word comes
-        // between.
-        QTimer slice;
-        slice.start(slice_ms);
-        QEventLoop events;
-        while (!abort && !changed_ && clock() < due_ms)
+        QEventLoop events; // the thread's event dispatcher, made if it had none
+        QAbstractEventDispatcher *const dispatcher = QAbstractEventDispatcher::instance();
+        state.set_waker([dispatcher] { dispatcher->wakeUp(); });
+        const auto no_waker = qScopeGuard([&state] { state.set_waker({}); });
+        QTimer due;
+        due.setSingleShot(true);
+        due.setTimerType(Qt::PreciseTimer);
+        while (!state.abort_flag && !changed_) {
+            const qint64 left = due_ms - clock();
+            if (left <= 0)
+                break;
+            due.start(int(std::min<qint64>(left, std::numeric_limits<int>::max())));
             events.processEvents(QEventLoop::WaitForMoreEvents);
+        }
         return changed_;
     }
 
@@ -653,7 +664,7 @@ void watch(BatchState &state, BatchDisplay &display, const Path &input_folder, B
             // This look's guard knows every source there is now; an output
             // an earlier look's file wrote, whose source is still there, is
             // that file's.
-            run.guard = OutputGuard(input_folder, names, folder_ignores_case);
+            run.guard = OutputGuard(input_folder, names, case_rule(run.work.get()));
             const Path outputs = Path::from_text(state.output_folder());
             for (const Path &name : std::as_const(taken)) {
                 const Path output = relative_output(name);
@@ -684,11 +695,10 @@ void watch(BatchState &state, BatchDisplay &display, const Path &input_folder, B
             due = std::min(due, *settled);
         if (pause) {
             pause(due);
-        } else if (notices->wait(due, clock, state.abort_flag, limits.poll_slice_ms)) {
+        } else if (notices->wait(due, clock, state)) {
             // Not sooner than a second after the last look: a copy under
             // way says "changed" with every block it writes.
-            notices->wait(std::min(due, looked + std::min<qint64>(1000, options.poll_ms)), clock, state.abort_flag,
-                         limits.poll_slice_ms);
+            notices->wait(std::min(due, looked + std::min<qint64>(1000, options.poll_ms)), clock, state);
         }
         if (state.abort_flag)
             break;

@@ -17,6 +17,26 @@ void BatchState::set_pause(Pause pause) { locked_write(pause_, pause); }
 BatchOptions BatchState::options() const { return locked_read(options_); }
 void BatchState::set_options(const BatchOptions &options) { locked_write(options_, options); }
 
+void BatchState::request_stop()
+{
+    abort_flag = true;
+    wake_worker();
+}
+
+void BatchState::wake_worker() const
+{
+    // Under the lock: a worker that set its waker and then found no flag
+    // set is woken; one that sets it later finds the flag.
+    std::lock_guard lock(state_lock_);
+    if (waker_)
+        waker_();
+}
+
+void BatchState::set_waker(std::function<void()> waker)
+{
+    locked_write(waker_, waker);
+}
+
 int BatchState::max_resolution() const
 {
     return resolution_choice().toInt();

@@ -51,6 +51,8 @@ public:
     int max_resolution() const;
 
     // STOP: set by the window, cleared by the next start, read by the worker.
+    // Set it through request_stop (a signal handler sets it by hand, and
+    // has the stop requested again from the event loop).
     std::atomic<bool> abort_flag{false};
     // The program is closing: every wait of the worker ends early, not only
     // the encoder's, and no child is given time to finish its file.
@@ -85,6 +87,15 @@ public:
     BatchOptions options() const;
     void set_options(const BatchOptions &options);
 
+    // STOP from any thread: the flag, and a worker that waits for nothing
+    // but time (a watch between two looks, which sleeps until it has
+    // something to do) woken to see it.
+    void request_stop();
+    // Wakes such a worker after a flag was set by hand.
+    void wake_worker() const;
+    // The worker's own, around such a wait: what wakes it (empty after).
+    void set_waker(std::function<void()> waker);
+
 private:
     // Each read or write holds the state lock for that one access only.
     template <typename T> T locked_read(const T &field) const
@@ -106,6 +117,7 @@ private:
     Clock clock_;
     Pause pause_;
     BatchOptions options_;
+    std::function<void()> waker_;
 };
 
 // The worker's display requests. Connected to the window's slots across
@@ -133,6 +145,9 @@ signals:
     void total_progress_changed(int value, const QString &text);
     // The batch has begun with this many files (after any shard's choice).
     void batch_started(int files);
+    // A finished file has been moved into place, or failed to be
+    // (publishing is false again): closing waits on this, not on a clock.
+    void publish_ended();
     // File number (from 1) of total begins, and how it ended: its reason in
     // plain words when it failed, or what went wrong although it succeeded.
     // name is for display; exact_name holds the name's own bytes when its

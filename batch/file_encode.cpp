@@ -17,7 +17,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QProcess>
@@ -245,8 +244,8 @@ struct EncoderRun {
 
 // Runs the encoder and reads its diagnostic stream until it ends.
 EncoderRun run_encoder(const QStringList &arguments, const PrivateFolder &folder, const Path &entry,
-                       double duration, const FileJob &job, const StopRequests &stop, WorkFolders &work,
-                       BatchDisplay &display, const FileReports &reports)
+                       double duration, const FileJob &job, const StopRequests &stop, BatchDisplay &display,
+                       const FileReports &reports)
 {
     const TimeLimits &limits = job.limits;
     QProcess encoder;
@@ -290,7 +289,6 @@ EncoderRun run_encoder(const QStringList &arguments, const PrivateFolder &folder
         }
     };
     for (;;) {
-        work.beat();
         const QByteArray chunk = encoder.readAllStandardError();
         if (!chunk.isEmpty()) {
             offer(splitter.feed(chunk));
@@ -329,19 +327,29 @@ EncoderRun run_encoder(const QStringList &arguments, const PrivateFolder &folder
     return {std::nullopt, source_damage(duration, progress.reached(), ended_early, decoding_errors)};
 }
 
+// A source deleted (or moved away) while it was encoded: what the user
+// threw away gets no output, however complete the encode (a watch would
+// otherwise publish a file whose source is gone).
+bool source_went_away(const Path &source)
+{
+    std::error_code error;
+    return fs::status(source.native(), error).type() == fs::file_type::not_found;
+}
+
 // Publishes a finished temporary file under its final name: the source's
 // modification time, so galleries and file managers keep the order things
 // were shot in; its data on the drive; then one rename; then the folder's
 // entry on the drive.
 std::optional<QString> move_into_place(const PrivateFolder &folder, const Path &entry, const Path &output,
-                                       const Path &source, const StopRequests &stop)
+                                       const Path &source, const StopRequests &stop, BatchDisplay &display)
 {
     // A complete encode is never thrown away for a stop or a close that
     // comes now: the window waits for this to end, however slow the drive.
     stop.publishing = true;
-    const auto published = qScopeGuard([&stop] {
+    const auto published = qScopeGuard([&stop, &display] {
         ++stop.publishes_ended;
         stop.publishing = false;
+        emit display.publish_ended();
     });
     std::error_code error; // a drive that cannot keep the time still gets the file
     const fs::file_time_type shot = fs::last_write_time(source.native(), error);
@@ -379,34 +387,32 @@ EncoderRun write_output(const FileJob &job, const QString &input_argument, const
                         double duration, const StopRequests &stop, WorkFolders &work, BatchDisplay &display,
                         const FileReports &reports)
 {
-    const Path hidden = temporary_output(job.output);
-    const Path lock_path = output_lock(hidden);
-    QLockFile lock(lock_path.text());
-    if (const std::optional<QString> refused = lock_output(lock, job.output, job.limits))
-        return {refused, {}};
+    // Everything in the output's folder goes through its handle (work):
+    // the private folder, the lock, what is removed.
+    const Path entry = temporary_output(job.output).file_name();
     QString why;
-    const PrivateFolder *folder = work.in(job.output.parent(), &why);
+    const PrivateFolder *folder = work.private_folder(&why);
     if (!folder)
         return {why, {}};
-    work.hold(lock_path);
-    const auto let_go = qScopeGuard([&work] { work.let_go(); });
+    if (const std::optional<QString> refused = work.lock_output(output_lock(entry), job.output.file_name()))
+        return {refused, {}};
     // What an earlier version of the program left under the hidden name
     // beside the output, now that this lock says nobody is writing it.
     // Removing never follows a link.
-    std::error_code error;
-    fs::remove(hidden.native(), error);
-    const Path entry = hidden.file_name();
+    work.place()->remove(entry);
     EncoderRun run = run_encoder(encode_arguments(input_argument, folder->tool_path(entry), settings), *folder,
-                                 entry, duration, job, stop, work, display, reports);
+                                 entry, duration, job, stop, display, reports);
     // Kept all the same when the source is damaged: a cut-off download's
     // first half is all there is. Damage is told only of a finished encode.
     if (run.failure)
         run.damage.clear();
+    else if (source_went_away(job.input))
+        run.failure = QStringLiteral("the source went away while it was encoded; its output was not kept");
     else
-        run.failure = move_into_place(*folder, entry, job.output, job.input, stop);
+        run.failure = move_into_place(*folder, entry, job.output, job.input, stop, display);
     if (run.failure)
         folder->remove(entry);
-    lock.unlock();
+    // The output's lock goes when the file ends (WorkFolders::end_file).
     return run;
 }
 

@@ -1,110 +1,206 @@
 #include "work_folders.h"
 
 #include "output_names.h"
-#include "tools/file_system.h"
 
-#include <QLockFile>
-
-#include <system_error>
+#include <algorithm>
+#include <chrono>
 
 namespace kestrova {
 
 namespace fs = std::filesystem;
 
-std::optional<QString> lock_output(QLockFile &lock, const Path &output, const TimeLimits &limits)
-{
-    // An encode may take hours: a live owner is told by its heartbeat, and
-    // by its process on its own machine, never by how long it has worked.
-    lock.setStaleLockTime(limits.lock_stale_ms);
-    if (lock.tryLock(0))
-        return std::nullopt;
-    if (lock.error() != QLockFile::LockFailedError)
-        return folder_write_problem(output.parent());
-    qint64 pid = 0;
-    QString host;
-    const QString name = output.file_name().text();
-    if (lock.getLockInfo(&pid, &host, nullptr) && !host.isEmpty())
-        return QStringLiteral("another Kestrova (on host %1) is writing %2").arg(host, name);
-    return QStringLiteral("another Kestrova is writing %1").arg(name);
-}
-
 WorkFolders::WorkFolders(const TimeLimits &limits)
     : limits_(limits)
 {
-    since_beat_.start();
 }
 
-WorkFolders::~WorkFolders() = default;
+WorkFolders::~WorkFolders()
+{
+    clear();
+}
 
 void WorkFolders::clear()
 {
-    held_.reset();
-    folders_.clear();
-}
-
-void WorkFolders::remove_dead_runs(const Path &folder) const
-{
-    std::error_code error;
-    for (fs::directory_iterator it(folder.native(), error); !error && it != fs::directory_iterator();
-         it.increment(error)) {
-        const Path name(it->path().filename());
-        std::error_code ignored;
-        if (!PrivateFolder::is_work_folder_name(name) || !it->is_directory(ignored) || it->is_symlink(ignored))
-            continue;
-        // Its lock is free, or dead by the rule every writer follows: then
-        // nobody will ever finish what the folder holds.
-        const Path work = folder / name;
-        QLockFile lock(output_lock(work).text());
-        lock.setStaleLockTime(limits_.lock_stale_ms);
-        if (lock.tryLock(0)) {
-            PrivateFolder::remove_left_behind(work);
-            lock.unlock();
-        }
+    end_file();
+    {
+        std::lock_guard hold(beating_lock_);
+        ending_ = true;
     }
+    beating_changed_.notify_all();
+    if (heart_.joinable())
+        heart_.join();
+    // Nothing beats any more: each private folder goes, then its lock.
+    for (auto &[path, root] : roots_)
+        drop(root.work);
+    roots_.clear();
 }
 
-PrivateFolder *WorkFolders::in(const Path &folder, QString *why)
+const OutputFolder *WorkFolders::begin_file(const Path &output_folder, const Path &subfolder, QString *why)
 {
-    const auto known = folders_.find(folder.native());
-    if (known != folders_.end())
-        return known->second.folder.get();
-    remove_dead_runs(folder);
+    end_file();
+    auto root = roots_.find(output_folder.native());
+    if (root == roots_.end()) {
+        // Not kept when it cannot be opened: a folder that comes back is
+        // written to by the next file.
+        std::unique_ptr<OutputFolder> opened = OutputFolder::open(output_folder, why);
+        if (!opened)
+            return nullptr;
+        root = roots_.emplace(output_folder.native(), Root{std::move(opened), {}}).first;
+    }
+    File file;
+    file.root = &root->second;
+    if (!subfolder.native().empty()) {
+        file.subfolder = root->second.folder->subfolder(subfolder, why);
+        if (!file.subfolder)
+            return nullptr;
+    }
+    file.key = folder_key(file.folder().path());
+    file_ = std::move(file);
+    return &file_->folder();
+}
+
+const OutputFolder *WorkFolders::place() const
+{
+    return file_ ? &file_->folder() : nullptr;
+}
+
+PrivateFolder *WorkFolders::private_folder(QString *why)
+{
+    if (!file_) {
+        *why = QStringLiteral("the output folder could not be written to");
+        return nullptr;
+    }
+    Work &work = file_->subfolder ? file_->work : file_->root->work;
+    if (!work.folder && !make_work(file_->folder(), work, why))
+        return nullptr;
+    return work.folder.get();
+}
+
+std::optional<QString> WorkFolders::lock_output(const Path &lock_name, const Path &output_name)
+{
+    QString why;
+    if (!private_folder(&why))
+        return why;
+    // The private folder's lock is this batch's own file in the folder: its
+    // time, just touched, is the drive's clock that other locks are judged by.
+    FolderLock *clock = (file_->subfolder ? file_->work : file_->root->work).lock.get();
+    LockAttempt taken = file_->folder().take_lock(lock_name, limits_.lock_stale_ms, clock);
+    if (taken.lock) {
+        file_->output_lock = std::move(taken.lock);
+        keep_beating(file_->output_lock.get());
+        return std::nullopt;
+    }
+    if (!taken.problem.isEmpty())
+        return taken.problem;
+    const QString name = output_name.text();
+    if (!taken.host.isEmpty())
+        return QStringLiteral("another Kestrova (on host %1) is writing %2").arg(taken.host, name);
+    return QStringLiteral("another Kestrova is writing %1").arg(name);
+}
+
+void WorkFolders::end_file()
+{
+    if (!file_)
+        return;
+    if (file_->output_lock) {
+        stop_beating(file_->output_lock.get());
+        file_->output_lock->release();
+    }
+    // A subfolder's private folder goes with its file: a tree of a thousand
+    // folders does not hold a thousand of them until the batch ends.
+    drop(file_->work);
+    file_.reset();
+}
+
+std::optional<bool> WorkFolders::ignores_case(const Path &folder)
+{
+    if (const auto known = ignores_case_.find(folder.native()); known != ignores_case_.end())
+        return known->second;
+    if (!file_ || file_->key != folder.native())
+        return std::nullopt;
+    const std::optional<bool> answer = file_->folder().ignores_case();
+    if (answer)
+        ignores_case_.emplace(folder.native(), *answer);
+    return answer;
+}
+
+bool WorkFolders::make_work(const OutputFolder &folder, Work &work, QString *why)
+{
     // The lock first, then the folder: a folder whose lock is missing or
     // dead is never one still being made.
     for (int attempt = 0; attempt < 3; ++attempt) {
         const Path name = PrivateFolder::new_name();
-        const Path lock_path = output_lock(folder / name);
-        auto lock = std::make_unique<QLockFile>(lock_path.text());
-        lock->setStaleLockTime(limits_.lock_stale_ms);
-        if (!lock->tryLock(0)) {
-            if (lock->error() != QLockFile::LockFailedError) {
-                *why = folder_write_problem(folder);
-                return nullptr;
+        LockAttempt taken = folder.take_lock(output_lock(name), limits_.lock_stale_ms, nullptr);
+        if (!taken.lock) {
+            if (!taken.problem.isEmpty()) {
+                *why = taken.problem;
+                return false;
             }
             continue; // a name someone else has: draw again
         }
+        if (swept_.insert(folder.path().native()).second)
+            remove_dead_runs(folder, *taken.lock);
         std::unique_ptr<PrivateFolder> made = PrivateFolder::make(folder, name, why);
-        if (!made)
-            return nullptr;
-        Folder &kept = folders_[folder.native()];
-        kept.lock_path = lock_path;
-        kept.lock = std::move(lock);
-        kept.folder = std::move(made);
-        return kept.folder.get();
+        if (!made) {
+            taken.lock->release();
+            return false;
+        }
+        work.lock = std::move(taken.lock);
+        work.folder = std::move(made);
+        keep_beating(work.lock.get());
+        return true;
     }
     *why = QStringLiteral("the output folder could not be written to");
-    return nullptr;
+    return false;
 }
 
-void WorkFolders::beat()
+void WorkFolders::remove_dead_runs(const OutputFolder &folder, FolderLock &clock)
 {
-    if (since_beat_.elapsed() < limits_.lock_heartbeat_ms)
-        return;
-    since_beat_.restart();
-    for (const auto &[path, folder] : folders_)
-        refresh_time(folder.lock_path);
-    if (held_)
-        refresh_time(*held_);
+    for (const Path &name : folder.names()) {
+        if (!PrivateFolder::is_work_folder_name(name) || !folder.is_folder(name))
+            continue;
+        // Its lock is free, or dead by the rule every writer follows: then
+        // nobody will ever finish what the folder holds.
+        LockAttempt taken = folder.take_lock(output_lock(name), limits_.lock_stale_ms, &clock);
+        if (taken.lock) {
+            PrivateFolder::remove_left_behind(folder, name);
+            taken.lock->release();
+        }
+    }
+}
+
+void WorkFolders::drop(Work &work)
+{
+    if (work.lock)
+        stop_beating(work.lock.get());
+    work.folder.reset();
+    work.lock.reset();
+}
+
+void WorkFolders::keep_beating(FolderLock *lock)
+{
+    std::lock_guard hold(beating_lock_);
+    beating_.push_back(lock);
+    if (!heart_.joinable())
+        heart_ = std::thread([this] { beat_until_ended(); });
+}
+
+void WorkFolders::stop_beating(FolderLock *lock)
+{
+    // Waits for a beat under way: once this returns, nothing touches lock.
+    std::lock_guard hold(beating_lock_);
+    beating_.erase(std::remove(beating_.begin(), beating_.end(), lock), beating_.end());
+}
+
+void WorkFolders::beat_until_ended()
+{
+    const auto every = std::chrono::milliseconds(std::max(1, limits_.lock_heartbeat_ms));
+    std::unique_lock hold(beating_lock_);
+    while (!beating_changed_.wait_for(hold, every, [this] { return ending_; })) {
+        // A lock found taken over says so and is touched no more.
+        for (FolderLock *lock : beating_)
+            lock->beat();
+    }
 }
 
 } // namespace kestrova

@@ -1,78 +1,125 @@
 #pragma once
 
+#include "tools/output_folder.h"
 #include "tools/path.h"
 #include "tools/private_folder.h"
 #include "tools/time_limits.h"
 
-#include <QElapsedTimer>
 #include <QString>
 
+#include <condition_variable>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <set>
+#include <thread>
+#include <vector>
 
-class QLockFile;
-
-// Where a batch writes its unfinished outputs and how it shows other
-// programs (on this machine or another one sharing the drive) what it owns.
+// Where a batch writes its outputs and how it shows other programs (on this
+// machine or another one sharing the drive) what it owns.
 //
-// In each output folder it writes to, the batch makes a private folder
-// (PrivateFolder) and holds a lock beside it named after it; each output
-// under way also holds its own lock (output_lock). The locks' files are
-// touched while the batch lives, so a lock nobody touched for the stale age
-// is a dead writer's whatever machine wrote it, and so is the private folder
-// beside it, which the next batch there removes. On the writer's own
-// machine a lock whose process is gone is dead at once.
+// Each output folder the batch writes to is opened once (OutputFolder) and
+// held for the batch: every step in it, and in its mirrored subfolders, goes
+// through that handle. In each folder it writes to, the batch makes a
+// private folder (PrivateFolder) and holds a lock beside it named after it;
+// each output under way also holds its own lock. The locks are touched while
+// the batch lives, from a thread of their own, whatever the batch is waiting
+// for (an encode, a probe, a flush on a slow drive, a watch's idle hours), so
+// a lock nobody touched for the stale age, by the drive's own clock, is a
+// dead writer's whatever machine wrote it, and so is the private folder
+// beside it, which the next batch there removes. On the writer's own machine
+// a lock whose process is gone is dead at once.
 
 namespace kestrova {
-
-// Takes the lock of one output under way. Nothing when taken; else why the
-// output cannot be written now, in plain words: "another Kestrova (on host
-// nas-2) is writing clip_encoded.mp4", or why the folder takes no lock.
-std::optional<QString> lock_output(QLockFile &lock, const Path &output, const TimeLimits &limits);
 
 class WorkFolders
 {
 public:
     explicit WorkFolders(const TimeLimits &limits);
+    // Lets go of everything still held: private folders removed, locks let go.
     ~WorkFolders();
+    // The same, before the batch tells its end, so that the output folder
+    // is as the user will find it once the closing box is up. The batch
+    // writes nothing more after it.
+    void clear();
     WorkFolders(const WorkFolders &) = delete;
     WorkFolders &operator=(const WorkFolders &) = delete;
 
-    // The batch's private folder in folder, made when first asked for, once
-    // the folders that dead runs left there are removed. Nothing, with the
-    // reason in plain words, when it cannot be made.
-    PrivateFolder *in(const Path &folder, QString *why);
+    // A file begins. The folder its output goes to: output_folder, opened the
+    // first time the batch writes there and held for the batch (whatever is
+    // put under its path later is never followed), or its mirrored subfolder
+    // subfolder, each folder on the way opened from the one before it, made
+    // when missing, never through a link. Nothing, with the reason in plain
+    // words ("the output's subfolder b is a link; nothing is written through
+    // links"), when it cannot be had. It is the file's until end_file.
+    const OutputFolder *begin_file(const Path &output_folder, const Path &subfolder, QString *why);
+    // The folder of the file under way; nothing between files.
+    const OutputFolder *place() const;
+    // The batch's private folder in the file's folder, made when first asked
+    // for, once the folders that dead runs left there are removed: in the
+    // output folder itself it stays for the batch, in a mirrored subfolder
+    // only while the file is written. Nothing, with the reason in plain
+    // words, when it cannot be made.
+    PrivateFolder *private_folder(QString *why);
+    // Takes the lock (named lock_name) of the output output_name in the
+    // file's folder, once its private folder is there. Nothing when taken;
+    // else why the output cannot be written now, in plain words: "another
+    // Kestrova (on host nas-2) is writing clip_encoded.mp4", or why the
+    // folder takes no lock. Held, and touched, until end_file.
+    std::optional<QString> lock_output(const Path &lock_name, const Path &output_name);
+    // The file has ended: its lock let go (if still its own), the private
+    // folder of a subfolder removed, its folder let go.
+    void end_file();
 
-    // The lock of the output under way, which beats with the batch's own
-    // until let go.
-    void hold(const Path &lock) { held_ = lock; }
-    void let_go() { held_.reset(); }
-
-    // Lets go of every private folder and lock: the batch writes nothing
-    // more. Called before the batch tells its end, so that the output
-    // folder is as the user will find it once the closing box is up.
-    void clear();
-
-    // Touches every lock the batch holds when a beat is due; costs one clock
-    // reading otherwise, so the worker calls it at every turn of its waits.
-    void beat();
+    // Whether the drive of folder (as folder_key names it) takes names that
+    // differ only in case for one file: asked, through its handle, of the
+    // file's folder when it is that one; else what was found before; nothing
+    // when it is not known.
+    std::optional<bool> ignores_case(const Path &folder);
 
 private:
-    struct Folder {
-        Path lock_path;
-        std::unique_ptr<QLockFile> lock;
+    // A private folder and the lock beside it that says it lives.
+    struct Work {
+        std::unique_ptr<FolderLock> lock;
         // Declared after the lock, so it goes first: a lock without its
         // folder is harmless, a folder without its lock looks dead.
         std::unique_ptr<PrivateFolder> folder;
     };
-    void remove_dead_runs(const Path &folder) const;
+    struct Root {
+        std::unique_ptr<OutputFolder> folder;
+        Work work;
+    };
+    struct File {
+        Root *root = nullptr;
+        std::unique_ptr<OutputFolder> subfolder; // when the output goes into one
+        std::filesystem::path key;               // folder_key of the file's folder
+        Work work;                               // the subfolder's private folder
+        std::unique_ptr<FolderLock> output_lock;
+        const OutputFolder &folder() const { return subfolder ? *subfolder : *root->folder; }
+    };
 
-    TimeLimits limits_;
-    std::map<std::filesystem::path, Folder> folders_;
-    std::optional<Path> held_;
-    QElapsedTimer since_beat_;
+    bool make_work(const OutputFolder &folder, Work &work, QString *why);
+    void remove_dead_runs(const OutputFolder &folder, FolderLock &clock);
+    void drop(Work &work);
+    void keep_beating(FolderLock *lock);
+    void stop_beating(FolderLock *lock);
+    void beat_until_ended();
+
+    const TimeLimits limits_;
+    std::map<std::filesystem::path, Root> roots_; // by the path the batch was given
+    std::optional<File> file_;
+    std::map<std::filesystem::path, bool> ignores_case_;
+    // The folders whose dead runs were looked for, once a batch each.
+    std::set<std::filesystem::path> swept_;
+
+    // The locks to touch, and the thread that touches them every heartbeat.
+    std::mutex beating_lock_;
+    std::condition_variable beating_changed_;
+    std::vector<FolderLock *> beating_;
+    bool ending_ = false;
+    std::thread heart_;
 };
 
 } // namespace kestrova

@@ -243,7 +243,7 @@ int main(int argc, char *argv[])
     QThread *worker = nullptr;
     int status = exit_all_encoded;
     const auto stop = [&] {
-        state.abort_flag = true;
+        state.request_stop();
         if (check.running()) {
             check.cancel();
             status = exit_interrupted;

@@ -63,11 +63,13 @@ void say(const QString &line)
 }
 
 // Every box or chooser that opens, and every title change after the window
-// has closed: none may come.
+// has closed: none may come. And whether the window still answers while
+// closing waits for the worker: a call queued as the close comes is carried
+// out while closing is still under way.
 class Watcher : public QObject
 {
 public:
-    explicit Watcher(QWidget &window) : window_(window)
+    explicit Watcher(MainWindow &window) : window_(window)
     {
         qApp->installEventFilter(this);
         connect(&window, &QWidget::windowTitleChanged, this, [this](const QString &title) {
@@ -83,13 +85,22 @@ protected:
             if (auto *dialog = qobject_cast<QDialog *>(watched))
                 say("box: " + dialog->windowTitle());
         } else if (event->type() == QEvent::Close && watched == &window_) {
+            if (!closed_) {
+                QMetaObject::invokeMethod(
+                    &window_,
+                    [this] {
+                        if (window_.app()->closing())
+                            say("answered while closing");
+                    },
+                    Qt::QueuedConnection);
+            }
             closed_ = true;
         }
         return false;
     }
 
 private:
-    QWidget &window_;
+    MainWindow &window_;
     bool closed_ = false;
 };
 
@@ -249,6 +260,9 @@ void ClosingTest::closing_mid_file_ends_the_program()
     QVERIFY2(child.lines.contains("ended"), qPrintable(child.lines.join('\n')));
     QCOMPARE(child.lines.filter("box:"), QStringList());
     QCOMPARE(child.lines.filter("title after close:"), QStringList());
+    // The window answered while closing waited for the worker to end its
+    // encoder: the wait did not block it.
+    QVERIFY2(child.lines.contains("answered while closing"), qPrintable(child.lines.join('\n')));
     for (const qint64 pid : encoder.pids())
         QVERIFY(process_gone(pid));
     // The file under way left nothing; the batch's and the earlier outputs stay.

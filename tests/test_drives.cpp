@@ -11,6 +11,8 @@
 #include "batch/file_encode.h"
 #include "support/test_support.h"
 #include "tools/file_system.h"
+#include "tools/output_folder.h"
+#include "tools/private_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,6 +29,8 @@
 #include <thread>
 
 #include <csignal>
+#include <ctime>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,6 +39,22 @@ using namespace kestrova::testing;
 namespace fs = std::filesystem;
 
 namespace {
+
+// Sets a file's modification time to seconds before the real time now (a
+// negative number: after it), as a machine would that sets the time itself.
+void set_age(const QString &path, qint64 seconds)
+{
+    const timespec then{std::time(nullptr) - seconds, 0};
+    const timespec times[2] = {then, then};
+    QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0);
+}
+
+// A file's modification time, in whole seconds.
+qint64 modified(const QString &path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? qint64(status.st_mtim.tv_sec) : -1;
+}
 
 // A FAT file system in a small image, mounted for one test (needs root): by
 // the kernel where it has vfat, else through FUSE, which ignores case the
@@ -110,6 +130,10 @@ private slots:
     void planted_links_are_never_followed();
     void locks_of_other_machines_data();
     void locks_of_other_machines();
+    void a_lock_taken_over_is_left_to_its_new_owner();
+    void a_subfolder_holds_a_private_folder_only_while_a_file_is_written_there();
+    void a_source_gone_mid_encode_is_not_published();
+    void a_private_folder_never_takes_a_name_already_there();
     void skip_done_takes_only_whole_outputs_of_the_source_data();
     void skip_done_takes_only_whole_outputs_of_the_source();
 };
@@ -151,7 +175,7 @@ void DrivesTest::names_the_drive_takes_for_one_file_clash()
              qPrintable(details[0]));
     // The output left is the one reported as encoded.
     const bool mkv_failed = details[0].startsWith("Clip.mkv:");
-    QCOMPARE(entries(out).size(), 1);
+    QVERIFY2(entries(out).size() == 1, qPrintable(entries(out).join(' ')));
     QCOMPARE(video_size(QDir(out).filePath(entries(out)[0])), mkv_failed ? QSize(160, 90) : QSize(320, 180));
 }
 
@@ -380,33 +404,48 @@ void DrivesTest::planted_links_are_never_followed_data()
 {
     // Another user who can write to the shared output folder plants a link
     // at a name the program uses there, pointing at a file of the victim's
-    // (the user running the batch). Before the encode, or while the encoder
-    // works. "work folder" renames the batch's private folder away and puts
-    // a link to the victim's folder in its place.
+    // (the user running the batch), or at the victim's folder. Before the
+    // encode, or while the encoder works. "work folder" renames the batch's
+    // private folder away and puts a link to the victim's folder in its
+    // place; "b" does that to the mirrored subfolder the output goes to (or
+    // plants the link before the batch makes it); "output folder" to the
+    // output folder itself.
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("during");
-    QTest::addColumn<QString>("refusal"); // empty: the file is encoded
+    QTest::addColumn<bool>("in_subfolder"); // the source is in/b/clip.mp4, taken with its subfolders
+    QTest::addColumn<QString>("refusal");   // empty: the file is encoded
     const QString link_refused = "clip_encoded.mp4 in the output folder is a link; it was not followed or replaced";
-    QTest::newRow("temporary name, before") << ".clip_encoded.mp4.part" << false << "";
-    QTest::newRow("temporary name, during") << ".clip_encoded.mp4.part" << true << "";
-    QTest::newRow("lock, before") << ".clip_encoded.mp4.part.lock" << false
+    QTest::newRow("temporary name, before") << ".clip_encoded.mp4.part" << false << false << "";
+    QTest::newRow("temporary name, during") << ".clip_encoded.mp4.part" << true << false << "";
+    QTest::newRow("lock, before") << ".clip_encoded.mp4.part.lock" << false << false
                                   << "another Kestrova is writing clip_encoded.mp4";
-    QTest::newRow("lock, during") << ".clip_encoded.mp4.part.lock" << true << "";
-    QTest::newRow("final name, before") << "clip_encoded.mp4" << false << link_refused;
-    QTest::newRow("final name, during") << "clip_encoded.mp4" << true << link_refused;
-    QTest::newRow("work folder, during") << "work folder" << true << "";
+    QTest::newRow("lock, during") << ".clip_encoded.mp4.part.lock" << true << false << "";
+    QTest::newRow("final name, before") << "clip_encoded.mp4" << false << false << link_refused;
+    QTest::newRow("final name, during") << "clip_encoded.mp4" << true << false << link_refused;
+    QTest::newRow("work folder, during") << "work folder" << true << false << "";
+    QTest::newRow("mirrored subfolder, before") << "b" << false << true
+                                               << "the output's subfolder b is a link; nothing is written through links";
+    QTest::newRow("mirrored subfolder, during") << "b" << true << true << "";
+    QTest::newRow("output folder, during") << "output folder" << true << false << "";
 }
 
 void DrivesTest::planted_links_are_never_followed()
 {
     QFETCH(QString, name);
     QFETCH(bool, during);
+    QFETCH(bool, in_subfolder);
     QFETCH(QString, refusal);
-    QTemporaryDir in, out, victim, marks;
-    write_bytes(in.filePath("clip.mp4"), 64);
+    QTemporaryDir in, top, victim, marks;
+    const QString out = top.filePath("out");
+    QVERIFY(QDir().mkpath(out));
+    const QString source = in_subfolder ? "b/clip.mp4" : "clip.mp4";
+    QVERIFY(QDir().mkpath(QFileInfo(in.filePath(source)).path()));
+    write_bytes(in.filePath(source), 64);
     const QByteArray precious = "the victim's own words\n";
     // Every name the program might write through, in the victim's folder.
-    for (const QString &file : {QString("victim.txt"), QString(".clip_encoded.mp4.part"), QString("clip_encoded.mp4")})
+    const QStringList victims{".clip_encoded.mp4.part", ".clip_encoded.mp4.part.lock", "clip_encoded.mp4",
+                              "victim.txt"};
+    for (const QString &file : victims)
         write_text(victim.filePath(file), precious);
     FakeTools tools;
     tools.add("ffprobe", probe_script(320, 180, 10.0));
@@ -417,53 +456,79 @@ void DrivesTest::planted_links_are_never_followed()
                         ": > '" + m + "/started'\n"
                         "while [ ! -e '" + m + "/go' ]; do sleep 0.02; done\n"
                         "printf 'video' > \"$last\"");
+    // Where the output's folder really is once the test is done with it.
+    QString real = in_subfolder ? out + "/b" : out;
     const auto plant = [&] {
         if (name == "work folder") {
-            const QString work = work_folder(out.path());
-            QVERIFY(QFile::rename(work, out.filePath("moved-away")));
+            const QString work = work_folder(out);
+            QVERIFY(QFile::rename(work, QDir(out).filePath("moved-away")));
             QVERIFY(QFile::link(victim.path(), work));
+        } else if (name == "b") {
+            if (during) {
+                real = QDir(out).filePath("moved-away");
+                QVERIFY(QFile::rename(QDir(out).filePath("b"), real));
+            }
+            QVERIFY(QFile::link(victim.path(), QDir(out).filePath("b")));
+        } else if (name == "output folder") {
+            real = top.filePath("moved-away");
+            QVERIFY(QFile::rename(out, real));
+            QVERIFY(QFile::link(victim.path(), out));
         } else {
-            QFile::remove(out.filePath(name));
-            QVERIFY(QFile::link(victim.filePath("victim.txt"), out.filePath(name)));
+            QFile::remove(QDir(out).filePath(name));
+            QVERIFY(QFile::link(victim.filePath("victim.txt"), QDir(out).filePath(name)));
         }
     };
     if (!during)
         plant();
-    Batch batch(in.path(), out.path());
+    Batch batch(in.path(), out);
+    BatchOptions options;
+    options.recursive = in_subfolder;
+    batch.state.set_options(options);
     std::thread worker([&] { batch.run(); });
     if (during) {
         const bool started = QTest::qWaitFor([&] { return QFile::exists(marks.filePath("started")); }, 120000);
         if (started)
             plant();
+        else
+            QTest::qFail("the encoder never started, and nothing was planted", __FILE__, __LINE__);
     }
     write_text(marks.filePath("go"), "");
     worker.join();
     if (QTest::currentTestFailed())
         return;
 
-    for (const QString &file : {QString("victim.txt"), QString(".clip_encoded.mp4.part"), QString("clip_encoded.mp4")})
+    for (const QString &file : victims)
         QCOMPARE(read_all(victim.filePath(file)), precious);
-    QCOMPARE(entries(victim.path()), QStringList({".clip_encoded.mp4.part", "clip_encoded.mp4", "victim.txt"}));
-    const fs::path output = QFile::encodeName(out.filePath("clip_encoded.mp4")).toStdString();
+    QCOMPARE(entries(victim.path()), victims);
+    const fs::path output = QFile::encodeName(QDir(real).filePath("clip_encoded.mp4")).toStdString();
     if (refusal.isEmpty()) {
         QCOMPARE(batch.counts().successful, 1);
         QVERIFY(fs::is_regular_file(fs::symlink_status(output)));
-        QCOMPARE(read_all(out.filePath("clip_encoded.mp4")), QByteArray("video"));
+        QCOMPARE(read_all(QDir(real).filePath("clip_encoded.mp4")), QByteArray("video"));
     } else {
         QCOMPARE(batch.counts().failed, 1);
-        QCOMPARE(batch.details(), QStringList{"clip.mp4: " + refusal});
+        QCOMPARE(batch.details(), QStringList{source + ": " + refusal});
     }
-    // Nothing of the batch's own is left: only the output, what was
-    // planted, and the private folder that was moved away (it cannot be
-    // told from someone else's folder then).
-    QStringList left = entries(out.path());
-    left.removeAll("clip_encoded.mp4");
-    left.removeAll(name);
+    // Nothing of the batch's own is left, wherever the folder went: only
+    // the output, what was planted, and the private folder that was moved
+    // away (it cannot be told from someone else's folder then).
     if (name == "work folder") {
+        QStringList left = entries(out);
+        left.removeAll("clip_encoded.mp4");
         QCOMPARE(left.size(), 2);
         QVERIFY(left.contains("moved-away"));
-        QVERIFY(QFileInfo(out.filePath(left.value(left.indexOf("moved-away") == 0 ? 1 : 0))).isSymLink());
+        QVERIFY(QFileInfo(QDir(out).filePath(left.value(left.indexOf("moved-away") == 0 ? 1 : 0))).isSymLink());
+    } else if (name == "b") {
+        QCOMPARE(entries(out), during ? QStringList({"b", "moved-away"}) : QStringList{"b"});
+        if (during)
+            QCOMPARE(entries(real), QStringList{"clip_encoded.mp4"});
+    } else if (name == "output folder") {
+        QCOMPARE(entries(top.path()), QStringList({"moved-away", "out"}));
+        QCOMPARE(entries(real), QStringList{"clip_encoded.mp4"});
     } else {
+        QStringList left = entries(out);
+        left.removeAll("clip_encoded.mp4");
+        left.removeAll(name);
         QCOMPARE(left, QStringList());
     }
 }
@@ -472,12 +537,17 @@ void DrivesTest::locks_of_other_machines_data()
 {
     // A lock written by a Kestrova on another machine sharing the folder,
     // with the private folder it worked in: dead (untouched for two days,
-    // the machine lost power) or alive (touched a moment ago).
+    // the machine lost power) or alive (touched a moment ago). A lock's age
+    // is the drive's to say: a machine whose clock is 11 minutes ahead, and
+    // that sets the time itself, leaves times in the future while it lives,
+    // and a lock no older than any other once it is dead.
     QTest::addColumn<int>("age_seconds");
     QTest::addColumn<bool>("taken_over");
     QTest::newRow("two days old") << 2 * 24 * 3600 << true;
     QTest::newRow("past the stale age") << 11 * 60 << true;
     QTest::newRow("touched a moment ago") << 0 << false;
+    QTest::newRow("touched a moment ago, its clock 11 minutes ahead") << -11 * 60 << false;
+    QTest::newRow("untouched for 22 minutes, its clock 11 minutes ahead") << 11 * 60 << true;
 }
 
 void DrivesTest::locks_of_other_machines()
@@ -494,9 +564,8 @@ void DrivesTest::locks_of_other_machines()
     write_text(work + ".lock", other);
     QVERIFY(QDir().mkpath(work));
     write_text(work + "/.clip_encoded.mp4.part", "half of nas-2's encode");
-    const auto then = fs::file_time_type::clock::now() - std::chrono::seconds(age_seconds);
     for (const QString &path : {output_lock, work + ".lock"})
-        fs::last_write_time(QFile::encodeName(path).toStdString(), then);
+        set_age(path, age_seconds);
 
     Batch batch(in.path(), out.path());
     batch.run();
@@ -510,6 +579,105 @@ void DrivesTest::locks_of_other_machines()
         QCOMPARE(read_all(work + "/.clip_encoded.mp4.part"), QByteArray("half of nas-2's encode"));
         QCOMPARE(read_all(output_lock), other);
     }
+}
+
+void DrivesTest::a_lock_taken_over_is_left_to_its_new_owner()
+{
+    // While the encoder works, another machine takes the output's lock over
+    // (it judged the writer dead: a network that dropped for a while). The
+    // writer finds its lock no longer its own: it never touches it again,
+    // and never removes it when its file ends.
+    QTemporaryDir in, out;
+    write_bytes(in.filePath("clip.mp4"), 64);
+    FakeTools tools;
+    tools.add("ffprobe", probe_script(320, 180, 10.0));
+    HeldEncoder encoder(tools);
+    Batch batch(in.path(), out.path());
+    set_limit(batch.state, &TimeLimits::lock_heartbeat_ms, 20);
+    std::thread worker([&] { batch.run(); });
+    QVERIFY(encoder.wait_until_started());
+    const QString lock = out.filePath(".clip_encoded.mp4.part.lock");
+    const QByteArray other = "4242\nkestrova-cli\nnas-2\n00000000000000000000000000000042\nboot-42\n";
+    QVERIFY(QFile::remove(lock));
+    write_text(lock, other);
+    set_age(lock, 5);
+    const qint64 taken = modified(lock);
+    // Two heartbeats since the take-over, told by the batch's own lock,
+    // which the heartbeat touches before the output's.
+    const QString own = work_folder(out.path()) + ".lock";
+    for (int beat = 0; beat < 2; ++beat) {
+        set_age(own, 2 * 24 * 3600);
+        QVERIFY(QTest::qWaitFor([&] { return modified(own) > std::time(nullptr) - 3600; }, 120000));
+    }
+    encoder.release();
+    worker.join();
+    QCOMPARE(batch.counts().successful, 1);
+    QCOMPARE(read_all(lock), other);
+    QCOMPARE(modified(lock), taken);
+    QCOMPARE(entries(out.path()), QStringList({".clip_encoded.mp4.part.lock", "clip_encoded.mp4"}));
+}
+
+void DrivesTest::a_subfolder_holds_a_private_folder_only_while_a_file_is_written_there()
+{
+    // A tree: b/one.mp4 is done while c/two.mp4 is encoded, and b holds
+    // nothing of the batch's any more, as c holds nothing once it is done.
+    QTemporaryDir in, out;
+    for (const char *name : {"b/one.mp4", "c/two.mp4"}) {
+        QVERIFY(QDir().mkpath(QFileInfo(in.filePath(name)).path()));
+        write_bytes(in.filePath(name), 64);
+    }
+    FakeTools tools;
+    tools.add("ffprobe", probe_script(320, 180, 10.0));
+    HeldEncoder encoder(tools);
+    encoder.release(1);
+    Batch batch(in.path(), out.path());
+    BatchOptions options;
+    options.recursive = true;
+    batch.state.set_options(options);
+    std::thread worker([&] { batch.run(); });
+    QVERIFY(encoder.wait_until_started(2));
+    QCOMPARE(entries(out.filePath("b")), QStringList{"one_encoded.mp4"});
+    QVERIFY(!work_folder(out.filePath("c")).isEmpty());
+    encoder.release();
+    worker.join();
+    QCOMPARE(batch.counts().successful, 2);
+    QCOMPARE(entries(out.path()), QStringList({"b", "c"}));
+    QCOMPARE(entries(out.filePath("c")), QStringList{"two_encoded.mp4"});
+}
+
+void DrivesTest::a_source_gone_mid_encode_is_not_published()
+{
+    // The user deletes the source while it is encoded: whatever the encoder
+    // made of it is not put in place, and the reason says why.
+    QTemporaryDir in, out;
+    write_bytes(in.filePath("a.mp4"), 64);
+    FakeTools tools;
+    tools.add("ffprobe", probe_script(320, 180, 10.0));
+    HeldEncoder encoder(tools);
+    Batch batch(in.path(), out.path());
+    std::thread worker([&] { batch.run(); });
+    QVERIFY(encoder.wait_until_started());
+    QVERIFY(QFile::remove(in.filePath("a.mp4")));
+    encoder.release();
+    worker.join();
+    QCOMPARE(batch.counts().failed, 1);
+    QCOMPARE(batch.details(), QStringList{"a.mp4: the source went away while it was encoded; its output was not kept"});
+    QCOMPARE(entries(out.path()), QStringList());
+}
+
+void DrivesTest::a_private_folder_never_takes_a_name_already_there()
+{
+    // An empty folder of someone else's under the name drawn: it is
+    // refused, and left where it is.
+    QTemporaryDir out;
+    const QString there = out.filePath(".kestrova-abc123.work");
+    QVERIFY(QDir().mkpath(there));
+    QString why;
+    const std::unique_ptr<OutputFolder> folder = OutputFolder::open(Path::from_text(out.path()), &why);
+    QVERIFY2(folder, qPrintable(why));
+    QVERIFY(!PrivateFolder::make(*folder, Path::from_text(".kestrova-abc123.work"), &why));
+    QCOMPARE(why, QString("the output folder is missing or not writable (File exists)"));
+    QVERIFY(QFileInfo(there).isDir());
 }
 
 void DrivesTest::skip_done_takes_only_whole_outputs_of_the_source_data()

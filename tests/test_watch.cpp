@@ -12,8 +12,16 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <ctime>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 using namespace kestrova;
 using namespace kestrova::testing;
@@ -89,33 +97,46 @@ private:
 
 struct Watch {
     Batch batch;
-    Looks looks{batch.state};
+    // The test's hold on the watch between looks; none: the watch's own wait.
+    std::optional<Looks> looks;
     Outcomes outcomes{batch.display};
     std::thread worker;
+    // The worker's thread id, for what the system counts of it.
+    std::atomic<pid_t> worker_id{0};
 
-    Watch(const QString &in, const QString &out, qint64 settle_ms, qint64 poll_ms) : batch(in, out)
+    Watch(const QString &in, const QString &out, qint64 settle_ms, qint64 poll_ms, bool real_wait = false,
+          const std::function<void(BatchState &)> &set_up = {})
+        : batch(in, out)
     {
+        if (!real_wait)
+            looks.emplace(batch.state);
         BatchOptions options;
         options.watch = true;
         options.settle_ms = settle_ms;
         options.poll_ms = poll_ms;
         batch.state.set_options(options);
-        worker = std::thread([this] { batch.run(); });
+        if (set_up)
+            set_up(batch.state);
+        worker = std::thread([this] {
+            worker_id = pid_t(::syscall(SYS_gettid));
+            batch.run();
+        });
     }
     // Lets the watch look once more at the time it asked for; its outcomes
     // once it has looked (and encoded what it took).
     QStringList look()
     {
-        looks.look_at(looks.wait_for_pause());
-        looks.wait_for_pause();
+        looks->look_at(looks->wait_for_pause());
+        looks->wait_for_pause();
         return outcomes.seen();
     }
     // STOP, and the watch let go of its pause (now, or at its next one) to
-    // see it.
+    // see it; its own wait is woken by the stop itself.
     void stop()
     {
-        batch.state.abort_flag = true;
-        looks.look_at(looks.now());
+        batch.state.request_stop();
+        if (looks)
+            looks->look_at(looks->now());
         worker.join();
     }
     ~Watch()
@@ -143,6 +164,8 @@ private slots:
     void a_slow_copy_is_taken_once_it_settles_and_a_later_file_too();
     void outputs_never_come_back_as_sources();
     void stop_mid_watch_leaves_nothing_behind();
+    void an_idle_watch_rests_and_keeps_its_locks_data();
+    void an_idle_watch_rests_and_keeps_its_locks();
 };
 
 void WatchTest::a_slow_copy_is_taken_once_it_settles_and_a_later_file_too()
@@ -157,7 +180,7 @@ void WatchTest::a_slow_copy_is_taken_once_it_settles_and_a_later_file_too()
     Watch watch(in.path(), out.path(), 60000, 30000);
 
     // The first look waits only for the earliest settle or the poll.
-    QCOMPARE(watch.looks.wait_for_pause(), qint64(30000));
+    QCOMPARE(watch.looks->wait_for_pause(), qint64(30000));
     write_text(slow, whole.left(2 * whole.size() / 3));
     QCOMPARE(watch.look(), QStringList()); // at 30 s: bad.mp4 unchanged, slow.mp4 grew
     write_text(slow, whole);
@@ -220,6 +243,69 @@ void WatchTest::stop_mid_watch_leaves_nothing_behind()
     QCOMPARE(entries(out.path()), QStringList());
     for (const qint64 pid : encoder.pids())
         QVERIFY(process_gone(pid));
+    QCOMPARE(watch.batch.recorder.messages().last().title, QStringLiteral("Stopped"));
+}
+
+void WatchTest::an_idle_watch_rests_and_keeps_its_locks_data()
+{
+    // Between two looks: held by the test's pause, or the watch's own wait,
+    // which sleeps until there is something to do.
+    QTest::addColumn<bool>("real_wait");
+    QTest::newRow("a test's pause") << false;
+    QTest::newRow("the watch's own wait") << true;
+}
+
+void WatchTest::an_idle_watch_rests_and_keeps_its_locks()
+{
+    // A watch that has written into its output folder holds a lock there for
+    // as long as it runs. Idle for hours, it must still show other machines
+    // that it lives (touch the lock every heartbeat), and it must not wake
+    // for nothing meanwhile: the heartbeat has a thread of its own, and the
+    // watch's thread sleeps until its next look (an hour away here), a
+    // change, or STOP.
+    QFETCH(bool, real_wait);
+    QTemporaryDir in, out;
+    drop(clip("small.mp4"), in.filePath("a.mp4"));
+    Watch watch(in.path(), out.path(), 0, 3600 * 1000, real_wait,
+                [](BatchState &state) { set_limit(state, &TimeLimits::lock_heartbeat_ms, 50); });
+    if (!real_wait)
+        QCOMPARE(watch.look(), QStringList{"a.mp4 Encoded"});
+    else
+        QVERIFY(QTest::qWaitFor([&] { return watch.outcomes.seen() == QStringList{"a.mp4 Encoded"}; }, 120000));
+    const QString lock = work_folder(out.path()) + ".lock";
+    QVERIFY(QFile::exists(lock));
+    const QByteArray lock_path = QFile::encodeName(lock);
+    const auto age = [&] {
+        const timespec then{std::time(nullptr) - 2 * 24 * 3600, 0};
+        const timespec times[2] = {then, then};
+        return ::utimensat(AT_FDCWD, lock_path.constData(), times, 0) == 0;
+    };
+    const auto touched = [&] {
+        struct stat status {};
+        return ::stat(lock_path.constData(), &status) == 0 && status.st_mtim.tv_sec > std::time(nullptr) - 3600;
+    };
+    // What the worker's thread has slept and woken, as the system counts it.
+    const auto wakes = [&] {
+        const QByteArray status = read_all(QStringLiteral("/proc/self/task/%1/status").arg(watch.worker_id.load()));
+        const qsizetype at = status.indexOf("voluntary_ctxt_switches:");
+        return status.mid(at).split('\n').first().split('\t').last().toLongLong();
+    };
+    QVERIFY(age());
+    QVERIFY(QTest::qWaitFor(touched, 120000));
+    const qint64 woken_before = wakes();
+    constexpr int beats = 20;
+    for (int beat = 0; beat < beats; ++beat) {
+        QVERIFY(age());
+        QVERIFY2(QTest::qWaitFor(touched, 120000), "the lock was not touched while the watch waited");
+    }
+    if (real_wait) {
+        // Polled every 50 ms, it would have woken at least once a beat.
+        const qint64 woken = wakes() - woken_before;
+        qInfo("the watch's thread woke %lld times in %d heartbeats", woken, beats);
+        QVERIFY2(woken < beats / 2, qPrintable(QStringLiteral("woken %1 times in %2 heartbeats").arg(woken).arg(beats)));
+    }
+    watch.stop();
+    QCOMPARE(entries(out.path()), QStringList{"a_encoded.mp4"});
     QCOMPARE(watch.batch.recorder.messages().last().title, QStringLiteral("Stopped"));
 }
 

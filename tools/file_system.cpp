@@ -1,8 +1,5 @@
 #include "file_system.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QRandomGenerator>
 
 #include <filesystem>
 #include <mutex>
@@ -103,42 +100,31 @@ bool is_link(const Path &path)
 #endif
 }
 
-bool refresh_time(const Path &file)
-{
-#ifdef Q_OS_WIN
-    // Attributes only: no sharing mode of the owner's own handle stands in
-    // the way, and a reparse point is opened as itself.
-    const HANDLE handle = CreateFileW(file.native().c_str(), FILE_WRITE_ATTRIBUTES,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                      FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (handle == INVALID_HANDLE_VALUE)
-        return false;
-    FILETIME now;
-    GetSystemTimeAsFileTime(&now);
-    const bool set = SetFileTime(handle, nullptr, nullptr, &now);
-    CloseHandle(handle);
-    return set;
-#else
-    return ::utimensat(AT_FDCWD, file.native().c_str(), nullptr, AT_SYMLINK_NOFOLLOW) == 0;
-#endif
-}
-
 void flush_folder(const Path &folder)
 {
 #ifdef Q_OS_WIN
     Q_UNUSED(folder);
 #else
-    tell_observer(folder);
-    // Some file systems (FUSE, network shares) refuse to sync a folder; the
-    // file itself is already on the drive then, which is what matters most.
     const int fd = ::open(folder.native().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
+    if (fd < 0) {
+        tell_observer(folder);
         return;
-    while (::fsync(fd) != 0 && errno == EINTR) {
     }
+    flush_open_folder(fd, folder);
     ::close(fd);
 #endif
 }
+
+#ifndef Q_OS_WIN
+void flush_open_folder(int descriptor, const Path &path)
+{
+    tell_observer(path);
+    // Some file systems (FUSE, network shares) refuse to sync a folder; the
+    // file itself is already on the drive then, which is what matters most.
+    while (::fsync(descriptor) != 0 && errno == EINTR) {
+    }
+}
+#endif
 
 std::optional<QString> replace_file(const Path &from, const Path &to)
 {
@@ -177,38 +163,6 @@ std::optional<QString> replace_file(const Path &from, const Path &to)
     }
     return std::nullopt;
 #endif
-}
-
-std::optional<bool> folder_ignores_case(const Path &folder)
-{
-    // Letters in both cases; the random part keeps two programs (or two
-    // folders on one drive) from meeting on the same probe.
-    const QString token = QString::number(QRandomGenerator::global()->generate64(), 36);
-    const QString lower = QStringLiteral(".kestrova-case-probe-%1").arg(token.toLower());
-    const QString upper = lower.toUpper();
-    QFile probe((folder / Path::from_text(lower)).text());
-    if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return std::nullopt;
-    probe.close();
-    const bool found = QFile::exists((folder / Path::from_text(upper)).text());
-    probe.remove();
-    return found;
-}
-
-QString folder_write_problem(const Path &folder)
-{
-    const QString name = QStringLiteral(".kestrova-write-test-%1").arg(QCoreApplication::applicationPid());
-    QFile test((folder / Path::from_text(name)).text());
-    if (!test.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-        return QStringLiteral("the output folder is missing or not writable (%1)").arg(test.errorString());
-    // Room for a name but none for data: the drive is full.
-    const bool written = test.write(QByteArray(512, 'k')) == 512 && test.flush();
-    const QString error = test.errorString();
-    test.close();
-    test.remove();
-    if (!written)
-        return QStringLiteral("no space left on the output drive (%1)").arg(error);
-    return QStringLiteral("the output folder could not be written to");
 }
 
 #ifdef Q_OS_WIN

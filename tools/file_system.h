@@ -8,8 +8,9 @@
 #include <optional>
 
 // What the program needs from the drives beyond reading and renaming: that
-// a finished file reaches the disk before it becomes visible, how the drive
-// compares names, and a plain reason when a folder cannot be written.
+// a finished file reaches the disk before it becomes visible, and the
+// system's own words for what failed. (What the batch does inside an output
+// folder goes through its handle: output_folder.h.)
 
 namespace kestrova {
 
@@ -24,15 +25,14 @@ std::optional<QString> flush_file(const Path &file);
 // The same for a file already open (its descriptor): the observer is told
 // path, which names it for the record only.
 std::optional<QString> flush_open_file(int descriptor, const Path &path);
+// flush_folder for a folder already open (its descriptor), named path for
+// the record only.
+void flush_open_folder(int descriptor, const Path &path);
 #endif
 
 // Whether path is a symbolic link, or on Windows any reparse point (a
 // junction too): a folder reached so may lead out of a tree, or round it.
 bool is_link(const Path &path);
-
-// Sets a file's modification time to now, never through a link: what a
-// lock's owner does to show it is alive. False when it could not.
-bool refresh_time(const Path &file);
 
 // Writes a folder's entries to the drive, so that a rename in it survives a
 // power cut. Does nothing where the platform offers no such call (Windows
@@ -50,19 +50,9 @@ void set_flush_observer(FlushObserver observer);
 // the output's name each have their own.
 std::optional<QString> replace_file(const Path &from, const Path &to);
 
-// Whether the folder's file system takes names that differ only in case for
-// one file (FAT and exFAT sticks, NTFS, APFS by default). Found out by making
-// a hidden probe file and looking it up in the other case; nothing when the
-// folder cannot be written to.
-std::optional<bool> folder_ignores_case(const Path &folder);
-
 // The longest file name, in the platform's units (bytes on POSIX, UTF-16 code
 // units on Windows), that every drive the program meets accepts.
 inline constexpr int name_limit = 255;
-
-// Why nothing can be written into folder, in plain words with the system's
-// own reason, found by trying: used when a small file there could not be made.
-QString folder_write_problem(const Path &folder);
 
 #ifdef Q_OS_WIN
 // Windows' own words for an error code ("Access is denied."), with the code.

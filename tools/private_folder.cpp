@@ -46,7 +46,7 @@ bool proc_names_handles()
 // files (the program writes nothing else there), and anything else is left.
 void empty_folder(int folder)
 {
-    const int listing_fd = ::dup(folder);
+    const int listing_fd = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
     if (listing_fd < 0)
         return;
     DIR *listing = ::fdopendir(listing_fd);
@@ -54,6 +54,7 @@ void empty_folder(int folder)
         ::close(listing_fd);
         return;
     }
+    ::rewinddir(listing); // the copy shares its place in the listing
     while (const dirent *entry = ::readdir(listing)) {
         const std::string_view name(entry->d_name);
         if (name == "." || name == "..")
@@ -78,38 +79,53 @@ Path PrivateFolder::new_name()
     return Path::from_text(QStringLiteral(".kestrova-%1.work").arg(token));
 }
 
-std::unique_ptr<PrivateFolder> PrivateFolder::make(const Path &parent, const Path &name, QString *why)
+std::unique_ptr<PrivateFolder> PrivateFolder::make(const OutputFolder &parent, const Path &name, QString *why)
 {
     std::unique_ptr<PrivateFolder> made(new PrivateFolder);
     made->name_ = name;
-    made->path_ = parent / name;
+    made->path_ = parent.path() / name;
 #ifdef Q_OS_WIN
     // The creator's default access list: on a share, what the user's own
-    // files there get.
+    // files there get. Held open at once, without sharing deletion, and
+    // refused if what is there now is not a plain folder.
     if (!CreateDirectoryW(made->path_.native().c_str(), nullptr)) {
         *why = QStringLiteral("the output folder is missing or not writable (%1)")
                    .arg(windows_error_text(GetLastError()));
         return nullptr;
     }
-    return made;
-#else
-    made->parent_ = ::open(parent.native().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (made->parent_ < 0) {
-        *why = QStringLiteral("the output folder is missing or not writable (%1)").arg(system_words(errno));
+    const HANDLE held = CreateFileW(made->path_.native().c_str(), FILE_LIST_DIRECTORY | FILE_TRAVERSE | SYNCHRONIZE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                    FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (held == INVALID_HANDLE_VALUE || !GetFileInformationByHandle(held, &information)
+        || (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)
+        || !(information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        *why = QStringLiteral("the output folder is missing or not writable (%1)")
+                   .arg(windows_error_text(GetLastError()));
+        if (held != INVALID_HANDLE_VALUE)
+            CloseHandle(held);
         return nullptr;
     }
+    made->held_ = held;
+    return made;
+#else
     // A name already there is refused by the system, never reused.
-    if (::mkdirat(made->parent_, name.native().c_str(), 0700) != 0) {
+    if (::mkdirat(parent.handle(), name.native().c_str(), 0700) != 0) {
         *why = QStringLiteral("the output folder is missing or not writable (%1)").arg(system_words(errno));
         return nullptr;
     }
     made->folder_ =
-        ::openat(made->parent_, name.native().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (made->folder_ < 0) {
+        ::openat(parent.handle(), name.native().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat status {};
+    if (made->folder_ < 0 || ::fstat(made->folder_, &status) != 0) {
+        // What the name holds now may not be the folder just made (it was
+        // renamed away and replaced): it is left as it is.
         *why = QStringLiteral("the output folder is missing or not writable (%1)").arg(system_words(errno));
-        ::unlinkat(made->parent_, name.native().c_str(), AT_REMOVEDIR);
         return nullptr;
     }
+    made->device_ = status.st_dev;
+    made->inode_ = status.st_ino;
+    made->parent_ = ::fcntl(parent.handle(), F_DUPFD_CLOEXEC, 0);
     // A drive that keeps no owners (FAT, some shares) shows every folder as
     // anyone's; nothing more private can be had there, and nobody else can
     // plant a link on such a drive either.
@@ -120,7 +136,18 @@ std::unique_ptr<PrivateFolder> PrivateFolder::make(const Path &parent, const Pat
 PrivateFolder::~PrivateFolder()
 {
 #ifdef Q_OS_WIN
-    remove_left_behind(path_);
+    if (!held_)
+        return;
+    // Nobody could rename or replace the folder while it was held: its path
+    // still names it.
+    std::error_code error;
+    for (fs::directory_iterator it(path_.native(), error); !error && it != fs::directory_iterator();
+         it.increment(error)) {
+        std::error_code ignored;
+        fs::remove(it->path(), ignored);
+    }
+    CloseHandle(held_);
+    RemoveDirectoryW(path_.native().c_str());
 #else
     if (folder_ >= 0) {
         empty_folder(folder_);
@@ -130,7 +157,8 @@ PrivateFolder::~PrivateFolder()
         // Only the folder this object made: if someone renamed it away and
         // put something else under its name, that thing is not ours.
         struct stat here {};
-        if (::fstatat(parent_, name_.native().c_str(), &here, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(here.st_mode))
+        if (::fstatat(parent_, name_.native().c_str(), &here, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(here.st_mode)
+            && here.st_dev == dev_t(device_) && here.st_ino == ino_t(inode_))
             ::unlinkat(parent_, name_.native().c_str(), AT_REMOVEDIR);
         ::close(parent_);
     }
@@ -223,14 +251,15 @@ std::optional<QString> PrivateFolder::publish(const Path &entry, const Path &fin
     // touched.
     if (::renameat(folder_, entry.native().c_str(), parent_, final_name.native().c_str()) != 0)
         return QStringLiteral("the finished file could not be moved into place (%1)").arg(system_words(errno));
-    flush_folder(path_.parent());
+    flush_open_folder(parent_, path_.parent());
     return std::nullopt;
 #endif
 }
 
-void PrivateFolder::remove_left_behind(const Path &folder)
+void PrivateFolder::remove_left_behind(const OutputFolder &parent, const Path &name)
 {
 #ifdef Q_OS_WIN
+    const Path folder = parent.path() / name;
     std::error_code error;
     if (fs::symlink_status(folder.native(), error).type() != fs::file_type::directory || error)
         return;
@@ -241,17 +270,13 @@ void PrivateFolder::remove_left_behind(const Path &folder)
     }
     fs::remove(folder.native(), error);
 #else
-    const int parent = ::open(folder.parent().native().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (parent < 0)
-        return;
-    const std::string name = folder.file_name().native().string();
-    const int opened = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int opened =
+        ::openat(parent.handle(), name.native().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (opened >= 0) {
         empty_folder(opened);
         ::close(opened);
-        ::unlinkat(parent, name.c_str(), AT_REMOVEDIR);
+        ::unlinkat(parent.handle(), name.native().c_str(), AT_REMOVEDIR);
     }
-    ::close(parent);
 #endif
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output_folder.h"
 #include "path.h"
 
 #include <QString>
@@ -25,11 +26,13 @@ public:
     // A new name for one: ".kestrova-<random>.work", random enough that
     // nobody guesses it ahead.
     static Path new_name();
-    // Makes the folder name in parent, refusing a name that is already
-    // there. Nothing, with the reason in plain words, when parent cannot
-    // hold it.
-    static std::unique_ptr<PrivateFolder> make(const Path &parent, const Path &name, QString *why);
-    // Removes whatever is still in the folder, then the folder.
+    // Makes the folder name in parent, through parent's handle, refusing a
+    // name that is already there. Nothing, with the reason in plain words,
+    // when parent cannot hold it; a folder of that name that was there
+    // already is never touched.
+    static std::unique_ptr<PrivateFolder> make(const OutputFolder &parent, const Path &name, QString *why);
+    // Removes whatever is still in the folder, then the folder, if the name
+    // still holds the folder this object made.
     ~PrivateFolder();
     PrivateFolder(const PrivateFolder &) = delete;
     PrivateFolder &operator=(const PrivateFolder &) = delete;
@@ -50,18 +53,20 @@ public:
     std::optional<qint64> file_size(const Path &entry) const;
     // Removes an entry; a link is removed, never followed.
     void remove(const Path &entry) const;
-    // Publishes a finished entry under final_name in the parent folder: it
-    // takes the time given (if any), its data goes to the drive, one rename
-    // puts it in place, and the parent's entries go to the drive. A link at
-    // the final name is refused, not followed or replaced. The reason in
-    // plain words when it fails (the entry is then left for the caller).
+    // Publishes a finished entry under final_name in the parent folder (the
+    // one it was made in, through its handle, wherever that folder's path
+    // leads now): it takes the time given (if any), its data goes to the
+    // drive, one rename puts it in place, and the parent's entries go to the
+    // drive. A link at the final name is refused, not followed or replaced.
+    // The reason in plain words when it fails (the entry is then left for
+    // the caller).
     std::optional<QString> publish(const Path &entry, const Path &final_name,
                                    std::optional<std::filesystem::file_time_type> time) const;
 
-    // Removes a folder a dead run of the program left behind, and what it
-    // holds, following no link. Quietly leaves what it may not remove (a
-    // folder of another user's).
-    static void remove_left_behind(const Path &folder);
+    // Removes the folder name in parent that a dead run of the program left
+    // behind, and what it holds, following no link. Quietly leaves what it
+    // may not remove (a folder of another user's).
+    static void remove_left_behind(const OutputFolder &parent, const Path &name);
     // Whether a name is one of these folders.
     static bool is_work_folder_name(const Path &name);
 
@@ -69,7 +74,15 @@ private:
     PrivateFolder() = default;
     Path path_;
     Path name_;
-    int parent_ = -1;
+#ifdef Q_OS_WIN
+    void *held_ = nullptr; // the folder, held open so that nobody replaces it
+#else
+    int parent_ = -1; // the parent's handle, a copy of its own
+    // The folder made, and which one it is (what the name must still hold
+    // for it to be removed).
+    unsigned long long device_ = 0;
+    unsigned long long inode_ = 0;
+#endif
     int folder_ = -1;
 };
 

@@ -19,6 +19,8 @@
 #include <QUrl>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QScopeGuard>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -28,8 +30,10 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
 namespace kestrova {
@@ -101,6 +105,11 @@ EncoderApp::EncoderApp(QWidget *root)
 {
     build_window();
     connect(check_, &EncoderCheck::answered, this, &EncoderApp::encoder_checked);
+    connect_display();
+}
+
+void EncoderApp::connect_display()
+{
     // Queued across threads: the worker's requests run here in the order sent.
     connect(&display_, &BatchDisplay::status_changed, this, &EncoderApp::set_status);
     connect(&display_, &BatchDisplay::file_progress_changed, this, &EncoderApp::set_file_progress);
@@ -346,9 +355,9 @@ void EncoderApp::abort()
         start_button_->setEnabled(true);
     }
     // The worker looks at the flag at least every few tens of milliseconds
-    // and ends its own encoder child: a QProcess may only be used on the
-    // thread that started it.
-    state_.abort_flag = true;
+    // (a watch between two looks is woken for it) and ends its own encoder
+    // child: a QProcess may only be used on the thread that started it.
+    state_.request_stop();
     set_status(QStringLiteral("Stopping..."));
 }
 
@@ -360,12 +369,55 @@ bool EncoderApp::shutdown()
         return !worker_;
     closing_ = true;
     const auto closed = qScopeGuard([this] { closing_ = false; });
-    state_.shutting_down = true;
-    state_.abort_flag = true;
     const TimeLimits limits = state_.limits();
+    // The window keeps painting while closing waits, for the worker and for
+    // a file being moved into place alike: the wait is a local event loop
+    // (the user's clicks and keys wait), woken by the worker's end, by the
+    // end of a publish and by the limit, never a wait of the UI thread on
+    // the worker. Nothing more of the batch is shown meanwhile: the user who
+    // closed the window has ended it, and a box with no window behind it
+    // would keep the program alive.
+    const bool painting = root_->isVisible();
+    QEventLoop waiting;
+    QTimer limit;
+    bool ended = false;
+    if (painting) {
+        disconnect(&display_, nullptr, this, nullptr);
+        disconnect(worker_, nullptr, this, nullptr);
+        QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+        limit.setSingleShot(true);
+        connect(&limit, &QTimer::timeout, &waiting, &QEventLoop::quit);
+        connect(worker_, &QThread::finished, &waiting, [&] {
+            ended = true;
+            waiting.quit();
+        });
+        connect(&display_, &BatchDisplay::publish_ended, &waiting, &QEventLoop::quit);
+    }
+    state_.shutting_down = true;
+    state_.request_stop();
+    // Waits until the worker ends, until the deadline, or (for a publish)
+    // until no file is being moved into place any more; whether the worker
+    // ended. Without a window to paint (it was never shown, or is being
+    // destroyed) the thread waits on the worker itself.
+    const auto wait = [&](const QDeadlineTimer &deadline, bool publish) {
+        const auto waited_enough = [&] { return deadline.hasExpired() || (publish && !state_.publishing); };
+        if (!painting) {
+            while (!worker_->wait(publish ? QDeadlineTimer(limits.poll_slice_ms) : deadline)) {
+                if (waited_enough())
+                    return false;
+            }
+            return true;
+        }
+        while (!ended && !worker_->isFinished() && !waited_enough()) {
+            limit.start(int(std::clamp<qint64>(deadline.remainingTime(), 0, std::numeric_limits<int>::max())));
+            waiting.exec(QEventLoop::ExcludeUserInputEvents);
+        }
+        // Its finished signal comes just before it has finished.
+        return (ended || worker_->isFinished()) && worker_->wait();
+    };
     QDeadlineTimer deadline(limits.shutdown_wait_ms);
     unsigned publishes_seen = state_.publishes_ended;
-    while (!worker_->wait(deadline)) {
+    while (!wait(deadline, false)) {
         // A publish that ended between the wait running out and this look
         // counts as one still going: the worker is on its last steps after
         // it, and giving up now would turn a complete encode into a failed
@@ -374,32 +426,24 @@ bool EncoderApp::shutdown()
             return false;
         // A finished file is being flushed and renamed, which a slow USB
         // stick can take seconds over (a dead network drive, for ever):
-        // ending now would lose a complete encode. The window says so and
-        // keeps painting meanwhile; nothing else of the batch is shown any
-        // more, and the user's clicks and keys wait. Once the file is in
-        // place the worker gets its ordinary wait again for its last steps.
+        // ending now would lose a complete encode. The window says so. Once
+        // the file is in place the worker gets its ordinary wait again for
+        // its last steps.
         emit waiting_for_publish();
-        const bool painting = root_->isVisible();
         if (painting) {
-            disconnect(&display_, nullptr, this, nullptr);
-            QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
             set_status(QStringLiteral("Finishing %1\u2026").arg(current_name_));
-            // Painted now, not at a later turn of the loop below: the wait
-            // may be over before the window would otherwise have repainted,
-            // and the user must see what closing waited for.
+            // Painted now, not at a later turn of the loop: the wait may be
+            // over before the window would otherwise have repainted, and the
+            // user must see what closing waited for.
             status_label_->repaint();
         }
         const QDeadlineTimer given_up(limits.publish_wait_ms);
-        while (state_.publishing && !worker_->wait(QDeadlineTimer(limits.poll_slice_ms))) {
-            if (painting)
-                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            if (given_up.hasExpired()) {
-                std::printf("Closing: gave up waiting for %s to reach the drive; its earlier output, if any, is "
-                            "unchanged, and every other file finished is kept\n",
-                            qUtf8Printable(current_name_));
-                std::fflush(stdout);
-                return false;
-            }
+        if (!wait(given_up, true) && state_.publishing) {
+            std::printf("Closing: gave up waiting for %s to reach the drive; its earlier output, if any, is "
+                        "unchanged, and every other file finished is kept\n",
+                        qUtf8Printable(current_name_));
+            std::fflush(stdout);
+            return false;
         }
         publishes_seen = state_.publishes_ended;
         deadline = QDeadlineTimer(limits.shutdown_wait_ms);
@@ -407,10 +451,12 @@ bool EncoderApp::shutdown()
     delete worker_;
     worker_ = nullptr;
     // The worker's last requests (its closing box, the desktop notice, the
-    // title) are still queued for this object. The user who closed the
-    // window has ended the batch and hears nothing more of it: a box with no
-    // window behind it would keep the program alive.
+    // title) may still be queued for this object: the user who closed the
+    // window hears nothing more of that batch. A later batch (the window
+    // may be used again) is shown as ever.
     QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+    if (painting)
+        connect_display();
     // The window is going away: only what outlives it is put back.
     awake_->idle();
     taskbar_->hide();

@@ -78,6 +78,8 @@ private slots:
 
 private:
     void build_window();
+    // The worker's display requests, carried out on this object.
+    void connect_display();
     void encoder_checked(bool found);
     void start_worker();
     void show_idle();
