@@ -70,12 +70,15 @@ struct FileOutcome {
     bool stopped = false;
 };
 
-// What the batch prepares for HDR pictures once, when a file first needs
-// it: whether its ffmpeg can apply a tone-mapping table (a build without
-// lut3d cannot), and the table for each curve, written into a folder of
-// its own that goes with the batch. Only a definite answer is kept: a check
-// that timed out or was cut short is tried again for the next file that
-// needs it.
+// What the batch learns of its ffmpeg once, when a file first needs it.
+// For HDR pictures: whether it can apply a tone-mapping table (a build
+// without lut3d cannot), and the table for each curve, written into a
+// folder of its own that goes with the batch; only a definite answer is
+// kept: a check that timed out or was cut short is tried again for the next
+// file that needs it. For a source's tracks: which codecs it can decode
+// and encode, asked once a batch (its lists answer at once; one that does
+// not answer in time is said once, and the tracks are then taken as the
+// probe names them).
 class ToolFeatures
 {
 public:
@@ -86,10 +89,14 @@ public:
     std::optional<QString> tone_map_table(ToneMap curve, const TimeLimits &limits, const std::atomic<bool> *cancel);
     // Why the last answer was nothing, in plain words.
     QString why_not() const { return why_not_; }
+    // What this ffmpeg can decode and encode; nothing when it did not say.
+    const std::optional<CodecSupport> &codecs(const TimeLimits &limits, const std::atomic<bool> *cancel);
 
 private:
     bool can_tone_map(const TimeLimits &limits, const std::atomic<bool> *cancel);
 
+    bool codecs_asked_ = false;
+    std::optional<CodecSupport> codecs_;
     std::optional<bool> tone_map_;
     QString why_not_;
     std::unique_ptr<QTemporaryDir> tables_folder_;

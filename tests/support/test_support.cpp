@@ -45,7 +45,8 @@ QString real_tool(const QString &name)
 {
     static const QMap<QString, QString> tools = [] {
         QMap<QString, QString> found;
-        for (const QString &tool : {QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"), QStringLiteral("sleep")})
+        for (const QString &tool : {QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"), QStringLiteral("sleep"),
+                                    QStringLiteral("mediainfo")})
             found.insert(tool, QStandardPaths::findExecutable(tool));
         return found;
     }();

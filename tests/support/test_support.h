@@ -30,9 +30,9 @@ inline constexpr bool memory_is_measurable = false;
 inline constexpr bool memory_is_measurable = true;
 #endif
 
-// The real tool of that name on PATH (ffmpeg, ffprobe, or sleep for fakes
-// on a PATH of their own), found once before any test puts fakes in front
-// of it.
+// The real tool of that name on PATH (ffmpeg, ffprobe, mediainfo, or sleep
+// for fakes on a PATH of their own), found once before any test puts fakes
+// in front of it.
 QString real_tool(const QString &name);
 
 // The shared clips, each made with the real ffmpeg on first use and kept

@@ -67,7 +67,8 @@ int encode(const std::vector<std::wstring> &args)
     for (const std::wstring &arg : args)
         call += utf8(arg) + "\n";
     append(scenario(L"calls.txt"), call + "\n");
-    if (args.size() == 2 && args[1] == L"-filters")
+    // The lists of its filters and codecs: none.
+    if (args.size() == 2 && (args[1] == L"-filters" || args[1] == L"-decoders" || args[1] == L"-encoders"))
         return 0;
     std::wstring input;
     for (std::size_t i = 0; i + 1 < args.size(); ++i) {
