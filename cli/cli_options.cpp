@@ -85,9 +85,9 @@ CliRequest parse_cli(const QStringList &args)
     if (parser.isSet(help))
         return {std::nullopt, parser.helpText() + QStringLiteral(R"(
 Exit status: 0 every file encoded, 1 some failed, 2 bad usage or a folder that
-cannot be read, 3 ffmpeg not found, 130 interrupted (Ctrl+C; SIGTERM and SIGHUP
-stop it too, and it ends by the signal, as a shell expects; so does --watch,
-which runs until stopped).
+cannot be read, 3 ffmpeg or ffprobe not found, 130 interrupted (Ctrl+C; SIGTERM
+and SIGHUP stop it too, and it ends by the signal, as a shell expects; so does
+--watch, which runs until stopped).
 )"),
                 exit_all_encoded};
     if (parser.isSet(version))

@@ -90,7 +90,8 @@ private slots:
     void signal_sequences_data();
     void signal_sequences();
     void a_stop_during_the_flush_keeps_the_file();
-    void a_broken_ffmpeg_is_not_found();
+    void a_broken_tool_is_not_found_data();
+    void a_broken_tool_is_not_found();
     void a_closed_pipe_stops_the_batch();
     void three_shards_share_one_folder();
     void a_tree_is_mirrored();
@@ -456,7 +457,8 @@ void CliTest::signal_sequences()
     const QByteArray m = marks.path().toUtf8();
     FakeTools tools;
     if (during_probe)
-        tools.add("ffprobe", "echo $$ > '" + m + "/probe'\nexec sleep 600");
+        tools.add("ffprobe", "[ \"$1\" = -version ] && echo 'ffprobe version fake' && exit 0\n"
+                             "echo $$ > '" + m + "/probe'\nexec sleep 600");
     else
         tools.add("ffprobe", probe_script(320, 180, 10.0));
     tools.add("ffmpeg", "[ \"$1\" = -version ] && echo 'ffmpeg version fake' && exit 0\n"
@@ -534,16 +536,44 @@ void CliTest::a_stop_during_the_flush_keeps_the_file()
     QVERIFY(playable(out.filePath("a_encoded.mp4")));
 }
 
-void CliTest::a_broken_ffmpeg_is_not_found()
+void CliTest::a_broken_tool_is_not_found_data()
 {
+    // The two tools' scripts on a PATH of their own ("real": the real one,
+    // empty: none), and what the line on standard error says.
+    QTest::addColumn<QByteArray>("ffmpeg");
+    QTest::addColumn<QByteArray>("ffprobe");
+    QTest::addColumn<QString>("said");
     // It starts, but a library it needs is missing: every file would fail.
+    QTest::newRow("ffmpeg exits 127")
+        << QByteArray("echo 'ffmpeg: error while loading shared libraries: libavdevice.so.59' >&2; exit 127")
+        << QByteArray("real") << "\"ffmpeg -version\" exited with status 127";
+    // Without a probe a 1080p clip would come out 1080p under --max 720,
+    // its tracks left to ffmpeg and its stamp unread by --skip-done.
+    QTest::newRow("no ffprobe") << QByteArray("real") << QByteArray() << "ffprobe could not be started";
+    QTest::newRow("ffprobe exits 127")
+        << QByteArray("real")
+        << QByteArray("echo 'ffprobe: error while loading shared libraries: libavdevice.so.59' >&2; exit 127")
+        << "\"ffprobe -version\" exited with status 127";
+}
+
+void CliTest::a_broken_tool_is_not_found()
+{
+    QFETCH(QByteArray, ffmpeg);
+    QFETCH(QByteArray, ffprobe);
+    QFETCH(QString, said);
     QTemporaryDir in, out;
-    write_bytes(in.filePath("a.mp4"), 64);
-    FakeTools tools;
-    tools.add("ffmpeg", "echo 'ffmpeg: error while loading shared libraries: libavdevice.so.59' >&2; exit 127");
-    const Run run = run_cli({in.path(), out.path()});
+    make_clip(in.filePath("a.mp4"), "testsrc2=s=1920x1080:r=5:d=0.2", 0, {"-c:v", "libx264", "-preset", "ultrafast"});
+    FakeTools tools(false);
+    for (const auto &[name, script] : {std::pair{QString("ffmpeg"), ffmpeg}, std::pair{QString("ffprobe"), ffprobe}}) {
+        if (script == "real")
+            tools.link_real(name);
+        else if (!script.isEmpty())
+            tools.add(name, script);
+    }
+    const Run run = run_cli({"--max", "720", in.path(), out.path()});
     QCOMPARE(run.status, int(exit_no_ffmpeg));
-    QVERIFY2(run.err.contains("\"ffmpeg -version\" exited with status 127"), qPrintable(run.err));
+    QVERIFY2(run.err.contains("ffmpeg or ffprobe is not installed or not on PATH") && run.err.contains(said),
+             qPrintable(run.err));
     QCOMPARE(entries(out.path()), QStringList());
 }
 
