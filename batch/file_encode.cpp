@@ -164,17 +164,22 @@ std::optional<QString> source_problem(const Path &source)
     }
 }
 
-QString source_stamp(const Path &name, qint64 size, qint64 modified_seconds)
+QString source_stamp(const Path &name, qint64 size, qint64 modified_seconds, int max_resolution)
 {
     QString spelled = name.text();
     if (!name.text_is_exact()) {
         spelled = QString::fromLatin1(
             QByteArray::fromStdString(name.native().string()).toPercentEncoding(" !$&'()*+,;=@[]{}#~^`"));
     }
-    return QStringLiteral("Kestrova source: %1; %2 bytes; modified %3").arg(spelled).arg(size).arg(modified_seconds);
+    return QStringLiteral("Kestrova source: %1; %2 bytes; modified %3; max %4; policy %5")
+        .arg(spelled)
+        .arg(size)
+        .arg(modified_seconds)
+        .arg(max_resolution)
+        .arg(encoding_policy);
 }
 
-QString source_stamp_of(const Path &source)
+QString source_stamp_of(const Path &source, int max_resolution)
 {
     std::error_code error;
     const auto size = fs::file_size(source.native(), error);
@@ -185,7 +190,7 @@ QString source_stamp_of(const Path &source)
         return {};
     const auto since_1970 = std::chrono::file_clock::to_sys(modified).time_since_epoch();
     return source_stamp(source.file_name(), qint64(size),
-                        qint64(std::chrono::floor<std::chrono::seconds>(since_1970).count()));
+                        qint64(std::chrono::floor<std::chrono::seconds>(since_1970).count()), max_resolution);
 }
 
 namespace {
@@ -222,9 +227,11 @@ std::optional<VideoInfo> probe_file(ToolPaths &paths, const Path &file, const Ti
 
 } // namespace
 
-bool output_up_to_date(const Path &source, const Path &output, const TimeLimits &limits,
-                       const std::atomic<bool> *cancel)
+bool output_up_to_date(const FileJob &job, const std::atomic<bool> *cancel)
 {
+    const Path &source = job.input;
+    const Path &output = job.output;
+    const TimeLimits &limits = job.limits;
     std::error_code error;
     if (!fs::is_regular_file(fs::symlink_status(output.native(), error)) || error
         || fs::file_size(output.native(), error) == 0 || error)
@@ -238,7 +245,7 @@ bool output_up_to_date(const Path &source, const Path &output, const TimeLimits 
     const auto apart = made > changed ? made - changed : changed - made;
     if (apart > std::chrono::seconds(2) || !mp4_file_is_whole(output))
         return false;
-    const QString stamp = source_stamp_of(source);
+    const QString stamp = source_stamp_of(source, job.max_resolution);
     ToolPaths paths;
     const std::optional<VideoInfo> made_of = probe_file(paths, output, limits, cancel);
     if (!made_of || stamp.isEmpty() || made_of->source_stamp != stamp)
@@ -420,7 +427,7 @@ OutputPlan plan_file(const FileJob &job, const std::optional<VideoInfo> &info, T
     OutputPlan plan = plan_output(info, job.max_resolution, table.has_value(), why_not, codecs);
     if (table)
         plan.settings.tone_map_table = *table;
-    plan.settings.source_stamp = source_stamp_of(job.input);
+    plan.settings.source_stamp = source_stamp_of(job.input, job.max_resolution);
     return plan;
 }
 

@@ -14,6 +14,13 @@
 
 namespace kestrova {
 
+// The version of the rules below, which every output's stamp records
+// (--skip-done counts an output as done only when it was made by the same
+// rules): raise it whenever what an output becomes changes.
+// 2: tracks ffmpeg cannot take are left out or down-mixed, subtitles are
+// shown only where the source shows them.
+inline constexpr int encoding_policy = 2;
+
 // The picture size as shown: sources stored sideways with a 90/270 degree
 // rotation are turned upright by the encoder before any filter sees them.
 QSize displayed_size(const VideoInfo &info);

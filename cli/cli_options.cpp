@@ -41,7 +41,8 @@ CliRequest parse_cli(const QStringList &args)
                                  QStringLiteral("1080|720"), QStringLiteral("1080"));
     const QCommandLineOption skip_done(QStringLiteral("skip-done"),
                                        QStringLiteral("Leave out a source whose output is already complete and "
-                                                      "made from it as it is now (its time, stamp and length)."));
+                                                      "made from it as it is now, for the same maximum (its time, "
+                                                      "stamp and length)."));
     const QCommandLineOption shard(QStringLiteral("shard"),
                                    QStringLiteral("Take only the sources whose names fall to shard K of N, so that N "
                                                   "machines or processes share one folder."),

@@ -6,6 +6,7 @@
 #include "support/test_support.h"
 
 #include "batch/batch_run.h"
+#include "batch/output_plan.h"
 #include "cli/cli_options.h"
 #include "cli/cli_report.h"
 #include "tools/file_system.h"
@@ -83,6 +84,7 @@ private slots:
     void odd_names_through_the_program();
     void a_batch_with_a_failure();
     void skip_done_resumes();
+    void skip_done_needs_the_same_maximum_and_rules();
     void json_lines_tell_the_outcome();
     void interrupted_mid_file_data();
     void interrupted_mid_file();
@@ -308,6 +310,50 @@ void CliTest::skip_done_resumes()
     // Without the option everything is encoded again, as the window does.
     QCOMPARE(run_cli({in.path(), out.path()}).status, int(exit_all_encoded));
     QCOMPARE(read_all(marks.filePath("encoded")).count('\n'), 3);
+}
+
+void CliTest::skip_done_needs_the_same_maximum_and_rules()
+{
+    QTemporaryDir in, out;
+    for (const char *name : {"a.mp4", "b.mp4"})
+        tiny_clip(in.filePath(name));
+    // The summary's counts; "Already done" only when there are some.
+    const auto summary = [](int encoded, int done) {
+        return QString("Successfully encoded: %1\nFailed: 0\n").arg(encoded)
+             + (done > 0 ? QString("Already done: %1\n\n").arg(done) : QString("\nOutput folder: "));
+    };
+    Run run = run_cli({"--skip-done", "--max", "720", in.path(), out.path()});
+    QCOMPARE(run.status, int(exit_all_encoded));
+    run = run_cli({"--skip-done", "--max", "720", in.path(), out.path()});
+    QVERIFY2(run.out.contains(summary(0, 2)), qPrintable(run.out));
+    // Made for 720, neither is done for 1080.
+    run = run_cli({"--skip-done", "--max", "1080", in.path(), out.path()});
+    QVERIFY2(run.out.contains(summary(2, 0)), qPrintable(run.out));
+    QCOMPARE(probe_json(out.filePath("a_encoded.mp4")).value("format").toObject().value("tags").toObject()
+                 .value("keywords").toString(),
+             QString("Kestrova source: a.mp4; %1 bytes; modified %2; max 1080; policy %3")
+                 .arg(QFileInfo(in.filePath("a.mp4")).size())
+                 .arg(QFileInfo(in.filePath("a.mp4")).lastModified().toSecsSinceEpoch())
+                 .arg(encoding_policy));
+
+    // b's output as an earlier version stamped it, with no maximum and no
+    // rules: made by other rules, it is not done.
+    const QString output = out.filePath("b_encoded.mp4"), copy = out.filePath("copy.mp4");
+    const QFileInfo source(in.filePath("b.mp4"));
+    const QString old_stamp = QString("Kestrova source: b.mp4; %1 bytes; modified %2")
+                                  .arg(source.size())
+                                  .arg(source.lastModified().toSecsSinceEpoch());
+    QProcess ffmpeg;
+    ffmpeg.start(real_tool("ffmpeg"), {"-v", "error", "-i", output, "-map", "0", "-c", "copy", "-metadata",
+                                       "keywords=" + old_stamp, "-movflags", "+faststart", copy});
+    QVERIFY(ffmpeg.waitForFinished(-1) && ffmpeg.exitCode() == 0);
+    QVERIFY(QFile::remove(output) && QFile::rename(copy, output));
+    QFile stamped(output);
+    QVERIFY(stamped.open(QIODevice::ReadWrite)
+            && stamped.setFileTime(source.lastModified(), QFileDevice::FileModificationTime));
+    stamped.close();
+    run = run_cli({"--skip-done", in.path(), out.path()});
+    QVERIFY2(run.out.contains(summary(1, 1)), qPrintable(run.out));
 }
 
 void CliTest::json_lines_tell_the_outcome()
