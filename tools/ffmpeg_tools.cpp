@@ -118,8 +118,10 @@ QList<ListedCodec> read_codec_list(const QByteArray &answer)
         if (words.size() < 2 || words[0].size() != 6 || !QStringLiteral("VAS").contains(words[0][0]))
             continue;
         ListedCodec codec{words[0][0], words[1], words[1]};
-        if (const QRegularExpressionMatch m = codec_of.match(line); m.hasMatch())
-            codec.codec = m.captured(1);
+        if (line.endsWith(QLatin1Char(')'))) {
+            if (const QRegularExpressionMatch m = codec_of.match(line); m.hasMatch())
+                codec.codec = m.captured(1);
+        }
         listed.append(codec);
     }
     return listed;
