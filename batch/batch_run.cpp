@@ -385,7 +385,7 @@ struct BatchRun {
         } else if (const std::optional<QString> clash = guard.claim(job.output)) {
             write_line(QStringLiteral("Not encoding %1: %2").arg(job.input.text(), *clash), DiagnosticStream::Outcome);
             outcome.problem = *clash;
-        } else if (options.skip_done && output_up_to_date(job.input, job.output, limits, &state.abort_flag)) {
+        } else if (options.skip_done && output_up_to_date(job, &state.abort_flag)) {
             // Its output stays claimed: it is this batch's as much as a new one.
             write_line(QStringLiteral("Not encoding %1: already done (%2 is complete and made from it)")
                            .arg(job.input.text(), job.output.file_name().text()));

@@ -14,8 +14,7 @@ EncoderCheck::EncoderCheck(QObject *parent)
     : QObject(parent)
 {
     limit_.setSingleShot(true);
-    connect(&limit_, &QTimer::timeout, this,
-            [this] { finish(false, QStringLiteral("\"ffmpeg -version\" did not answer in time")); });
+    connect(&limit_, &QTimer::timeout, this, &EncoderCheck::timed_out);
 }
 
 EncoderCheck::~EncoderCheck()
@@ -27,56 +26,105 @@ void EncoderCheck::start(int time_limit_ms)
 {
     if (running())
         return;
-    process_ = new QProcess(this);
-    connect(process_, &QProcess::finished, this, &EncoderCheck::ended);
-    connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart)
-            finish(false, QStringLiteral("ffmpeg could not be started: ") + process_->errorString());
-    });
+    running_ = true;
+    why_not_.clear();
+    tools_ = {Tool{ffmpeg_program, nullptr, false, {}}, Tool{ffprobe_program, nullptr, false, {}}};
+    for (Tool &tool : tools_) {
+        tool.process = new QProcess(this);
+        connect(tool.process, &QProcess::finished, this, [this, &tool] { ended(tool); });
+        connect(tool.process, &QProcess::errorOccurred, this, [this, &tool](QProcess::ProcessError error) {
+            if (error == QProcess::FailedToStart)
+                failed_to_start(tool);
+        });
+    }
     limit_.start(time_limit_ms);
-    start_encoder_check(*process_);
+    // Both at once, under the one limit: the slower of the two is all the
+    // user waits for.
+    for (Tool &tool : tools_) {
+        if (running())
+            start_encoder_check(*tool.process, tool.name);
+    }
 }
 
 void EncoderCheck::cancel()
 {
     limit_.stop();
-    QProcess *process = std::exchange(process_, nullptr);
-    if (!process)
-        return;
-    // A check that did not answer in time, or that STOP or closing cut
-    // short, is ended here; one that has ended is reaped.
-    process->disconnect(this);
-    if (process->state() != QProcess::NotRunning) {
-        process->kill();
-        process->waitForFinished(-1);
+    running_ = false;
+    for (Tool &tool : tools_) {
+        QProcess *process = std::exchange(tool.process, nullptr);
+        if (!process)
+            continue;
+        // A check that did not answer in time, or that STOP or closing cut
+        // short, is ended here; one that has ended is reaped.
+        process->disconnect(this);
+        if (process->state() != QProcess::NotRunning) {
+            process->kill();
+            process->waitForFinished(-1);
+        }
+        process->deleteLater();
     }
-    process->deleteLater();
 }
 
-void EncoderCheck::ended()
+void EncoderCheck::failed_to_start(Tool &tool)
+{
+    if (!running() || tool.done)
+        return;
+    tool.done = true;
+    tool.why_not = QStringLiteral("%1 could not be started: %2").arg(tool.name, tool.process->errorString());
+    finish_when_done();
+}
+
+void EncoderCheck::ended(Tool &tool)
+{
+    if (!running() || tool.done)
+        return;
+    tool.done = true;
+    const QProcess &process = *tool.process;
+    const QString asked = QStringLiteral("\"%1 -version\"").arg(tool.name);
+    if (process.exitStatus() != QProcess::NormalExit) {
+        tool.why_not = asked + QStringLiteral(" was ended by a signal");
+    } else if (process.exitCode() != 0) {
+        tool.why_not = asked + QStringLiteral(" exited with status %1").arg(process.exitCode());
+    } else {
+        const QByteArray answer = tool.process->readAllStandardOutput();
+        const bool itself = tool.name == ffmpeg_program ? names_ffmpeg(answer) : names_ffprobe(answer);
+        if (!itself)
+            tool.why_not = QStringLiteral("the program named %1 did not answer as %2 (\"%3\")")
+                               .arg(tool.name,
+                                    tool.name == ffmpeg_program ? QStringLiteral("FFmpeg")
+                                                                : QStringLiteral("FFmpeg's ffprobe"),
+                                    QString::fromLocal8Bit(answer.left(80).trimmed()));
+    }
+    finish_when_done();
+}
+
+void EncoderCheck::timed_out()
 {
     if (!running())
         return;
-    if (process_->exitStatus() != QProcess::NormalExit)
-        return finish(false, QStringLiteral("\"ffmpeg -version\" was ended by a signal"));
-    if (process_->exitCode() != 0)
-        return finish(false, QStringLiteral("\"ffmpeg -version\" exited with status %1").arg(process_->exitCode()));
-    const QByteArray answer = process_->readAllStandardOutput();
-    if (!names_ffmpeg(answer))
-        return finish(false, QStringLiteral("the program named ffmpeg did not answer as FFmpeg (\"%1\")")
-                                 .arg(QString::fromLocal8Bit(answer.left(80).trimmed())));
-    finish(true);
+    for (Tool &tool : tools_) {
+        if (!tool.done) {
+            tool.done = true;
+            tool.why_not = QStringLiteral("\"%1 -version\" did not answer in time").arg(tool.name);
+        }
+    }
+    finish_when_done();
 }
 
-void EncoderCheck::finish(bool found, const QString &why_not)
+void EncoderCheck::finish_when_done()
 {
-    if (!running())
-        return;
-    why_not_ = why_not;
-    if (!found)
-        write_line(QStringLiteral("FFmpeg not found: ") + why_not);
+    QStringList reasons;
+    for (const Tool &tool : tools_) {
+        if (!tool.done)
+            return;
+        if (!tool.why_not.isEmpty())
+            reasons << tool.why_not;
+    }
+    why_not_ = reasons.join(QStringLiteral("; "));
+    if (!why_not_.isEmpty())
+        write_line(QStringLiteral("FFmpeg not found: ") + why_not_);
     cancel();
-    emit answered(found);
+    emit answered(why_not_.isEmpty());
 }
 
 } // namespace kestrova

@@ -4,14 +4,19 @@
 #include <QString>
 #include <QTimer>
 
+#include <array>
+
 class QProcess;
 
-// Whether ffmpeg can be run at all, asked before a batch starts. The check
-// runs beside the event loop of the thread that starts it, so a tool slow
-// to answer (a cold disk, a network home) never freezes the window, and
-// answers once by a signal. ffmpeg counts as found only when it ends within
-// the limit with status 0 and names itself: one that exits 127 (a missing
-// library) or is some other program would fail every file of the batch.
+// Whether ffmpeg and ffprobe can be run at all, asked before a batch
+// starts. The check runs beside the event loop of the thread that starts
+// it, so a tool slow to answer (a cold disk, a network home) never freezes
+// the window, and answers once by a signal. Both are asked at once, within
+// one time limit. Each counts as found only when it ends within the limit
+// with status 0 and names itself: one that exits 127 (a missing library) or
+// is some other program would fail every file of the batch (ffmpeg), or
+// have every file encoded at its own size with its tracks left to ffmpeg's
+// choice (ffprobe).
 
 namespace kestrova {
 
@@ -23,23 +28,32 @@ public:
     ~EncoderCheck() override;
 
     void start(int time_limit_ms);
-    bool running() const { return process_ != nullptr; }
+    bool running() const { return running_; }
     // Ends a check under way without an answer (STOP, or the window closing).
     void cancel();
-    // Why the last check found no ffmpeg, in a line ("\"ffmpeg -version\"
-    // exited with status 127").
+    // Why the last check found no ffmpeg or no ffprobe, in a line naming
+    // each tool that failed ("\"ffprobe -version\" exited with status 127").
     QString why_not() const { return why_not_; }
 
 signals:
-    // found: ffmpeg started, answered as FFmpeg and ended with status 0
-    // within the limit; otherwise why_not() says what it did.
+    // found: both tools started, answered as themselves and ended with
+    // status 0 within the limit; otherwise why_not() says what they did.
     void answered(bool found);
 
 private:
-    void finish(bool found, const QString &why_not = QString());
-    void ended();
+    struct Tool {
+        QString name;
+        QProcess *process = nullptr;
+        bool done = false;
+        QString why_not; // empty when it answered as it should
+    };
+    void ended(Tool &tool);
+    void failed_to_start(Tool &tool);
+    void timed_out();
+    void finish_when_done();
 
-    QProcess *process_ = nullptr;
+    std::array<Tool, 2> tools_;
+    bool running_ = false;
     QTimer limit_;
     QString why_not_;
 };

@@ -93,6 +93,31 @@ bool ToolFeatures::can_tone_map(const TimeLimits &limits, const std::atomic<bool
     return *tone_map_;
 }
 
+const std::optional<CodecSupport> &ToolFeatures::codecs(const TimeLimits &limits, const std::atomic<bool> *cancel)
+{
+    if (codecs_asked_)
+        return codecs_;
+    const auto list = [&](const QStringList &arguments) {
+        return run_captured(ffmpeg_program, arguments, limits.encoder_check_ms, cancel, limits.poll_slice_ms);
+    };
+    const CapturedRun decoders = list(decoder_list_arguments());
+    const CapturedRun encoders = decoders.finished ? list(encoder_list_arguments()) : CapturedRun{};
+    // A stop cut it short: the batch is ending, and nothing was learnt.
+    if (decoders.cancelled || encoders.cancelled)
+        return codecs_;
+    codecs_asked_ = true;
+    if (decoders.finished && encoders.finished && decoders.exit_code == 0 && encoders.exit_code == 0)
+        codecs_ = codec_support(decoders.standard_output, encoders.standard_output);
+    if (!codecs_) {
+        const CapturedRun &failed = decoders.finished ? encoders : decoders;
+        write_line(QStringLiteral("ffmpeg did not list its codecs (%1); tracks are taken as ffprobe names them")
+                       .arg(!failed.finished ? failed.error
+                            : failed.exit_code != 0 ? QStringLiteral("status %1").arg(failed.exit_code)
+                                                    : QStringLiteral("its answer is not a list")));
+    }
+    return codecs_;
+}
+
 std::optional<VideoInfo> get_video_info(const QString &path, const TimeLimits &limits,
                                         const std::atomic<bool> *cancel)
 {
@@ -138,17 +163,22 @@ std::optional<QString> source_problem(const Path &source)
     }
 }
 
-QString source_stamp(const Path &name, qint64 size, qint64 modified_seconds)
+QString source_stamp(const Path &name, qint64 size, qint64 modified_seconds, int max_resolution)
 {
     QString spelled = name.text();
     if (!name.text_is_exact()) {
         spelled = QString::fromLatin1(
             QByteArray::fromStdString(name.native().string()).toPercentEncoding(" !$&'()*+,;=@[]{}#~^`"));
     }
-    return QStringLiteral("Kestrova source: %1; %2 bytes; modified %3").arg(spelled).arg(size).arg(modified_seconds);
+    return QStringLiteral("Kestrova source: %1; %2 bytes; modified %3; max %4; policy %5")
+        .arg(spelled)
+        .arg(size)
+        .arg(modified_seconds)
+        .arg(max_resolution)
+        .arg(encoding_policy);
 }
 
-QString source_stamp_of(const Path &source)
+QString source_stamp_of(const Path &source, int max_resolution)
 {
     std::error_code error;
     const auto size = fs::file_size(source.native(), error);
@@ -159,7 +189,7 @@ QString source_stamp_of(const Path &source)
         return {};
     const auto since_1970 = std::chrono::file_clock::to_sys(modified).time_since_epoch();
     return source_stamp(source.file_name(), qint64(size),
-                        qint64(std::chrono::floor<std::chrono::seconds>(since_1970).count()));
+                        qint64(std::chrono::floor<std::chrono::seconds>(since_1970).count()), max_resolution);
 }
 
 namespace {
@@ -196,9 +226,11 @@ std::optional<VideoInfo> probe_file(ToolPaths &paths, const Path &file, const Ti
 
 } // namespace
 
-bool output_up_to_date(const Path &source, const Path &output, const TimeLimits &limits,
-                       const std::atomic<bool> *cancel)
+bool output_up_to_date(const FileJob &job, const std::atomic<bool> *cancel)
 {
+    const Path &source = job.input;
+    const Path &output = job.output;
+    const TimeLimits &limits = job.limits;
     std::error_code error;
     if (!fs::is_regular_file(fs::symlink_status(output.native(), error)) || error
         || fs::file_size(output.native(), error) == 0 || error)
@@ -212,7 +244,7 @@ bool output_up_to_date(const Path &source, const Path &output, const TimeLimits 
     const auto apart = made > changed ? made - changed : changed - made;
     if (apart > std::chrono::seconds(2) || !mp4_file_is_whole(output))
         return false;
-    const QString stamp = source_stamp_of(source);
+    const QString stamp = source_stamp_of(source, job.max_resolution);
     ToolPaths paths;
     const std::optional<VideoInfo> made_of = probe_file(paths, output, limits, cancel);
     if (!made_of || stamp.isEmpty() || made_of->source_stamp != stamp)
@@ -239,7 +271,9 @@ namespace {
 
 struct EncoderRun {
     std::optional<QString> failure; // nothing on success
-    QString damage;                 // what a successful run showed of a damaged source
+    // What a successful run showed of a damaged source, and why its
+    // subtitles' flags could not be set, if they could not.
+    QString damage;
 };
 
 // Runs the encoder and reads its diagnostic stream until it ends.
@@ -336,6 +370,30 @@ bool source_went_away(const Path &source)
     return fs::status(source.native(), error).type() == fs::file_type::not_found;
 }
 
+// Makes the finished file's text subtitles read as the source's: ffmpeg's
+// MP4 muxer marks the first one enabled when none is default, which players
+// take for "show it", and writes no forced flag that players read. Patched
+// in place in the temporary file, reached as ffmpeg wrote it (through the
+// private folder's handle), before it is moved into place. Why it could
+// not be done, or nothing.
+QString mark_text_tracks(const PrivateFolder &folder, const Path &entry, const EncodeSettings &settings)
+{
+    if (!settings.streams || settings.streams->subtitles.isEmpty())
+        return {};
+    QList<TextTrackFlags> wanted;
+    for (const MappedTrack &track : settings.streams->subtitles)
+        wanted.append({track.is_default, track.forced});
+    QFile file(folder.tool_path(entry));
+    std::optional<QString> why;
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+        why = file.errorString();
+    else
+        why = set_mp4_text_flags(file, wanted);
+    if (!why)
+        return {};
+    return QStringLiteral("its subtitles may show unasked: their flags could not be set (%1)").arg(*why);
+}
+
 // Publishes a finished temporary file under its final name: the source's
 // modification time, so galleries and file managers keep the order things
 // were shot in; its data on the drive; then one rename; then the folder's
@@ -371,10 +429,13 @@ OutputPlan plan_file(const FileJob &job, const std::optional<VideoInfo> &info, T
     const ToneMap curve = size_measured(info) ? tone_map_for(*info) : ToneMap::None;
     const std::optional<QString> table =
         curve != ToneMap::None ? features.tone_map_table(curve, job.limits, &stop.abort) : std::nullopt;
-    OutputPlan plan = plan_output(info, job.max_resolution, table.has_value(), features.why_not());
+    const QString why_not = features.why_not();
+    const std::optional<CodecSupport> codecs =
+        info && needs_codecs(*info) ? features.codecs(job.limits, &stop.abort) : std::nullopt;
+    OutputPlan plan = plan_output(info, job.max_resolution, table.has_value(), why_not, codecs);
     if (table)
         plan.settings.tone_map_table = *table;
-    plan.settings.source_stamp = source_stamp_of(job.input);
+    plan.settings.source_stamp = source_stamp_of(job.input, job.max_resolution);
     return plan;
 }
 
@@ -404,12 +465,16 @@ EncoderRun write_output(const FileJob &job, const QString &input_argument, const
                                  entry, duration, job, stop, display, reports);
     // Kept all the same when the source is damaged: a cut-off download's
     // first half is all there is. Damage is told only of a finished encode.
-    if (run.failure)
+    if (run.failure) {
         run.damage.clear();
-    else if (source_went_away(job.input))
+    } else if (source_went_away(job.input)) {
         run.failure = QStringLiteral("the source went away while it was encoded; its output was not kept");
-    else
+    } else {
+        const QString unmarked = mark_text_tracks(*folder, entry, settings);
+        if (!unmarked.isEmpty())
+            run.damage += (run.damage.isEmpty() ? QString() : QStringLiteral("; ")) + unmarked;
         run.failure = move_into_place(*folder, entry, job.output, job.input, stop, display);
+    }
     if (run.failure)
         folder->remove(entry);
     // The output's lock goes when the file ends (WorkFolders::end_file).

@@ -34,25 +34,15 @@ std::optional<VideoInfo> get_video_info(const QString &path, const TimeLimits &l
 // the tools would wait on or fail at. Links are followed.
 std::optional<QString> source_problem(const Path &source);
 
-// The stamp an output carries of the source it is made from: the source's
-// name (its bytes percent-encoded where they are not plain text), size and
-// modification time, in whole seconds since 1970.
-QString source_stamp(const Path &name, qint64 size, qint64 modified_seconds);
-// The stamp of a source as it is on its drive now; empty when it cannot be
-// read.
-QString source_stamp_of(const Path &source);
-
-// Whether an earlier run finished this source, so that --skip-done leaves it
-// out. Only a complete output of this very source counts: a regular file
-// (not a link), whole (mp4_is_whole: not cut short), with the source's
-// modification time (to the 2 seconds a FAT drive keeps), carrying the
-// stamp of the source as it is now, and as long as the source (within a
-// second or 2 %). So a source changed since, an output of another source
-// under the same name, a truncated output and an output of a version that
-// wrote no stamp are all encoded again. Two probes, only for an output that
-// passes the cheap checks first.
-bool output_up_to_date(const Path &source, const Path &output, const TimeLimits &limits,
-                       const std::atomic<bool> *cancel = nullptr);
+// The stamp an output carries of the source it is made from and of what
+// shaped it: the source's name (its bytes percent-encoded where they are
+// not plain text), size and modification time, in whole seconds since
+// 1970; the maximum resolution; and the version of the encoding rules
+// (encoding_policy).
+QString source_stamp(const Path &name, qint64 size, qint64 modified_seconds, int max_resolution);
+// The stamp of a source as it is on its drive now, encoded at that
+// maximum; empty when it cannot be read.
+QString source_stamp_of(const Path &source, int max_resolution);
 
 // Whether file is an output of this program (it carries a source's
 // stamp), which a watch must never take for a source: an output that lands
@@ -70,12 +60,15 @@ struct FileOutcome {
     bool stopped = false;
 };
 
-// What the batch prepares for HDR pictures once, when a file first needs
-// it: whether its ffmpeg can apply a tone-mapping table (a build without
-// lut3d cannot), and the table for each curve, written into a folder of
-// its own that goes with the batch. Only a definite answer is kept: a check
-// that timed out or was cut short is tried again for the next file that
-// needs it.
+// What the batch learns of its ffmpeg once, when a file first needs it.
+// For HDR pictures: whether it can apply a tone-mapping table (a build
+// without lut3d cannot), and the table for each curve, written into a
+// folder of its own that goes with the batch; only a definite answer is
+// kept: a check that timed out or was cut short is tried again for the next
+// file that needs it. For a source's tracks: which codecs it can decode
+// and encode, asked once a batch (its lists answer at once; one that does
+// not answer in time is said once, and the tracks are then taken as the
+// probe names them).
 class ToolFeatures
 {
 public:
@@ -86,10 +79,14 @@ public:
     std::optional<QString> tone_map_table(ToneMap curve, const TimeLimits &limits, const std::atomic<bool> *cancel);
     // Why the last answer was nothing, in plain words.
     QString why_not() const { return why_not_; }
+    // What this ffmpeg can decode and encode; nothing when it did not say.
+    const std::optional<CodecSupport> &codecs(const TimeLimits &limits, const std::atomic<bool> *cancel);
 
 private:
     bool can_tone_map(const TimeLimits &limits, const std::atomic<bool> *cancel);
 
+    bool codecs_asked_ = false;
+    std::optional<CodecSupport> codecs_;
     std::optional<bool> tone_map_;
     QString why_not_;
     std::unique_ptr<QTemporaryDir> tables_folder_;
@@ -104,6 +101,19 @@ struct FileJob {
     int max_resolution = 1080;
     TimeLimits limits;
 };
+
+// Whether an earlier run finished this job's source, so that --skip-done
+// leaves it out. Only a complete output of this very source, made as this
+// run would make it, counts: a regular file (not a link), whole
+// (mp4_is_whole: not cut short), with the source's modification time (to
+// the 2 seconds a FAT drive keeps), carrying the stamp of the source as it
+// is now at the job's maximum and under these encoding rules, and as long
+// as the source (within a second or 2 %). So a source changed since, an
+// output of another source under the same name, a truncated output, one
+// made for another maximum and an output of a version that wrote no stamp
+// (or an older one) are all encoded again. Two probes, only for an output
+// that passes the cheap checks first.
+bool output_up_to_date(const FileJob &job, const std::atomic<bool> *cancel = nullptr);
 
 // The stop requests of the batch, which the window sets at any time, and
 // what the window must know before it ends the program.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
 namespace kestrova {
 
@@ -101,33 +102,90 @@ QString tracks_text(qsizetype count, const QString &kind)
     return QStringLiteral("%1 %2 track%3").arg(count).arg(kind, count == 1 ? QString() : QStringLiteral("s"));
 }
 
-MappedTrack mapped(const StreamInfo &stream, bool is_default)
+MappedTrack mapped(const StreamInfo &stream, bool is_default, int channels = 0)
 {
-    return {stream.index, is_default, stream.forced, stream.title};
+    return {stream.index, is_default, stream.forced, stream.title, channels};
+}
+
+// What an audio track becomes in AAC: the channels it is down-mixed to, 0
+// to keep them as they are, or nothing when it cannot be carried at all.
+std::optional<int> aac_channels(const StreamInfo &stream)
+{
+    const bool known = channels_are_known(stream.channel_layout, stream.channels);
+    // More than 8 channels is beyond what players and televisions decode,
+    // even where AAC can hold them.
+    if (stream.channels > 8)
+        return known ? std::optional(6) : std::nullopt;
+    if (aac_takes(stream.channel_layout, stream.channels))
+        return 0;
+    if (!known)
+        return std::nullopt;
+    return stream.channels >= 6 ? 6 : stream.channels >= 2 ? 2 : 1;
+}
+
+QString channels_name(int channels)
+{
+    return channels == 6 ? QStringLiteral("5.1") : channels == 2 ? QStringLiteral("stereo") : QStringLiteral("mono");
 }
 
 } // namespace
 
-StreamChoice choose_streams(const VideoInfo &info)
+bool needs_codecs(const VideoInfo &info)
+{
+    for (const StreamInfo &stream : info.streams) {
+        if (stream.kind == StreamInfo::Kind::Audio || stream.kind == StreamInfo::Kind::Subtitle
+            || stream.attached_picture)
+            return true;
+    }
+    return false;
+}
+
+StreamChoice choose_streams(const VideoInfo &info, const std::optional<CodecSupport> &codecs)
 {
     StreamChoice choice;
     if (info.streams.isEmpty() || info.picture_index < 0)
         return choice;
+    // Without the lists, whatever ffprobe names a codec of is taken, as
+    // before they were asked for.
+    const auto decodes = [&codecs](const QString &codec) {
+        return !codec.isEmpty() && (!codecs || codecs->decodes.contains(codec));
+    };
     StreamMap map;
     map.picture = info.picture_index;
-    QList<StreamInfo> audio, unreadable_audio, pictures, others;
+    QList<StreamInfo> audio, unreadable_audio, uncarried_audio, pictures, others, unreadable_text, unwritable_text;
+    QList<int> audio_channels;
+    std::map<int, QList<StreamInfo>> down_mixed; // by the channels they become
     QStringList unread_covers;
     int more_pictures = 0;
     for (const StreamInfo &stream : info.streams) {
         switch (stream.kind) {
-        case StreamInfo::Kind::Audio:
-            // A codec ffmpeg does not know would fail the whole file.
-            (stream.codec.isEmpty() ? unreadable_audio : audio).append(stream);
+        case StreamInfo::Kind::Audio: {
+            // A codec ffmpeg does not know, or cannot decode, would fail
+            // the whole file; so would channels AAC cannot carry.
+            if (!decodes(stream.codec)) {
+                unreadable_audio.append(stream);
+                break;
+            }
+            const std::optional<int> channels = aac_channels(stream);
+            if (!channels) {
+                uncarried_audio.append(stream);
+                break;
+            }
+            if (*channels > 0)
+                down_mixed[*channels].append(stream);
+            audio.append(stream);
+            audio_channels.append(*channels);
             break;
+        }
         case StreamInfo::Kind::Subtitle:
             switch (subtitle_form(stream.codec)) {
             case SubtitleForm::Text:
-                map.subtitles.append(mapped(stream, stream.is_default));
+                if (!decodes(stream.codec))
+                    unreadable_text.append(stream);
+                else if (codecs && !writes_mp4_text(*codecs))
+                    unwritable_text.append(stream);
+                else
+                    map.subtitles.append(mapped(stream, stream.is_default));
                 break;
             case SubtitleForm::Picture:
                 pictures.append(stream);
@@ -139,10 +197,17 @@ StreamChoice choose_streams(const VideoInfo &info)
             break;
         case StreamInfo::Kind::Video:
             if (stream.attached_picture) {
-                if (!map.cover && !stream.codec.isEmpty()) {
-                    map.cover = stream.index;
-                    map.cover_as_is = mp4_cover_as_is(stream.codec);
+                if (map.cover || stream.codec.isEmpty())
+                    break;
+                // One that is not JPEG or PNG is made JPEG, which takes its
+                // decoder and the JPEG encoder.
+                const bool as_is = mp4_cover_as_is(stream.codec);
+                if (!as_is && codecs && (!decodes(stream.codec) || !writes_jpeg_cover(*codecs))) {
+                    unread_covers << (stream.file_name.isEmpty() ? stream.codec : stream.file_name);
+                    break;
                 }
+                map.cover = stream.index;
+                map.cover_as_is = as_is;
             } else if (stream.index != map.picture) {
                 ++more_pictures; // a second angle or camera
             }
@@ -165,26 +230,49 @@ StreamChoice choose_streams(const VideoInfo &info)
         }
     }
     if (!audio.isEmpty())
-        map.audio.append(mapped(audio[lead], true));
+        map.audio.append(mapped(audio[lead], true, audio_channels[lead]));
     for (qsizetype i = 0; i < audio.size(); ++i) {
         if (i != lead)
-            map.audio.append(mapped(audio[i], false));
+            map.audio.append(mapped(audio[i], false, audio_channels[i]));
     }
     QStringList told;
     if (!pictures.isEmpty())
         told << QStringLiteral("%1 (%2) cannot be kept in MP4")
                     .arg(tracks_text(pictures.size(), QStringLiteral("picture subtitle")), languages(pictures));
     if (!others.isEmpty()) {
-        QStringList codecs;
+        QStringList codecs_named;
         for (const StreamInfo &stream : std::as_const(others))
-            codecs << (stream.codec.isEmpty() ? QStringLiteral("unknown") : stream.codec);
+            codecs_named << (stream.codec.isEmpty() ? QStringLiteral("unknown") : stream.codec);
         told << QStringLiteral("%1 (%2) in a format MP4 cannot hold (%3)")
                     .arg(tracks_text(others.size(), QStringLiteral("subtitle")), languages(others),
-                         codecs.join(QStringLiteral(", ")));
+                         codecs_named.join(QStringLiteral(", ")));
     }
+    if (!unreadable_text.isEmpty())
+        told << QStringLiteral("%1 (%2) that ffmpeg cannot read left out")
+                    .arg(tracks_text(unreadable_text.size(), QStringLiteral("subtitle")), languages(unreadable_text));
+    if (!unwritable_text.isEmpty())
+        told << QStringLiteral("%1 (%2) left out: this ffmpeg cannot write MP4 text")
+                    .arg(tracks_text(unwritable_text.size(), QStringLiteral("subtitle")), languages(unwritable_text));
     if (!unreadable_audio.isEmpty())
         told << QStringLiteral("%1 (%2) that ffmpeg cannot read left out")
                     .arg(tracks_text(unreadable_audio.size(), QStringLiteral("audio")), languages(unreadable_audio));
+    if (!uncarried_audio.isEmpty()) {
+        const QString whose = uncarried_audio.size() == 1
+                                  ? QStringLiteral("its %1").arg(uncarried_audio.first().channels)
+                                  : QStringLiteral("their");
+        told << QStringLiteral("%1 (%2) left out: AAC cannot carry %3 channels as they are, and ffmpeg cannot "
+                               "tell which is which to down-mix them")
+                    .arg(tracks_text(uncarried_audio.size(), QStringLiteral("audio")), languages(uncarried_audio),
+                         whose);
+    }
+    for (auto it = down_mixed.crbegin(); it != down_mixed.crend(); ++it) {
+        const QList<StreamInfo> &tracks = it->second;
+        const QString whose = tracks.size() == 1 ? QStringLiteral("its %1").arg(tracks.first().channels)
+                                                 : QStringLiteral("their");
+        told << QStringLiteral("%1 (%2) down-mixed to %3: AAC cannot carry %4 channels as they are")
+                    .arg(tracks_text(tracks.size(), QStringLiteral("audio")), languages(tracks),
+                         channels_name(it->first), whose);
+    }
     if (more_pictures > 0)
         told << QStringLiteral("%1 more video stream%2 left out: the output keeps one picture")
                     .arg(more_pictures)
@@ -199,11 +287,12 @@ StreamChoice choose_streams(const VideoInfo &info)
     return choice;
 }
 
-OutputPlan plan_output(const std::optional<VideoInfo> &info, int max_res, bool can_tone_map, const QString &why_not)
+OutputPlan plan_output(const std::optional<VideoInfo> &info, int max_res, bool can_tone_map, const QString &why_not,
+                       const std::optional<CodecSupport> &codecs)
 {
     OutputPlan plan;
     if (info) {
-        StreamChoice streams = choose_streams(*info);
+        StreamChoice streams = choose_streams(*info, codecs);
         plan.settings.streams = streams.map;
         plan.warning = streams.left_out;
     }

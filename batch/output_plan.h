@@ -14,6 +14,13 @@
 
 namespace kestrova {
 
+// The version of the rules below, which every output's stamp records
+// (--skip-done counts an output as done only when it was made by the same
+// rules): raise it whenever what an output becomes changes.
+// 2: tracks ffmpeg cannot take are left out or down-mixed, subtitles are
+// shown only where the source shows them.
+inline constexpr int encoding_policy = 2;
+
 // The picture size as shown: sources stored sideways with a 90/270 degree
 // rotation are turned upright by the encoder before any filter sees them.
 QSize displayed_size(const VideoInfo &info);
@@ -55,11 +62,21 @@ bool size_measured(const std::optional<VideoInfo> &info);
 // subtitle with its own default and forced flags; the first cover. Picture
 // subtitles, and audio ffmpeg cannot read, are left out and named in what;
 // data streams, fonts and other attachments are left out unsaid.
+// codecs, when known, is what this ffmpeg can decode and encode: a track it
+// cannot decode is left out and named, and so are text subtitles when it
+// cannot write MP4 text. An audio track whose channels AAC cannot carry as
+// they are (more than 8, or a layout it refuses) is down-mixed (to 5.1,
+// stereo or mono) where ffmpeg knows which channel is which, and otherwise
+// left out; either is named.
 struct StreamChoice {
     std::optional<StreamMap> map; // none when the probe named no stream kinds
     QString left_out;             // "2 picture subtitle tracks (eng, fra) cannot be kept in MP4"
 };
-StreamChoice choose_streams(const VideoInfo &info);
+StreamChoice choose_streams(const VideoInfo &info, const std::optional<CodecSupport> &codecs = std::nullopt);
+
+// Whether choose_streams needs to know the codecs for this source: it has a
+// track that is not the picture to judge.
+bool needs_codecs(const VideoInfo &info);
 
 struct OutputPlan {
     EncodeSettings settings;
@@ -71,8 +88,10 @@ struct OutputPlan {
 // measured, keeps the picture as it is and leaves the level to the encoder;
 // the streams are chosen whenever the probe listed them.
 // can_tone_map says whether this ffmpeg has the filters for HDR sources,
-// and why_not why it has not, for the warning.
+// and why_not why it has not, for the warning; codecs what it can decode and
+// encode, when known (see choose_streams).
 OutputPlan plan_output(const std::optional<VideoInfo> &info, int max_res, bool can_tone_map,
-                       const QString &why_not = QStringLiteral("this ffmpeg cannot tone-map"));
+                       const QString &why_not = QStringLiteral("this ffmpeg cannot tone-map"),
+                       const std::optional<CodecSupport> &codecs = std::nullopt);
 
 } // namespace kestrova

@@ -41,7 +41,8 @@ CliRequest parse_cli(const QStringList &args)
                                  QStringLiteral("1080|720"), QStringLiteral("1080"));
     const QCommandLineOption skip_done(QStringLiteral("skip-done"),
                                        QStringLiteral("Leave out a source whose output is already complete and "
-                                                      "made from it as it is now (its time, stamp and length)."));
+                                                      "made from it as it is now, for the same maximum (its time, "
+                                                      "stamp and length)."));
     const QCommandLineOption shard(QStringLiteral("shard"),
                                    QStringLiteral("Take only the sources whose names fall to shard K of N, so that N "
                                                   "machines or processes share one folder."),
@@ -85,9 +86,9 @@ CliRequest parse_cli(const QStringList &args)
     if (parser.isSet(help))
         return {std::nullopt, parser.helpText() + QStringLiteral(R"(
 Exit status: 0 every file encoded, 1 some failed or the report could not be
-written, 2 bad usage or a folder that cannot be read, 3 ffmpeg not found, 130
-interrupted (Ctrl+C; SIGTERM and SIGHUP stop it too, and it ends by the signal,
-as a shell expects; so does --watch, which runs until stopped).
+written, 2 bad usage or a folder that cannot be read, 3 ffmpeg or ffprobe not
+found, 130 interrupted (Ctrl+C; SIGTERM and SIGHUP stop it too, and it ends by
+the signal, as a shell expects; so does --watch, which runs until stopped).
 )"),
                 exit_all_encoded};
     if (parser.isSet(version))

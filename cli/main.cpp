@@ -275,8 +275,8 @@ int main(int argc, char *argv[])
     QObject::connect(&check, &EncoderCheck::answered, &app, [&](bool found) {
         if (!found) {
             std::fprintf(stderr,
-                         "kestrova-cli: ffmpeg is not installed or not on PATH (it must start and answer "
-                         "\"ffmpeg -version\" as FFmpeg, with status 0, within 5 seconds): %s\n",
+                         "kestrova-cli: ffmpeg or ffprobe is not installed or not on PATH (each must start "
+                         "and answer \"-version\" as itself, with status 0, within 5 seconds): %s\n",
                          qUtf8Printable(escape_controls(check.why_not())));
             status = exit_no_ffmpeg;
             QCoreApplication::exit(status);

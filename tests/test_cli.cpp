@@ -7,6 +7,7 @@
 
 #include "batch/batch_run.h"
 #include "batch/output_names.h"
+#include "batch/output_plan.h"
 #include "cli/cli_options.h"
 #include "cli/cli_report.h"
 #include "tools/file_system.h"
@@ -86,6 +87,7 @@ private slots:
     void odd_names_through_the_program();
     void a_batch_with_a_failure();
     void skip_done_resumes();
+    void skip_done_needs_the_same_maximum_and_rules();
     void json_lines_tell_the_outcome();
     void interrupted_mid_file_data();
     void interrupted_mid_file();
@@ -93,7 +95,8 @@ private slots:
     void signal_sequences_data();
     void signal_sequences();
     void a_stop_during_the_flush_keeps_the_file();
-    void a_broken_ffmpeg_is_not_found();
+    void a_broken_tool_is_not_found_data();
+    void a_broken_tool_is_not_found();
     void a_closed_pipe_stops_the_batch();
     void a_report_that_cannot_be_written_data();
     void a_report_that_cannot_be_written();
@@ -396,6 +399,50 @@ void CliTest::skip_done_resumes()
     QCOMPARE(read_all(marks.filePath("encoded")).count('\n'), 3);
 }
 
+void CliTest::skip_done_needs_the_same_maximum_and_rules()
+{
+    QTemporaryDir in, out;
+    for (const char *name : {"a.mp4", "b.mp4"})
+        tiny_clip(in.filePath(name));
+    // The summary's counts; "Already done" only when there are some.
+    const auto summary = [](int encoded, int done) {
+        return QString("Successfully encoded: %1\nFailed: 0\n").arg(encoded)
+             + (done > 0 ? QString("Already done: %1\n\n").arg(done) : QString("\nOutput folder: "));
+    };
+    Run run = run_cli({"--skip-done", "--max", "720", in.path(), out.path()});
+    QCOMPARE(run.status, int(exit_all_encoded));
+    run = run_cli({"--skip-done", "--max", "720", in.path(), out.path()});
+    QVERIFY2(run.out.contains(summary(0, 2)), qPrintable(run.out));
+    // Made for 720, neither is done for 1080.
+    run = run_cli({"--skip-done", "--max", "1080", in.path(), out.path()});
+    QVERIFY2(run.out.contains(summary(2, 0)), qPrintable(run.out));
+    QCOMPARE(probe_json(out.filePath("a_encoded.mp4")).value("format").toObject().value("tags").toObject()
+                 .value("keywords").toString(),
+             QString("Kestrova source: a.mp4; %1 bytes; modified %2; max 1080; policy %3")
+                 .arg(QFileInfo(in.filePath("a.mp4")).size())
+                 .arg(QFileInfo(in.filePath("a.mp4")).lastModified().toSecsSinceEpoch())
+                 .arg(encoding_policy));
+
+    // b's output as an earlier version stamped it, with no maximum and no
+    // rules: made by other rules, it is not done.
+    const QString output = out.filePath("b_encoded.mp4"), copy = out.filePath("copy.mp4");
+    const QFileInfo source(in.filePath("b.mp4"));
+    const QString old_stamp = QString("Kestrova source: b.mp4; %1 bytes; modified %2")
+                                  .arg(source.size())
+                                  .arg(source.lastModified().toSecsSinceEpoch());
+    QProcess ffmpeg;
+    ffmpeg.start(real_tool("ffmpeg"), {"-v", "error", "-i", output, "-map", "0", "-c", "copy", "-metadata",
+                                       "keywords=" + old_stamp, "-movflags", "+faststart", copy});
+    QVERIFY(ffmpeg.waitForFinished(-1) && ffmpeg.exitCode() == 0);
+    QVERIFY(QFile::remove(output) && QFile::rename(copy, output));
+    QFile stamped(output);
+    QVERIFY(stamped.open(QIODevice::ReadWrite)
+            && stamped.setFileTime(source.lastModified(), QFileDevice::FileModificationTime));
+    stamped.close();
+    run = run_cli({"--skip-done", in.path(), out.path()});
+    QVERIFY2(run.out.contains(summary(1, 1)), qPrintable(run.out));
+}
+
 void CliTest::json_lines_tell_the_outcome()
 {
     QTemporaryDir in, out;
@@ -543,7 +590,8 @@ void CliTest::signal_sequences()
     const QByteArray m = marks.path().toUtf8();
     FakeTools tools;
     if (during_probe)
-        tools.add("ffprobe", "echo $$ > '" + m + "/probe'\nexec sleep 600");
+        tools.add("ffprobe", "[ \"$1\" = -version ] && echo 'ffprobe version fake' && exit 0\n"
+                             "echo $$ > '" + m + "/probe'\nexec sleep 600");
     else
         tools.add("ffprobe", probe_script(320, 180, 10.0));
     tools.add("ffmpeg", "[ \"$1\" = -version ] && echo 'ffmpeg version fake' && exit 0\n"
@@ -621,16 +669,44 @@ void CliTest::a_stop_during_the_flush_keeps_the_file()
     QVERIFY(playable(out.filePath("a_encoded.mp4")));
 }
 
-void CliTest::a_broken_ffmpeg_is_not_found()
+void CliTest::a_broken_tool_is_not_found_data()
 {
+    // The two tools' scripts on a PATH of their own ("real": the real one,
+    // empty: none), and what the line on standard error says.
+    QTest::addColumn<QByteArray>("ffmpeg");
+    QTest::addColumn<QByteArray>("ffprobe");
+    QTest::addColumn<QString>("said");
     // It starts, but a library it needs is missing: every file would fail.
+    QTest::newRow("ffmpeg exits 127")
+        << QByteArray("echo 'ffmpeg: error while loading shared libraries: libavdevice.so.59' >&2; exit 127")
+        << QByteArray("real") << "\"ffmpeg -version\" exited with status 127";
+    // Without a probe a 1080p clip would come out 1080p under --max 720,
+    // its tracks left to ffmpeg and its stamp unread by --skip-done.
+    QTest::newRow("no ffprobe") << QByteArray("real") << QByteArray() << "ffprobe could not be started";
+    QTest::newRow("ffprobe exits 127")
+        << QByteArray("real")
+        << QByteArray("echo 'ffprobe: error while loading shared libraries: libavdevice.so.59' >&2; exit 127")
+        << "\"ffprobe -version\" exited with status 127";
+}
+
+void CliTest::a_broken_tool_is_not_found()
+{
+    QFETCH(QByteArray, ffmpeg);
+    QFETCH(QByteArray, ffprobe);
+    QFETCH(QString, said);
     QTemporaryDir in, out;
-    write_bytes(in.filePath("a.mp4"), 64);
-    FakeTools tools;
-    tools.add("ffmpeg", "echo 'ffmpeg: error while loading shared libraries: libavdevice.so.59' >&2; exit 127");
-    const Run run = run_cli({in.path(), out.path()});
+    make_clip(in.filePath("a.mp4"), "testsrc2=s=1920x1080:r=5:d=0.2", 0, {"-c:v", "libx264", "-preset", "ultrafast"});
+    FakeTools tools(false);
+    for (const auto &[name, script] : {std::pair{QString("ffmpeg"), ffmpeg}, std::pair{QString("ffprobe"), ffprobe}}) {
+        if (script == "real")
+            tools.link_real(name);
+        else if (!script.isEmpty())
+            tools.add(name, script);
+    }
+    const Run run = run_cli({"--max", "720", in.path(), out.path()});
     QCOMPARE(run.status, int(exit_no_ffmpeg));
-    QVERIFY2(run.err.contains("\"ffmpeg -version\" exited with status 127"), qPrintable(run.err));
+    QVERIFY2(run.err.contains("ffmpeg or ffprobe is not installed or not on PATH") && run.err.contains(said),
+             qPrintable(run.err));
     QCOMPARE(entries(out.path()), QStringList());
 }
 

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -140,6 +141,40 @@ QString tracks_of(const QJsonObject &probe)
         tracks << track;
     }
     return tracks.join(" | ");
+}
+
+// What mediainfo, a second reader beside ffprobe and the one closest to
+// what players show, finds of an output's text tracks: "en:Yes:No" is an
+// English track shown by default and not forced.
+QString text_tracks_read_by_mediainfo(const QString &path)
+{
+    QProcess mediainfo;
+    mediainfo.setStandardInputFile(QProcess::nullDevice());
+    mediainfo.start(real_tool("mediainfo"), {"--Output=JSON", path});
+    if (!mediainfo.waitForFinished(60000) || mediainfo.exitCode() != 0)
+        return "mediainfo failed: " + QString::fromLocal8Bit(mediainfo.readAllStandardError());
+    QStringList tracks;
+    const QJsonObject media = QJsonDocument::fromJson(mediainfo.readAllStandardOutput()).object().value("media").toObject();
+    for (const QJsonValue &value : media.value("track").toArray()) {
+        const QJsonObject track = value.toObject();
+        if (track.value("@type").toString() == "Text")
+            tracks << QStringList{track.value("Language").toString(), track.value("Default").toString(),
+                                  track.value("Forced").toString()}
+                          .join(':');
+    }
+    return tracks.join(" | ");
+}
+
+// Whether every picture and sound of a file decodes, as a player would.
+QString decoding_errors(const QString &path)
+{
+    QProcess ffmpeg;
+    ffmpeg.setStandardInputFile(QProcess::nullDevice());
+    ffmpeg.start(real_tool("ffmpeg"), {"-v", "error", "-i", path, "-map", "0:v", "-map", "0:a?", "-f", "null", "-"});
+    if (!ffmpeg.waitForFinished(60000))
+        return "did not end";
+    const QString errors = QString::fromLocal8Bit(ffmpeg.readAllStandardError());
+    return ffmpeg.exitCode() == 0 ? errors : QString("status %1: %2").arg(ffmpeg.exitCode()).arg(errors);
 }
 
 } // namespace
@@ -599,11 +634,14 @@ void EncodeTest::films_keep_every_track_data()
 {
     // ffmpeg's arguments after the picture input (%srt%, %ass%, %chapters%,
     // %png%, %gif%, %sup% name the fixtures), the source's name, whether
-    // the probe fails, then what the output holds and the closing box's line.
+    // the probe fails, then what the output holds (as ffprobe reads it, and
+    // its text tracks as mediainfo reads them: language, default, forced)
+    // and the closing box's line.
     QTest::addColumn<QStringList>("make");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("probe_fails");
     QTest::addColumn<QString>("tracks");
+    QTest::addColumn<QString>("text_read");
     QTest::addColumn<int>("chapters");
     QTest::addColumn<QString>("details");
     const QString tone = "sine=d=0.5:f=%1";
@@ -614,48 +652,73 @@ void EncodeTest::films_keep_every_track_data()
         << audio(300) + audio(500) + QStringList{"-map", "0", "-map", "1", "-map", "2", "-c:v", "libx264",
            "-metadata:s:a:0", "language=fra", "-metadata:s:a:1", "language=eng",
            "-disposition:a:0", "0", "-disposition:a:1", "default"}
-        << "film.mkv" << false << "video 160x90 | audio:eng:1:default | audio:fra:1" << 0 << "";
+        << "film.mkv" << false << "video 160x90 | audio:eng:1:default | audio:fra:1" << "" << 0 << "";
     QTest::newRow("5.1 and stereo, named")
         << audio(300, "5.1") + audio(500, "stereo") + QStringList{"-map", "0", "-map", "1", "-map", "2",
            "-c:v", "libx264", "-c:a", "aac", "-metadata:s:a:0", "language=eng", "-metadata:s:a:0",
            "title=English 5.1", "-metadata:s:a:1", "language=eng", "-metadata:s:a:1", "title=Commentary"}
-        << "film.mkv" << false << "video 160x90 | audio:eng:6:default:English 5.1 | audio:eng:2:Commentary" << 0 << "";
-    // MP4's muxer marks the first text track enabled when none is, and that
-    // is what players and ffprobe read as its default.
+        << "film.mkv" << false << "video 160x90 | audio:eng:6:default:English 5.1 | audio:eng:2:Commentary" << ""
+        << 0 << "";
+    // MP4's muxer marks the first text track enabled when none is, which
+    // players, ffprobe and mediainfo read as its default: the output
+    // clears it, and says "forced" where mediainfo and players read it.
     QTest::newRow("SubRip and ASS, one forced")
         << audio(300) + QStringList{"-i", "%srt%", "-i", "%ass%", "-map", "0", "-map", "1", "-map", "2", "-map", "3",
            "-c:v", "libx264", "-c:s", "copy", "-metadata:s:s:0", "language=eng", "-metadata:s:s:1", "language=fra",
            "-metadata:s:s:1", "title=Signs", "-disposition:s:0", "0", "-disposition:s:1", "forced"}
-        << "film.mkv" << false << "video 160x90 | audio:und:1:default | text:eng:default | text:fra:forced:Signs" << 0 << "";
+        << "film.mkv" << false << "video 160x90 | audio:und:1:default | text:eng | text:fra:forced:Signs"
+        << "en:No:No | fr:No:Yes" << 0 << "";
+    QTest::newRow("two text subtitles, one default, one forced")
+        << QStringList{"-i", "%srt%", "-i", "%srt%", "-map", "0", "-map", "1", "-map", "2", "-c:v", "libx264",
+           "-c:s", "copy", "-metadata:s:s:0", "language=eng", "-metadata:s:s:1", "language=fra",
+           "-disposition:s:0", "default", "-disposition:s:1", "forced"}
+        << "film.mkv" << false << "video 160x90 | text:eng:default | text:fra:forced" << "en:Yes:No | fr:No:Yes" << 0
+        << "";
     QTest::newRow("a default subtitle second")
         << QStringList{"-i", "%srt%", "-i", "%srt%", "-map", "0", "-map", "1", "-map", "2", "-c:v", "libx264",
            "-c:s", "copy", "-metadata:s:s:0", "language=eng", "-metadata:s:s:1", "language=spa",
            "-disposition:s:0", "0", "-disposition:s:1", "default"}
-        << "film.mkv" << false << "video 160x90 | text:eng | text:spa:default" << 0 << "";
+        << "film.mkv" << false << "video 160x90 | text:eng | text:spa:default" << "en:No:No | es:Yes:No" << 0 << "";
     QTest::newRow("chapters")
         << audio(300) + QStringList{"-i", "%chapters%", "-map", "0", "-map", "1", "-map_chapters", "2", "-c:v", "libx264"}
-        << "film.mkv" << false << "video 160x90 | audio:und:1:default" << 2 << "";
+        << "film.mkv" << false << "video 160x90 | audio:und:1:default" << "" << 2 << "";
     QTest::newRow("MP4 with its cover first")
         << audio(300) + QStringList{"-i", "%png%", "-map", "2", "-map", "0", "-map", "1", "-c:v:0", "mjpeg",
            "-disposition:v:0", "attached_pic", "-c:v:1", "libx264"}
-        << "film.mp4" << false << "video 160x90 | audio:und:1:default | cover:mjpeg" << 0 << "";
+        << "film.mp4" << false << "video 160x90 | audio:und:1:default | cover:mjpeg" << "" << 0 << "";
     QTest::newRow("Matroska cover attachment")
         << QStringList{"-c:v", "libx264", "-attach", "%png%", "-metadata:s:t", "mimetype=image/png"}
-        << "film.mkv" << false << "video 160x90 | cover:png" << 0 << "";
+        << "film.mkv" << false << "video 160x90 | cover:png" << "" << 0 << "";
     QTest::newRow("a GIF cover becomes JPEG")
         << QStringList{"-c:v", "libx264", "-attach", "%gif%", "-metadata:s:t", "mimetype=image/gif"}
-        << "film.mkv" << false << "video 160x90 | cover:mjpeg" << 0 << "";
-    QTest::newRow("no audio") << QStringList{"-c:v", "libx264"} << "film.mkv" << false << "video 160x90" << 0 << "";
+        << "film.mkv" << false << "video 160x90 | cover:mjpeg" << "" << 0 << "";
+    QTest::newRow("no audio") << QStringList{"-c:v", "libx264"} << "film.mkv" << false << "video 160x90" << "" << 0
+                              << "";
     QTest::newRow("picture subtitles are named")
         << QStringList{"-i", "%srt%", "-i", "%sup%", "-i", "%sup%", "-map", "0", "-map", "1", "-map", "2", "-map", "3",
            "-c:v", "libx264", "-c:s", "copy", "-metadata:s:s:0", "language=eng", "-metadata:s:s:1", "language=eng",
            "-metadata:s:s:2", "language=fra"}
-        << "film.mkv" << false << "video 160x90 | text:eng:default" << 0
+        << "film.mkv" << false << "video 160x90 | text:eng:default" << "en:Yes:No" << 0
         << "film.mkv: 2 picture subtitle tracks (eng, fra) cannot be kept in MP4";
     QTest::newRow("a probe that fails: ffmpeg's own choice")
         << audio(300) + audio(500, "stereo") + QStringList{"-map", "0", "-map", "1", "-map", "2", "-c:v", "libx264"}
-        << "film.mkv" << true << "video 160x90 | audio:und:1:default" << 0
+        << "film.mkv" << true << "video 160x90 | audio:und:1:default" << "" << 0
         << "film.mkv: encoded without scaling, because it could not be measured";
+    // A film with a 10-channel track (5.1.4) beside its AAC: Matroska keeps
+    // no channel layout for PCM, so nobody knows which channel is which and
+    // the track is left out; QuickTime keeps it, and it is down-mixed to
+    // 5.1. Either way the film itself is encoded.
+    const QString ten = "FL+FR+FC+LFE+BL+BR+TFL+TFR+TBL+TBR";
+    const QStringList film_with_ten_channels = audio(300) + audio(500, ten)
+        + QStringList{"-map", "0", "-map", "1", "-map", "2", "-c:v", "libx264", "-c:a:0", "aac", "-c:a:1", "pcm_s16le",
+                      "-metadata:s:a:0", "language=eng", "-metadata:s:a:1", "language=ger"};
+    QTest::newRow("10 channels in no known order are left out")
+        << film_with_ten_channels << "film.mkv" << false << "video 160x90 | audio:eng:1:default" << "" << 0
+        << "film.mkv: 1 audio track (ger) left out: AAC cannot carry its 10 channels as they are, and ffmpeg "
+           "cannot tell which is which to down-mix them";
+    QTest::newRow("10 named channels are down-mixed to 5.1")
+        << film_with_ten_channels << "film.mov" << false << "video 160x90 | audio:eng:1:default | audio:ger:6" << ""
+        << 0 << "film.mov: 1 audio track (ger) down-mixed to 5.1: AAC cannot carry its 10 channels as they are";
 }
 
 void EncodeTest::films_keep_every_track()
@@ -664,6 +727,7 @@ void EncodeTest::films_keep_every_track()
     QFETCH(QString, name);
     QFETCH(bool, probe_fails);
     QFETCH(QString, tracks);
+    QFETCH(QString, text_read);
     QFETCH(int, chapters);
     QFETCH(QString, details);
     QTemporaryDir fixtures, in, out;
@@ -693,9 +757,12 @@ void EncodeTest::films_keep_every_track()
     batch.run();
     QCOMPARE(batch.counts().successful, 1);
     QCOMPARE(batch.details(), details.isEmpty() ? QStringList() : QStringList{details});
-    const QJsonObject probe = probe_json(out.filePath(QFileInfo(name).completeBaseName() + "_encoded.mp4"));
+    const QString output = out.filePath(QFileInfo(name).completeBaseName() + "_encoded.mp4");
+    const QJsonObject probe = probe_json(output);
     QCOMPARE(tracks_of(probe), tracks);
+    QCOMPARE(text_tracks_read_by_mediainfo(output), text_read);
     QCOMPARE(probe.value("chapters").toArray().size(), chapters);
+    QCOMPARE(decoding_errors(output), QString());
 }
 
 void EncodeTest::captured_run_limits_and_cancel()

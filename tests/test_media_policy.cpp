@@ -38,6 +38,11 @@ private slots:
     void level_rule();
     void plan_follows_the_source();
     void filter_list_reading();
+    void codec_list_reading_data();
+    void codec_list_reading();
+    void codec_support_from_both_lists();
+    void channels_aac_takes_data();
+    void channels_aac_takes();
     void probe_command_keeps_paths_literal();
     void names_data();
     void names();
@@ -59,6 +64,8 @@ private slots:
     void damaged_sources();
     void whole_mp4_files_data();
     void whole_mp4_files();
+    void text_track_flags_data();
+    void text_track_flags();
     void time_left_in_words_data();
     void time_left_in_words();
     void time_left_from_the_speed_so_far();
@@ -176,12 +183,18 @@ void MediaPolicyTest::stream_choice_data()
 {
     // ffprobe's streams (index, kind, codec, flags, tags), then the map as
     // "-map" arguments with each track's flags, and what the user is told.
+    // What this ffmpeg decodes and encodes ("decodes" and "encoders" both
+    // empty: not known, as when its lists did not come).
     QTest::addColumn<QByteArray>("streams");
     QTest::addColumn<QString>("map");
     QTest::addColumn<QString>("told");
+    QTest::addColumn<QStringList>("decodes");
+    QTest::addColumn<QStringList>("encoders");
     const auto answer = [](const char *streams) {
         return QByteArray(R"({"streams": [)") + streams + R"(], "format": {"duration": "1"}})";
     };
+    const QStringList all_decoders{"h264", "aac", "ac3", "truehd", "pcm_s16le", "subrip", "webvtt", "mjpeg", "gif"};
+    const QStringList all_encoders{"libx264", "aac", "mov_text", "mjpeg"};
     QTest::newRow("cover first, default audio last, fonts")
         << answer(R"({"index": 0, "codec_type": "video", "codec_name": "mjpeg", "width": 600, "height": 600,
                "disposition": {"attached_pic": 1}},
@@ -191,7 +204,7 @@ void MediaPolicyTest::stream_choice_data()
               {"index": 3, "codec_type": "audio", "codec_name": "dts", "tags": {"language": "eng", "title": "Main"},
                "disposition": {"default": 1}},
               {"index": 4, "codec_type": "attachment", "tags": {"mimetype": "font/ttf", "filename": "a.ttf"}})")
-        << "1 | 3 default Main, 2 | - | cover 0 as it is" << "";
+        << "1 | 3 default Main, 2 | - | cover 0 as it is" << "" << QStringList() << QStringList();
     QTest::newRow("subtitles of every form")
         << answer(R"({"index": 0, "codec_type": "video", "codec_name": "h264", "width": 720, "height": 576},
               {"index": 1, "codec_type": "subtitle", "codec_name": "dvd_subtitle", "tags": {"language": "eng"}},
@@ -202,7 +215,8 @@ void MediaPolicyTest::stream_choice_data()
               {"index": 5, "codec_type": "subtitle", "codec_name": "webvtt", "tags": {"language": "fra"}})")
         << "0 | - | 2 default forced, 5 | no cover"
         << "2 picture subtitle tracks (eng, no language) cannot be kept in MP4; 1 subtitle track (deu) in a format "
-           "MP4 cannot hold (dvb_teletext)";
+           "MP4 cannot hold (dvb_teletext)"
+        << QStringList() << QStringList();
     QTest::newRow("audio ffmpeg cannot read, a BMP cover, a second picture")
         << answer(R"({"index": 0, "codec_type": "video", "codec_name": "h264", "width": 320, "height": 180},
               {"index": 1, "codec_type": "video", "codec_name": "h264", "width": 320, "height": 180},
@@ -212,9 +226,64 @@ void MediaPolicyTest::stream_choice_data()
                "tags": {"mimetype": "image/bmp", "filename": "cover.bmp"}},
               {"index": 5, "codec_type": "video", "codec_name": "gif", "disposition": {"attached_pic": 1}})")
         << "0 | 3 default | - | cover 5 made JPEG"
-        << "1 audio track (jpn) that ffmpeg cannot read left out; 1 more video stream left out: the output keeps one picture";
+        << "1 audio track (jpn) that ffmpeg cannot read left out; 1 more video stream left out: the output keeps one picture"
+        << QStringList() << QStringList();
     QTest::newRow("no kinds named: ffmpeg's own choice")
-        << answer(R"({"width": 320, "height": 180}, {"width": 640, "height": 360})") << "none" << "";
+        << answer(R"({"width": 320, "height": 180}, {"width": 640, "height": 360})") << "none" << ""
+        << QStringList() << QStringList();
+    // AAC takes at most 8 channels in a layout it knows; more is down-mixed
+    // to 5.1 where ffmpeg knows which channel is which (a layout the source
+    // names, or 16 and 24 channels, which ffmpeg takes for its own), a
+    // layout AAC refuses to stereo. A 10-channel PCM track in Matroska names
+    // no layout: it would fail the whole file, and is left out.
+    QTest::newRow("10 channels in no stated order are left out")
+        << answer(R"({"index": 0, "codec_type": "video", "codec_name": "h264", "width": 320, "height": 180},
+              {"index": 1, "codec_type": "audio", "codec_name": "aac", "channels": 2, "channel_layout": "stereo",
+               "tags": {"language": "eng"}},
+              {"index": 2, "codec_type": "audio", "codec_name": "pcm_s16le", "channels": 10,
+               "tags": {"language": "ger"}})")
+        << "0 | 1 default | - | no cover"
+        << "1 audio track (ger) left out: AAC cannot carry its 10 channels as they are, and ffmpeg cannot tell "
+           "which is which to down-mix them"
+        << all_decoders << all_encoders;
+    QTest::newRow("channels AAC cannot carry are down-mixed")
+        << answer(R"j({"index": 0, "codec_type": "video", "codec_name": "h264", "width": 320, "height": 180},
+              {"index": 1, "codec_type": "audio", "codec_name": "pcm_s16le", "channels": 10,
+               "channel_layout": "10 channels (FL+FR+FC+LFE+BL+BR+TFL+TFR+TBL+TBR)", "tags": {"language": "eng"}},
+              {"index": 2, "codec_type": "audio", "codec_name": "pcm_s16le", "channels": 24, "tags": {"language": "jpn"},
+               "disposition": {"default": 1}},
+              {"index": 3, "codec_type": "audio", "codec_name": "pcm_s16le", "channels": 4,
+               "channel_layout": "4 channels (FL+FR+TFL+TFR)", "tags": {"language": "fra"}},
+              {"index": 4, "codec_type": "audio", "codec_name": "pcm_s16le", "channels": 2, "channel_layout": "downmix"},
+              {"index": 5, "codec_type": "audio", "codec_name": "pcm_s16le", "channels": 16},
+              {"index": 6, "codec_type": "audio", "codec_name": "ac3", "channels": 6, "channel_layout": "5.1(side)"},
+              {"index": 7, "codec_type": "audio", "codec_name": "pcm_s16le", "channels": 8})j")
+        << "0 | 2 default to 6, 1 to 6, 3 to 2, 4 to 2, 5 to 6, 6, 7 | - | no cover"
+        << "3 audio tracks (eng, jpn, no language) down-mixed to 5.1: AAC cannot carry their channels as they are; "
+           "2 audio tracks (fra, no language) down-mixed to stereo: AAC cannot carry their channels as they are"
+        << QStringList() << QStringList();
+    QTest::newRow("what this ffmpeg cannot decode is left out")
+        << answer(R"({"index": 0, "codec_type": "video", "codec_name": "h264", "width": 320, "height": 180},
+              {"index": 1, "codec_type": "audio", "codec_name": "truehd", "channels": 8, "channel_layout": "7.1",
+               "tags": {"language": "eng"}, "disposition": {"default": 1}},
+              {"index": 2, "codec_type": "audio", "codec_name": "aac", "channels": 2, "tags": {"language": "fra"}},
+              {"index": 3, "codec_type": "subtitle", "codec_name": "subrip", "tags": {"language": "eng"}},
+              {"index": 4, "codec_type": "subtitle", "codec_name": "webvtt", "tags": {"language": "fra"}},
+              {"index": 5, "codec_type": "video", "codec_name": "gif", "disposition": {"attached_pic": 1}})")
+        << "0 | 2 default | 3 | no cover"
+        << "1 subtitle track (fra) that ffmpeg cannot read left out; 1 audio track (eng) that ffmpeg cannot read left "
+           "out; the attached picture gif is in a format ffmpeg cannot take as a cover"
+        << QStringList{"h264", "aac", "subrip", "mjpeg"} << all_encoders;
+    QTest::newRow("no MP4 text or JPEG encoder: no subtitles, covers only as they are")
+        << answer(R"({"index": 0, "codec_type": "video", "codec_name": "h264", "width": 320, "height": 180},
+              {"index": 1, "codec_type": "audio", "codec_name": "aac", "channels": 2},
+              {"index": 2, "codec_type": "subtitle", "codec_name": "subrip", "tags": {"language": "eng"}},
+              {"index": 3, "codec_type": "subtitle", "codec_name": "ass", "tags": {"language": "fra"}},
+              {"index": 4, "codec_type": "video", "codec_name": "gif", "disposition": {"attached_pic": 1}},
+              {"index": 5, "codec_type": "video", "codec_name": "mjpeg", "disposition": {"attached_pic": 1}})")
+        << "0 | 1 default | - | cover 5 as it is"
+        << "2 subtitle tracks (eng, fra) left out: this ffmpeg cannot write MP4 text"
+        << all_decoders + QStringList{"ass"} << QStringList{"libx264", "aac"};
 }
 
 void MediaPolicyTest::stream_choice()
@@ -222,14 +291,20 @@ void MediaPolicyTest::stream_choice()
     QFETCH(QByteArray, streams);
     QFETCH(QString, map);
     QFETCH(QString, told);
+    QFETCH(QStringList, decodes);
+    QFETCH(QStringList, encoders);
     const ProbeReading reading = parse_probe_output(streams);
     QVERIFY(reading.info);
-    const StreamChoice choice = choose_streams(*reading.info);
+    std::optional<CodecSupport> codecs;
+    if (!decodes.isEmpty() || !encoders.isEmpty())
+        codecs = CodecSupport{QSet<QString>(decodes.begin(), decodes.end()), QSet<QString>(encoders.begin(), encoders.end())};
+    const StreamChoice choice = choose_streams(*reading.info, codecs);
     const auto tracks = [](const QList<MappedTrack> &list) {
         QStringList shown;
         for (const MappedTrack &t : list)
             shown << (QString::number(t.index) + (t.is_default ? " default" : "") + (t.forced ? " forced" : "")
-                      + (t.title.isEmpty() ? "" : " " + t.title));
+                      + (t.title.isEmpty() ? "" : " " + t.title)
+                      + (t.channels > 0 ? QString(" to %1").arg(t.channels) : QString()));
         return shown.isEmpty() ? QString("-") : shown.join(", ");
     };
     const QString shown = !choice.map ? QString("none")
@@ -288,6 +363,15 @@ void MediaPolicyTest::encode_command()
     QCOMPARE(after("-map_metadata"), QString("0"));
     // An SDR picture keeps its own colour tags.
     QVERIFY(!scaled.contains("-color_trc"));
+
+    // A down-mixed track is told its channels; the others keep theirs.
+    StreamMap map;
+    map.audio = {MappedTrack{1, true, false, {}, 0}, MappedTrack{2, false, false, {}, 6}};
+    settings.streams = map;
+    const QStringList mapped = encode_arguments("/in/a.mkv", "/out/a_encoded.mp4", settings);
+    QCOMPARE(mapped.mid(mapped.indexOf("-disposition:a:1"), 4), QStringList({"-disposition:a:1", "0", "-ac:a:1", "6"}));
+    QVERIFY(!mapped.contains("-ac:a:0"));
+    settings.streams.reset();
 
     settings.scale = QSize(0, 720);
     settings.level.clear();
@@ -421,6 +505,110 @@ void MediaPolicyTest::filter_list_reading()
     QVERIFY(lists_filters(answer, tone_map_filters()));
     QVERIFY(!lists_filters(QByteArray(answer).replace("lut3d", "lut3e"), tone_map_filters()));
     QVERIFY(!lists_filters("", tone_map_filters()));
+}
+
+namespace {
+
+// The heads of ffmpeg 5.1's lists, as it prints them, with a few of their lines.
+const QByteArray legend = "\n V..... = Video\n A..... = Audio\n S..... = Subtitle\n .F.... = Frame-level multithreading\n"
+                          " ..S... = Slice-level multithreading\n ...X.. = Codec is experimental\n"
+                          " ....B. = Supports draw_horiz_band\n .....D = Supports direct rendering method 1\n ------\n";
+const QByteArray decoders_listed =
+    "Decoders:" + legend
+    + " VFS..D h264                 H.264 / AVC / MPEG-4 AVC / MPEG-4 part 10\n"
+      " A....D aac                  AAC (Advanced Audio Coding)\n"
+      " A....D dca                  DCA (DTS Coherent Acoustics) (codec dts)\n"
+      " A....D mp3float             MP3 (MPEG audio layer 3) (codec mp3)\n"
+      " S..... pgssub               HDMV Presentation Graphic Stream subtitles (codec hdmv_pgs_subtitle)\n"
+      " S..... srt                  SubRip subtitle (codec subrip)\n";
+const QByteArray encoders_listed =
+    "Encoders:" + legend
+    + " V....D libx264              libx264 H.264 / AVC / MPEG-4 AVC / MPEG-4 part 10 (codec h264)\n"
+      " VFS... mjpeg                MJPEG (Motion JPEG)\n"
+      " A..... aac                  AAC (Advanced Audio Coding)\n"
+      " S..... mov_text             3GPP Timed Text subtitle\n";
+
+} // namespace
+
+void MediaPolicyTest::codec_list_reading_data()
+{
+    // A list, then what is read of it: kind, name and codec of each line.
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("decoders, some named otherwise than their codec")
+        << decoders_listed
+        << "V h264 h264 | A aac aac | A dca dts | A mp3float mp3 | S pgssub hdmv_pgs_subtitle | S srt subrip";
+    QTest::newRow("encoders") << encoders_listed
+                              << "V libx264 h264 | V mjpeg mjpeg | A aac aac | S mov_text mov_text";
+    QTest::newRow("the filter list is not one")
+        << QByteArray("Filters:\n  T.. = Timeline support\n  ------\n"
+                      " TSC bwdif             V->V       Deinterlace the input image.\n")
+        << "";
+    QTest::newRow("lines before the dashes are the legend") << "Decoders:" + legend.left(legend.indexOf(" ------"))
+                                                            << "";
+    QTest::newRow("an unknown kind, a short line, a long description")
+        << "Decoders:" + legend + " D..... data  Data\n A....D\n A....D wmav2  Windows Media Audio 2 (2) (x)\n"
+        << "A wmav2 wmav2";
+    QTest::newRow("nothing") << QByteArray() << "";
+}
+
+void MediaPolicyTest::codec_list_reading()
+{
+    QFETCH(QByteArray, answer);
+    QStringList read;
+    for (const ListedCodec &codec : read_codec_list(answer))
+        read << QString("%1 %2 %3").arg(codec.kind).arg(codec.name, codec.codec);
+    QTEST(read.join(" | "), "read");
+}
+
+void MediaPolicyTest::codec_support_from_both_lists()
+{
+    const std::optional<CodecSupport> support = codec_support(decoders_listed, encoders_listed);
+    QVERIFY(support);
+    // Codecs by the names ffprobe gives them, encoders by their own.
+    for (const char *codec : {"h264", "aac", "dts", "mp3", "hdmv_pgs_subtitle", "subrip"})
+        QVERIFY2(support->decodes.contains(codec), codec);
+    QVERIFY(!support->decodes.contains("dca") && !support->decodes.contains("truehd"));
+    QVERIFY(writes_mp4_text(*support) && writes_jpeg_cover(*support) && support->encoders.contains("libx264"));
+    // Either list missing is no answer.
+    QVERIFY(!codec_support(decoders_listed, "usage: ffmpeg"));
+    QVERIFY(!codec_support({}, encoders_listed));
+}
+
+void MediaPolicyTest::channels_aac_takes_data()
+{
+    // As ffprobe 5.1 names a track's layout, its channels, whether ffmpeg
+    // knows which channel is which, and whether its AAC encoder takes the
+    // track as it is (measured with ffmpeg 5.1.9 on every standard layout,
+    // and on PCM in Matroska, which states no layout, of 1 to 24 channels).
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<bool>("known");
+    QTest::addColumn<bool>("aac");
+    QTest::newRow("mono") << "mono" << 1 << true << true;
+    QTest::newRow("5.1(side)") << "5.1(side)" << 6 << true << true;
+    QTest::newRow("7.1") << "7.1" << 8 << true << true;
+    QTest::newRow("hexadecagonal") << "hexadecagonal" << 16 << true << true;
+    QTest::newRow("downmix") << "downmix" << 2 << true << false;
+    QTest::newRow("22.2") << "22.2" << 24 << true << false;
+    QTest::newRow("5.1.4, named channels") << "10 channels (FL+FR+FC+LFE+BL+BR+TFL+TFR+TBL+TBR)" << 10 << true << false;
+    QTest::newRow("4 named channels") << "4 channels (FL+FR+TFL+TFR)" << 4 << true << false;
+    QTest::newRow("2, no order stated") << "" << 2 << true << true;
+    QTest::newRow("8, no order stated") << "" << 8 << true << true;
+    QTest::newRow("9, no order stated") << "" << 9 << false << false;
+    QTest::newRow("10, no order stated") << "" << 10 << false << false;
+    QTest::newRow("16, no order stated") << "" << 16 << true << true;
+    QTest::newRow("24, no order stated: 22.2") << "" << 24 << true << false;
+    QTest::newRow("not said at all") << "" << 0 << false << true;
+    QTest::newRow("a layout of another kind") << "ambisonic 1" << 4 << false << false;
+}
+
+void MediaPolicyTest::channels_aac_takes()
+{
+    QFETCH(QString, layout);
+    QFETCH(int, channels);
+    QTEST(channels_are_known(layout, channels), "known");
+    QTEST(aac_takes(layout, channels), "aac");
 }
 
 void MediaPolicyTest::probe_command_keeps_paths_literal()
@@ -599,6 +787,25 @@ void MediaPolicyTest::encoder_failure_reasons_data()
                                        << "the source cannot be read (Permission denied)";
     QTest::newRow("other, last telling line") << QStringList{"Unknown encoder 'libx264'", "Conversion failed!"}
                                               << "ffmpeg exited with status 1 (Unknown encoder 'libx264')";
+    // ffmpeg 5.1 on a film with a 10-channel PCM track: the encoder's
+    // refusal comes first, then its closing noise.
+    QTest::newRow("channels AAC cannot carry")
+        << QStringList{"[aac @ 0x55d68cae92c0] Unsupported channel layout \"10 channels\"",
+                       "[aac @ 0x55d68cae92c0] Qavg: nan",
+                       "Error initializing output stream 0:2 -- Error while opening encoder for output stream #0:2 - "
+                       "maybe incorrect parameters such as bit_rate, rate, width or height",
+                       "[aac @ 0x55d68cae71c0] Qavg: 108.000",
+                       "[aac @ 0x55d68cae71c0] 2 frames left in the queue on closing", "Conversion failed!"}
+        << "an audio track's channels cannot be encoded as AAC (Unsupported channel layout \"10 channels\")";
+    QTest::newRow("no decoder") << QStringList{"Decoder (codec none) not found for input stream #0:2"}
+                                << "a track is in a format this ffmpeg cannot decode (Decoder (codec none) not found "
+                                   "for input stream #0:2)";
+    QTest::newRow("an encoder's closing noise is not the reason")
+        << QStringList{"Error initializing output stream 0:1 -- Error while opening encoder for output stream #0:1",
+                       "[aac @ 0x1] Qavg: 108.000", "[aac @ 0x1] 2 frames left in the queue on closing",
+                       "Conversion failed!"}
+        << "ffmpeg exited with status 1 (Error initializing output stream 0:1 -- Error while opening encoder for "
+           "output stream #0:1)";
     QTest::newRow("only the generic line") << QStringList{"Conversion failed!"}
                                            << "ffmpeg exited with status 1 (Conversion failed!)";
     QTest::newRow("silent") << QStringList{} << "ffmpeg exited with status 1";
@@ -923,6 +1130,133 @@ void MediaPolicyTest::whole_mp4_files()
     QBuffer buffer(&file);
     QVERIFY(buffer.open(QIODevice::ReadOnly));
     QCOMPARE(mp4_is_whole(buffer), whole);
+}
+
+namespace {
+
+QByteArray big_endian(quint64 value, int bytes)
+{
+    QByteArray out;
+    for (int shift = 8 * (bytes - 1); shift >= 0; shift -= 8)
+        out.append(char((value >> shift) & 0xff));
+    return out;
+}
+
+QByteArray box_of(const char *type, const QByteArray &content)
+{
+    return big_endian(8 + quint64(content.size()), 4) + QByteArray(type, 4) + content;
+}
+
+QByteArray tx3g(quint32 display_flags)
+{
+    return box_of("tx3g", QByteArray(6, '\0') + big_endian(1, 2) + big_endian(display_flags, 4) + QByteArray(26, '\0'));
+}
+
+// A track as ffmpeg's muxer lays it out; the boxes its flags do not depend
+// on are filler of their usual size.
+QByteArray track(const char *handler, quint8 flags, const QByteArray &entry, int version = 0)
+{
+    const QByteArray header = box_of("tkhd", QByteArray(1, char(version)) + QByteArray(2, '\0')
+                                                 + QByteArray(1, char(flags)) + QByteArray(version ? 92 : 80, '\0'));
+    const QByteArray handler_box = box_of("hdlr", QByteArray(8, '\0') + QByteArray(handler, 4) + QByteArray(12, '\0')
+                                                      + QByteArray("SubtitleHandler", 16));
+    const QByteArray table = box_of("stbl", box_of("stsd", big_endian(0, 4) + big_endian(1, 4) + entry)
+                                                + box_of("stts", big_endian(0, 8)));
+    const QByteArray information = box_of("minf", box_of("nmhd", big_endian(0, 4)) + box_of("dinf", QByteArray(28, '\0'))
+                                                      + table);
+    return box_of("trak", header + box_of("edts", QByteArray(28, '\0'))
+                              + box_of("mdia", box_of("mdhd", QByteArray(24, '\0')) + handler_box + information));
+}
+
+QByteArray index_of(const QByteArray &tracks)
+{
+    return box_of("moov", box_of("mvhd", QByteArray(100, '\0')) + tracks + box_of("udta", QByteArray(40, '\0')));
+}
+
+} // namespace
+
+void MediaPolicyTest::text_track_flags_data()
+{
+    // An MP4 index, where it lies in the file, and each text track's flags
+    // as found ("3 0x0": the track header's flags, the tx3g entry's display
+    // flags, "-" for a track without one), or "unreadable".
+    QTest::addColumn<QByteArray>("index");
+    QTest::addColumn<qint64>("at");
+    QTest::addColumn<QString>("found");
+    const QByteArray video = track("vide", 3, box_of("avc1", QByteArray(78, '\0')));
+    const QByteArray sound = track("soun", 3, box_of("mp4a", QByteArray(28, '\0')));
+    const QByteArray chapters = track("text", 2, box_of("text", QByteArray(60, '\0')));
+    QTest::newRow("two text tracks among the picture, the sound and the chapters")
+        << index_of(video + sound + track("sbtl", 3, tx3g(0)) + track("sbtl", 2, tx3g(0x20)) + chapters) << qint64(32)
+        << "3 0x0 | 2 0x20";
+    QTest::newRow("a version 1 track header, already forced")
+        << index_of(video + track("sbtl", 1, tx3g(0xc0000000), 1)) << qint64(4096) << "1 0xc0000000";
+    QTest::newRow("a text track with another sample entry")
+        << index_of(track("sbtl", 3, box_of("wvtt", QByteArray(8, '\0')))) << qint64(0) << "3 -";
+    QTest::newRow("no text track") << index_of(video + sound) << qint64(32) << "";
+    const QByteArray text = track("sbtl", 3, tx3g(0));
+    const QByteArray large = big_endian(1, 4) + "trak" + big_endian(16 + text.size() - 8, 8) + text.mid(8);
+    QTest::newRow("a 64-bit size") << index_of(large) << qint64(32) << "3 0x0";
+    QTest::newRow("cut short") << index_of(video + text).chopped(50) << qint64(32) << "unreadable";
+    QByteArray overlong = index_of(text);
+    overlong.replace(8 + 108, 4, big_endian(text.size() + 4, 4)); // the track claims more than the index holds
+    QTest::newRow("a track past the end of the index") << overlong << qint64(32) << "unreadable";
+    QTest::newRow("a text track without its sample table")
+        << index_of(box_of("trak", box_of("tkhd", QByteArray(84, '\0'))
+                                       + box_of("mdia", box_of("hdlr", QByteArray(8, '\0') + "sbtl" + QByteArray(13, '\0')))))
+        << qint64(32) << "unreadable";
+    QTest::newRow("not an index") << box_of("mdat", QByteArray(100, 'x')) << qint64(32) << "unreadable";
+    QTest::newRow("nothing") << QByteArray() << qint64(0) << "unreadable";
+}
+
+void MediaPolicyTest::text_track_flags()
+{
+    QFETCH(QByteArray, index);
+    QFETCH(qint64, at);
+    QFETCH(QString, found);
+    const std::optional<QList<Mp4TextTrack>> tracks = mp4_text_tracks(index, at);
+    QStringList shown;
+    for (const Mp4TextTrack &t : tracks.value_or(QList<Mp4TextTrack>{}))
+        shown << QString("%1 %2").arg(t.track_flags).arg(t.display_flags_at < 0 ? "-" : "0x" + QString::number(t.display_flags, 16));
+    QCOMPARE(tracks ? shown.join(" | ") : QString("unreadable"), found);
+    if (!tracks)
+        return;
+    // The offsets are where the file holds those values.
+    const QByteArray file = QByteArray(at, 'f') + index;
+    const auto display_at = [](const QByteArray &bytes, qint64 offset) {
+        quint32 value = 0;
+        for (qint64 i = offset; i < offset + 4; ++i)
+            value = value << 8 | quint8(bytes[i]);
+        return value;
+    };
+    for (const Mp4TextTrack &t : *tracks) {
+        QCOMPARE(quint8(file[t.track_flags_at]), t.track_flags);
+        if (t.display_flags_at >= 0)
+            QCOMPARE(display_at(file, t.display_flags_at), t.display_flags);
+    }
+    // Hidden and forced, then shown and not forced: the patches touch
+    // those bits alone, and the file then reads as wanted.
+    for (const bool show : {false, true}) {
+        const QList<TextTrackFlags> wanted(tracks->size(), TextTrackFlags{show, !show});
+        QByteArray patched = file;
+        for (const Mp4Patch &patch : text_track_patches(*tracks, wanted)) {
+            QVERIFY(patch.bytes.size() == 1 || patch.bytes.size() == 4);
+            patched.replace(patch.at, patch.bytes.size(), patch.bytes);
+        }
+        const std::optional<QList<Mp4TextTrack>> again = mp4_text_tracks(patched.mid(at), at);
+        QVERIFY(again && again->size() == tracks->size());
+        for (qsizetype i = 0; i < tracks->size(); ++i) {
+            const Mp4TextTrack &before = (*tracks)[i], &after = (*again)[i];
+            QCOMPARE(bool(after.track_flags & 1), show);
+            QCOMPARE(after.track_flags & ~1, before.track_flags & ~1);
+            if (before.display_flags_at >= 0) {
+                QCOMPARE((after.display_flags & 0xc0000000u) == 0xc0000000u, !show);
+                QCOMPARE(after.display_flags & ~0xc0000000u, before.display_flags & ~0xc0000000u);
+            }
+        }
+        // Once as wanted, there is nothing more to write.
+        QVERIFY(text_track_patches(*again, wanted).isEmpty());
+    }
 }
 
 void MediaPolicyTest::watch_takes_a_file_once_it_settles_data()

@@ -187,7 +187,8 @@ void ProgressStopTest::stop_while_the_probe_hangs()
     QCOMPARE(mkfifo(never.constData(), 0600), 0);
     FakeTools tools;
     // The shell blocks in its own open() of a pipe nobody writes.
-    tools.add("ffprobe", "touch '" + marks.filePath("probing").toUtf8() + "'; read _ < '" + never + "'");
+    tools.add("ffprobe", "[ \"$1\" = -version ] && echo 'ffprobe version fake' && exit 0\n"
+                         "touch '" + marks.filePath("probing").toUtf8() + "'; read _ < '" + never + "'");
     tools.add("ffmpeg", "[ \"$1\" = -version ] && echo 'ffmpeg version fake' && exit 0\n"
                         "touch '" + marks.filePath("encoder").toUtf8() + "'");
     Window w;

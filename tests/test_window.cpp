@@ -53,6 +53,7 @@ private slots:
     void two_windows_never_share_an_output();
     void start_during_a_batch_starts_nothing();
     void start_right_after_the_closing_box_begins_the_next_batch();
+    void encoder_check_leaves_the_window_answering_data();
     void encoder_check_leaves_the_window_answering();
     void second_batch_keeps_the_overall_display_until_its_first_file();
     void closing_during_a_batch_ends_everything();
@@ -245,29 +246,50 @@ void WindowTest::missing_folders_box()
 
 void WindowTest::ffmpeg_not_found_box_data()
 {
-    QTest::addColumn<QByteArray>("script"); // empty: no ffmpeg on PATH
-    QTest::addColumn<QString>("said");      // the line on standard output
-    QTest::newRow("missing") << QByteArray() << "ffmpeg could not be started";
-    QTest::newRow("hangs past its limit") << QByteArray("exec sleep 600") << "did not answer in time";
+    // The two tools' scripts (empty: none on PATH), and what the line on
+    // standard output and the box's details say.
+    QTest::addColumn<QByteArray>("ffmpeg");
+    QTest::addColumn<QByteArray>("ffprobe");
+    QTest::addColumn<QString>("said");
+    const QByteArray ffmpeg = "echo 'ffmpeg version fake'";
+    const QByteArray ffprobe = "echo 'ffprobe version fake'";
+    QTest::newRow("missing") << QByteArray() << ffprobe << "ffmpeg could not be started";
+    QTest::newRow("hangs past its limit") << QByteArray("exec sleep 600") << ffprobe
+                                          << "\"ffmpeg -version\" did not answer in time";
     // Starts, but cannot run: every file of a batch would fail.
     QTest::newRow("exits 127 (a missing library)")
-        << QByteArray("echo 'ffmpeg: error while loading shared libraries: libavdevice.so.59' >&2; exit 127")
+        << QByteArray("echo 'ffmpeg: error while loading shared libraries: libavdevice.so.59' >&2; exit 127") << ffprobe
         << "\"ffmpeg -version\" exited with status 127";
-    QTest::newRow("another program of that name") << QByteArray("echo 'usage: ffmpeg [file]'; exit 0")
+    QTest::newRow("another program of that name") << QByteArray("echo 'usage: ffmpeg [file]'; exit 0") << ffprobe
                                                   << "did not answer as FFmpeg (\"usage: ffmpeg [file]\")";
+    // Without a probe every file would be encoded at its own size, its
+    // tracks left to ffmpeg.
+    QTest::newRow("no ffprobe") << ffmpeg << QByteArray() << "ffprobe could not be started";
+    QTest::newRow("ffprobe hangs past its limit") << ffmpeg << QByteArray("exec sleep 600")
+                                                  << "\"ffprobe -version\" did not answer in time";
+    QTest::newRow("ffprobe exits 127")
+        << ffmpeg << QByteArray("echo 'ffprobe: error while loading shared libraries: libavdevice.so.59' >&2; exit 127")
+        << "\"ffprobe -version\" exited with status 127";
+    QTest::newRow("another program named ffprobe") << ffmpeg << QByteArray("echo 'ffprobe 1.0'; exit 0")
+                                                   << "did not answer as FFmpeg's ffprobe (\"ffprobe 1.0\")";
+    // Both named, ffmpeg first.
+    QTest::newRow("neither") << QByteArray() << QByteArray() << "; ffprobe could not be started: ";
 }
 
 void WindowTest::ffmpeg_not_found_box()
 {
-    QFETCH(QByteArray, script);
+    QFETCH(QByteArray, ffmpeg);
+    QFETCH(QByteArray, ffprobe);
     QFETCH(QString, said);
     QTemporaryDir in, out;
     QVERIFY(QFile::copy(clip("small.mp4"), in.filePath("a.mp4")));
     const auto before = snapshot(in.path());
     FakeTools tools(false);
     tools.link_real("sleep");
-    if (!script.isEmpty())
-        tools.add("ffmpeg", script);
+    if (!ffmpeg.isEmpty())
+        tools.add("ffmpeg", ffmpeg);
+    if (!ffprobe.isEmpty())
+        tools.add("ffprobe", ffprobe);
     Window w;
     set_limit(w.app->state(), &TimeLimits::encoder_check_ms, 300);
     w.set_folders(in.path(), out.path());
@@ -280,8 +302,11 @@ void WindowTest::ffmpeg_not_found_box()
     QCOMPARE(answerer.boxes()[0].text, QString("FFmpeg is not installed or not in system PATH.\n\n"
                                                "Please install FFmpeg to use this program.\n"
                                                "Download from: https://ffmpeg.org/download.html"));
+    // Which tool, and what it did, behind "Show Details...".
+    QVERIFY2(answerer.boxes()[0].details.contains(said), qPrintable(answerer.boxes()[0].details));
     QVERIFY2(lines.any_contains("FFmpeg not found: ") && lines.any_contains(said), qPrintable(lines.lines().join('\n')));
     QVERIFY(!w.app->batch_running());
+    QVERIFY(w.find<QPushButton>("start_button")->isEnabled());
     QVERIFY(child_pids().isEmpty());
     QCOMPARE(QDir(out.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
     QCOMPARE(snapshot(in.path()), before);
@@ -517,23 +542,30 @@ void WindowTest::start_right_after_the_closing_box_begins_the_next_batch()
     QCOMPARE(answerer.boxes()[1].title, QString("Complete!"));
     QVERIFY(answerer.boxes()[1].text.contains("Successfully encoded: 1\nFailed: 0"));
     QVERIFY(w.wait_until_idle());
+void WindowTest::encoder_check_leaves_the_window_answering_data()
+{
+    QTest::addColumn<QString>("slow"); // the tool whose "-version" answers only when let go
+    QTest::newRow("ffmpeg") << "ffmpeg";
+    QTest::newRow("ffprobe") << "ffprobe";
 }
 
 void WindowTest::encoder_check_leaves_the_window_answering()
 {
-    // "ffmpeg -version" on a cold disk: it answers only when let go.
+    // "-version" on a cold disk: it answers only when let go.
+    QFETCH(QString, slow);
     QTemporaryDir in, out, marks;
     write_bytes(in.filePath("a.mp4"), 64);
     const QByteArray checking = marks.filePath("checking").toUtf8();
     const QByteArray release = marks.filePath("release").toUtf8();
     FakeTools tools;
-    tools.add("ffprobe", probe_script(320, 180, 1.0));
-    tools.add("ffmpeg", "if [ \"$1\" = -version ]; then\n"
-                        "  touch '" + checking + "'\n"
-                        "  while [ ! -e '" + release + "' ]; do sleep 0.02; done\n"
-                        "  echo 'ffmpeg version fake'; exit 0\n"
-                        "fi\n"
-                        "for last; do :; done; printf 'video' > \"$last\"");
+    const QByteArray slow_answer = "if [ \"$1\" = -version ]; then\n"
+                                   "  touch '" + checking + "'\n"
+                                   "  while [ ! -e '" + release + "' ]; do sleep 0.02; done\n"
+                                   "  echo '" + slow.toUtf8() + " version fake'; exit 0\n"
+                                   "fi\n";
+    tools.add("ffprobe", (slow == "ffprobe" ? slow_answer : QByteArray()) + probe_script(320, 180, 1.0));
+    tools.add("ffmpeg", (slow == "ffmpeg" ? slow_answer : QByteArray("[ \"$1\" = -version ] && echo 'ffmpeg version fake' && exit 0\n"))
+                            + "for last; do :; done; printf 'video' > \"$last\"");
     Window w;
     set_limit(w.app->state(), &TimeLimits::encoder_check_ms, 600000); // only the answer ends it
     w.set_folders(in.path(), out.path());

@@ -112,14 +112,14 @@ void prepare_child(QProcess &process, int inherited_handle)
 #endif
 }
 
-void start_encoder_check(QProcess &process)
+void start_encoder_check(QProcess &process, const QString &tool)
 {
     prepare_child(process);
     process.setStandardInputFile(QProcess::nullDevice());
     // Its first line says whether it is FFmpeg at all; the few lines of
     // the answer are read when it has ended.
     process.setStandardErrorFile(QProcess::nullDevice());
-    process.start(tool_program(ffmpeg_program), encoder_check_arguments(), QIODevice::ReadOnly);
+    process.start(tool_program(tool), encoder_check_arguments(), QIODevice::ReadOnly);
 }
 
 CapturedRun run_captured(const QString &program, const QStringList &arguments, int time_limit_ms,

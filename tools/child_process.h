@@ -31,9 +31,10 @@ QString tool_program(const QString &name);
 // to it.
 void prepare_child(QProcess &process, int inherited_handle = -1);
 
-// Starts "ffmpeg -version" with nothing read or written: the check before a
-// batch that the tool can be run. The caller waits for it as it likes.
-void start_encoder_check(QProcess &process);
+// Starts "ffmpeg -version" (or the same of another tool, "ffprobe") with
+// nothing read or written: the check before a batch that the tool can be
+// run. The caller waits for it as it likes.
+void start_encoder_check(QProcess &process, const QString &tool);
 
 #ifdef Q_OS_WIN
 // The job object (a HANDLE) that every child joins and that Windows closes,

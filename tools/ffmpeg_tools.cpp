@@ -1,8 +1,9 @@
 #include "ffmpeg_tools.h"
 
-#include <QIODevice>
-
 #include <QDir>
+#include <QFileDevice>
+#include <QIODevice>
+#include <QRegularExpression>
 
 namespace kestrova {
 
@@ -23,11 +24,20 @@ const QStringList cause_texts = {
     QStringLiteral("Invalid data found when processing input"),
 };
 
-// Lines ffmpeg ends every failure with, or that describe what it did.
+// What a codec says when it cannot take a track: the first such line is
+// where the trouble started, and what follows is ffmpeg closing down.
+const QString unsupported_layout = QStringLiteral("Unsupported channel layout");
+const QString no_decoder = QStringLiteral("Decoder (codec ");
+const QStringList fault_texts = {unsupported_layout, no_decoder};
+
+// Lines ffmpeg ends every failure with, or that describe what it did; an
+// encoder's statistics and leftovers as it is closed after a failure.
 bool is_generic(const QString &line)
 {
     return line.startsWith(QLatin1String("Conversion failed")) || line.startsWith(QLatin1String("Exiting normally"))
-        || line.startsWith(QLatin1String("video:")) || line.startsWith(QLatin1Char(' '));
+        || line.startsWith(QLatin1String("video:")) || line.startsWith(QLatin1Char(' '))
+        || line.contains(QLatin1String("frames left in the queue on closing"))
+        || line.contains(QLatin1String("] Qavg: "));
 }
 
 QString cause_in(const QString &line)
@@ -37,6 +47,23 @@ QString cause_in(const QString &line)
             return cause;
     }
     return {};
+}
+
+QString fault_in(const QString &line)
+{
+    for (const QString &fault : fault_texts) {
+        if (line.contains(fault))
+            return fault;
+    }
+    return {};
+}
+
+// A message without the "[aac @ 0x55d1...] " its codec prefixes it with,
+// which differs from run to run and says nothing to the user.
+QString without_context(const QString &line)
+{
+    static const QRegularExpression context(QStringLiteral(R"(^\[[^\]]* @ 0x[0-9a-fA-F]+\]\s*)"));
+    return QString(line).remove(context);
 }
 
 } // namespace
@@ -56,6 +83,116 @@ QStringList encoder_check_arguments()
 bool names_ffmpeg(const QByteArray &answer)
 {
     return answer.startsWith("ffmpeg version ");
+}
+
+bool names_ffprobe(const QByteArray &answer)
+{
+    return answer.startsWith("ffprobe version ");
+}
+
+QStringList decoder_list_arguments()
+{
+    return {QStringLiteral("-hide_banner"), QStringLiteral("-decoders")};
+}
+
+QStringList encoder_list_arguments()
+{
+    return {QStringLiteral("-hide_banner"), QStringLiteral("-encoders")};
+}
+
+QList<ListedCodec> read_codec_list(const QByteArray &answer)
+{
+    // A legend, a line of dashes, then one codec a line: its kind and
+    // abilities in six letters, its name, a description, and "(codec dts)"
+    // when it is named otherwise than the codec it is for.
+    static const QRegularExpression codec_of(QStringLiteral(R"(\(codec ([^()\s]+)\)$)"));
+    QList<ListedCodec> listed;
+    bool in_list = false;
+    for (const QByteArray &bytes : answer.split('\n')) {
+        const QString line = QString::fromUtf8(bytes).trimmed();
+        if (!in_list) {
+            in_list = line == QLatin1String("------");
+            continue;
+        }
+        const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (words.size() < 2 || words[0].size() != 6 || !QStringLiteral("VAS").contains(words[0][0]))
+            continue;
+        ListedCodec codec{words[0][0], words[1], words[1]};
+        if (line.endsWith(QLatin1Char(')'))) {
+            if (const QRegularExpressionMatch m = codec_of.match(line); m.hasMatch())
+                codec.codec = m.captured(1);
+        }
+        listed.append(codec);
+    }
+    return listed;
+}
+
+std::optional<CodecSupport> codec_support(const QByteArray &decoders, const QByteArray &encoders)
+{
+    const QList<ListedCodec> decoding = read_codec_list(decoders);
+    const QList<ListedCodec> encoding = read_codec_list(encoders);
+    if (decoding.isEmpty() || encoding.isEmpty())
+        return std::nullopt;
+    CodecSupport support;
+    for (const ListedCodec &decoder : decoding)
+        support.decodes.insert(decoder.codec);
+    for (const ListedCodec &encoder : encoding)
+        support.encoders.insert(encoder.name);
+    return support;
+}
+
+bool writes_mp4_text(const CodecSupport &codecs)
+{
+    return codecs.encoders.contains(QStringLiteral("mov_text"));
+}
+
+bool writes_jpeg_cover(const CodecSupport &codecs)
+{
+    return codecs.encoders.contains(QStringLiteral("mjpeg"));
+}
+
+namespace {
+
+// FFmpeg's standard channel layouts as ffprobe names them.
+const QStringList standard_layouts = {
+    QStringLiteral("mono"),       QStringLiteral("stereo"),         QStringLiteral("2.1"),
+    QStringLiteral("3.0"),        QStringLiteral("3.0(back)"),      QStringLiteral("4.0"),
+    QStringLiteral("quad"),       QStringLiteral("quad(side)"),     QStringLiteral("3.1"),
+    QStringLiteral("5.0"),        QStringLiteral("5.0(side)"),      QStringLiteral("4.1"),
+    QStringLiteral("5.1"),        QStringLiteral("5.1(side)"),      QStringLiteral("6.0"),
+    QStringLiteral("6.0(front)"), QStringLiteral("hexagonal"),      QStringLiteral("6.1"),
+    QStringLiteral("6.1(back)"),  QStringLiteral("6.1(front)"),     QStringLiteral("7.0"),
+    QStringLiteral("7.0(front)"), QStringLiteral("7.1"),            QStringLiteral("7.1(wide)"),
+    QStringLiteral("7.1(wide-side)"), QStringLiteral("octagonal"),  QStringLiteral("hexadecagonal"),
+    QStringLiteral("downmix"),    QStringLiteral("22.2"),
+};
+
+// Of those, the ones FFmpeg 5.1's AAC encoder refuses ("Unsupported channel
+// layout"); it takes every other, 7.1 and hexadecagonal included.
+const QStringList layouts_aac_refuses = {QStringLiteral("downmix"), QStringLiteral("22.2")};
+
+// Counts ffmpeg takes for a standard layout when the source does not say
+// which channel is which (a Matroska PCM track): av_channel_layout_default.
+bool count_has_a_default_layout(int channels)
+{
+    return (channels >= 1 && channels <= 8) || channels == 16 || channels == 24;
+}
+
+} // namespace
+
+bool channels_are_known(const QString &layout, int channels)
+{
+    if (layout.isEmpty())
+        return count_has_a_default_layout(channels);
+    // A layout of named channels: "10 channels (FL+FR+FC+LFE+BL+BR+TFL+TFR+TBL+TBR)".
+    return standard_layouts.contains(layout) || layout.contains(QLatin1String(" channels ("));
+}
+
+bool aac_takes(const QString &layout, int channels)
+{
+    if (layout.isEmpty()) // ffmpeg's own layout for the count: 22.2 for 24
+        return channels <= 8 || channels == 16;
+    return standard_layouts.contains(layout) && !layouts_aac_refuses.contains(layout);
 }
 
 QStringList filter_list_arguments()
@@ -183,6 +320,8 @@ void track_arguments(QStringList &args, const QString &kind, const QList<MappedT
     for (qsizetype i = 0; i < tracks.size(); ++i) {
         const QString stream = QStringLiteral(":%1:%2").arg(kind).arg(i);
         args << QStringLiteral("-disposition") + stream << flags_of(tracks[i]);
+        if (tracks[i].channels > 0)
+            args << QStringLiteral("-ac") + stream << QString::number(tracks[i].channels);
         // MP4 keeps a track's name as its handler's; a "title" tag is not written.
         if (!tracks[i].title.isEmpty())
             args << QStringLiteral("-metadata:s") + stream << QStringLiteral("handler_name=") + tracks[i].title;
@@ -288,7 +427,7 @@ QString telling_line(const QStringList &messages)
     // The first line naming a cause is where the trouble started; later ones
     // are its consequences ("Error closing file ...").
     for (const QString &line : messages) {
-        if (!cause_in(line).isEmpty())
+        if (!cause_in(line).isEmpty() || !fault_in(line).isEmpty())
             return line.trimmed();
     }
     for (auto it = messages.crbegin(); it != messages.crend(); ++it) {
@@ -302,6 +441,11 @@ QString encoder_failure(int exit_code, const QStringList &messages, const QStrin
 {
     const QString line = telling_line(messages);
     const QString cause = cause_in(line);
+    const QString fault = cause.isEmpty() ? fault_in(line) : QString();
+    if (fault == unsupported_layout)
+        return QStringLiteral("an audio track's channels cannot be encoded as AAC (%1)").arg(without_context(line));
+    if (fault == no_decoder)
+        return QStringLiteral("a track is in a format this ffmpeg cannot decode (%1)").arg(without_context(line));
     QString plain;
     if (cause == QLatin1String("No space left on device") || cause == QLatin1String("Disk quota exceeded")
         || cause == QLatin1String("File too large"))
@@ -356,6 +500,184 @@ bool mp4_is_whole(QIODevice &file)
         at += qint64(size);
     }
     return index && media;
+}
+
+namespace {
+
+// One box of an MP4 file: where it starts, its size, where its content
+// starts (after the 8- or 16-byte header), and its type.
+struct Box {
+    qint64 at = 0;
+    qint64 size = 0;
+    qint64 content = 0;
+    QByteArray type;
+    qint64 end() const { return at + size; }
+};
+
+quint64 big_endian(const QByteArray &bytes, qint64 at, int count)
+{
+    quint64 value = 0;
+    for (qint64 i = at; i < at + count; ++i)
+        value = (value << 8) | quint8(bytes[i]);
+    return value;
+}
+
+// The boxes that fill bytes from..to exactly; nothing when one does not fit.
+std::optional<QList<Box>> boxes_in(const QByteArray &bytes, qint64 from, qint64 to)
+{
+    QList<Box> found;
+    qint64 at = from;
+    while (at < to) {
+        if (to - at < 8)
+            return std::nullopt;
+        quint64 size = big_endian(bytes, at, 4);
+        qint64 header = 8;
+        if (size == 1) { // a 64-bit size follows the type
+            if (to - at < 16)
+                return std::nullopt;
+            size = big_endian(bytes, at + 8, 8);
+            header = 16;
+        } else if (size == 0) { // to the end of what holds it
+            size = quint64(to - at);
+        }
+        if (size < quint64(header) || size > quint64(to - at))
+            return std::nullopt;
+        found.append({at, qint64(size), at + header, bytes.mid(at + 4, 4)});
+        at += qint64(size);
+    }
+    return found;
+}
+
+// The first box of a type among the boxes that fill a box's content from
+// skip bytes on; nothing when there is none or they do not read.
+std::optional<Box> child(const QByteArray &bytes, const Box &parent, const char *type, qint64 skip = 0)
+{
+    if (parent.content + skip > parent.end())
+        return std::nullopt;
+    const std::optional<QList<Box>> children = boxes_in(bytes, parent.content + skip, parent.end());
+    if (!children)
+        return std::nullopt;
+    for (const Box &box : *children) {
+        if (box.type == type)
+            return box;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QList<Mp4TextTrack>> mp4_text_tracks(const QByteArray &index, qint64 index_at)
+{
+    const std::optional<QList<Box>> top = boxes_in(index, 0, index.size());
+    if (!top || top->size() != 1 || top->first().type != "moov")
+        return std::nullopt;
+    const std::optional<QList<Box>> tracks = boxes_in(index, top->first().content, top->first().end());
+    if (!tracks)
+        return std::nullopt;
+    QList<Mp4TextTrack> found;
+    for (const Box &track : *tracks) {
+        if (track.type != "trak")
+            continue;
+        const std::optional<Box> header = child(index, track, "tkhd");
+        const std::optional<Box> media = child(index, track, "mdia");
+        if (!header || !media || header->end() - header->content < 4)
+            return std::nullopt;
+        // hdlr: version and flags, a zero, then the handler's type.
+        const std::optional<Box> handler = child(index, *media, "hdlr");
+        if (!handler || handler->end() - handler->content < 12)
+            return std::nullopt;
+        if (index.mid(handler->content + 8, 4) != "sbtl")
+            continue;
+        Mp4TextTrack text;
+        text.track_flags_at = index_at + header->content + 3;
+        text.track_flags = quint8(index[header->content + 3]);
+        // stsd: version and flags, the entry count, then the entries; a
+        // tx3g entry has 6 reserved bytes and a reference index before its
+        // display flags.
+        const std::optional<Box> information = child(index, *media, "minf");
+        const std::optional<Box> table = information ? child(index, *information, "stbl") : std::nullopt;
+        const std::optional<Box> descriptions = table ? child(index, *table, "stsd") : std::nullopt;
+        if (!descriptions)
+            return std::nullopt;
+        const std::optional<Box> entry = child(index, *descriptions, "tx3g", 8);
+        if (entry && entry->end() - entry->content >= 12) {
+            text.display_flags_at = index_at + entry->content + 8;
+            text.display_flags = quint32(big_endian(index, entry->content + 8, 4));
+        }
+        found.append(text);
+    }
+    return found;
+}
+
+QList<Mp4Patch> text_track_patches(const QList<Mp4TextTrack> &tracks, const QList<TextTrackFlags> &wanted)
+{
+    constexpr quint8 enabled = 0x01;
+    constexpr quint32 forced = 0x40000000u | 0x80000000u; // some samples, and all of them
+    QList<Mp4Patch> patches;
+    for (qsizetype i = 0; i < tracks.size() && i < wanted.size(); ++i) {
+        const Mp4TextTrack &track = tracks[i];
+        const quint8 flags = wanted[i].shown ? quint8(track.track_flags | enabled) : quint8(track.track_flags & ~enabled);
+        if (flags != track.track_flags)
+            patches.append({track.track_flags_at, QByteArray(1, char(flags))});
+        if (track.display_flags_at < 0)
+            continue;
+        const quint32 display = wanted[i].forced ? (track.display_flags | forced) : (track.display_flags & ~forced);
+        if (display != track.display_flags) {
+            QByteArray bytes(4, '\0');
+            for (int b = 0; b < 4; ++b)
+                bytes[b] = char(display >> (24 - 8 * b));
+            patches.append({track.display_flags_at, bytes});
+        }
+    }
+    return patches;
+}
+
+std::optional<QString> set_mp4_text_flags(QFileDevice &file, const QList<TextTrackFlags> &wanted)
+{
+    // Indexes of a few megabytes are usual (a long film's sample tables);
+    // anything near this is no file of ffmpeg's.
+    constexpr qint64 largest_index = qint64(1) << 30;
+    const qint64 end = file.size();
+    qint64 at = 0;
+    QByteArray index;
+    while (at < end && index.isEmpty()) {
+        if (!file.seek(at))
+            return QStringLiteral("it could not be read (%1)").arg(file.errorString());
+        const QByteArray header = file.read(16);
+        if (header.size() < 8)
+            return QStringLiteral("its boxes do not read");
+        quint64 size = big_endian(header, 0, 4);
+        if (size == 1 && header.size() == 16)
+            size = big_endian(header, 8, 8);
+        else if (size == 0)
+            size = quint64(end - at);
+        if (size < 8 || size > quint64(end - at))
+            return QStringLiteral("its boxes do not read");
+        if (header.mid(4, 4) == "moov") {
+            if (qint64(size) > largest_index)
+                return QStringLiteral("its index is too large");
+            if (file.seek(at))
+                index = file.read(qint64(size));
+            if (index.size() != qint64(size))
+                return QStringLiteral("its index could not be read (%1)").arg(file.errorString());
+            break;
+        }
+        at += qint64(size);
+    }
+    if (index.isEmpty())
+        return QStringLiteral("it has no index");
+    const std::optional<QList<Mp4TextTrack>> tracks = mp4_text_tracks(index, at);
+    if (!tracks)
+        return QStringLiteral("its index does not read");
+    if (tracks->size() != wanted.size())
+        return QStringLiteral("it has %1 text tracks, not %2").arg(tracks->size()).arg(wanted.size());
+    for (const Mp4Patch &patch : text_track_patches(*tracks, wanted)) {
+        if (!file.seek(patch.at) || file.write(patch.bytes) != patch.bytes.size())
+            return QStringLiteral("it could not be written (%1)").arg(file.errorString());
+    }
+    if (!file.flush())
+        return QStringLiteral("it could not be written (%1)").arg(file.errorString());
+    return std::nullopt;
 }
 
 } // namespace kestrova

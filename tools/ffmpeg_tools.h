@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 #include <QRegularExpression>
 #include <QSize>
 #include <QString>
@@ -13,6 +14,7 @@
 // the tool names, their argument vectors and the reading of their messages.
 // Pure functions of plain values.
 
+class QFileDevice;
 class QIODevice;
 
 namespace kestrova {
@@ -30,6 +32,48 @@ QStringList encoder_check_arguments();
 // version 5.1.9 ..."): a program of that name that says something else,
 // or nothing, is not the encoder.
 bool names_ffmpeg(const QByteArray &answer);
+// The same of ffprobe's answer ("ffprobe version 5.1.9 ..."), which the
+// same "-version" asks for: without a probe every file would be encoded at
+// its own size, its tracks left to ffmpeg's choice.
+bool names_ffprobe(const QByteArray &answer);
+
+// ffmpeg's lists of what it can decode and encode, one codec a line:
+// " A....D dca      DCA (DTS Coherent Acoustics) (codec dts)".
+QStringList decoder_list_arguments();
+QStringList encoder_list_arguments();
+struct ListedCodec {
+    QChar kind;    // 'V', 'A' or 'S'
+    QString name;  // the decoder's or encoder's own name ("dca", "libx264")
+    QString codec; // the codec it is for, as ffprobe names it ("dts", "h264")
+};
+// Reads one of those lists; nothing when the answer is not one.
+QList<ListedCodec> read_codec_list(const QByteArray &answer);
+
+// What one ffmpeg can do with the tracks of a source, learnt from its two
+// lists once a batch.
+struct CodecSupport {
+    QSet<QString> decodes;  // codecs it can decode, by ffprobe's names
+    QSet<QString> encoders; // its encoders, by their own names
+};
+// From the answers to decoder_list_arguments and encoder_list_arguments;
+// nothing unless both read as lists.
+std::optional<CodecSupport> codec_support(const QByteArray &decoders, const QByteArray &encoders);
+// Whether it has the encoders the output's text subtitles (MP4 text) and a
+// cover that is not JPEG or PNG (made JPEG) need.
+bool writes_mp4_text(const CodecSupport &codecs);
+bool writes_jpeg_cover(const CodecSupport &codecs);
+
+// Audio channels as ffprobe tells them: its layout ("5.1(side)", "10
+// channels (FL+FR+...)", or empty when the order is not stated) and count.
+// Whether ffmpeg knows which speaker each channel is for, so that it can
+// down-mix them: a layout it names, or a count it takes for a standard
+// layout of its own when the order is not stated (1 to 8, 16, 24).
+bool channels_are_known(const QString &layout, int channels);
+// Whether ffmpeg's AAC encoder takes a track of this layout as it is
+// (every standard layout of up to 8 channels and 16, not "downmix", 22.2 or
+// a layout of single named channels; a count in no stated order as ffmpeg
+// then takes it).
+bool aac_takes(const QString &layout, int channels);
 
 // ffmpeg's list of its filters, to learn whether it can tone-map.
 QStringList filter_list_arguments();
@@ -49,6 +93,7 @@ struct MappedTrack {
     bool is_default = false;
     bool forced = false;
     QString title; // written as the MP4 track's name (its handler name)
+    int channels = 0; // audio down-mixed to this many channels; 0 keeps the source's
 };
 
 // Which streams of the source the output holds, in output order: the
@@ -109,6 +154,44 @@ QStringList encode_arguments(const QString &input_path, const QString &output_pa
 // whole duration.
 bool mp4_is_whole(QIODevice &file);
 
+// Where one MP4 text track keeps what players read of it, as offsets from
+// the start of the file: the track header's flags (bit 0x1, "enabled",
+// which players take for "show it") and its tx3g sample entry's display
+// flags (0x40000000 "some samples are forced", 0x80000000 "all samples are
+// forced").
+struct Mp4TextTrack {
+    qint64 track_flags_at = 0;    // the last byte of tkhd's flags
+    quint8 track_flags = 0;
+    qint64 display_flags_at = -1; // 4 bytes, big-endian; -1 when the track has no tx3g entry
+    quint32 display_flags = 0;
+};
+// The text tracks (handler "sbtl") of an MP4 index, in track order: index
+// holds the moov box from its header on, found at index_at in the file.
+// Nothing when it does not read as an index. A chapter track (handler
+// "text") is not one of them.
+std::optional<QList<Mp4TextTrack>> mp4_text_tracks(const QByteArray &index, qint64 index_at);
+
+// How a text track should read: shown without being asked for (only the
+// source's default), and forced.
+struct TextTrackFlags {
+    bool shown = false;
+    bool forced = false;
+};
+struct Mp4Patch {
+    qint64 at = 0;
+    QByteArray bytes;
+};
+// The bytes to write so that each track reads as wanted (one wanted entry a
+// track, in order); nothing where a track already does.
+QList<Mp4Patch> text_track_patches(const QList<Mp4TextTrack> &tracks, const QList<TextTrackFlags> &wanted);
+
+// Sets the flags of an MP4 file's text tracks in place, through the open
+// file (read and write), and flushes it: ffmpeg's muxer marks the first
+// text track enabled when none is, and writes no forced flag players read.
+// The reason in plain words when it cannot; nothing is written unless the
+// index reads and holds one text track for each wanted.
+std::optional<QString> set_mp4_text_flags(QFileDevice &file, const QList<TextTrackFlags> &wanted);
+
 // The encoder's position in the media from one of its progress lines
 // ("... time=00:01:30.50 ..."), in seconds; nothing when the line has none.
 class ProgressLine
@@ -130,7 +213,9 @@ bool says_decoding_error(const QString &line);
 
 // Of ffmpeg's messages, the line that says why it failed: its closing
 // "Conversion failed!" says nothing, while an earlier line such as
-// "out.mp4: No space left on device" does.
+// "out.mp4: No space left on device" or "[aac @ 0x...] Unsupported channel
+// layout" does; what an encoder says as it closes after such a line ("2
+// frames left in the queue on closing") is its consequence.
 QString telling_line(const QStringList &messages);
 
 // A failed encode in plain words, for a user who never sees ffmpeg's

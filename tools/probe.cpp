@@ -49,7 +49,7 @@ QStringList probe_arguments(const QString &path)
 {
     return {QStringLiteral("-v"), QStringLiteral("error"),
             QStringLiteral("-show_entries"),
-            QStringLiteral("stream=index,codec_type,codec_name,channels,width,height,duration,avg_frame_rate,"
+            QStringLiteral("stream=index,codec_type,codec_name,channels,channel_layout,width,height,duration,avg_frame_rate,"
                            "r_frame_rate,color_transfer,color_primaries,color_space,field_order"
                            ":stream_disposition=default,forced,attached_pic:stream_tags=language,title,mimetype,filename"
                            ":stream_side_data=rotation:chapter=id:format=duration:format_tags=keywords"),
@@ -95,6 +95,9 @@ ProbeReading parse_probe_output(const QByteArray &output)
                                                           : StreamInfo::Kind::Other;
         stream.codec = object.value(QLatin1String("codec_name")).toString();
         stream.channels = qMax(0, whole(object.value(QLatin1String("channels"))).value_or(0));
+        stream.channel_layout = object.value(QLatin1String("channel_layout")).toString();
+        if (stream.channel_layout == QLatin1String("unknown"))
+            stream.channel_layout.clear();
         const QJsonObject tags = object.value(QLatin1String("tags")).toObject();
         stream.language = tags.value(QLatin1String("language")).toString();
         stream.title = tags.value(QLatin1String("title")).toString();

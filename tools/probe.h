@@ -19,6 +19,9 @@ struct StreamInfo {
     Kind kind = Kind::Other;
     QString codec;       // ffprobe's codec name ("aac", "subrip", "hdmv_pgs_subtitle"); empty when unknown
     int channels = 0;
+    // As ffprobe names the layout ("5.1(side)", "10 channels (FL+FR+...)");
+    // empty when the source does not say which channel is which.
+    QString channel_layout;
     QString language;    // as tagged ("eng"); empty when untagged
     QString title;
     bool is_default = false;
@@ -58,7 +61,7 @@ struct ProbeReading {
     QString error; // why the answer did not read; empty when absent without a reason
 };
 
-// Every stream's kind, codec, channels, language, title, default and forced
+// Every stream's kind, codec, channels and their layout, language, title, default and forced
 // flags and whether it is a cover; the size, duration, display rotation,
 // frame rates, colour tags and field order that the picture needs; whether
 // there are chapters; and the container's duration (Matroska and WebM

@@ -297,10 +297,12 @@ void EncoderApp::encoder_checked(bool found)
 {
     start_button_->setEnabled(true);
     if (!found) {
+        // Which tool failed, and how, behind "Show Details...".
         Dialogs::show_box(root_, QMessageBox::Critical, QStringLiteral("FFmpeg Not Found"),
                           QStringLiteral("FFmpeg is not installed or not in system PATH.\n\n"
                                          "Please install FFmpeg to use this program.\n"
-                                         "Download from: https://ffmpeg.org/download.html"));
+                                         "Download from: https://ffmpeg.org/download.html"),
+                          check_->why_not());
         return;
     }
     start_worker();

@@ -1,7 +1,7 @@
 // The probe's answer is outside text: whatever ffprobe (or a file crafted
 // to confuse it) prints must read as a size and duration or as nothing.
 // The seeds are ffprobe's answers to the program's own probe:
-// fuzz-probe-arguments: -v error -show_entries stream=index,codec_type,codec_name,channels,width,height,duration,avg_frame_rate,r_frame_rate,color_transfer,color_primaries,color_space,field_order:stream_disposition=default,forced,attached_pic:stream_tags=language,title,mimetype,filename:stream_side_data=rotation:chapter=id:format=duration -of json
+// fuzz-probe-arguments: -v error -show_entries stream=index,codec_type,codec_name,channels,channel_layout,width,height,duration,avg_frame_rate,r_frame_rate,color_transfer,color_primaries,color_space,field_order:stream_disposition=default,forced,attached_pic:stream_tags=language,title,mimetype,filename:stream_side_data=rotation:chapter=id:format=duration:format_tags=keywords -of json
 
 #include "batch/output_plan.h"
 #include "tools/probe.h"

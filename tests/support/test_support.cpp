@@ -45,7 +45,8 @@ QString real_tool(const QString &name)
 {
     static const QMap<QString, QString> tools = [] {
         QMap<QString, QString> found;
-        for (const QString &tool : {QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"), QStringLiteral("sleep")})
+        for (const QString &tool : {QStringLiteral("ffmpeg"), QStringLiteral("ffprobe"), QStringLiteral("sleep"),
+                                    QStringLiteral("mediainfo")})
             found.insert(tool, QStandardPaths::findExecutable(tool));
         return found;
     }();
@@ -96,7 +97,8 @@ QString clip(const QString &name)
 
 QByteArray probe_script(int width, int height, double duration)
 {
-    return QStringLiteral("printf '{\"streams\": [{\"width\": %1, \"height\": %2, \"duration\": \"%3\", "
+    return QStringLiteral("[ \"$1\" = -version ] && echo 'ffprobe version fake' && exit 0\n"
+                          "printf '{\"streams\": [{\"width\": %1, \"height\": %2, \"duration\": \"%3\", "
                           "\"avg_frame_rate\": \"25/1\"}], \"format\": {\"duration\": \"%3\"}}\\n'")
         .arg(width)
         .arg(height)

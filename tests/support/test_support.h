@@ -30,9 +30,9 @@ inline constexpr bool memory_is_measurable = false;
 inline constexpr bool memory_is_measurable = true;
 #endif
 
-// The real tool of that name on PATH (ffmpeg, ffprobe, or sleep for fakes
-// on a PATH of their own), found once before any test puts fakes in front
-// of it.
+// The real tool of that name on PATH (ffmpeg, ffprobe, mediainfo, or sleep
+// for fakes on a PATH of their own), found once before any test puts fakes
+// in front of it.
 QString real_tool(const QString &name);
 
 // The shared clips, each made with the real ffmpeg on first use and kept
@@ -44,7 +44,8 @@ QString real_tool(const QString &name);
 //   long.mkv, long.webm  640x360, 4 s, whose video streams carry no duration
 QString clip(const QString &name);
 
-// A fake ffprobe's answer, in the form the program asks for.
+// A fake ffprobe's answer, in the form the program asks for; it answers
+// "-version" as ffprobe, as the check before a batch asks.
 QByteArray probe_script(int width, int height, double duration);
 
 // Makes a clip from ffmpeg's built-in sources. video is a lavfi source such

@@ -67,7 +67,8 @@ int encode(const std::vector<std::wstring> &args)
     for (const std::wstring &arg : args)
         call += utf8(arg) + "\n";
     append(scenario(L"calls.txt"), call + "\n");
-    if (args.size() == 2 && args[1] == L"-filters")
+    // The lists of its filters and codecs: none.
+    if (args.size() == 2 && (args[1] == L"-filters" || args[1] == L"-decoders" || args[1] == L"-encoders"))
         return 0;
     std::wstring input;
     for (std::size_t i = 0; i + 1 < args.size(); ++i) {
@@ -105,12 +106,14 @@ int encode(const std::vector<std::wstring> &args)
 int wmain(int argc, wchar_t **argv)
 {
     std::vector<std::wstring> args(argv + 1, argv + argc);
-    if (args.size() == 1 && args[0] == L"-version") {
-        std::puts("ffmpeg version kestrova-fake");
-        return 0;
-    }
     std::wstring self = argv[0];
     for (wchar_t &c : self)
         c = wchar_t(towlower(c));
-    return self.find(L"ffprobe") != std::wstring::npos ? probe() : encode(args);
+    const bool is_probe = self.find(L"ffprobe") != std::wstring::npos;
+    // Each answers the check before a batch as itself.
+    if (args.size() == 1 && args[0] == L"-version") {
+        std::puts(is_probe ? "ffprobe version kestrova-fake" : "ffmpeg version kestrova-fake");
+        return 0;
+    }
+    return is_probe ? probe() : encode(args);
 }
