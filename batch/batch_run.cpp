@@ -1,5 +1,6 @@
 #include "batch_run.h"
 
+#include "batch_pause.h"
 #include "batch_state.h"
 #include "tools/diagnostics.h"
 #include "file_encode.h"
@@ -340,14 +341,25 @@ struct BatchRun {
     // The number of the first file of this look (a watch's time-left
     // estimate covers the files of one look, not the idle hours between).
     int first_of_look = 0;
+    // The time paused so far (Ctrl+Z, a PAUSE) that the time left knows of.
+    qint64 paused_ms_told = batch_paused_ms();
 
     qint64 now_ms() const { return clock ? clock() : steady.elapsed(); }
+
+    // A pause is no part of the speed: the time left is told of each.
+    void tell_pauses()
+    {
+        const qint64 paused = batch_paused_ms();
+        time_left.paused_for(paused - paused_ms_told);
+        paused_ms_told = paused;
+    }
 
     // The whole batch's progress and the time left, sent only when what is
     // shown of them changes.
     void report_overall(int done, double file_fraction)
     {
         const double fraction = (done + file_fraction) / total;
+        tell_pauses();
         const QString text = time_left_text(time_left.seconds_left(now_ms()));
         const int percent = percent_value(fraction * 100);
         if (percent == shown_percent && text == shown_time_left)
@@ -371,6 +383,7 @@ struct BatchRun {
 
         // Counted in the estimate from its start, also when it fails before
         // its probe could weigh it.
+        tell_pauses();
         time_left.file_started(i - 1 - first_of_look, 0, now_ms());
         FileOutcome outcome;
         bool done_before = false;

@@ -10,8 +10,9 @@
 // How long a batch has still to run, from the encoder's measured speed over
 // the files done and the one running. Files are weighed by their probed
 // durations; a file not yet probed (or that could not be) counts as the
-// average of those that were. Time is given by the caller, so the rule is a
-// plain function of what happened when.
+// average of those that were; time the batch spent paused is left out. Time
+// is given by the caller, so the rule is a plain function of what happened
+// when.
 //
 // Every call costs the same however many files the batch has: the weights
 // are kept as running sums. With tens of thousands of files a report that
@@ -76,11 +77,21 @@ public:
 
     void file_finished() { current_fraction_ = Number(1); }
 
+    // The batch was paused this long (Ctrl+Z, a PAUSE): time in which
+    // nothing was encoded, so not part of the speed. A pause before the
+    // first file began is no part of the run's time anyway.
+    void paused_for(qint64 ms)
+    {
+        if (started_ms_ >= 0 && ms > 0)
+            paused_ms_ += ms;
+    }
+
     // Nothing until the first file has run for a few seconds and shown some
     // progress: an estimate from less would swing wildly.
     std::optional<double> seconds_left(qint64 now_ms) const
     {
-        if (current_ < 0 || now_ms - started_ms_ < settling_ms)
+        const qint64 ran_ms = now_ms - started_ms_ - paused_ms_;
+        if (current_ < 0 || ran_ms < settling_ms)
             return std::nullopt;
         // With nothing measured every file weighs the same.
         const Number average_weight = known_count_ > 0 ? known_sum_ / Number(known_count_) : Number(1);
@@ -89,7 +100,7 @@ public:
         const Number done = done_known_sum_ + Number(done_unknown_) * average_weight + current_weight * current_fraction_;
         if (!(done > Number(0)))
             return std::nullopt;
-        const Number elapsed = Number(double(now_ms - started_ms_) / 1000.0);
+        const Number elapsed = Number(double(ran_ms) / 1000.0);
         const Number to_go = total - done;
         return std::max(0.0, double(to_go * elapsed / done));
     }
@@ -108,6 +119,7 @@ private:
     Number current_duration_ = Number(0); // 0 while unknown
     Number current_fraction_ = Number(0);
     qint64 started_ms_ = -1;
+    qint64 paused_ms_ = 0;
 };
 
 extern template class BasicTimeLeft<double>;

@@ -4,6 +4,7 @@
 #include "cli_options.h"
 #include "cli_report.h"
 
+#include "batch/batch_pause.h"
 #include "batch/batch_run.h"
 #include "batch/batch_state.h"
 #include "batch/encoder_check.h"
@@ -26,8 +27,10 @@
 #else
 #include <QSocketNotifier>
 
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 #endif
 
@@ -128,6 +131,61 @@ void on_stop_request(QObject *context, const std::function<void()> &stop, const 
         if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN)
             continue;
         sigaction(signal, &action, nullptr);
+    }
+}
+
+// Ctrl+Z (SIGTSTP), and a read from or a write to the terminal by a job in
+// the background (SIGTTIN, SIGTTOU): the program stops, and its children
+// with it. They run in process groups of their own, which the terminal's
+// signal does not reach, and an encoder left running would go on taking the
+// processor while the job looks stopped.
+const int job_stop_signals[] = {SIGTSTP, SIGTTIN, SIGTTOU};
+struct sigaction job_stop_action = {};
+
+void on_job_stop(int signal)
+{
+    // All of it here, and all of it safe in a handler (atomics, kill,
+    // sigaction, the signal mask): the stop must come whatever the program
+    // is doing, also when the signal is the terminal's answer to a write
+    // of the event loop's own thread, which could not read a pipe then.
+    const int saved_errno = errno;
+    pause_batch();
+    // Stopped by that very signal, as a program that does not catch it is,
+    // so that the shell says why ("Stopped", "Stopped (tty output)"). It is
+    // raised on this thread, where it stays blocked while the handler runs,
+    // and is let through at once: the program stops right here.
+    struct sigaction plain = {};
+    plain.sa_handler = SIG_DFL;
+    sigemptyset(&plain.sa_mask);
+    sigaction(signal, &plain, nullptr);
+    ::raise(signal);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+    // Running again: continued (fg, bg, SIGCONT), or never stopped (no
+    // shell is left to continue the job, so the system drops the stop).
+    // The children run again with the program.
+    pthread_sigmask(SIG_BLOCK, &only, nullptr);
+    sigaction(signal, &job_stop_action, nullptr);
+    resume_batch();
+    errno = saved_errno;
+}
+
+// Pauses the batch with the program on each job-control stop. A signal the
+// program was started ignoring stays ignored. A write that the terminal
+// stopped is made again once the program runs (SA_RESTART): the report
+// loses nothing and takes nothing for a closed stream.
+void on_job_stop_request()
+{
+    job_stop_action.sa_handler = on_job_stop;
+    job_stop_action.sa_flags = SA_RESTART;
+    sigemptyset(&job_stop_action.sa_mask);
+    for (const int signal : job_stop_signals) {
+        struct sigaction before = {};
+        if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN)
+            continue;
+        sigaction(signal, &job_stop_action, nullptr);
     }
 }
 
@@ -272,6 +330,9 @@ int main(int argc, char *argv[])
         state.shutting_down = true;
         stop();
     });
+#ifndef Q_OS_WIN
+    on_job_stop_request();
+#endif
     QObject::connect(&check, &EncoderCheck::answered, &app, [&](bool found) {
         if (!found) {
             std::fprintf(stderr,

@@ -94,6 +94,8 @@ private slots:
     void ctrl_c_ends_a_shell_loop();
     void signal_sequences_data();
     void signal_sequences();
+    void a_job_stop_pauses_the_encoder_too_data();
+    void a_job_stop_pauses_the_encoder_too();
     void a_stop_during_the_flush_keeps_the_file();
     void a_broken_tool_is_not_found_data();
     void a_broken_tool_is_not_found();
@@ -638,6 +640,52 @@ void CliTest::signal_sequences()
     // The older output is as it was; no temporary file, folder or lock is left.
     QCOMPARE(entries(out.path()), QStringList{"a_encoded.mp4"});
     QCOMPARE(read_all(out.filePath("a_encoded.mp4")), QByteArray("an earlier encode"));
+}
+
+void CliTest::a_job_stop_pauses_the_encoder_too_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("Ctrl+Z (SIGTSTP)") << SIGTSTP;
+    QTest::newRow("reading the terminal in the background (SIGTTIN)") << SIGTTIN;
+    QTest::newRow("writing to the terminal in the background (SIGTTOU)") << SIGTTOU;
+}
+
+void CliTest::a_job_stop_pauses_the_encoder_too()
+{
+    // The encoder runs in a process group of its own, which the terminal's
+    // stop does not reach: the program stops it, then itself, and continues
+    // it when it is continued; the batch then ends as any other.
+    QFETCH(int, signal);
+    QTemporaryDir in, out;
+    write_bytes(in.filePath("a.mp4"), 64);
+    FakeTools tools;
+    tools.add("ffprobe", probe_script(320, 180, 10.0));
+    HeldEncoder encoder(tools);
+    QProcess program;
+    program.setStandardInputFile(QProcess::nullDevice());
+    // A job as a shell starts one: a process group of its own, in this
+    // session. (Under setsid nobody could continue it, and the system
+    // drops a stop signal to such a group.)
+    program.setChildProcessModifier([] { ::setpgid(0, 0); });
+    program.start(KESTROVA_CLI, {in.path(), out.path()});
+    QVERIFY(encoder.wait_until_started());
+    const qint64 cli = program.processId();
+    const qint64 ffmpeg = encoder.pids()[0];
+    QCOMPARE(::kill(pid_t(cli), signal), 0);
+    QVERIFY(QTest::qWaitFor([&] { return process_state(cli) == 'T' && process_stopped(ffmpeg); }, 120000));
+    // As fg or bg does it: SIGCONT to the job's process group, which the
+    // encoder is not in.
+    QCOMPARE(::kill(-pid_t(cli), SIGCONT), 0);
+    QVERIFY(QTest::qWaitFor([&] { return process_state(cli) != 'T' && !process_stopped(ffmpeg); }, 120000));
+    encoder.release();
+    QVERIFY(program.waitForFinished(-1));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), int(exit_all_encoded));
+    const QString said = QString::fromUtf8(program.readAllStandardOutput());
+    QVERIFY2(said.contains("Encoded 1/1: a.mp4\n") && said.contains("Successfully encoded: 1\nFailed: 0\n"),
+             qPrintable(said));
+    QCOMPARE(entries(out.path()), QStringList{"a_encoded.mp4"});
+    QVERIFY(read_all(out.filePath("a_encoded.mp4")).startsWith("video from"));
 }
 
 void CliTest::a_stop_during_the_flush_keeps_the_file()

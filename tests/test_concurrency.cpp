@@ -1,13 +1,16 @@
 // The worker on its own thread against a window thread that keeps changing
-// the shared settings and stops it; and an encoder that floods its progress
-// stream. Core only, so it also runs under the thread sanitizer.
+// the shared settings, pauses and stops it; and an encoder that floods its
+// progress stream. Core only, so it also runs under the thread sanitizer.
 
+#include "batch/batch_pause.h"
 #include "batch/batch_run.h"
 #include "batch/batch_state.h"
 #include "support/test_support.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,6 +51,8 @@ private slots:
     void flood_of_progress_lines_is_read_to_the_end();
     void stop_counts_by_the_encoders_answer_data();
     void stop_counts_by_the_encoders_answer();
+    void a_pause_holds_the_children_data();
+    void a_pause_holds_the_children();
 };
 
 void ConcurrencyTest::settings_change_and_stop_while_the_worker_runs()
@@ -180,6 +185,100 @@ void ConcurrencyTest::stop_counts_by_the_encoders_answer()
     QCOMPARE(batch.recorder.messages()[0].text, "Encoding stopped.\n\n" + counts);
     QVERIFY(!child_commands().contains("ffmpeg"));
     QCOMPARE(snapshot(in.path()), before);
+}
+
+void ConcurrencyTest::a_pause_holds_the_children_data()
+{
+    // Paused from another thread than the worker's, which owns the
+    // children, as a window's PAUSE would.
+    QTest::addColumn<bool>("before_the_probe");
+    QTest::addColumn<bool>("stop_while_paused");
+    QTest::newRow("the encoder, paused and resumed") << false << false;
+    QTest::newRow("a probe started while paused waits to begin") << true << false;
+    QTest::newRow("STOP while paused reaches the encoder") << false << true;
+}
+
+void ConcurrencyTest::a_pause_holds_the_children()
+{
+    QFETCH(bool, before_the_probe);
+    QFETCH(bool, stop_while_paused);
+    QTemporaryDir in, out, marks;
+    write_bytes(in.filePath("a.mp4"), 64);
+    const QByteArray m = marks.path().toUtf8();
+    FakeTools tools;
+    // Each waits for the test's word; the encoder notes its pid, and ends
+    // itself when asked to (a stopped process cannot).
+    tools.add("ffprobe", "while [ ! -e '" + m + "/answer' ]; do sleep 0.02; done\n" + probe_script(320, 180, 10.0));
+    tools.add("ffmpeg", "for last; do :; done\n"
+                        "printf 'frame=1 time=00:00:01.00\\r' >&2\n"
+                        "trap \": > '" + m + "/asked to end'; exit 255\" TERM\n"
+                        "echo $$ > '" + m + "/encoder'\n"
+                        "while [ ! -e '" + m + "/finish' ]; do sleep 0.02; done\n"
+                        "printf video > \"$last\"\n"
+                        "printf 'frame=10 time=00:00:10.00\\r' >&2");
+    const auto word = [&](const char *name) { write_text(marks.filePath(name), "go"); };
+
+    Batch batch(in.path(), out.path());
+    // Time enough for the encoder to end itself, so it is not killed.
+    set_limit(batch.state, &TimeLimits::stop_grace_ms, 120000);
+    std::thread worker;
+    const auto ending = qScopeGuard([&] {
+        // Passed or failed, nothing stays paused or running for the next test.
+        resume_batch();
+        batch.state.abort_flag = true;
+        batch.state.shutting_down = true;
+        if (worker.joinable())
+            worker.join();
+    });
+    const qint64 paused_before = batch_paused_ms();
+    if (before_the_probe)
+        QVERIFY(pause_batch());
+    worker = std::thread([&] { batch.run(); });
+    if (before_the_probe) {
+        // It waits between fork and exec, still a copy of this program.
+        const QString self = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const QList<qint64> children = child_pids();
+                return children.size() == 1 && process_state(children[0]) == 'S'
+                       && QFileInfo(QStringLiteral("/proc/%1/exe").arg(children[0])).canonicalFilePath() == self;
+            },
+            120000));
+        QVERIFY(batch_paused());
+        QVERIFY(QTest::qWaitFor([&] { return batch_paused_ms() > paused_before; }, 120000));
+        word("answer");
+        QVERIFY(resume_batch());
+    } else {
+        word("answer");
+    }
+    QVERIFY(QTest::qWaitFor([&] { return !read_all(marks.filePath("encoder")).isEmpty(); }, 120000));
+    const qint64 encoder = read_all(marks.filePath("encoder")).trimmed().toLongLong();
+    if (!before_the_probe) {
+        QVERIFY(pause_batch());
+        QVERIFY(!pause_batch()); // once is enough
+        QVERIFY(QTest::qWaitFor([&] { return process_stopped(encoder); }, 120000));
+        QVERIFY(QTest::qWaitFor([&] { return batch_paused_ms() > paused_before; }, 120000));
+    }
+    if (stop_while_paused) {
+        // SIGTERM alone would wait for the pause to end; the encoder is
+        // continued to act on it, and closes its file itself.
+        batch.state.abort_flag = true;
+        QVERIFY(QTest::qWaitFor([&] { return QFile::exists(marks.filePath("asked to end")); }, 120000));
+        worker.join();
+        QCOMPARE(batch.recorder.messages().last().text, QString("Encoding stopped.\n\nCompleted: 0\nFailed: 1"));
+    } else {
+        QCOMPARE(resume_batch(), !before_the_probe);
+        QVERIFY(!resume_batch());
+        // The time paused no longer grows.
+        const qint64 paused_ms = batch_paused_ms();
+        QVERIFY(paused_ms > paused_before);
+        QCOMPARE(batch_paused_ms(), paused_ms);
+        QVERIFY(QTest::qWaitFor([&] { return !process_stopped(encoder); }, 120000));
+        word("finish");
+        worker.join();
+        QCOMPARE(batch.counts().successful, 1);
+        QCOMPARE(entries(out.path()), QStringList{"a_encoded.mp4"});
+    }
 }
 
 QTEST_GUILESS_MAIN(ConcurrencyTest)

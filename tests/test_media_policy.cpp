@@ -70,6 +70,8 @@ private slots:
     void time_left_in_words();
     void time_left_from_the_speed_so_far();
     void time_left_counts_files_that_failed_before_their_probe();
+    void time_left_leaves_out_the_time_paused_data();
+    void time_left_leaves_out_the_time_paused();
     void time_left_costs_the_same_for_any_number_of_files();
     void watch_takes_a_file_once_it_settles_data();
     void watch_takes_a_file_once_it_settles();
@@ -1021,6 +1023,43 @@ void MediaPolicyTest::time_left_counts_files_that_failed_before_their_probe()
     QCOMPARE(left.seconds_left(30000).value(), 15.0);
     left.file_started(2, 0, 30000);
     QCOMPARE(left.seconds_left(30000).value(), 15.0);
+}
+
+void MediaPolicyTest::time_left_leaves_out_the_time_paused_data()
+{
+    // Two files of 60 media seconds; half of the first is done at 2x when
+    // the report comes, however long the batch was paused on the way.
+    QTest::addColumn<QList<qint64>>("pauses_before_the_start");
+    QTest::addColumn<QList<qint64>>("pauses");
+    QTest::addColumn<qint64>("now");
+    QTest::addColumn<double>("seconds"); // negative: nothing said yet
+    QTest::newRow("never paused") << QList<qint64>{} << QList<qint64>{} << qint64(15000) << 45.0;
+    QTest::newRow("paused once") << QList<qint64>{} << QList<qint64>{600000} << qint64(615000) << 45.0;
+    QTest::newRow("paused twice") << QList<qint64>{} << QList<qint64>{4000, 6000} << qint64(25000) << 45.0;
+    QTest::newRow("a pause before the start is no part of it")
+        << QList<qint64>{30000} << QList<qint64>{} << qint64(15000) << 45.0;
+    // The first seconds of encoding, not of waiting, settle the estimate.
+    QTest::newRow("not settled after a pause") << QList<qint64>{} << QList<qint64>{10000} << qint64(14000) << -1.0;
+}
+
+void MediaPolicyTest::time_left_leaves_out_the_time_paused()
+{
+    QFETCH(QList<qint64>, pauses_before_the_start);
+    QFETCH(QList<qint64>, pauses);
+    QFETCH(qint64, now);
+    QFETCH(double, seconds);
+    TimeLeft left(2);
+    for (const qint64 pause : pauses_before_the_start)
+        left.paused_for(pause);
+    left.file_started(0, 60, 0);
+    for (const qint64 pause : pauses)
+        left.paused_for(pause);
+    left.file_progressed(0.5);
+    const std::optional<double> said = left.seconds_left(now);
+    if (seconds < 0)
+        QVERIFY(!said);
+    else
+        QCOMPARE(said.value_or(-1), seconds);
 }
 
 namespace {

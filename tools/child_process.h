@@ -54,18 +54,48 @@ struct CapturedRun {
 };
 
 // Runs a program to completion with both output streams captured, killing it
-// when time_limit_ms passes. The wait is cut in slices so that a set cancel
+// when time_limit_ms of its running time passes (time paused does not
+// count, see pause_children). The wait is cut in slices so that a set cancel
 // flag (STOP, or the program closing) ends it early; standard input is the
 // null device.
 CapturedRun run_captured(const QString &program, const QStringList &arguments, int time_limit_ms,
                          const std::atomic<bool> *cancel = nullptr,
                          int slice_ms = default_limits.poll_slice_ms);
 
+// Pausing: every child started through prepare_child is noted while it runs
+// (by itself before it begins, on Linux), so that pause_children stops each
+// (on Linux its whole process group, which is its own) and resume_children
+// continues them; a child started while paused waits before it begins.
+// Ctrl+Z in kestrova-cli pauses this way, and so can a window's PAUSE.
+// Whoever pauses resumes: the pause holds for children started later too,
+// and a thread starting a child waits in waitForStarted until the resume.
+//
+// Safe from any thread and from a signal handler: the functions use only
+// lock-free atomics, the monotonic clock and kill(), and never touch a
+// QProcess, which stays its own thread's. One controller at a time (the
+// command line's signal handler, or a window's thread).
+//
+// On Windows children are not paused yet (a suspend of every thread of the
+// child, NtSuspendProcess, would be the way): pause_children answers false
+// and no paused time is counted.
+//
+// pause_children: false when already paused (or on Windows).
+// resume_children: false when not paused.
+bool pause_children();
+bool resume_children();
+bool children_paused();
+// How long the children have been paused in all since the program began,
+// a pause under way included, in milliseconds of the monotonic clock (the
+// clock of QElapsedTimer). A time limit on a child, or an estimate of the
+// time left, leaves this out: a paused child is not slow.
+qint64 children_paused_ms();
+
 // Ends a running child and reaps it. On POSIX it first asks politely
 // (SIGTERM, so ffmpeg can close its output) and kills it after grace_ms, or
 // as soon as at_once is set (looked at every slice_ms): a second request
-// to stop gives no more grace. On Windows a console child ignores the
-// polite request, so it is killed.
+// to stop gives no more grace. A paused child is continued after the
+// request, so that it can act on it. On Windows a console child ignores
+// the polite request, so it is killed.
 void stop_child(QProcess &process, int grace_ms, const std::atomic<bool> *at_once = nullptr,
                 int slice_ms = default_limits.poll_slice_ms);
 

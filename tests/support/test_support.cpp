@@ -200,8 +200,32 @@ QString work_folder(const QString &output_folder)
 
 bool process_gone(qint64 pid)
 {
+    const char state = process_state(pid);
+    return state == 0 || state == 'Z';
+}
+
+char process_state(qint64 pid)
+{
+    // The state follows the command's name, which may hold anything but
+    // ends with the line's last ')'.
     const QByteArray stat = read_all(QStringLiteral("/proc/%1/stat").arg(pid));
-    return stat.isEmpty() || stat.mid(stat.lastIndexOf(')') + 2, 1) == "Z";
+    const qsizetype at = stat.lastIndexOf(')') + 2;
+    return at > 1 && at < stat.size() ? stat.at(at) : char(0);
+}
+
+bool process_stopped(qint64 pid)
+{
+    const char state = process_state(pid);
+    if (state == 'T')
+        return true;
+    if (state != 'D')
+        return false;
+    const QByteArray children = read_all(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
+    for (const QByteArray &child : children.split(' ')) {
+        if (!child.trimmed().isEmpty() && process_state(child.trimmed().toLongLong()) == 'T')
+            return true;
+    }
+    return false;
 }
 
 RemovedByBytes::RemovedByBytes(const QString &folder)

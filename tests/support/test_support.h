@@ -83,6 +83,15 @@ QString work_folder(const QString &output_folder);
 // no file).
 bool process_gone(qint64 pid);
 
+// A process's state as /proc tells it ('R' running, 'S' sleeping, 'T'
+// stopped, 'Z' ended, not yet reaped), or 0 once it is gone.
+char process_state(qint64 pid);
+
+// Whether a process is stopped (SIGSTOP, a terminal's stop): 'T', or held
+// in an uninterruptible wait ('D') by a child of its own that is stopped, as
+// a shell is while the command it started by vfork has not yet run.
+bool process_stopped(qint64 pid);
+
 // True when the MP4's index box ("moov") comes before its media ("mdat").
 bool index_before_media(const QString &path);
 
