@@ -2,20 +2,97 @@ cmake_minimum_required(VERSION 3.22)
 # Fails when a source of a layer includes a header of a layer it may not
 # use: the layers look only down (docs/design.md), and this is what holds
 # them to it. Run at build time by kestrova_layer() in CMakeLists.txt:
-#   cmake -DLAYER=window -DALLOWED=batch|desktop -DFILES=a.cpp|b.h -DSTAMP=f -P check_layers.cmake
-# ALLOWED names folders ("batch") or single headers ("tools/diagnostics.h").
+#   cmake -DROOT=<source tree> -DLAYERS=tools|batch|... -DLAYER=window -DALLOWED=batch|desktop
+#         -DFILES=a.cpp|b.h [-DEXPOSED=<build tree>/layers] -DSTAMP=f -P check_layers.cmake
+# LAYERS names every layer's folder; ALLOWED names folders ("batch") or
+# single headers ("tools/diagnostics.h"); EXPOSED is the folder that holds
+# each library's include folder.
+#
+# Every spelling counts, not only "tools/x.h": <tools/x.h>, a path from the
+# file's own folder ("../tools/x.h", "./../tools/x.h"), one through another
+# folder ("batch/../tools/x.h"), an absolute one, backslashes, and any
+# spacing of the directive ("# include", "#  include", "%:include"). An
+# include is read every way the compiler could read it: from the including
+# file's folder (quotes only), from the top of the source tree (each layer's
+# include folder holds its folder by name), and from each include folder in
+# EXPOSED; each reading is taken both as written and with links followed.
+# One that lands in the folder of a layer the file may not use is refused.
 string(REPLACE "|" ";" files "${FILES}")
 string(REPLACE "|" ";" allowed "${ALLOWED}")
+string(REPLACE "|" ";" layers "${LAYERS}")
+get_filename_component(root "${ROOT}" ABSOLUTE)
+get_filename_component(real_root "${ROOT}" REALPATH)
+set(bases "${root}")
+if(EXPOSED)
+  file(GLOB exposed LIST_DIRECTORIES true "${EXPOSED}/*")
+  foreach(folder IN LISTS exposed)
+    if(IS_DIRECTORY "${folder}")
+      list(APPEND bases "${folder}")
+    endif()
+  endforeach()
+endif()
+
+# The header a path names, relative to the source tree, when it lies in a
+# layer's folder there; empty otherwise.
+function(layer_header path out)
+  set(${out} "" PARENT_SCOPE)
+  foreach(top IN ITEMS "${root}" "${real_root}")
+    cmake_path(IS_PREFIX top "${path}" NORMALIZE inside)
+    if(inside)
+      file(RELATIVE_PATH header "${top}" "${path}")
+      string(REGEX REPLACE "/.*$" "" folder "${header}")
+      if(header MATCHES "/" AND folder IN_LIST layers)
+        set(${out} "${header}" PARENT_SCOPE)
+        return()
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
+set(directive "^[ \t]*(#|%:)[ \t]*include[ \t]*([\"<])([^\">]+)[\">]")
 set(wrong "")
 foreach(file IN LISTS files)
-  file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z_]+/")
+  get_filename_component(here "${file}" DIRECTORY)
+  file(STRINGS "${file}" lines REGEX "${directive}")
   foreach(line IN LISTS lines)
-    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" header "${line}")
-    string(REGEX REPLACE "/.*$" "" folder "${header}")
-    if(folder STREQUAL LAYER OR folder IN_LIST allowed OR header IN_LIST allowed)
+    # A line with a ';' comes in pieces; only its first is a directive.
+    if(NOT line MATCHES "${directive}")
       continue()
     endif()
-    string(APPEND wrong "\n  ${file}: #include \"${header}\"")
+    string(REPLACE "\\" "/" path "${CMAKE_MATCH_3}")
+    if(IS_ABSOLUTE "${path}")
+      set(readings "${path}")
+    else()
+      set(readings)
+      if(CMAKE_MATCH_2 STREQUAL "\"")
+        list(APPEND readings "${here}/${path}")
+      endif()
+      foreach(base IN LISTS bases)
+        list(APPEND readings "${base}/${path}")
+      endforeach()
+    endif()
+    foreach(reading IN LISTS readings)
+      set(written "${reading}")
+      cmake_path(NORMAL_PATH written)
+      get_filename_component(followed "${reading}" REALPATH)
+      set(refused "")
+      foreach(candidate IN ITEMS "${written}" "${followed}")
+        layer_header("${candidate}" header)
+        if(NOT header)
+          continue()
+        endif()
+        string(REGEX REPLACE "/.*$" "" folder "${header}")
+        if(NOT (folder STREQUAL LAYER OR folder IN_LIST allowed OR header IN_LIST allowed))
+          set(refused "${header}")
+          break()
+        endif()
+      endforeach()
+      if(refused)
+        string(STRIP "${line}" shown)
+        string(APPEND wrong "\n  ${file}: ${shown} (${refused})")
+        break()
+      endif()
+    endforeach()
   endforeach()
 endforeach()
 if(wrong)
