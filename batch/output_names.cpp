@@ -236,13 +236,13 @@ bool OutputGuard::ignores_case(const fs::path &folder)
     const auto known = ignores_case_.find(folder);
     if (known != ignores_case_.end())
         return known->second;
-    // A folder nothing can be written to gets no output either; the
-    // platform's usual drives decide then.
 #if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
     constexpr bool usual = true;
 #else
     constexpr bool usual = false;
 #endif
+    // A folder nothing can be written to gets no output either; the
+    // platform's usual drives decide then.
     const bool answer = (ask_ ? ask_(Path(folder)) : std::nullopt).value_or(usual);
     ignores_case_.emplace(folder, answer);
     return answer;
