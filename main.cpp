@@ -95,8 +95,9 @@ int main(int argc, char *argv[])
     for (int i = 0; i < folders.size() && i < 2; ++i) {
         // A file stands for its folder, as on a drop.
         const QFileInfo given(folders[i]);
-        const QString folder = given.isDir() ? given.absoluteFilePath() : given.exists() ? given.absolutePath()
-                                                                                          : QString();
+        const QString folder = given.isDir()    ? given.absoluteFilePath()
+                               : given.exists() ? given.absolutePath()
+                                                : QString();
         if (folder.isEmpty()) {
             std::fprintf(stderr, "Kestrova: no folder %s\n", qPrintable(folders[i]));
             continue;

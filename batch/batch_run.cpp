@@ -227,7 +227,7 @@ bool is_mac_companion(const Path &folder, const Path &name)
     std::ifstream in(path, std::ios::binary);
     char magic[4] = {};
     return in.read(magic, sizeof magic) && magic[0] == '\x00' && magic[1] == '\x05' && magic[2] == '\x16'
-        && magic[3] == '\x07';
+           && magic[3] == '\x07';
 }
 
 // What the closing box's details say of the companions left out, or nothing.
@@ -447,8 +447,8 @@ struct BatchRun {
             emit display.overall_changed(double(shown_percent) / 100, QString());
         // Sources an earlier run finished are counted apart, and only where
         // they were looked for.
-        const QString done_line =
-            tally.already_done > 0 ? QStringLiteral("\nAlready done: %1").arg(tally.already_done) : QString();
+        const QString done_line = tally.already_done > 0 ? QStringLiteral("\nAlready done: %1").arg(tally.already_done)
+                                                         : QString();
         QStringList lines = tally.details;
         if (const QString line = companions_line(tally.companions); !line.isEmpty())
             lines.append(line);
@@ -612,8 +612,8 @@ QList<SeenFile> seen_files(const Path &input_folder, const QList<Path> &names)
             const auto modified = fs::last_write_time(path, error);
             if (error)
                 continue;
-            signature.modified_ns =
-                std::chrono::duration_cast<std::chrono::nanoseconds>(modified.time_since_epoch()).count();
+            signature.modified_ns = std::chrono::duration_cast<std::chrono::nanoseconds>(modified.time_since_epoch())
+                                        .count();
         }
         seen.append({name, signature});
     }
@@ -634,10 +634,11 @@ void watch(BatchState &state, BatchDisplay &display, const Path &input_folder, B
     if (!sources)
         return;
     emit display.batch_started(0);
-    write_line(QStringLiteral("Watching %1: a file is taken once unchanged for %2 s; the folder is looked at every %3 s")
-                   .arg(input_folder.text())
-                   .arg(double(options.settle_ms) / 1000)
-                   .arg(double(options.poll_ms) / 1000));
+    write_line(
+        QStringLiteral("Watching %1: a file is taken once unchanged for %2 s; the folder is looked at every %3 s")
+            .arg(input_folder.text())
+            .arg(double(options.settle_ms) / 1000)
+            .arg(double(options.poll_ms) / 1000));
     BatchRun run = begin_run(state, display, input_folder, options, *sources, 0);
     const TimeLimits &limits = run.limits;
     const std::function<qint64()> clock = [&run] { return run.now_ms(); };
@@ -668,7 +669,8 @@ void watch(BatchState &state, BatchDisplay &display, const Path &input_folder, B
             if (state.abort_flag)
                 break;
             if (is_own_output(input_folder / name, limits, &state.abort_flag)) {
-                write_line(QStringLiteral("Not encoding %1: it is an output of Kestrova").arg((input_folder / name).text()));
+                write_line(
+                    QStringLiteral("Not encoding %1: it is an output of Kestrova").arg((input_folder / name).text()));
                 continue;
             }
             taken.append(name);
@@ -756,8 +758,8 @@ void process(BatchState &state, BatchDisplay &display)
         watch(state, display, input_folder, options);
         return;
     }
-    const std::optional<Sources> sources =
-        list_sources(input_folder, Path::from_text(state.output_folder()), options, display);
+    const std::optional<Sources> sources = list_sources(input_folder, Path::from_text(state.output_folder()), options,
+                                                        display);
     if (!sources)
         return;
     const QList<Path> &names = sources->names;

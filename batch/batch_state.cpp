@@ -2,20 +2,62 @@
 
 namespace kestrova {
 
-QString BatchState::input_folder() const { return locked_read(input_folder_); }
-void BatchState::set_input_folder(const QString &folder) { locked_write(input_folder_, folder); }
-QString BatchState::output_folder() const { return locked_read(output_folder_); }
-void BatchState::set_output_folder(const QString &folder) { locked_write(output_folder_, folder); }
-QString BatchState::resolution_choice() const { return locked_read(resolution_choice_); }
-void BatchState::set_resolution_choice(const QString &choice) { locked_write(resolution_choice_, choice); }
-TimeLimits BatchState::limits() const { return locked_read(limits_); }
-void BatchState::set_limits(const TimeLimits &limits) { locked_write(limits_, limits); }
-BatchState::Clock BatchState::clock() const { return locked_read(clock_); }
-void BatchState::set_clock(Clock clock) { locked_write(clock_, clock); }
-BatchState::Pause BatchState::pause() const { return locked_read(pause_); }
-void BatchState::set_pause(Pause pause) { locked_write(pause_, pause); }
-BatchOptions BatchState::options() const { return locked_read(options_); }
-void BatchState::set_options(const BatchOptions &options) { locked_write(options_, options); }
+QString BatchState::input_folder() const
+{
+    return locked_read(input_folder_);
+}
+void BatchState::set_input_folder(const QString &folder)
+{
+    locked_write(input_folder_, folder);
+}
+QString BatchState::output_folder() const
+{
+    return locked_read(output_folder_);
+}
+void BatchState::set_output_folder(const QString &folder)
+{
+    locked_write(output_folder_, folder);
+}
+QString BatchState::resolution_choice() const
+{
+    return locked_read(resolution_choice_);
+}
+void BatchState::set_resolution_choice(const QString &choice)
+{
+    locked_write(resolution_choice_, choice);
+}
+TimeLimits BatchState::limits() const
+{
+    return locked_read(limits_);
+}
+void BatchState::set_limits(const TimeLimits &limits)
+{
+    locked_write(limits_, limits);
+}
+BatchState::Clock BatchState::clock() const
+{
+    return locked_read(clock_);
+}
+void BatchState::set_clock(Clock clock)
+{
+    locked_write(clock_, clock);
+}
+BatchState::Pause BatchState::pause() const
+{
+    return locked_read(pause_);
+}
+void BatchState::set_pause(Pause pause)
+{
+    locked_write(pause_, pause);
+}
+BatchOptions BatchState::options() const
+{
+    return locked_read(options_);
+}
+void BatchState::set_options(const BatchOptions &options)
+{
+    locked_write(options_, options);
+}
 
 void BatchState::request_stop()
 {

@@ -166,8 +166,8 @@ signals:
                      int already_done);
     // details: one line per file that failed or came out with a warning,
     // shown behind the box's "Show Details..." button; empty for none.
-    void message_requested(kestrova::BatchDisplay::MessageKind kind, const QString &title,
-                           const QString &text, const QString &details);
+    void message_requested(kestrova::BatchDisplay::MessageKind kind, const QString &title, const QString &text,
+                           const QString &details);
 };
 
 } // namespace kestrova

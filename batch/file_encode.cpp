@@ -63,8 +63,8 @@ std::optional<QString> ToolFeatures::tone_map_table(ToneMap curve, const TimeLim
             return not_written(why);
         }
     }
-    const QString path =
-        tables_folder_->filePath(curve == ToneMap::FromPq ? QStringLiteral("pq.cube") : QStringLiteral("hlg.cube"));
+    const QString path = tables_folder_->filePath(curve == ToneMap::FromPq ? QStringLiteral("pq.cube")
+                                                                           : QStringLiteral("hlg.cube"));
     const QByteArray table = tone_map_cube(curve, tone_map_points);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(table) != table.size() || !file.commit())
@@ -111,15 +111,14 @@ const std::optional<CodecSupport> &ToolFeatures::codecs(const TimeLimits &limits
     if (!codecs_) {
         const CapturedRun &failed = decoders.finished ? encoders : decoders;
         write_line(QStringLiteral("ffmpeg did not list its codecs (%1); tracks are taken as ffprobe names them")
-                       .arg(!failed.finished ? failed.error
+                       .arg(!failed.finished        ? failed.error
                             : failed.exit_code != 0 ? QStringLiteral("status %1").arg(failed.exit_code)
                                                     : QStringLiteral("its answer is not a list")));
     }
     return codecs_;
 }
 
-std::optional<VideoInfo> get_video_info(const QString &path, const TimeLimits &limits,
-                                        const std::atomic<bool> *cancel)
+std::optional<VideoInfo> get_video_info(const QString &path, const TimeLimits &limits, const std::atomic<bool> *cancel)
 {
     const CapturedRun run = run_captured(ffprobe_program, probe_arguments(path), limits.probe_ms, cancel,
                                          limits.poll_slice_ms);
@@ -128,8 +127,9 @@ std::optional<VideoInfo> get_video_info(const QString &path, const TimeLimits &l
     if (run.cancelled || (cancel && *cancel))
         return std::nullopt;
     if (!run.started || !run.finished || run.crashed) {
-        write_line(QStringLiteral("Error getting video info: %1").arg(
-            run.started ? run.error : QStringLiteral("ffprobe could not be started (%1)").arg(run.error)));
+        write_line(
+            QStringLiteral("Error getting video info: %1")
+                .arg(run.started ? run.error : QStringLiteral("ffprobe could not be started (%1)").arg(run.error)));
         return std::nullopt;
     }
     if (run.exit_code != 0)
@@ -277,9 +277,8 @@ struct EncoderRun {
 };
 
 // Runs the encoder and reads its diagnostic stream until it ends.
-EncoderRun run_encoder(const QStringList &arguments, const PrivateFolder &folder, const Path &entry,
-                       double duration, const FileJob &job, const StopRequests &stop, BatchDisplay &display,
-                       const FileReports &reports)
+EncoderRun run_encoder(const QStringList &arguments, const PrivateFolder &folder, const Path &entry, double duration,
+                       const FileJob &job, const StopRequests &stop, BatchDisplay &display, const FileReports &reports)
 {
     const TimeLimits &limits = job.limits;
     QProcess encoder;
@@ -309,7 +308,7 @@ EncoderRun run_encoder(const QStringList &arguments, const PrivateFolder &folder
             const QString line = QString::fromLocal8Bit(bytes);
             if (const std::optional<double> percent = progress.offer(line)) {
                 emit display.file_progress_changed(percent_value(*percent), percent_text(*percent));
-                        if (reports.progressed)
+                if (reports.progressed)
                     reports.progressed(*percent);
             } else if (!line.isEmpty() && !line.contains(QLatin1String("time="))) {
                 if (says_decoding_error(line))
@@ -341,10 +340,9 @@ EncoderRun run_encoder(const QStringList &arguments, const PrivateFolder &folder
         encoder.waitForReadyRead(limits.poll_slice_ms);
     }
     if (stopped) {
-        stop_child(encoder, stop.shutting_down ? limits.shutdown_grace_ms : limits.stop_grace_ms,
-                   &stop.shutting_down, limits.poll_slice_ms);
-    }
-    else
+        stop_child(encoder, stop.shutting_down ? limits.shutdown_grace_ms : limits.stop_grace_ms, &stop.shutting_down,
+                   limits.poll_slice_ms);
+    } else
         encoder.waitForFinished(-1);
 
     // ffmpeg answers a stop request with status 255 and a shortened file;
@@ -427,11 +425,12 @@ OutputPlan plan_file(const FileJob &job, const std::optional<VideoInfo> &info, T
                      const StopRequests &stop)
 {
     const ToneMap curve = size_measured(info) ? tone_map_for(*info) : ToneMap::None;
-    const std::optional<QString> table =
-        curve != ToneMap::None ? features.tone_map_table(curve, job.limits, &stop.abort) : std::nullopt;
+    const std::optional<QString> table = curve != ToneMap::None
+                                             ? features.tone_map_table(curve, job.limits, &stop.abort)
+                                             : std::nullopt;
     const QString why_not = features.why_not();
-    const std::optional<CodecSupport> codecs =
-        info && needs_codecs(*info) ? features.codecs(job.limits, &stop.abort) : std::nullopt;
+    const std::optional<CodecSupport> codecs = info && needs_codecs(*info) ? features.codecs(job.limits, &stop.abort)
+                                                                           : std::nullopt;
     OutputPlan plan = plan_output(info, job.max_resolution, table.has_value(), why_not, codecs);
     if (table)
         plan.settings.tone_map_table = *table;
@@ -461,8 +460,8 @@ EncoderRun write_output(const FileJob &job, const QString &input_argument, const
     // beside the output, now that this lock says nobody is writing it.
     // Removing never follows a link.
     work.place()->remove(entry);
-    EncoderRun run = run_encoder(encode_arguments(input_argument, folder->tool_path(entry), settings), *folder,
-                                 entry, duration, job, stop, display, reports);
+    EncoderRun run = run_encoder(encode_arguments(input_argument, folder->tool_path(entry), settings), *folder, entry,
+                                 duration, job, stop, display, reports);
     // Kept all the same when the source is damaged: a cut-off download's
     // first half is all there is. Damage is told only of a finished encode.
     if (run.failure) {

@@ -50,8 +50,7 @@ QString clock_text(double seconds)
     return QStringLiteral("%1:%2").arg(minutes).arg(rest);
 }
 
-QString source_damage(double duration, std::optional<double> reached, bool demuxer_ended_early,
-                      int decoding_errors)
+QString source_damage(double duration, std::optional<double> reached, bool demuxer_ended_early, int decoding_errors)
 {
     QStringList problems;
     const bool known = duration > 0 && reached;

@@ -49,7 +49,6 @@ inline constexpr int telling_decoding_errors = 10;
 // or when the demuxer said the file ended before its end and the encoder did
 // stop short: an unfinished download. The output is still kept; it is all
 // there is.
-QString source_damage(double duration, std::optional<double> reached, bool demuxer_ended_early,
-                      int decoding_errors);
+QString source_damage(double duration, std::optional<double> reached, bool demuxer_ended_early, int decoding_errors);
 
 } // namespace kestrova

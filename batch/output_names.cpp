@@ -33,8 +33,8 @@ Path temporary_output(const Path &output)
     if (!name.text_is_exact()) {
         // ffmpeg is handed this name as text: spell undecodable bytes in
         // ASCII, the same way every time so a later batch finds it again.
-        name = Path::from_text(QString::fromLatin1(
-            QByteArray::fromStdString(name.native().string()).toPercentEncoding(" ")));
+        name = Path::from_text(
+            QString::fromLatin1(QByteArray::fromStdString(name.native().string()).toPercentEncoding(" ")));
     }
     Path temporary = Path::from_text(QLatin1Char('.') + name.text() + QStringLiteral(".part"));
     if (qsizetype(output_lock(temporary).native().native().size()) > name_limit) {

@@ -93,7 +93,7 @@ QString languages(const QList<StreamInfo> &tracks)
     QStringList names;
     for (const StreamInfo &track : tracks)
         names << (track.language.isEmpty() || track.language == QLatin1String("und") ? QStringLiteral("no language")
-                                                                                        : track.language);
+                                                                                     : track.language);
     return names.join(QStringLiteral(", "));
 }
 
@@ -305,7 +305,7 @@ OutputPlan plan_output(const std::optional<VideoInfo> &info, int max_res, bool c
     const ToneMap curve = tone_map_for(*info);
     if (curve != ToneMap::None && !can_tone_map)
         plan.warning = (plan.warning.isEmpty() ? QString() : plan.warning + QStringLiteral("; "))
-                     + QStringLiteral("HDR picture kept as it is: ") + why_not;
+                       + QStringLiteral("HDR picture kept as it is: ") + why_not;
     else
         plan.settings.tone_map = curve;
     const QSize coded = target.width() > 0 && target.height() > 0 ? target : shown;

@@ -36,7 +36,7 @@ bool is_interlaced(const VideoInfo &info);
 
 // An H.264 level of the High profile, with the limits that decide it.
 struct H264Level {
-    QString name;             // "4.1"
+    QString name; // "4.1"
     qint64 max_macroblocks_per_second;
     int max_frame_macroblocks;
     int max_buffer_macroblocks; // the decoded picture buffer

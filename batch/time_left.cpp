@@ -18,7 +18,8 @@ QString time_left_text(std::optional<double> seconds)
     }
     const long minutes = std::lround(s / 60.0);
     if (minutes < 60)
-        return minutes == 1 ? QStringLiteral("About 1 minute left") : QStringLiteral("About %1 minutes left").arg(minutes);
+        return minutes == 1 ? QStringLiteral("About 1 minute left")
+                            : QStringLiteral("About %1 minutes left").arg(minutes);
     const long hours = minutes / 60;
     const long rest = minutes % 60;
     const QString h = hours == 1 ? QStringLiteral("1 hour") : QStringLiteral("%1 hours").arg(hours);

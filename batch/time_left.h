@@ -22,8 +22,7 @@
 
 namespace kestrova {
 
-template <typename Number>
-class BasicTimeLeft
+template <typename Number> class BasicTimeLeft
 {
 public:
     explicit BasicTimeLeft(int files)
@@ -97,7 +96,8 @@ public:
         const Number average_weight = known_count_ > 0 ? known_sum_ / Number(known_count_) : Number(1);
         const Number total = known_sum_ + Number(files_ - known_count_) * average_weight;
         const Number current_weight = current_duration_ > Number(0) ? current_duration_ : average_weight;
-        const Number done = done_known_sum_ + Number(done_unknown_) * average_weight + current_weight * current_fraction_;
+        const Number done = done_known_sum_ + Number(done_unknown_) * average_weight
+                            + current_weight * current_fraction_;
         if (!(done > Number(0)))
             return std::nullopt;
         const Number elapsed = Number(double(ran_ms) / 1000.0);

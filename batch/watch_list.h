@@ -32,7 +32,10 @@ struct SeenFile {
 class WatchList
 {
 public:
-    explicit WatchList(qint64 settle_ms) : settle_ms_(settle_ms) {}
+    explicit WatchList(qint64 settle_ms)
+        : settle_ms_(settle_ms)
+    {
+    }
 
     // One look at the folder at now_ms (a steady clock): every source there
     // is, in listing order. A file not seen before, or seen changed, waits
@@ -62,7 +65,7 @@ private:
         qint64 since_ms = 0; // when it was first seen as it is
         bool handled = false;
         std::filesystem::path output; // what it wrote; empty when nothing
-        quint64 look = 0;            // the last look that saw it
+        quint64 look = 0;             // the last look that saw it
     };
     void forget_output(const std::filesystem::path &name, Entry &entry);
 

@@ -99,8 +99,7 @@ int durability(const QString &folder)
         const QString fresh = QDir(folder).filePath(QLatin1Char('.') + name + QStringLiteral(".bench"));
         QFile source(final_path);
         QFile copy(fresh);
-        if (!source.open(QIODevice::ReadOnly) || !copy.open(QIODevice::WriteOnly)
-            || copy.write(source.readAll()) < 0)
+        if (!source.open(QIODevice::ReadOnly) || !copy.open(QIODevice::WriteOnly) || copy.write(source.readAll()) < 0)
             return 1;
         copy.close();
         QElapsedTimer clock;

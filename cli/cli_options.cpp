@@ -121,8 +121,7 @@ the signal, as a shell expects; so does --watch, which runs until stopped).
         return usage_error(QStringLiteral("--settle is a number of seconds, not '%1'").arg(parser.value(settle)));
     const auto poll_ms = parse_seconds(parser.value(poll), false);
     if (!poll_ms)
-        return usage_error(
-            QStringLiteral("--poll is a number of seconds above 0, not '%1'").arg(parser.value(poll)));
+        return usage_error(QStringLiteral("--poll is a number of seconds above 0, not '%1'").arg(parser.value(poll)));
     options.settle_ms = *settle_ms;
     options.poll_ms = *poll_ms;
     options.skip_done = parser.isSet(skip_done);

@@ -25,14 +25,22 @@ void add_exact_name(QJsonObject &event, const QByteArray &exact_name)
 QString escaped_byte(quint8 byte)
 {
     switch (byte) {
-    case '\a': return QStringLiteral("\\a");
-    case '\b': return QStringLiteral("\\b");
-    case '\t': return QStringLiteral("\\t");
-    case '\n': return QStringLiteral("\\n");
-    case '\v': return QStringLiteral("\\v");
-    case '\f': return QStringLiteral("\\f");
-    case '\r': return QStringLiteral("\\r");
-    default: return QStringLiteral("\\%1").arg(uint(byte), 3, 8, QLatin1Char('0'));
+    case '\a':
+        return QStringLiteral("\\a");
+    case '\b':
+        return QStringLiteral("\\b");
+    case '\t':
+        return QStringLiteral("\\t");
+    case '\n':
+        return QStringLiteral("\\n");
+    case '\v':
+        return QStringLiteral("\\v");
+    case '\f':
+        return QStringLiteral("\\f");
+    case '\r':
+        return QStringLiteral("\\r");
+    default:
+        return QStringLiteral("\\%1").arg(uint(byte), 3, 8, QLatin1Char('0'));
     }
 }
 
@@ -113,7 +121,7 @@ QString text_bar(double percent, int width)
 {
     const int filled = qBound(0, int(std::lround(percent / 100.0 * width)), width);
     return QLatin1Char('[') + QString(filled, QLatin1Char('#')) + QString(width - filled, QLatin1Char('-'))
-        + QLatin1Char(']');
+           + QLatin1Char(']');
 }
 
 QString live_line(int number, int total, const QString &name, int percent, int overall_percent,
@@ -257,8 +265,8 @@ void CliReport::overall(double fraction, const QString &time_left)
     draw_live_line();
 }
 
-void CliReport::file_finished(int number, const QString &name, BatchDisplay::FileResult result,
-                              const QString &problem, const QByteArray &exact_name)
+void CliReport::file_finished(int number, const QString &name, BatchDisplay::FileResult result, const QString &problem,
+                              const QByteArray &exact_name)
 {
     number_ = 0; // no live line until the next file begins
     const QString shown = shown_name(name, exact_name);

@@ -62,7 +62,8 @@ BOOL WINAPI console_stop(DWORD event)
     if (interrupted.exchange(true))
         return FALSE; // the second time: Windows' own handling ends the program
     *abort_flag = true;
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [] { stop_request(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { stop_request(); }, Qt::QueuedConnection);
     if (event == CTRL_CLOSE_EVENT) {
         // The console is closing and Windows ends the program when this
         // returns: give the stop the few seconds Windows allows.
@@ -267,8 +268,7 @@ int main(int argc, char *argv[])
     if (!request.options) {
         // A usage error repeats what it was given, which may hold anything.
         const bool help = request.status == exit_all_encoded;
-        std::fprintf(help ? stdout : stderr, "%s\n",
-                     qUtf8Printable(help ? request.text : shown_lines(request.text)));
+        std::fprintf(help ? stdout : stderr, "%s\n", qUtf8Printable(help ? request.text : shown_lines(request.text)));
         return request.status;
     }
     CliOptions options = *request.options;

@@ -89,8 +89,7 @@ namespace {
 
 // Calls asynchronously and hands the answer to done on the calling thread,
 // even after the KeepAwake that asked is gone.
-template <typename Reply, typename Done>
-void call_async(const QDBusMessage &call, Done done)
+template <typename Reply, typename Done> void call_async(const QDBusMessage &call, Done done)
 {
     auto *watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call));
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [done](QDBusPendingCallWatcher *w) {
@@ -106,8 +105,8 @@ void nobody_answered(const QString &why)
 
 void ask_screen_saver(const std::shared_ptr<KeepAwake::Request> &request, const QString &reason)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(screen_saver_service, screen_saver_path,
-                                                       screen_saver_service, QStringLiteral("Inhibit"));
+    QDBusMessage call = QDBusMessage::createMethodCall(screen_saver_service, screen_saver_path, screen_saver_service,
+                                                       QStringLiteral("Inhibit"));
     call << QStringLiteral("Kestrova") << reason;
     call_async<quint32>(call, [request](const QDBusPendingReply<quint32> &reply) {
         if (reply.isError()) {
@@ -134,7 +133,8 @@ void KeepAwake::request()
     const QString reason = reason_;
     // The desktop portal first (sandboxes and every current desktop), then
     // the older screen-saver interface.
-    QDBusMessage call = QDBusMessage::createMethodCall(portal_service, QStringLiteral("/org/freedesktop/portal/desktop"),
+    QDBusMessage call = QDBusMessage::createMethodCall(portal_service,
+                                                       QStringLiteral("/org/freedesktop/portal/desktop"),
                                                        QStringLiteral("org.freedesktop.portal.Inhibit"),
                                                        QStringLiteral("Inhibit"));
     call << QString() << (inhibit_suspend | inhibit_idle) << QVariantMap{{QStringLiteral("reason"), reason}};

@@ -59,12 +59,14 @@ public:
     bool wait_until_listening(EncoderApp *app)
     {
         int tries = 0;
-        return QTest::qWaitFor([&] {
-            const QString probe = QStringLiteral("listening %1").arg(++tries);
-            QMetaObject::invokeMethod(app, "set_status", Q_ARG(QString, probe));
-            QTest::qWait(20);
-            return names_at({2}).contains(probe);
-        }, 60000);
+        return QTest::qWaitFor(
+            [&] {
+                const QString probe = QStringLiteral("listening %1").arg(++tries);
+                QMetaObject::invokeMethod(app, "set_status", Q_ARG(QString, probe));
+                QTest::qWait(20);
+                return names_at({2}).contains(probe);
+            },
+            60000);
     }
     // Every window of the application as the reader sees it now. The event
     // loop keeps running meanwhile, so the window can answer the reader.
@@ -73,15 +75,17 @@ public:
         const qsizetype asked = said_.size();
         reader_.write("dump\n");
         QJsonArray windows;
-        [[maybe_unused]] const bool answered = QTest::qWaitFor([&] {
-            for (qsizetype i = asked; i < said_.size(); ++i) {
-                if (said_[i].contains("tree")) {
-                    windows = said_[i].value("tree").toArray();
-                    return true;
+        [[maybe_unused]] const bool answered = QTest::qWaitFor(
+            [&] {
+                for (qsizetype i = asked; i < said_.size(); ++i) {
+                    if (said_[i].contains("tree")) {
+                        windows = said_[i].value("tree").toArray();
+                        return true;
+                    }
                 }
-            }
-            return false;
-        }, 30000);
+                return false;
+            },
+            30000);
         return windows;
     }
     // The names the control at path took, in order.
@@ -233,13 +237,17 @@ void AccessibilityTest::changes_are_announced_and_boxes_read()
     tools.add("ffprobe", probe_script(320, 180, 10.0));
     tools.add("ffmpeg", "[ \"$1\" = -version ] && echo 'ffmpeg version fake' && exit 0\n"
                         "for last; do :; done\n"
-                        "while [ ! -e " + go + ".1 ]; do sleep 0.02; done\n"
-                        "case \"$*\" in *noise*) echo 'noise.mkv: Invalid data found when processing input' >&2; "
-                        "exit 1;; esac\n"
-                        "printf 'frame=1 time=00:00:05.00\\r' >&2\n"
-                        "while [ ! -e " + go + ".2 ]; do sleep 0.02; done\n"
-                        "printf 'frame=2 time=00:00:10.00\\r' >&2\n"
-                        "printf 'video' > \"$last\"");
+                        "while [ ! -e "
+                            + go
+                            + ".1 ]; do sleep 0.02; done\n"
+                              "case \"$*\" in *noise*) echo 'noise.mkv: Invalid data found when processing input' >&2; "
+                              "exit 1;; esac\n"
+                              "printf 'frame=1 time=00:00:05.00\\r' >&2\n"
+                              "while [ ! -e "
+                            + go
+                            + ".2 ]; do sleep 0.02; done\n"
+                              "printf 'frame=2 time=00:00:10.00\\r' >&2\n"
+                              "printf 'video' > \"$last\"");
     const auto let_go = [&](const QString &status, int step) {
         const QString name = status.section(": ", 1);
         const QString part = "." + output_name(Path::from_text(name)).text() + ".part";
@@ -281,7 +289,8 @@ void AccessibilityTest::changes_are_announced_and_boxes_read()
     // The status line as it changed, read by its name as a screen reader
     // reads a label.
     QTRY_VERIFY(reader.names_at(status_line).contains("Complete! 2 videos encoded."));
-    const QStringList statuses = changes(reader.names_at(status_line).filter(QRegularExpression("^(Encoding|Complete)")));
+    const QStringList statuses = changes(
+        reader.names_at(status_line).filter(QRegularExpression("^(Encoding|Complete)")));
     QCOMPARE(statuses.size(), 4);
     for (int i = 0; i < 3; ++i)
         QVERIFY2(statuses[i].startsWith(QStringLiteral("Encoding %1/3: ").arg(i + 1)), qPrintable(statuses.join('|')));
@@ -299,7 +308,8 @@ void AccessibilityTest::changes_are_announced_and_boxes_read()
     }
     QVERIFY2(!read_box.isEmpty(), QJsonDocument(windows).toJson().constData());
     const QStringList names = all_names(read_box);
-    QVERIFY2(names.contains("All videos processed!\n\nSuccessfully encoded: 2\nFailed: 1\n\nOutput folder: " + out.path()),
+    QVERIFY2(names.contains("All videos processed!\n\nSuccessfully encoded: 2\nFailed: 1\n\nOutput folder: "
+                            + out.path()),
              qPrintable(names.join('|')));
     QVERIFY2(names.contains("Show Details..."), qPrintable(names.join('|')));
     QVERIFY2(names.contains("OK"), qPrintable(names.join('|')));
@@ -340,8 +350,8 @@ void AccessibilityTest::title_and_time_left_follow_the_batch()
         return heard.isEmpty() ? QStringLiteral("<nothing>") : heard.last();
     };
     QTRY_COMPARE_WITH_TIMEOUT(time_left_heard(), QString("About 10 seconds left"), 30000);
-    QTRY_COMPARE_WITH_TIMEOUT(reader.tree()[0].toObject().value("name").toString(),
-                              QString("52% \u2014 Kestrova"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(reader.tree()[0].toObject().value("name").toString(), QString("52% \u2014 Kestrova"),
+                              30000);
     encoder.release();
     QVERIFY(answerer.wait_for_boxes(1, 120000));
 

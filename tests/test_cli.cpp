@@ -118,22 +118,23 @@ void CliTest::usage_errors_data()
     QTest::newRow("three folders") << QStringList{"a", "b", "c"}
                                    << "only an input folder and an output folder are taken";
     QTest::newRow("another maximum") << QStringList{"-m", "480", "a", "b"} << "--max is 1080 or 720, not '480'";
-    QTest::newRow("shard beyond its count") << QStringList{"--shard", "4/3", "a", "b"}
-                                            << "--shard is K/N with 1 <= K <= N, not '4/3'";
+    QTest::newRow("shard beyond its count")
+        << QStringList{"--shard", "4/3", "a", "b"} << "--shard is K/N with 1 <= K <= N, not '4/3'";
     QTest::newRow("shard from 0") << QStringList{"--shard", "0/3", "a", "b"}
                                   << "--shard is K/N with 1 <= K <= N, not '0/3'";
-    QTest::newRow("shard without a count") << QStringList{"--shard", "2", "a", "b"}
-                                           << "--shard is K/N with 1 <= K <= N, not '2'";
+    QTest::newRow("shard without a count")
+        << QStringList{"--shard", "2", "a", "b"} << "--shard is K/N with 1 <= K <= N, not '2'";
     QTest::newRow("unknown option") << QStringList{"--fast", "a", "b"} << "Unknown option 'fast'.";
-    QTest::newRow("a settle time without a watch") << QStringList{"--settle", "5", "a", "b"}
-                                                   << "--settle and --poll go with --watch";
-    QTest::newRow("no time between looks") << QStringList{"--watch", "--poll", "0", "a", "b"}
-                                           << "--poll is a number of seconds above 0, not '0'";
-    QTest::newRow("a settle time in words") << QStringList{"--watch", "--settle", "1m", "a", "b"}
-                                            << "--settle is a number of seconds, not '1m'";
-    QTest::newRow("an unreadable input folder") << QStringList{"/nonexistent-kestrova", QDir::tempPath()}
-                                                << "Cannot list the input folder /nonexistent-kestrova: No such file or "
-                                                   "directory";
+    QTest::newRow("a settle time without a watch")
+        << QStringList{"--settle", "5", "a", "b"} << "--settle and --poll go with --watch";
+    QTest::newRow("no time between looks")
+        << QStringList{"--watch", "--poll", "0", "a", "b"} << "--poll is a number of seconds above 0, not '0'";
+    QTest::newRow("a settle time in words")
+        << QStringList{"--watch", "--settle", "1m", "a", "b"} << "--settle is a number of seconds, not '1m'";
+    QTest::newRow("an unreadable input folder")
+        << QStringList{"/nonexistent-kestrova", QDir::tempPath()}
+        << "Cannot list the input folder /nonexistent-kestrova: No such file or "
+           "directory";
 }
 
 void CliTest::usage_errors()
@@ -245,8 +246,9 @@ void CliTest::live_line_fits_the_terminal()
     const QString long_name = QString(200, QLatin1Char('x')) + ".mkv";
     const QString line = live_line(3, 10, long_name, 40, 25, "About 2 minutes left", 80);
     QVERIFY2(line.size() <= 79, qPrintable(line));
-    QVERIFY2(line.startsWith("[3/10] xxx") && line.endsWith(" [########------------]  40%  25% done, About 2 "
-                                                            "minutes left"),
+    QVERIFY2(line.startsWith("[3/10] xxx")
+                 && line.endsWith(" [########------------]  40%  25% done, About 2 "
+                                  "minutes left"),
              qPrintable(line));
     QCOMPARE(text_bar(50, 10), QString("[#####-----]"));
 }
@@ -258,12 +260,14 @@ void CliTest::names_are_shown_safely_data()
     QTest::newRow("plain") << QByteArray("clip.mp4") << "clip.mp4";
     QTest::newRow("spaces, quotes, accents") << QByteArray("it's été.mp4") << "it's été.mp4";
     QTest::newRow("a title sequence") << QByteArray("a\x1b]0;pwned\x07.mp4") << R"('a'$'\033'']0;pwned'$'\a''.mp4')";
-    QTest::newRow("a colour and a clear") << QByteArray("\x1b[31mred\x1b[2J.mkv")
-                                          << R"($'\033''[31mred'$'\033''[2J.mkv')";
+    QTest::newRow("a colour and a clear")
+        << QByteArray("\x1b[31mred\x1b[2J.mkv") << R"($'\033''[31mred'$'\033''[2J.mkv')";
     QTest::newRow("a new line") << QByteArray("a\nb.mp4") << R"('a'$'\n''b.mp4')";
     QTest::newRow("a byte that is not UTF-8") << QByteArray("caf\xe9.mp4") << R"('caf'$'\351''.mp4')";
     QTest::newRow("a quote beside a control") << QByteArray("it's\x07.mp4") << R"('it'\''s'$'\a''.mp4')";
-    QTest::newRow("a C1 control") << QByteArray("a\xc2\x9b" "b.mp4") << R"('a'$'\302\233''b.mp4')";
+    QTest::newRow("a C1 control") << QByteArray("a\xc2\x9b"
+                                                "b.mp4")
+                                  << R"('a'$'\302\233''b.mp4')";
     QTest::newRow("DEL") << QByteArray("a\x7f.mp4") << R"('a'$'\177''.mp4')";
 }
 
@@ -288,12 +292,18 @@ void CliTest::odd_names_through_the_program()
     const QString out = top.filePath("o\x1b]0;x\x07ut");
     const RemovedByBytes in_gone(in.path()), out_gone(top.path());
     const fs::path folder(QFile::encodeName(in.path()).toStdString());
-    const std::string names[] = {"a\xff" "b.mp4", "a\xfe" "b.mp4", "t\x1b]0;pwned\x07.mp4"};
+    const std::string names[] = {"a\xff"
+                                 "b.mp4",
+                                 "a\xfe"
+                                 "b.mp4",
+                                 "t\x1b]0;pwned\x07.mp4"};
     for (const std::string &name : names) {
         tiny_clip(in.filePath("made.mp4"));
         fs::rename(folder / "made.mp4", folder / name);
     }
-    write_bytes(in.filePath("f\x1b]0;x\x07" "ail.mkv"), 3000);
+    write_bytes(in.filePath("f\x1b]0;x\x07"
+                            "ail.mkv"),
+                3000);
     const Run json = run_cli({"--json", in.path(), out});
     QCOMPARE(json.status, int(exit_some_failed));
     QSet<QByteArray> told;
@@ -307,17 +317,26 @@ void CliTest::odd_names_through_the_program()
         else
             QVERIFY2(!event.contains("name_bytes"), qPrintable(line)); // a UTF-8 name needs none
     }
-    QCOMPARE(told, QSet<QByteArray>({QByteArray("a\xff" "b.mp4"), QByteArray("a\xfe" "b.mp4")}));
+    QCOMPARE(told, QSet<QByteArray>({QByteArray("a\xff"
+                                                "b.mp4"),
+                                     QByteArray("a\xfe"
+                                                "b.mp4")}));
 
     const Run plain = run_cli({in.path(), out});
     QCOMPARE(plain.status, int(exit_some_failed));
-    QVERIFY2(plain.out.contains(R"(: 't'$'\033'']0;pwned'$'\a''.mp4')" "\n"), qPrintable(plain.out));
-    QVERIFY2(plain.out.contains(R"(: 'a'$'\377''b.mp4')" "\n"), qPrintable(plain.out));
+    QVERIFY2(plain.out.contains(R"(: 't'$'\033'']0;pwned'$'\a''.mp4')"
+                                "\n"),
+             qPrintable(plain.out));
+    QVERIFY2(plain.out.contains(R"(: 'a'$'\377''b.mp4')"
+                                "\n"),
+             qPrintable(plain.out));
     const QString failed = R"('f'$'\033'']0;x'$'\a''ail.mkv')";
     const QString reason = ": not a video ffmpeg can read (Invalid data found when processing input)";
     QVERIFY2(plain.out.contains(": " + failed + reason + "\n"), qPrintable(plain.out));
-    QVERIFY2(plain.out.contains("\n\nOutput folder: '" + top.path() + "/o'$'\\033'']0;x'$'\\a''ut'\n\n"
-                                "Failures and warnings:\n  " + failed + reason + "\n"),
+    QVERIFY2(plain.out.contains("\n\nOutput folder: '" + top.path()
+                                + "/o'$'\\033'']0;x'$'\\a''ut'\n\n"
+                                  "Failures and warnings:\n  "
+                                + failed + reason + "\n"),
              qPrintable(plain.out));
     // The batch's own lines on standard error spell the bytes out.
     QVERIFY2(plain.err.contains(R"(f\033]0;x\007ail.mkv)"), qPrintable(plain.err));
@@ -379,8 +398,10 @@ void CliTest::skip_done_resumes()
     // A second run encodes nothing: both are counted as already done.
     FakeTools tools;
     const QTemporaryDir marks;
-    tools.add("ffmpeg", "[ \"$1\" = -version ] || echo \"$3\" >> '" + marks.filePath("encoded").toUtf8() + "'\n"
-                        "exec '" + real_tool("ffmpeg").toUtf8() + "' \"$@\"");
+    tools.add("ffmpeg", "[ \"$1\" = -version ] || echo \"$3\" >> '" + marks.filePath("encoded").toUtf8()
+                            + "'\n"
+                              "exec '"
+                            + real_tool("ffmpeg").toUtf8() + "' \"$@\"");
     Run run = run_cli({"--skip-done", in.path(), out.path()});
     QCOMPARE(run.status, int(exit_all_encoded));
     QVERIFY2(run.out.contains("Successfully encoded: 0\nFailed: 0\nAlready done: 2\n"), qPrintable(run.out));
@@ -409,7 +430,7 @@ void CliTest::skip_done_needs_the_same_maximum_and_rules()
     // The summary's counts; "Already done" only when there are some.
     const auto summary = [](int encoded, int done) {
         return QString("Successfully encoded: %1\nFailed: 0\n").arg(encoded)
-             + (done > 0 ? QString("Already done: %1\n\n").arg(done) : QString("\nOutput folder: "));
+               + (done > 0 ? QString("Already done: %1\n\n").arg(done) : QString("\nOutput folder: "));
     };
     Run run = run_cli({"--skip-done", "--max", "720", in.path(), out.path()});
     QCOMPARE(run.status, int(exit_all_encoded));
@@ -418,8 +439,13 @@ void CliTest::skip_done_needs_the_same_maximum_and_rules()
     // Made for 720, neither is done for 1080.
     run = run_cli({"--skip-done", "--max", "1080", in.path(), out.path()});
     QVERIFY2(run.out.contains(summary(2, 0)), qPrintable(run.out));
-    QCOMPARE(probe_json(out.filePath("a_encoded.mp4")).value("format").toObject().value("tags").toObject()
-                 .value("keywords").toString(),
+    QCOMPARE(probe_json(out.filePath("a_encoded.mp4"))
+                 .value("format")
+                 .toObject()
+                 .value("tags")
+                 .toObject()
+                 .value("keywords")
+                 .toString(),
              QString("Kestrova source: a.mp4; %1 bytes; modified %2; max 1080; policy %3")
                  .arg(QFileInfo(in.filePath("a.mp4")).size())
                  .arg(QFileInfo(in.filePath("a.mp4")).lastModified().toSecsSinceEpoch())
@@ -593,16 +619,21 @@ void CliTest::signal_sequences()
     FakeTools tools;
     if (during_probe)
         tools.add("ffprobe", "[ \"$1\" = -version ] && echo 'ffprobe version fake' && exit 0\n"
-                             "echo $$ > '" + m + "/probe'\nexec sleep 600");
+                             "echo $$ > '"
+                                 + m + "/probe'\nexec sleep 600");
     else
         tools.add("ffprobe", probe_script(320, 180, 10.0));
     tools.add("ffmpeg", "[ \"$1\" = -version ] && echo 'ffmpeg version fake' && exit 0\n"
                         "for last; do :; done\n"
                         "printf 'frame=1 time=00:00:01.00\\r' >&2\n"
                         "printf 'half a video' > \"$last\"\n"
-                        "trap \": > '" + m + "/asked to end'\" TERM\n"
-                        "echo $$ > '" + m + "/encoder'\n"
-                        "while :; do sleep 0.02; done");
+                        "trap \": > '"
+                            + m
+                            + "/asked to end'\" TERM\n"
+                              "echo $$ > '"
+                            + m
+                            + "/encoder'\n"
+                              "while :; do sleep 0.02; done");
     QProcess program;
     program.setStandardInputFile(QProcess::nullDevice());
     // setsid: a process group of its own, as a terminal's foreground job.
@@ -725,16 +756,15 @@ void CliTest::a_broken_tool_is_not_found_data()
     QTest::addColumn<QByteArray>("ffprobe");
     QTest::addColumn<QString>("said");
     // It starts, but a library it needs is missing: every file would fail.
-    QTest::newRow("ffmpeg exits 127")
-        << QByteArray("echo 'ffmpeg: error while loading shared libraries: libavdevice.so.59' >&2; exit 127")
-        << QByteArray("real") << "\"ffmpeg -version\" exited with status 127";
+    QTest::newRow("ffmpeg exits 127") << QByteArray(
+        "echo 'ffmpeg: error while loading shared libraries: libavdevice.so.59' >&2; exit 127")
+                                      << QByteArray("real") << "\"ffmpeg -version\" exited with status 127";
     // Without a probe a 1080p clip would come out 1080p under --max 720,
     // its tracks left to ffmpeg and its stamp unread by --skip-done.
     QTest::newRow("no ffprobe") << QByteArray("real") << QByteArray() << "ffprobe could not be started";
-    QTest::newRow("ffprobe exits 127")
-        << QByteArray("real")
-        << QByteArray("echo 'ffprobe: error while loading shared libraries: libavdevice.so.59' >&2; exit 127")
-        << "\"ffprobe -version\" exited with status 127";
+    QTest::newRow("ffprobe exits 127") << QByteArray(
+        "real") << QByteArray("echo 'ffprobe: error while loading shared libraries: libavdevice.so.59' >&2; exit 127")
+                                       << "\"ffprobe -version\" exited with status 127";
 }
 
 void CliTest::a_broken_tool_is_not_found()
@@ -864,8 +894,10 @@ void CliTest::three_shards_share_one_folder()
     for (int i = 1; i <= 9; ++i)
         tiny_clip(in.filePath(QStringLiteral("clip%1.mp4").arg(i)));
     FakeTools tools;
-    tools.add("ffmpeg", "[ \"$1\" = -version ] || echo \"$3\" >> '" + marks.filePath("encoded").toUtf8() + "'\n"
-                        "exec '" + real_tool("ffmpeg").toUtf8() + "' \"$@\"");
+    tools.add("ffmpeg", "[ \"$1\" = -version ] || echo \"$3\" >> '" + marks.filePath("encoded").toUtf8()
+                            + "'\n"
+                              "exec '"
+                            + real_tool("ffmpeg").toUtf8() + "' \"$@\"");
     QProcess parallel;
     parallel.setStandardInputFile(QProcess::nullDevice());
     parallel.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -896,9 +928,9 @@ void CliTest::a_tree_is_mirrored()
     for (const QString &folder : {QString("Season 1"), QString("Season 2/Extras"), QString(".hidden"),
                                   QString("locked"), QString("loop"), QString("converted")})
         QVERIFY(QDir().mkpath(in + "/" + folder));
-    for (const QString &clip : {QString("top.mp4"), QString("Season 1/e01.mkv"), QString("Season 2/e01.mkv"),
-                                QString("Season 2/Extras/deep.mp4"), QString(".hidden/secret.mp4"),
-                                QString("locked/unseen.mp4")})
+    for (const QString &clip :
+         {QString("top.mp4"), QString("Season 1/e01.mkv"), QString("Season 2/e01.mkv"),
+          QString("Season 2/Extras/deep.mp4"), QString(".hidden/secret.mp4"), QString("locked/unseen.mp4")})
         tiny_clip(in + "/" + clip);
     // A Mac's companion of an episode, left out and told once.
     write_text(in + "/Season 1/._e01.mkv", QByteArray("\x00\x05\x16\x07\x00\x02\x00\x00", 8) + "Mac OS X");
@@ -997,8 +1029,10 @@ void CliTest::what_a_listing_takes()
     tiny_clip(made.filePath("clip.mp4"));
     // AppleDouble: its magic number and version, then "Mac OS X" and the
     // Finder's entries.
-    const QByteArray apple_double = QByteArray("\x00\x05\x16\x07\x00\x02\x00\x00" "Mac OS X        ", 24)
-        + QByteArray(4000, '\0');
+    const QByteArray apple_double = QByteArray("\x00\x05\x16\x07\x00\x02\x00\x00"
+                                               "Mac OS X        ",
+                                               24)
+                                    + QByteArray(4000, '\0');
     for (const QString &file : files) {
         const QString path = in.filePath(file.section(':', 0, 0));
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));

@@ -36,7 +36,8 @@ class EventSpy : public QObject
 {
 public:
     EventSpy(QObject *watched, QEvent::Type type, std::function<void()> seen)
-        : type_(type), seen_(std::move(seen))
+        : type_(type)
+        , seen_(std::move(seen))
     {
         watched->installEventFilter(this);
     }
@@ -69,7 +70,8 @@ void say(const QString &line)
 class Watcher : public QObject
 {
 public:
-    explicit Watcher(MainWindow &window) : window_(window)
+    explicit Watcher(MainWindow &window)
+        : window_(window)
     {
         qApp->installEventFilter(this);
         connect(&window, &QWidget::windowTitleChanged, this, [this](const QString &title) {
@@ -246,7 +248,8 @@ void ClosingTest::closing_mid_file_ends_the_program()
     if (by_window_system) {
         QProcess closer;
         closer.setProcessChannelMode(QProcess::ForwardedChannels);
-        closer.start(qEnvironmentVariable("KESTROVA_XLIB_PYTHON", "python3"), {QFINDTESTDATA("support/close_window.py"), child.lines.last().section(' ', 1)});
+        closer.start(qEnvironmentVariable("KESTROVA_XLIB_PYTHON", "python3"),
+                     {QFINDTESTDATA("support/close_window.py"), child.lines.last().section(' ', 1)});
         QVERIFY(closer.waitForFinished(-1));
         QCOMPARE(closer.exitCode(), 0);
     } else {

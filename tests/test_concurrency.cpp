@@ -159,8 +159,8 @@ void ConcurrencyTest::stop_counts_by_the_encoders_answer_data()
         << QByteArray("trap 'kill $!; printf half > \"$last\"; exit 255' TERM; sleep 600 & wait")
         << "Completed: 0\nFailed: 1";
     // The ignored signal is passed on to the sleeper, which the kill ends.
-    QTest::newRow("ignores it, killed after the grace") << QByteArray("trap '' TERM; exec sleep 600")
-                                                         << "Completed: 0\nFailed: 1";
+    QTest::newRow("ignores it, killed after the grace")
+        << QByteArray("trap '' TERM; exec sleep 600") << "Completed: 0\nFailed: 1";
 }
 
 void ConcurrencyTest::stop_counts_by_the_encoders_answer()
@@ -174,7 +174,8 @@ void ConcurrencyTest::stop_counts_by_the_encoders_answer()
     FakeTools tools;
     tools.add("ffprobe", probe_script(320, 180, 10.0));
     tools.add("ffmpeg", "for last; do :; done\n"
-                        "printf 'frame=1 time=00:00:01.00\\r' >&2\n" + on_term);
+                        "printf 'frame=1 time=00:00:01.00\\r' >&2\n"
+                            + on_term);
     Batch batch(in.path(), out.path());
     std::thread worker([&] { batch.run(); });
     const bool progressed = QTest::qWaitFor([&] { return !batch.recorder.file_texts().isEmpty(); }, 20000);
@@ -211,11 +212,17 @@ void ConcurrencyTest::a_pause_holds_the_children()
     tools.add("ffprobe", "while [ ! -e '" + m + "/answer' ]; do sleep 0.02; done\n" + probe_script(320, 180, 10.0));
     tools.add("ffmpeg", "for last; do :; done\n"
                         "printf 'frame=1 time=00:00:01.00\\r' >&2\n"
-                        "trap \": > '" + m + "/asked to end'; exit 255\" TERM\n"
-                        "echo $$ > '" + m + "/encoder'\n"
-                        "while [ ! -e '" + m + "/finish' ]; do sleep 0.02; done\n"
-                        "printf video > \"$last\"\n"
-                        "printf 'frame=10 time=00:00:10.00\\r' >&2");
+                        "trap \": > '"
+                            + m
+                            + "/asked to end'; exit 255\" TERM\n"
+                              "echo $$ > '"
+                            + m
+                            + "/encoder'\n"
+                              "while [ ! -e '"
+                            + m
+                            + "/finish' ]; do sleep 0.02; done\n"
+                              "printf video > \"$last\"\n"
+                              "printf 'frame=10 time=00:00:10.00\\r' >&2");
     const auto word = [&](const char *name) { write_text(marks.filePath(name), "go"); };
 
     Batch batch(in.path(), out.path());

@@ -29,7 +29,10 @@ class PortalRequest : public QObject
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Request")
 public:
-    explicit PortalRequest(QString path) : path_(std::move(path)) {}
+    explicit PortalRequest(QString path)
+        : path_(std::move(path))
+    {
+    }
 public slots:
     void Close() { calls << "portal Close " + path_; }
 
@@ -42,7 +45,10 @@ class Portal : public QObject
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Inhibit")
 public:
-    explicit Portal(QDBusConnection bus) : bus_(bus) {}
+    explicit Portal(QDBusConnection bus)
+        : bus_(bus)
+    {
+    }
 public slots:
     QDBusObjectPath Inhibit(const QString &, uint flags, const QVariantMap &options)
     {
@@ -155,7 +161,8 @@ private:
     Notifications notifications_;
 };
 
-const QString portal_inhibit = "portal Inhibit flags=12 reason=Encoding videos -> /org/freedesktop/portal/desktop/request/1";
+const QString portal_inhibit =
+    "portal Inhibit flags=12 reason=Encoding videos -> /org/freedesktop/portal/desktop/request/1";
 const QString portal_close = "portal Close /org/freedesktop/portal/desktop/request/1";
 
 } // namespace
@@ -203,8 +210,10 @@ void DesktopTest::portal_request_lasts_the_batch()
     tools.add("ffprobe", probe_script(320, 180, 1.0));
     tools.add("ffmpeg", "[ \"$1\" = -version ] && echo 'ffmpeg version fake' && exit 0\n"
                         "for last; do :; done\n"
-                        "while [ -e '" + hold.toUtf8() + "' ]; do sleep 0.02; done\n"
-                        "printf 'video' > \"$last\"");
+                        "while [ -e '"
+                            + hold.toUtf8()
+                            + "' ]; do sleep 0.02; done\n"
+                              "printf 'video' > \"$last\"");
     auto w = std::make_unique<Window>();
     w->set_folders(in.path(), out.path());
     ModalAnswerer answerer;
@@ -261,8 +270,8 @@ void DesktopTest::screen_saver_when_no_portal_answers()
 {
     FakeDesktop desktop(FakeDesktop::ScreenSaverOnly);
     QCOMPARE(one_batch().title, QString("Complete!"));
-    QTRY_COMPARE(calls, QStringList({"screen saver Inhibit Kestrova: Encoding videos -> 7",
-                                     "screen saver UnInhibit 7"}));
+    QTRY_COMPARE(calls,
+                 QStringList({"screen saver Inhibit Kestrova: Encoding videos -> 7", "screen saver UnInhibit 7"}));
 }
 
 void DesktopTest::batch_runs_when_nobody_answers()

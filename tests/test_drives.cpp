@@ -52,7 +52,8 @@ void set_age(const QString &path, qint64 seconds)
 // A file's modification time, in whole seconds.
 qint64 modified(const QString &path)
 {
-    struct stat status {};
+    struct stat status {
+    };
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? qint64(status.st_mtim.tv_sec) : -1;
 }
 
@@ -83,7 +84,8 @@ public:
         }
         if (quiet(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), image, mount_point_})) {
             unmount_ = {QStringLiteral("umount"), mount_point_};
-        } else if (quiet(QStringLiteral("fusefat"), {QStringLiteral("-o"), QStringLiteral("rw+"), image, mount_point_})) {
+        } else if (quiet(QStringLiteral("fusefat"),
+                         {QStringLiteral("-o"), QStringLiteral("rw+"), image, mount_point_})) {
             unmount_ = {QStringLiteral("fusermount"), QStringLiteral("-u"), mount_point_};
         } else {
             skip_ = QStringLiteral("neither the kernel nor fusefat mounts FAT here");
@@ -171,7 +173,8 @@ void DrivesTest::names_the_drive_takes_for_one_file_clash()
     QCOMPARE(batch.counts().failed, 1);
     const QStringList details = batch.details();
     QCOMPARE(details.size(), 1);
-    QVERIFY2(details[0].contains(": would overwrite ") && details[0].endsWith(", which an earlier file of this batch wrote"),
+    QVERIFY2(details[0].contains(": would overwrite ")
+                 && details[0].endsWith(", which an earlier file of this batch wrote"),
              qPrintable(details[0]));
     // The output left is the one reported as encoded.
     const bool mkv_failed = details[0].startsWith("Clip.mkv:");
@@ -219,9 +222,8 @@ void DrivesTest::two_programs_never_take_each_others_output()
     Batch second(in_b.path(), out.path());
     second.run();
     QCOMPARE(second.counts().failed, 1);
-    QCOMPARE(second.details(),
-             QStringList{"clip.mp4: another Kestrova (on host " + QSysInfo::machineHostName()
-                         + ") is writing clip_encoded.mp4"});
+    QCOMPARE(second.details(), QStringList{"clip.mp4: another Kestrova (on host " + QSysInfo::machineHostName()
+                                           + ") is writing clip_encoded.mp4"});
     QCOMPARE(encoder.pids().size(), 1);
     QVERIFY(QFileInfo(work).isDir());
     QCOMPARE(read_all(temporary), first_work);
@@ -311,12 +313,14 @@ void DrivesTest::second_run_in_the_same_folder_skips_its_own_outputs()
         QCOMPARE(batch.counts().failed, 1);
         QVERIFY(batch.details()[0].endsWith(": would overwrite clip_encoded.mp4, which an earlier file of this "
                                             "batch wrote"));
-        QVERIFY(run == 1 || batch.lines.any_contains("Not encoding " + both.filePath("a_encoded.mp4")
-                                                     + ": it is the output of another file of this folder"));
+        QVERIFY(run == 1
+                || batch.lines.any_contains("Not encoding " + both.filePath("a_encoded.mp4")
+                                            + ": it is the output of another file of this folder"));
         QCOMPARE(entries(both.path()),
                  QStringList({"a.mp4", "a_encoded.mp4", "clip.mkv", "clip.mp4", "clip_encoded.mp4"}));
         // The second run replaced the first's output with a new file.
-        struct stat now {};
+        struct stat now {
+        };
         QCOMPARE(::stat(QFile::encodeName(both.filePath("a_encoded.mp4")).constData(), &now), 0);
         QVERIFY(now.st_ino != earlier);
         earlier = now.st_ino;
@@ -423,8 +427,8 @@ void DrivesTest::planted_links_are_never_followed_data()
     QTest::newRow("final name, before") << "clip_encoded.mp4" << false << false << link_refused;
     QTest::newRow("final name, during") << "clip_encoded.mp4" << true << false << link_refused;
     QTest::newRow("work folder, during") << "work folder" << true << false << "";
-    QTest::newRow("mirrored subfolder, before") << "b" << false << true
-                                               << "the output's subfolder b is a link; nothing is written through links";
+    QTest::newRow("mirrored subfolder, before")
+        << "b" << false << true << "the output's subfolder b is a link; nothing is written through links";
     QTest::newRow("mirrored subfolder, during") << "b" << true << true << "";
     QTest::newRow("output folder, during") << "output folder" << true << false << "";
 }
@@ -453,9 +457,13 @@ void DrivesTest::planted_links_are_never_followed()
     const QByteArray m = marks.path().toUtf8();
     tools.add("ffmpeg", "[ \"$1\" = -version ] && echo 'ffmpeg version fake' && exit 0\n"
                         "for last; do :; done\n"
-                        ": > '" + m + "/started'\n"
-                        "while [ ! -e '" + m + "/go' ]; do sleep 0.02; done\n"
-                        "printf 'video' > \"$last\"");
+                        ": > '"
+                            + m
+                            + "/started'\n"
+                              "while [ ! -e '"
+                            + m
+                            + "/go' ]; do sleep 0.02; done\n"
+                              "printf 'video' > \"$last\"");
     // Where the output's folder really is once the test is done with it.
     QString real = in_subfolder ? out + "/b" : out;
     const auto plant = [&] {
@@ -574,7 +582,8 @@ void DrivesTest::locks_of_other_machines()
         QCOMPARE(entries(out.path()), QStringList{"clip_encoded.mp4"});
     } else {
         QCOMPARE(batch.counts().failed, 1);
-        QCOMPARE(batch.details(), QStringList{"clip.mp4: another Kestrova (on host nas-2) is writing clip_encoded.mp4"});
+        QCOMPARE(batch.details(),
+                 QStringList{"clip.mp4: another Kestrova (on host nas-2) is writing clip_encoded.mp4"});
         // Its work is left alone.
         QCOMPARE(read_all(work + "/.clip_encoded.mp4.part"), QByteArray("half of nas-2's encode"));
         QCOMPARE(read_all(output_lock), other);

@@ -154,7 +154,8 @@ QString text_tracks_read_by_mediainfo(const QString &path)
     if (!mediainfo.waitForFinished(60000) || mediainfo.exitCode() != 0)
         return "mediainfo failed: " + QString::fromLocal8Bit(mediainfo.readAllStandardError());
     QStringList tracks;
-    const QJsonObject media = QJsonDocument::fromJson(mediainfo.readAllStandardOutput()).object().value("media").toObject();
+    const QJsonObject media =
+        QJsonDocument::fromJson(mediainfo.readAllStandardOutput()).object().value("media").toObject();
     for (const QJsonValue &value : media.value("track").toArray()) {
         const QJsonObject track = value.toObject();
         if (track.value("@type").toString() == "Text")
@@ -314,12 +315,18 @@ void EncodeTest::not_regular_files_fail_at_once_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("folder") << "folder" << "not a regular file (a folder)";
-    QTest::newRow("named pipe") << "pipe" << "not a regular file (a named pipe)";
-    QTest::newRow("socket") << "socket" << "not a regular file (a socket)";
-    QTest::newRow("device, through a link") << "device" << "not a regular file (a device)";
-    QTest::newRow("link to a named pipe") << "link to pipe" << "not a regular file (a named pipe)";
-    QTest::newRow("link to nothing") << "dangling link" << "the source cannot be opened (No such file or directory)";
+    QTest::newRow("folder") << "folder"
+                            << "not a regular file (a folder)";
+    QTest::newRow("named pipe") << "pipe"
+                                << "not a regular file (a named pipe)";
+    QTest::newRow("socket") << "socket"
+                            << "not a regular file (a socket)";
+    QTest::newRow("device, through a link") << "device"
+                                            << "not a regular file (a device)";
+    QTest::newRow("link to a named pipe") << "link to pipe"
+                                          << "not a regular file (a named pipe)";
+    QTest::newRow("link to nothing") << "dangling link"
+                                     << "the source cannot be opened (No such file or directory)";
 }
 
 void EncodeTest::not_regular_files_fail_at_once()
@@ -352,7 +359,8 @@ void EncodeTest::not_regular_files_fail_at_once()
     QCOMPARE(batch.recorder.total_maximums(), QList<int>{2}); // still listed and counted
     QCOMPARE(batch.counts().successful, 1);
     QCOMPARE(batch.counts().failed, 1);
-    QVERIFY2(batch.lines.any_contains("Error encoding " + odd + ": " + reason), qPrintable(batch.lines.lines().join('\n')));
+    QVERIFY2(batch.lines.any_contains("Error encoding " + odd + ": " + reason),
+             qPrintable(batch.lines.lines().join('\n')));
     QCOMPARE(batch.details(), QStringList{"x.mp4: " + reason});
     QVERIFY(!batch.lines.any_contains("Could not get video info for " + odd));
     QCOMPARE(entries(out.path()), QStringList{"good_encoded.mp4"});
@@ -478,8 +486,8 @@ void EncodeTest::folders_vanish_mid_batch_data()
 {
     QTest::addColumn<bool>("input"); // which folder goes: input or output
     QTest::addColumn<QString>("reason");
-    QTest::newRow("output folder removed") << false
-                                           << "the output folder is missing or not writable (No such file or directory)";
+    QTest::newRow("output folder removed")
+        << false << "the output folder is missing or not writable (No such file or directory)";
     QTest::newRow("input folder removed after listing") << true << "the source cannot be opened";
 }
 
@@ -495,11 +503,17 @@ void EncodeTest::folders_vanish_mid_batch()
     const auto before = snapshot(in);
     // The first probe takes the folder away; everything after runs for real.
     FakeTools tools;
-    tools.add("ffprobe", "if [ ! -e '" + marks.filePath("gone").toUtf8() + "' ]; then\n"
-                         "  touch '" + marks.filePath("gone").toUtf8() + "'\n"
-                         "  rm -rf '" + (input ? in : out).toUtf8() + "'\n"
-                         "fi\n"
-                         "exec '" + real_tool("ffprobe").toUtf8() + "' \"$@\"");
+    tools.add("ffprobe", "if [ ! -e '" + marks.filePath("gone").toUtf8()
+                             + "' ]; then\n"
+                               "  touch '"
+                             + marks.filePath("gone").toUtf8()
+                             + "'\n"
+                               "  rm -rf '"
+                             + (input ? in : out).toUtf8()
+                             + "'\n"
+                               "fi\n"
+                               "exec '"
+                             + real_tool("ffprobe").toUtf8() + "' \"$@\"");
     Batch batch(in, out);
     batch.run();
     QCOMPARE(batch.counts().successful, 0);
@@ -545,8 +559,10 @@ void EncodeTest::encoder_runs_without_the_terminal()
     QVERIFY(QFile::copy(clip("small.mp4"), in.filePath("a.mp4")));
     FakeTools tools;
     tools.add("ffmpeg", "for last; do :; done\n"
-                        "readlink /proc/$$/fd/0 > '" + logs.filePath("stdin").toUtf8() + "'\n"
-                        "printf 'video' > \"$last\"");
+                        "readlink /proc/$$/fd/0 > '"
+                            + logs.filePath("stdin").toUtf8()
+                            + "'\n"
+                              "printf 'video' > \"$last\"");
     Batch batch(in.path(), out.path());
     batch.run();
     QCOMPARE(batch.counts().successful, 1);
@@ -564,8 +580,8 @@ void EncodeTest::encoder_faults_are_failures_data()
         << QByteArray("for last; do :; done; printf 'half' > \"$last\"; echo 'Unknown encoder' >&2; "
                       "echo 'Conversion failed!' >&2; exit 1")
         << "ffmpeg exited with status 1 (Unknown encoder)";
-    QTest::newRow("killed by a signal")
-        << QByteArray("for last; do :; done; printf 'half' > \"$last\"; kill -9 $$") << "ffmpeg was ended by a signal";
+    QTest::newRow("killed by a signal") << QByteArray("for last; do :; done; printf 'half' > \"$last\"; kill -9 $$")
+                                        << "ffmpeg was ended by a signal";
 }
 
 void EncodeTest::encoder_faults_are_failures()
@@ -580,7 +596,8 @@ void EncodeTest::encoder_faults_are_failures()
     Batch batch(in.path(), out.path());
     batch.run();
     QCOMPARE(batch.counts().failed, 1);
-    QVERIFY2(batch.lines.any_contains(in.filePath("a.mp4") + ": " + reason), qPrintable(batch.lines.lines().join('\n')));
+    QVERIFY2(batch.lines.any_contains(in.filePath("a.mp4") + ": " + reason),
+             qPrintable(batch.lines.lines().join('\n')));
     QCOMPARE(batch.details(), QStringList{"a.mp4: " + reason});
     QCOMPARE(batch.recorder.file_texts().last(), QString("0%"));
     QCOMPARE(entries(out.path()), QStringList()); // the half-written file is gone
@@ -594,14 +611,14 @@ void EncodeTest::probe_faults_still_encode_data()
     QTest::addColumn<QSize>("size");
     QTest::newRow("missing") << QByteArray() << "Error getting video info: ffprobe could not be started"
                              << QSize(1280, 760);
-    QTest::newRow("garbage numbers")
-        << QByteArray("printf '{\"streams\": [{\"width\": \"wide\", \"height\": \"tall\"}]}'")
-        << "Error getting video info: the size" << QSize(1280, 760);
+    QTest::newRow("garbage numbers") << QByteArray(
+        "printf '{\"streams\": [{\"width\": \"wide\", \"height\": \"tall\"}]}'")
+                                     << "Error getting video info: the size" << QSize(1280, 760);
     QTest::newRow("not its answer") << QByteArray("echo 'hello'") << "Could not get video info for" << QSize(1280, 760);
-    QTest::newRow("exit status 1") << probe_script(1920, 1080, 1) + "; exit 1" << "Could not get video info for"
-                                   << QSize(1280, 760);
-    QTest::newRow("hangs past its limit") << QByteArray("exec sleep 30") << "Error getting video info: timed out"
-                                          << QSize(1280, 760);
+    QTest::newRow("exit status 1") << probe_script(1920, 1080, 1) + "; exit 1"
+                                   << "Could not get video info for" << QSize(1280, 760);
+    QTest::newRow("hangs past its limit")
+        << QByteArray("exec sleep 30") << "Error getting video info: timed out" << QSize(1280, 760);
 }
 
 void EncodeTest::probe_faults_still_encode()
@@ -649,76 +666,221 @@ void EncodeTest::films_keep_every_track_data()
         return QStringList{"-f", "lavfi", "-i", tone.arg(f) + ",aformat=channel_layouts=" + layout};
     };
     QTest::newRow("two languages, the default second")
-        << audio(300) + audio(500) + QStringList{"-map", "0", "-map", "1", "-map", "2", "-c:v", "libx264",
-           "-metadata:s:a:0", "language=fra", "-metadata:s:a:1", "language=eng",
-           "-disposition:a:0", "0", "-disposition:a:1", "default"}
-        << "film.mkv" << false << "video 160x90 | audio:eng:1:default | audio:fra:1" << "" << 0 << "";
+        << audio(300) + audio(500)
+               + QStringList{"-map",
+                             "0",
+                             "-map",
+                             "1",
+                             "-map",
+                             "2",
+                             "-c:v",
+                             "libx264",
+                             "-metadata:s:a:0",
+                             "language=fra",
+                             "-metadata:s:a:1",
+                             "language=eng",
+                             "-disposition:a:0",
+                             "0",
+                             "-disposition:a:1",
+                             "default"}
+        << "film.mkv" << false << "video 160x90 | audio:eng:1:default | audio:fra:1"
+        << "" << 0 << "";
     QTest::newRow("5.1 and stereo, named")
-        << audio(300, "5.1") + audio(500, "stereo") + QStringList{"-map", "0", "-map", "1", "-map", "2",
-           "-c:v", "libx264", "-c:a", "aac", "-metadata:s:a:0", "language=eng", "-metadata:s:a:0",
-           "title=English 5.1", "-metadata:s:a:1", "language=eng", "-metadata:s:a:1", "title=Commentary"}
-        << "film.mkv" << false << "video 160x90 | audio:eng:6:default:English 5.1 | audio:eng:2:Commentary" << ""
-        << 0 << "";
+        << audio(300, "5.1") + audio(500, "stereo")
+               + QStringList{"-map",
+                             "0",
+                             "-map",
+                             "1",
+                             "-map",
+                             "2",
+                             "-c:v",
+                             "libx264",
+                             "-c:a",
+                             "aac",
+                             "-metadata:s:a:0",
+                             "language=eng",
+                             "-metadata:s:a:0",
+                             "title=English 5.1",
+                             "-metadata:s:a:1",
+                             "language=eng",
+                             "-metadata:s:a:1",
+                             "title=Commentary"}
+        << "film.mkv" << false << "video 160x90 | audio:eng:6:default:English 5.1 | audio:eng:2:Commentary"
+        << "" << 0 << "";
     // MP4's muxer marks the first text track enabled when none is, which
     // players, ffprobe and mediainfo read as its default: the output
     // clears it, and says "forced" where mediainfo and players read it.
     QTest::newRow("SubRip and ASS, one forced")
-        << audio(300) + QStringList{"-i", "%srt%", "-i", "%ass%", "-map", "0", "-map", "1", "-map", "2", "-map", "3",
-           "-c:v", "libx264", "-c:s", "copy", "-metadata:s:s:0", "language=eng", "-metadata:s:s:1", "language=fra",
-           "-metadata:s:s:1", "title=Signs", "-disposition:s:0", "0", "-disposition:s:1", "forced"}
+        << audio(300)
+               + QStringList{"-i",
+                             "%srt%",
+                             "-i",
+                             "%ass%",
+                             "-map",
+                             "0",
+                             "-map",
+                             "1",
+                             "-map",
+                             "2",
+                             "-map",
+                             "3",
+                             "-c:v",
+                             "libx264",
+                             "-c:s",
+                             "copy",
+                             "-metadata:s:s:0",
+                             "language=eng",
+                             "-metadata:s:s:1",
+                             "language=fra",
+                             "-metadata:s:s:1",
+                             "title=Signs",
+                             "-disposition:s:0",
+                             "0",
+                             "-disposition:s:1",
+                             "forced"}
         << "film.mkv" << false << "video 160x90 | audio:und:1:default | text:eng | text:fra:forced:Signs"
         << "en:No:No | fr:No:Yes" << 0 << "";
     QTest::newRow("two text subtitles, one default, one forced")
-        << QStringList{"-i", "%srt%", "-i", "%srt%", "-map", "0", "-map", "1", "-map", "2", "-c:v", "libx264",
-           "-c:s", "copy", "-metadata:s:s:0", "language=eng", "-metadata:s:s:1", "language=fra",
-           "-disposition:s:0", "default", "-disposition:s:1", "forced"}
-        << "film.mkv" << false << "video 160x90 | text:eng:default | text:fra:forced" << "en:Yes:No | fr:No:Yes" << 0
-        << "";
-    QTest::newRow("a default subtitle second")
-        << QStringList{"-i", "%srt%", "-i", "%srt%", "-map", "0", "-map", "1", "-map", "2", "-c:v", "libx264",
-           "-c:s", "copy", "-metadata:s:s:0", "language=eng", "-metadata:s:s:1", "language=spa",
-           "-disposition:s:0", "0", "-disposition:s:1", "default"}
-        << "film.mkv" << false << "video 160x90 | text:eng | text:spa:default" << "en:No:No | es:Yes:No" << 0 << "";
-    QTest::newRow("chapters")
-        << audio(300) + QStringList{"-i", "%chapters%", "-map", "0", "-map", "1", "-map_chapters", "2", "-c:v", "libx264"}
-        << "film.mkv" << false << "video 160x90 | audio:und:1:default" << "" << 2 << "";
+        << QStringList{"-i",
+                       "%srt%",
+                       "-i",
+                       "%srt%",
+                       "-map",
+                       "0",
+                       "-map",
+                       "1",
+                       "-map",
+                       "2",
+                       "-c:v",
+                       "libx264",
+                       "-c:s",
+                       "copy",
+                       "-metadata:s:s:0",
+                       "language=eng",
+                       "-metadata:s:s:1",
+                       "language=fra",
+                       "-disposition:s:0",
+                       "default",
+                       "-disposition:s:1",
+                       "forced"}
+        << "film.mkv" << false << "video 160x90 | text:eng:default | text:fra:forced"
+        << "en:Yes:No | fr:No:Yes" << 0 << "";
+    QTest::newRow("a default subtitle second") << QStringList{"-i",
+                                                              "%srt%",
+                                                              "-i",
+                                                              "%srt%",
+                                                              "-map",
+                                                              "0",
+                                                              "-map",
+                                                              "1",
+                                                              "-map",
+                                                              "2",
+                                                              "-c:v",
+                                                              "libx264",
+                                                              "-c:s",
+                                                              "copy",
+                                                              "-metadata:s:s:0",
+                                                              "language=eng",
+                                                              "-metadata:s:s:1",
+                                                              "language=spa",
+                                                              "-disposition:s:0",
+                                                              "0",
+                                                              "-disposition:s:1",
+                                                              "default"}
+                                               << "film.mkv" << false << "video 160x90 | text:eng | text:spa:default"
+                                               << "en:No:No | es:Yes:No" << 0 << "";
+    QTest::newRow("chapters") << audio(300) + QStringList{"-i", "%chapters%",    "-map", "0",    "-map",
+                                                          "1",  "-map_chapters", "2",    "-c:v", "libx264"}
+                              << "film.mkv" << false << "video 160x90 | audio:und:1:default"
+                              << "" << 2 << "";
     QTest::newRow("MP4 with its cover first")
-        << audio(300) + QStringList{"-i", "%png%", "-map", "2", "-map", "0", "-map", "1", "-c:v:0", "mjpeg",
-           "-disposition:v:0", "attached_pic", "-c:v:1", "libx264"}
-        << "film.mp4" << false << "video 160x90 | audio:und:1:default | cover:mjpeg" << "" << 0 << "";
+        << audio(300) + QStringList{"-i",
+                                    "%png%",
+                                    "-map",
+                                    "2",
+                                    "-map",
+                                    "0",
+                                    "-map",
+                                    "1",
+                                    "-c:v:0",
+                                    "mjpeg",
+                                    "-disposition:v:0",
+                                    "attached_pic",
+                                    "-c:v:1",
+                                    "libx264"}
+        << "film.mp4" << false << "video 160x90 | audio:und:1:default | cover:mjpeg"
+        << "" << 0 << "";
     QTest::newRow("Matroska cover attachment")
-        << QStringList{"-c:v", "libx264", "-attach", "%png%", "-metadata:s:t", "mimetype=image/png"}
-        << "film.mkv" << false << "video 160x90 | cover:png" << "" << 0 << "";
+        << QStringList{"-c:v", "libx264", "-attach", "%png%", "-metadata:s:t", "mimetype=image/png"} << "film.mkv"
+        << false << "video 160x90 | cover:png"
+        << "" << 0 << "";
     QTest::newRow("a GIF cover becomes JPEG")
-        << QStringList{"-c:v", "libx264", "-attach", "%gif%", "-metadata:s:t", "mimetype=image/gif"}
-        << "film.mkv" << false << "video 160x90 | cover:mjpeg" << "" << 0 << "";
-    QTest::newRow("no audio") << QStringList{"-c:v", "libx264"} << "film.mkv" << false << "video 160x90" << "" << 0
-                              << "";
+        << QStringList{"-c:v", "libx264", "-attach", "%gif%", "-metadata:s:t", "mimetype=image/gif"} << "film.mkv"
+        << false << "video 160x90 | cover:mjpeg"
+        << "" << 0 << "";
+    QTest::newRow("no audio") << QStringList{"-c:v", "libx264"} << "film.mkv" << false << "video 160x90"
+                              << "" << 0 << "";
     QTest::newRow("picture subtitles are named")
-        << QStringList{"-i", "%srt%", "-i", "%sup%", "-i", "%sup%", "-map", "0", "-map", "1", "-map", "2", "-map", "3",
-           "-c:v", "libx264", "-c:s", "copy", "-metadata:s:s:0", "language=eng", "-metadata:s:s:1", "language=eng",
-           "-metadata:s:s:2", "language=fra"}
-        << "film.mkv" << false << "video 160x90 | text:eng:default" << "en:Yes:No" << 0
-        << "film.mkv: 2 picture subtitle tracks (eng, fra) cannot be kept in MP4";
+        << QStringList{"-i",
+                       "%srt%",
+                       "-i",
+                       "%sup%",
+                       "-i",
+                       "%sup%",
+                       "-map",
+                       "0",
+                       "-map",
+                       "1",
+                       "-map",
+                       "2",
+                       "-map",
+                       "3",
+                       "-c:v",
+                       "libx264",
+                       "-c:s",
+                       "copy",
+                       "-metadata:s:s:0",
+                       "language=eng",
+                       "-metadata:s:s:1",
+                       "language=eng",
+                       "-metadata:s:s:2",
+                       "language=fra"}
+        << "film.mkv" << false << "video 160x90 | text:eng:default"
+        << "en:Yes:No" << 0 << "film.mkv: 2 picture subtitle tracks (eng, fra) cannot be kept in MP4";
     QTest::newRow("a probe that fails: ffmpeg's own choice")
         << audio(300) + audio(500, "stereo") + QStringList{"-map", "0", "-map", "1", "-map", "2", "-c:v", "libx264"}
-        << "film.mkv" << true << "video 160x90 | audio:und:1:default" << "" << 0
-        << "film.mkv: encoded without scaling, because it could not be measured";
+        << "film.mkv" << true << "video 160x90 | audio:und:1:default"
+        << "" << 0 << "film.mkv: encoded without scaling, because it could not be measured";
     // A film with a 10-channel track (5.1.4) beside its AAC: Matroska keeps
     // no channel layout for PCM, so nobody knows which channel is which and
     // the track is left out; QuickTime keeps it, and it is down-mixed to
     // 5.1. Either way the film itself is encoded.
     const QString ten = "FL+FR+FC+LFE+BL+BR+TFL+TFR+TBL+TBR";
     const QStringList film_with_ten_channels = audio(300) + audio(500, ten)
-        + QStringList{"-map", "0", "-map", "1", "-map", "2", "-c:v", "libx264", "-c:a:0", "aac", "-c:a:1", "pcm_s16le",
-                      "-metadata:s:a:0", "language=eng", "-metadata:s:a:1", "language=ger"};
+                                               + QStringList{"-map",
+                                                             "0",
+                                                             "-map",
+                                                             "1",
+                                                             "-map",
+                                                             "2",
+                                                             "-c:v",
+                                                             "libx264",
+                                                             "-c:a:0",
+                                                             "aac",
+                                                             "-c:a:1",
+                                                             "pcm_s16le",
+                                                             "-metadata:s:a:0",
+                                                             "language=eng",
+                                                             "-metadata:s:a:1",
+                                                             "language=ger"};
     QTest::newRow("10 channels in no known order are left out")
-        << film_with_ten_channels << "film.mkv" << false << "video 160x90 | audio:eng:1:default" << "" << 0
+        << film_with_ten_channels << "film.mkv" << false << "video 160x90 | audio:eng:1:default"
+        << "" << 0
         << "film.mkv: 1 audio track (ger) left out: AAC cannot carry its 10 channels as they are, and ffmpeg "
            "cannot tell which is which to down-mix them";
     QTest::newRow("10 named channels are down-mixed to 5.1")
-        << film_with_ten_channels << "film.mov" << false << "video 160x90 | audio:eng:1:default | audio:ger:6" << ""
-        << 0 << "film.mov: 1 audio track (ger) down-mixed to 5.1: AAC cannot carry its 10 channels as they are";
+        << film_with_ten_channels << "film.mov" << false << "video 160x90 | audio:eng:1:default | audio:ger:6"
+        << "" << 0 << "film.mov: 1 audio track (ger) down-mixed to 5.1: AAC cannot carry its 10 channels as they are";
 }
 
 void EncodeTest::films_keep_every_track()
@@ -731,9 +893,11 @@ void EncodeTest::films_keep_every_track()
     QFETCH(int, chapters);
     QFETCH(QString, details);
     QTemporaryDir fixtures, in, out;
-    const QMap<QString, QString> files{{"%srt%", fixtures.filePath("a.srt")}, {"%ass%", fixtures.filePath("a.ass")},
+    const QMap<QString, QString> files{{"%srt%", fixtures.filePath("a.srt")},
+                                       {"%ass%", fixtures.filePath("a.ass")},
                                        {"%chapters%", fixtures.filePath("chapters.txt")},
-                                       {"%png%", fixtures.filePath("cover.png")}, {"%gif%", fixtures.filePath("cover.gif")},
+                                       {"%png%", fixtures.filePath("cover.png")},
+                                       {"%gif%", fixtures.filePath("cover.gif")},
                                        {"%sup%", fixtures.filePath("a.sup")}};
     write_text(files["%srt%"], "1\n00:00:00,000 --> 00:00:00,400\nHello\n\n");
     write_text(files["%ass%"], "[Script Info]\nScriptType: v4.00+\n\n[V4+ Styles]\nFormat: Name, Fontname, Fontsize\n"
@@ -812,8 +976,9 @@ void EncodeTest::a_filter_check_that_times_out_is_asked_again()
     FakeTools tools;
     tools.add("ffprobe", "printf '{\"streams\": [{\"width\": 320, \"height\": 180, \"duration\": \"1\", "
                          "\"color_transfer\": \"smpte2084\"}], \"format\": {}}\\n'");
-    tools.add("ffmpeg", "if [ \"$2\" = -filters ]; then echo x >> '" + asked + "'; exec sleep 600; fi\n"
-                        "for last; do :; done; printf 'video' > \"$last\"");
+    tools.add("ffmpeg", "if [ \"$2\" = -filters ]; then echo x >> '" + asked
+                            + "'; exec sleep 600; fi\n"
+                              "for last; do :; done; printf 'video' > \"$last\"");
     Batch batch(in.path(), out.path());
     set_limit(batch.state, &TimeLimits::encoder_check_ms, 200);
     batch.run();

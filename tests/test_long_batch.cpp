@@ -104,11 +104,11 @@ void LongBatchTest::long_batches_leave_nothing_behind()
              qPrintable(start.descriptors.join(", ") + "\n -> " + end.descriptors.join(", ")));
     // The same for threads: a leak per file or child would show hundreds; Qt
     // may start one helper thread of its own late (seen once in CI: one more).
-    QVERIFY2(end.threads <= start.threads + 1, qPrintable(QStringLiteral("%1 -> %2").arg(start.thread_names.join(", "),
-                                                                                         end.thread_names.join(", "))));
+    QVERIFY2(end.threads <= start.threads + 1,
+             qPrintable(QStringLiteral("%1 -> %2").arg(start.thread_names.join(", "), end.thread_names.join(", "))));
     if (memory_is_measurable)
         QVERIFY2(end.rss_kb - start.rss_kb < 20 * 1024,
-             qPrintable(QStringLiteral("%1 kB -> %2 kB").arg(start.rss_kb).arg(end.rss_kb)));
+                 qPrintable(QStringLiteral("%1 kB -> %2 kB").arg(start.rss_kb).arg(end.rss_kb)));
     QCOMPARE(snapshot(fake_in.path()), fake_sources);
     QCOMPARE(snapshot(real_in.path()), real_sources);
 }

@@ -130,35 +130,48 @@ void MediaPolicyTest::probe_reading_data()
                "color_transfer": "arib-std-b67", "color_primaries": "bt2020", "field_order": "progressive",
                "r_frame_rate": "90000/1", "avg_frame_rate": "2997/100", "duration": "12.500000",
                "side_data_list": [{"rotation": -90}]}], "format": {"duration": "12.600000"}})")
-        << true << false << 3840 << 2160 << 12.5 << -90 << 29.97 << "arib-std-b67" << "progressive";
+        << true << false << 3840 << 2160 << 12.5 << -90 << 29.97 << "arib-std-b67"
+        << "progressive";
     QTest::newRow("Matroska: container's duration, nominal rate only")
         << QByteArray(R"({"streams": [{"width": 1280, "height": 760, "r_frame_rate": "25/1",
                "avg_frame_rate": "0/0"}], "format": {"duration": "4.000000"}})")
-        << true << false << 1280 << 760 << 4.0 << 0 << 25.0 << "" << "";
+        << true << false << 1280 << 760 << 4.0 << 0 << 25.0 << ""
+        << "";
     QTest::newRow("interlaced DVD, N/A durations")
         << QByteArray(R"({"streams": [{"width": 720, "height": 576, "field_order": "tt",
                "avg_frame_rate": "25/1", "duration": "N/A", "color_transfer": "unknown"}],
                "format": {"duration": "N/A"}})")
-        << true << false << 720 << 576 << 0.0 << 0 << 25.0 << "" << "tt";
+        << true << false << 720 << 576 << 0.0 << 0 << 25.0 << ""
+        << "tt";
     QTest::newRow("several streams: the first") << QByteArray(R"({"streams": [{"width": 960, "height": 540},
-               {"width": 320, "height": 180}]})") << true << false << 960 << 540 << 0.0 << 0 << 0.0 << "" << "";
+               {"width": 320, "height": 180}]})")
+                                                << true << false << 960 << 540 << 0.0 << 0 << 0.0 << ""
+                                                << "";
     QTest::newRow("negative duration, odd rotation")
         << QByteArray(R"({"streams": [{"width": 960, "height": 540, "duration": "-3",
                "side_data_list": [{"rotation": "x"}]}]})")
-        << true << false << 960 << 540 << 0.0 << 0 << 0.0 << "" << "";
-    QTest::newRow("empty") << QByteArray() << false << false << 0 << 0 << 0.0 << 0 << 0.0 << "" << "";
+        << true << false << 960 << 540 << 0.0 << 0 << 0.0 << ""
+        << "";
+    QTest::newRow("empty") << QByteArray() << false << false << 0 << 0 << 0.0 << 0 << 0.0 << ""
+                           << "";
     QTest::newRow("no video stream") << QByteArray(R"({"programs": [], "streams": [], "format": {"duration": "3.0"}})")
-                                     << false << false << 0 << 0 << 0.0 << 0 << 0.0 << "" << "";
+                                     << false << false << 0 << 0 << 0.0 << 0 << 0.0 << ""
+                                     << "";
     QTest::newRow("width only") << QByteArray(R"({"streams": [{"width": 960}]})") << false << false << 0 << 0 << 0.0
-                                << 0 << 0.0 << "" << "";
-    QTest::newRow("not JSON") << QByteArray("garbage output\n960,540,1") << false << true << 0 << 0 << 0.0 << 0
-                              << 0.0 << "" << "";
+                                << 0 << 0.0 << ""
+                                << "";
+    QTest::newRow("not JSON") << QByteArray("garbage output\n960,540,1") << false << true << 0 << 0 << 0.0 << 0 << 0.0
+                              << ""
+                              << "";
     QTest::newRow("width not a number") << QByteArray(R"({"streams": [{"width": "wide", "height": 540}]})") << false
-                                        << true << 0 << 0 << 0.0 << 0 << 0.0 << "" << "";
-    QTest::newRow("negative height") << QByteArray(R"({"streams": [{"width": 960, "height": -540}]})") << false
-                                     << true << 0 << 0 << 0.0 << 0 << 0.0 << "" << "";
+                                        << true << 0 << 0 << 0.0 << 0 << 0.0 << ""
+                                        << "";
+    QTest::newRow("negative height") << QByteArray(R"({"streams": [{"width": 960, "height": -540}]})") << false << true
+                                     << 0 << 0 << 0.0 << 0 << 0.0 << ""
+                                     << "";
     QTest::newRow("huge width") << QByteArray(R"({"streams": [{"width": 99999999999, "height": 540}]})") << false
-                                << true << 0 << 0 << 0.0 << 0 << 0.0 << "" << "";
+                                << true << 0 << 0 << 0.0 << 0 << 0.0 << ""
+                                << "";
 }
 
 void MediaPolicyTest::probe_reading()
@@ -206,7 +219,8 @@ void MediaPolicyTest::stream_choice_data()
               {"index": 3, "codec_type": "audio", "codec_name": "dts", "tags": {"language": "eng", "title": "Main"},
                "disposition": {"default": 1}},
               {"index": 4, "codec_type": "attachment", "tags": {"mimetype": "font/ttf", "filename": "a.ttf"}})")
-        << "1 | 3 default Main, 2 | - | cover 0 as it is" << "" << QStringList() << QStringList();
+        << "1 | 3 default Main, 2 | - | cover 0 as it is"
+        << "" << QStringList() << QStringList();
     QTest::newRow("subtitles of every form")
         << answer(R"({"index": 0, "codec_type": "video", "codec_name": "h264", "width": 720, "height": 576},
               {"index": 1, "codec_type": "subtitle", "codec_name": "dvd_subtitle", "tags": {"language": "eng"}},
@@ -231,8 +245,8 @@ void MediaPolicyTest::stream_choice_data()
         << "1 audio track (jpn) that ffmpeg cannot read left out; 1 more video stream left out: the output keeps one picture"
         << QStringList() << QStringList();
     QTest::newRow("no kinds named: ffmpeg's own choice")
-        << answer(R"({"width": 320, "height": 180}, {"width": 640, "height": 360})") << "none" << ""
-        << QStringList() << QStringList();
+        << answer(R"({"width": 320, "height": 180}, {"width": 640, "height": 360})") << "none"
+        << "" << QStringList() << QStringList();
     // AAC takes at most 8 channels in a layout it knows; more is down-mixed
     // to 5.1 where ffmpeg knows which channel is which (a layout the source
     // names, or 16 and 24 channels, which ffmpeg takes for its own), a
@@ -299,7 +313,8 @@ void MediaPolicyTest::stream_choice()
     QVERIFY(reading.info);
     std::optional<CodecSupport> codecs;
     if (!decodes.isEmpty() || !encoders.isEmpty())
-        codecs = CodecSupport{QSet<QString>(decodes.begin(), decodes.end()), QSet<QString>(encoders.begin(), encoders.end())};
+        codecs = CodecSupport{QSet<QString>(decodes.begin(), decodes.end()),
+                              QSet<QString>(encoders.begin(), encoders.end())};
     const StreamChoice choice = choose_streams(*reading.info, codecs);
     const auto tracks = [](const QList<MappedTrack> &list) {
         QStringList shown;
@@ -310,12 +325,14 @@ void MediaPolicyTest::stream_choice()
         return shown.isEmpty() ? QString("-") : shown.join(", ");
     };
     const QString shown = !choice.map ? QString("none")
-                        : QString("%1 | %2 | %3 | %4")
-                              .arg(choice.map->picture)
-                              .arg(tracks(choice.map->audio), tracks(choice.map->subtitles),
-                                   !choice.map->cover ? QString("no cover")
-                                                      : QString("cover %1 %2").arg(*choice.map->cover).arg(
-                                                            choice.map->cover_as_is ? "as it is" : "made JPEG"));
+                                      : QString("%1 | %2 | %3 | %4")
+                                            .arg(choice.map->picture)
+                                            .arg(tracks(choice.map->audio), tracks(choice.map->subtitles),
+                                                 !choice.map->cover
+                                                     ? QString("no cover")
+                                                     : QString("cover %1 %2")
+                                                           .arg(*choice.map->cover)
+                                                           .arg(choice.map->cover_as_is ? "as it is" : "made JPEG"));
     QCOMPARE(shown, map);
     QCOMPARE(choice.left_out, told);
     // The picture the size rule is given is the film, never its cover.
@@ -357,7 +374,8 @@ void MediaPolicyTest::encode_command()
     settings.buffer_kbits = 78125;
     const QStringList scaled = encode_arguments("/in/a b.mkv", "/out/.a b_encoded.mp4.part", settings);
     QCOMPARE(scaled.mid(0, 5), QStringList({"-y", "-i", "/in/a b.mkv", "-vf", "scale=1280:720"}));
-    QCOMPARE(scaled.mid(scaled.size() - 5), QStringList({"-movflags", "+faststart", "-f", "mp4", "/out/.a b_encoded.mp4.part"}));
+    QCOMPARE(scaled.mid(scaled.size() - 5),
+             QStringList({"-movflags", "+faststart", "-f", "mp4", "/out/.a b_encoded.mp4.part"}));
     const auto after = [&](const QString &option) { return scaled.value(scaled.indexOf(option) + 1); };
     QCOMPARE(after("-level"), QString("4.1"));
     QCOMPARE(after("-maxrate"), QString("62500k"));
@@ -394,16 +412,13 @@ void MediaPolicyTest::filter_chain_data()
     QTest::newRow("plain") << false << int(ToneMap::None) << QSize(1280, 720) << "scale=1280:720";
     QTest::newRow("interlaced") << true << int(ToneMap::None) << QSize(1280, 720) << bwdif + ",scale=1280:720";
     // HDR is sized first, in its own curve, and tone-mapped at the output's size.
-    QTest::newRow("PQ, smaller")
-        << false << int(ToneMap::FromPq) << QSize(1280, 720)
-        << "scale=w=1280:h=720:in_color_matrix=bt2020" + table;
-    QTest::newRow("PQ, same size")
-        << false << int(ToneMap::FromPq) << QSize(0, 0)
-        << "scale=flags=fast_bilinear:in_color_matrix=bt2020" + table;
+    QTest::newRow("PQ, smaller") << false << int(ToneMap::FromPq) << QSize(1280, 720)
+                                 << "scale=w=1280:h=720:in_color_matrix=bt2020" + table;
+    QTest::newRow("PQ, same size") << false << int(ToneMap::FromPq) << QSize(0, 0)
+                                   << "scale=flags=fast_bilinear:in_color_matrix=bt2020" + table;
     // Fields are joined before anything else touches the frame.
-    QTest::newRow("interlaced HLG")
-        << true << int(ToneMap::FromHlg) << QSize(1280, 720)
-        << bwdif + ",scale=w=1280:h=720:in_color_matrix=bt2020" + table;
+    QTest::newRow("interlaced HLG") << true << int(ToneMap::FromHlg) << QSize(1280, 720)
+                                    << bwdif + ",scale=w=1280:h=720:in_color_matrix=bt2020" + table;
 }
 
 void MediaPolicyTest::filter_chain()
@@ -500,10 +515,11 @@ void MediaPolicyTest::plan_follows_the_source()
 
 void MediaPolicyTest::filter_list_reading()
 {
-    const QByteArray answer = "Filters:\n  T.. = Timeline support\n  ------\n"
-                              " TSC bwdif             V->V       Deinterlace the input image.\n"
-                              " TSC lut3d             V->V       Adjust colors using a 3D LUT.\n"
-                              " .SC zscale            V->V       Apply resizing, colorspace and bit depth conversion.\n";
+    const QByteArray answer =
+        "Filters:\n  T.. = Timeline support\n  ------\n"
+        " TSC bwdif             V->V       Deinterlace the input image.\n"
+        " TSC lut3d             V->V       Adjust colors using a 3D LUT.\n"
+        " .SC zscale            V->V       Apply resizing, colorspace and bit depth conversion.\n";
     QVERIFY(lists_filters(answer, tone_map_filters()));
     QVERIFY(!lists_filters(QByteArray(answer).replace("lut3d", "lut3e"), tone_map_filters()));
     QVERIFY(!lists_filters("", tone_map_filters()));
@@ -512,9 +528,10 @@ void MediaPolicyTest::filter_list_reading()
 namespace {
 
 // The heads of ffmpeg 5.1's lists, as it prints them, with a few of their lines.
-const QByteArray legend = "\n V..... = Video\n A..... = Audio\n S..... = Subtitle\n .F.... = Frame-level multithreading\n"
-                          " ..S... = Slice-level multithreading\n ...X.. = Codec is experimental\n"
-                          " ....B. = Supports draw_horiz_band\n .....D = Supports direct rendering method 1\n ------\n";
+const QByteArray legend =
+    "\n V..... = Video\n A..... = Audio\n S..... = Subtitle\n .F.... = Frame-level multithreading\n"
+    " ..S... = Slice-level multithreading\n ...X.. = Codec is experimental\n"
+    " ....B. = Supports draw_horiz_band\n .....D = Supports direct rendering method 1\n ------\n";
 const QByteArray decoders_listed =
     "Decoders:" + legend
     + " VFS..D h264                 H.264 / AVC / MPEG-4 AVC / MPEG-4 part 10\n"
@@ -540,14 +557,13 @@ void MediaPolicyTest::codec_list_reading_data()
     QTest::newRow("decoders, some named otherwise than their codec")
         << decoders_listed
         << "V h264 h264 | A aac aac | A dca dts | A mp3float mp3 | S pgssub hdmv_pgs_subtitle | S srt subrip";
-    QTest::newRow("encoders") << encoders_listed
-                              << "V libx264 h264 | V mjpeg mjpeg | A aac aac | S mov_text mov_text";
+    QTest::newRow("encoders") << encoders_listed << "V libx264 h264 | V mjpeg mjpeg | A aac aac | S mov_text mov_text";
     QTest::newRow("the filter list is not one")
         << QByteArray("Filters:\n  T.. = Timeline support\n  ------\n"
                       " TSC bwdif             V->V       Deinterlace the input image.\n")
         << "";
-    QTest::newRow("lines before the dashes are the legend") << "Decoders:" + legend.left(legend.indexOf(" ------"))
-                                                            << "";
+    QTest::newRow("lines before the dashes are the legend")
+        << "Decoders:" + legend.left(legend.indexOf(" ------")) << "";
     QTest::newRow("an unknown kind, a short line, a long description")
         << "Decoders:" + legend + " D..... data  Data\n A....D\n A....D wmav2  Windows Media Audio 2 (2) (x)\n"
         << "A wmav2 wmav2";
@@ -693,37 +709,43 @@ void MediaPolicyTest::output_guard_data()
     QTest::addColumn<QStringList>("sources");
     QTest::addColumn<QStringList>("steps");
     const QStringList clip{"clip.mkv", "clip.mp4"};
-    QTest::newRow("a success keeps its name") << false << false << clip
-        << QStringList{"claim clip_encoded.mp4 ok", "claim clip_encoded.mp4 earlier"};
-    QTest::newRow("a failure leaves its name to the next file") << false << false << clip
+    QTest::newRow("a success keeps its name")
+        << false << false << clip << QStringList{"claim clip_encoded.mp4 ok", "claim clip_encoded.mp4 earlier"};
+    QTest::newRow("a failure leaves its name to the next file")
+        << false << false << clip
         << QStringList{"claim clip_encoded.mp4 ok", "release clip_encoded.mp4", "claim clip_encoded.mp4 ok",
                        "claim clip_encoded.mp4 earlier"};
-    QTest::newRow("case-folding drive: one file") << true << false << QStringList{"Clip.mkv", "clip.mov"}
+    QTest::newRow("case-folding drive: one file")
+        << true << false << QStringList{"Clip.mkv", "clip.mov"}
         << QStringList{"claim Clip_encoded.mp4 ok", "claim clip_encoded.mp4 earlier"};
-    QTest::newRow("case-folding drive: a failure frees both spellings") << true << false
-        << QStringList{"Clip.mkv", "clip.mov"}
+    QTest::newRow("case-folding drive: a failure frees both spellings")
+        << true << false << QStringList{"Clip.mkv", "clip.mov"}
         << QStringList{"claim Clip_encoded.mp4 ok", "release Clip_encoded.mp4", "claim clip_encoded.mp4 ok"};
-    QTest::newRow("case-keeping drive: two files") << false << false << QStringList{"Clip.mkv", "clip.mov"}
+    QTest::newRow("case-keeping drive: two files")
+        << false << false << QStringList{"Clip.mkv", "clip.mov"}
         << QStringList{"claim Clip_encoded.mp4 ok", "claim clip_encoded.mp4 ok"};
-    QTest::newRow("onto a source, same spelling") << false << true << QStringList{"a.mkv", "a_encoded.mp4"}
-        << QStringList{"claim a_encoded.mp4 source"};
-    QTest::newRow("onto a source, case-folding drive") << true << true << QStringList{"a.mkv", "A_ENCODED.MP4"}
+    QTest::newRow("onto a source, same spelling")
+        << false << true << QStringList{"a.mkv", "a_encoded.mp4"} << QStringList{"claim a_encoded.mp4 source"};
+    QTest::newRow("onto a source, case-folding drive")
+        << true << true << QStringList{"a.mkv", "A_ENCODED.MP4"}
         << QStringList{"claim a_encoded.mp4 source", "release a_encoded.mp4", "claim a_encoded.mp4 source"};
-    QTest::newRow("beside a source, case-keeping drive") << false << true << QStringList{"a.mkv", "A_ENCODED.MP4"}
-        << QStringList{"claim a_encoded.mp4 ok"};
+    QTest::newRow("beside a source, case-keeping drive")
+        << false << true << QStringList{"a.mkv", "A_ENCODED.MP4"} << QStringList{"claim a_encoded.mp4 ok"};
     // Beyond ASCII: the same rule the shards use (caseless_name).
-    QTest::newRow("case-folding drive: Ñu and ñu are one") << true << false << QStringList{"Ñu.mkv", "ñu.mov"}
+    QTest::newRow("case-folding drive: Ñu and ñu are one")
+        << true << false << QStringList{"Ñu.mkv", "ñu.mov"}
         << QStringList{"claim Ñu_encoded.mp4 ok", "claim ñu_encoded.mp4 earlier"};
-    QTest::newRow("case-folding drive: ß and SS are one") << true << false
-        << QStringList{"Straße.mkv", "STRASSE.mov"}
+    QTest::newRow("case-folding drive: ß and SS are one")
+        << true << false << QStringList{"Straße.mkv", "STRASSE.mov"}
         << QStringList{"claim Straße_encoded.mp4 ok", "claim STRASSE_encoded.mp4 earlier"};
-    QTest::newRow("case-folding drive: é composed and decomposed are one") << true << false
-        << QStringList{"café.mkv", "cafe\u0301.mov"}
+    QTest::newRow("case-folding drive: é composed and decomposed are one")
+        << true << false << QStringList{"café.mkv", "cafe\u0301.mov"}
         << QStringList{"claim café_encoded.mp4 ok", "claim cafe\u0301_encoded.mp4 earlier"};
-    QTest::newRow("onto a source, case-folding drive, beyond ASCII") << true << true
-        << QStringList{"straße.mkv", "STRASSE_ENCODED.MP4"} << QStringList{"claim straße_encoded.mp4 source"};
-    QTest::newRow("case-keeping drive: ß and SS are two") << false << false
-        << QStringList{"Straße.mkv", "STRASSE.mov"}
+    QTest::newRow("onto a source, case-folding drive, beyond ASCII")
+        << true << true << QStringList{"straße.mkv", "STRASSE_ENCODED.MP4"}
+        << QStringList{"claim straße_encoded.mp4 source"};
+    QTest::newRow("case-keeping drive: ß and SS are two")
+        << false << false << QStringList{"Straße.mkv", "STRASSE.mov"}
         << QStringList{"claim Straße_encoded.mp4 ok", "claim STRASSE_encoded.mp4 ok"};
 }
 
@@ -797,7 +819,8 @@ void MediaPolicyTest::encoder_failure_reasons_data()
                        "Error initializing output stream 0:2 -- Error while opening encoder for output stream #0:2 - "
                        "maybe incorrect parameters such as bit_rate, rate, width or height",
                        "[aac @ 0x55d68cae71c0] Qavg: 108.000",
-                       "[aac @ 0x55d68cae71c0] 2 frames left in the queue on closing", "Conversion failed!"}
+                       "[aac @ 0x55d68cae71c0] 2 frames left in the queue on closing",
+                       "Conversion failed!"}
         << "an audio track's channels cannot be encoded as AAC (Unsupported channel layout \"10 channels\")";
     QTest::newRow("no decoder") << QStringList{"Decoder (codec none) not found for input stream #0:2"}
                                 << "a track is in a format this ffmpeg cannot decode (Decoder (codec none) not found "
@@ -808,8 +831,8 @@ void MediaPolicyTest::encoder_failure_reasons_data()
                        "Conversion failed!"}
         << "ffmpeg exited with status 1 (Error initializing output stream 0:1 -- Error while opening encoder for "
            "output stream #0:1)";
-    QTest::newRow("only the generic line") << QStringList{"Conversion failed!"}
-                                           << "ffmpeg exited with status 1 (Conversion failed!)";
+    QTest::newRow("only the generic line")
+        << QStringList{"Conversion failed!"} << "ffmpeg exited with status 1 (Conversion failed!)";
     QTest::newRow("silent") << QStringList{} << "ffmpeg exited with status 1";
 }
 
@@ -903,8 +926,8 @@ void MediaPolicyTest::progress_sends_only_changes()
 {
     FileProgress progress(10);
     QStringList shown;
-    for (const char *line : {"time=00:00:00.00", "time=00:00:01.00", "time=00:00:01.01", "garbage",
-                             "time=00:00:02.00", "time=00:00:10.00", "time=00:00:11.00"}) {
+    for (const char *line : {"time=00:00:00.00", "time=00:00:01.00", "time=00:00:01.01", "garbage", "time=00:00:02.00",
+                             "time=00:00:10.00", "time=00:00:11.00"}) {
         if (const std::optional<double> percent = progress.offer(line))
             shown << percent_text(*percent);
     }
@@ -923,30 +946,32 @@ void MediaPolicyTest::damaged_sources_data()
     const QString ends = "the source ends early, at %1 (an incomplete download or a damaged file?)";
     QTest::newRow("whole") << 10.023 << QStringList{"frame=  250 fps=0.0 q=-1.0 Lsize=  611kB time=00:00:10.00"}
                            << QString();
-    QTest::newRow("a download cut in half") << 10.023
-        << QStringList{"frame=  126 q=-1.0 time=00:00:05.00 bitrate=", premature} << ends.arg("0:05 of 0:10");
-    QTest::newRow("cut short without a word from the demuxer") << 600.0
-        << QStringList{"size= 1kB time=00:04:59.96 bitrate="} << ends.arg("4:59 of 10:00");
-    QTest::newRow("the demuxer's word with a hair missing") << 10.023
-        << QStringList{"time=00:00:09.96 bitrate=", premature} << ends.arg("0:09 of 0:10");
+    QTest::newRow("a download cut in half")
+        << 10.023 << QStringList{"frame=  126 q=-1.0 time=00:00:05.00 bitrate=", premature} << ends.arg("0:05 of 0:10");
+    QTest::newRow("cut short without a word from the demuxer")
+        << 600.0 << QStringList{"size= 1kB time=00:04:59.96 bitrate="} << ends.arg("4:59 of 10:00");
+    QTest::newRow("the demuxer's word with a hair missing")
+        << 10.023 << QStringList{"time=00:00:09.96 bitrate=", premature} << ends.arg("0:09 of 0:10");
     QTest::newRow("within a second of the end, no word") << 10.5 << QStringList{"time=00:00:09.60"} << QString();
-    QTest::newRow("an hour-long recording cut short") << 7261.4
-        << QStringList{"time=01:02:03.50", premature} << ends.arg("1:02:03 of 2:01:01");
-    QTest::newRow("no duration, the demuxer's word") << 0.0 << QStringList{"time=00:00:05.00", premature}
-                                                    << ends.arg("0:05");
+    QTest::newRow("an hour-long recording cut short")
+        << 7261.4 << QStringList{"time=01:02:03.50", premature} << ends.arg("1:02:03 of 2:01:01");
+    QTest::newRow("no duration, the demuxer's word")
+        << 0.0 << QStringList{"time=00:00:05.00", premature} << ends.arg("0:05");
     QStringList nine, ten;
     for (int i = 0; i < 9; ++i)
         nine << (i % 2 ? decode_error : corrupt_frame);
     ten = nine;
     ten << decode_error;
     QTest::newRow("a few decoding errors") << 4.0 << (nine << "time=00:00:04.00") << QString();
-    QTest::newRow("many decoding errors") << 4.0 << (ten << "time=00:00:04.00")
+    QTest::newRow("many decoding errors")
+        << 4.0 << (ten << "time=00:00:04.00")
         << "the source has 10 decoding errors; parts of the picture or sound may be damaged";
     QStringList both = ten;
     both << "time=00:00:02.00" << premature;
     QTest::newRow("both") << 4.0 << both
-        << ends.arg("0:02 of 0:04") + "; the source has 10 decoding errors; parts of the picture or sound may be "
-                                        "damaged";
+                          << ends.arg("0:02 of 0:04")
+                                 + "; the source has 10 decoding errors; parts of the picture or sound may be "
+                                   "damaged";
 }
 
 void MediaPolicyTest::damaged_sources()
@@ -1122,7 +1147,8 @@ void MediaPolicyTest::time_left_costs_the_same_for_any_number_of_files()
     const auto [large_batch, large_last] = steps_per_report(10000);
     QVERIFY(small_batch > 0);
     QVERIFY2(large_batch <= small_batch * 1.05,
-             qPrintable(QStringLiteral("%1 steps a report at 10,000 files, %2 at 100").arg(large_batch).arg(small_batch)));
+             qPrintable(
+                 QStringLiteral("%1 steps a report at 10,000 files, %2 at 100").arg(large_batch).arg(small_batch)));
     QVERIFY2(large_last <= small_last * 1.05,
              qPrintable(QStringLiteral("%1 steps a report on the last of 10,000 files, %2 of 100")
                             .arg(large_last)
@@ -1201,8 +1227,8 @@ QByteArray track(const char *handler, quint8 flags, const QByteArray &entry, int
                                                       + QByteArray("SubtitleHandler", 16));
     const QByteArray table = box_of("stbl", box_of("stsd", big_endian(0, 4) + big_endian(1, 4) + entry)
                                                 + box_of("stts", big_endian(0, 8)));
-    const QByteArray information = box_of("minf", box_of("nmhd", big_endian(0, 4)) + box_of("dinf", QByteArray(28, '\0'))
-                                                      + table);
+    const QByteArray information = box_of("minf", box_of("nmhd", big_endian(0, 4))
+                                                      + box_of("dinf", QByteArray(28, '\0')) + table);
     return box_of("trak", header + box_of("edts", QByteArray(28, '\0'))
                               + box_of("mdia", box_of("mdhd", QByteArray(24, '\0')) + handler_box + information));
 }
@@ -1240,10 +1266,10 @@ void MediaPolicyTest::text_track_flags_data()
     QByteArray overlong = index_of(text);
     overlong.replace(8 + 108, 4, big_endian(text.size() + 4, 4)); // the track claims more than the index holds
     QTest::newRow("a track past the end of the index") << overlong << qint64(32) << "unreadable";
-    QTest::newRow("a text track without its sample table")
-        << index_of(box_of("trak", box_of("tkhd", QByteArray(84, '\0'))
-                                       + box_of("mdia", box_of("hdlr", QByteArray(8, '\0') + "sbtl" + QByteArray(13, '\0')))))
-        << qint64(32) << "unreadable";
+    QTest::newRow("a text track without its sample table") << index_of(
+        box_of("trak", box_of("tkhd", QByteArray(84, '\0'))
+                           + box_of("mdia", box_of("hdlr", QByteArray(8, '\0') + "sbtl" + QByteArray(13, '\0')))))
+                                                           << qint64(32) << "unreadable";
     QTest::newRow("not an index") << box_of("mdat", QByteArray(100, 'x')) << qint64(32) << "unreadable";
     QTest::newRow("nothing") << QByteArray() << qint64(0) << "unreadable";
 }
@@ -1256,7 +1282,9 @@ void MediaPolicyTest::text_track_flags()
     const std::optional<QList<Mp4TextTrack>> tracks = mp4_text_tracks(index, at);
     QStringList shown;
     for (const Mp4TextTrack &t : tracks.value_or(QList<Mp4TextTrack>{}))
-        shown << QString("%1 %2").arg(t.track_flags).arg(t.display_flags_at < 0 ? "-" : "0x" + QString::number(t.display_flags, 16));
+        shown << QString("%1 %2")
+                     .arg(t.track_flags)
+                     .arg(t.display_flags_at < 0 ? "-" : "0x" + QString::number(t.display_flags, 16));
     QCOMPARE(tracks ? shown.join(" | ") : QString("unreadable"), found);
     if (!tracks)
         return;

@@ -55,9 +55,13 @@ QByteArray run_real(const QString &tool, const QStringList &args, bool want_erro
 // Three patches side by side, 64 pixels each, at the given luma codes.
 void make_patches(const QString &path, const QString &format, const QList<int> &codes, const QStringList &tags)
 {
-    const QString lum = QStringLiteral("if(lt(X\\,64)\\,%1\\,if(lt(X\\,128)\\,%2\\,%3))").arg(codes[0]).arg(codes[1]).arg(codes[2]);
+    const QString lum =
+        QStringLiteral("if(lt(X\\,64)\\,%1\\,if(lt(X\\,128)\\,%2\\,%3))").arg(codes[0]).arg(codes[1]).arg(codes[2]);
     const int grey = format.contains("10") ? 512 : 128;
-    make_clip(path, QStringLiteral("nullsrc=s=192x64:r=25:d=0.2,format=%1,geq=lum='%2':cb=%3:cr=%3").arg(format, lum).arg(grey),
+    make_clip(path,
+              QStringLiteral("nullsrc=s=192x64:r=25:d=0.2,format=%1,geq=lum='%2':cb=%3:cr=%3")
+                  .arg(format, lum)
+                  .arg(grey),
               0, QStringList{"-c:v", "ffv1"} + tags);
 }
 
@@ -75,21 +79,25 @@ QList<int> patch_lumas(const QString &path)
 // ffmpeg's idet over a whole file: frames it judged progressive and all it judged.
 std::pair<int, int> progressive_frames(const QString &path)
 {
-    const QString log = QString::fromUtf8(run_real("ffmpeg", {"-v", "info", "-nostats", "-i", path, "-vf", "idet",
-                                                              "-f", "null", "-"}, true));
-    const QRegularExpressionMatch m = QRegularExpression(
-        "Multi frame detection: TFF: *(\\d+) BFF: *(\\d+) Progressive: *(\\d+) Undetermined: *(\\d+)").match(log);
+    const QString log = QString::fromUtf8(
+        run_real("ffmpeg", {"-v", "info", "-nostats", "-i", path, "-vf", "idet", "-f", "null", "-"}, true));
+    const QRegularExpressionMatch m =
+        QRegularExpression(
+            "Multi frame detection: TFF: *(\\d+) BFF: *(\\d+) Progressive: *(\\d+) Undetermined: *(\\d+)")
+            .match(log);
     if (!m.hasMatch())
         return {-1, -1};
-    return {m.captured(3).toInt(), m.captured(1).toInt() + m.captured(2).toInt() + m.captured(3).toInt()
-                                       + m.captured(4).toInt()};
+    return {m.captured(3).toInt(),
+            m.captured(1).toInt() + m.captured(2).toInt() + m.captured(3).toInt() + m.captured(4).toInt()};
 }
 
 int frame_count(const QString &path)
 {
-    return first_stream(QJsonDocument::fromJson(run_real("ffprobe", {"-v", "error", "-count_frames", "-select_streams",
-                                                                     "v:0", "-show_entries", "stream=nb_read_frames,codec_type",
-                                                                     "-of", "json", path})).object(),
+    return first_stream(QJsonDocument::fromJson(
+                            run_real("ffprobe",
+                                     {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                                      "stream=nb_read_frames,codec_type", "-of", "json", path}))
+                            .object(),
                         "video")
         .value("nb_read_frames")
         .toString()
@@ -114,8 +122,8 @@ QByteArray colour_grid(int steps)
 // The image through a filter chain, as float R'G'B' triples.
 QList<Rgb> through(const QString &image, const QString &filters)
 {
-    const QByteArray raw = run_real("ffmpeg", {"-v", "error", "-i", image, "-vf", filters + ",format=gbrpf32le",
-                                               "-f", "rawvideo", "-"});
+    const QByteArray raw = run_real("ffmpeg", {"-v", "error", "-i", image, "-vf", filters + ",format=gbrpf32le", "-f",
+                                               "rawvideo", "-"});
     const qsizetype n = raw.size() / 12;
     const auto plane = [&](int p, qsizetype i) {
         float v;
@@ -183,7 +191,8 @@ void PictureTest::hdr_becomes_sdr()
         QVERIFY(!video.contains("color_transfer"));
         return;
     }
-    const QString seen = QStringLiteral("black %1, reference white %2, highlight %3").arg(luma[0]).arg(luma[1]).arg(luma[2]);
+    const QString seen =
+        QStringLiteral("black %1, reference white %2, highlight %3").arg(luma[0]).arg(luma[1]).arg(luma[2]);
     QVERIFY2(luma[0] >= 16 && luma[0] <= 18, qPrintable(seen));
     QVERIFY2(luma[1] >= 180 && luma[1] <= 235, qPrintable(seen));
     // Highlights brighter still, rolled off to peak white, never wrapped.
@@ -209,10 +218,15 @@ void PictureTest::without_the_filters_hdr_is_kept_and_said()
     const QByteArray asked = marks.filePath("asked").toUtf8();
     FakeTools tools;
     tools.add("ffmpeg", "if [ \"$2\" = -filters ]; then\n"
-                        "  echo x >> '" + asked + "'\n"
-                        "  '" + real_tool("ffmpeg").toUtf8() + "' \"$@\" | grep -v lut3d; exit 0\n"
-                        "fi\n"
-                        "exec '" + real_tool("ffmpeg").toUtf8() + "' \"$@\"");
+                        "  echo x >> '"
+                            + asked
+                            + "'\n"
+                              "  '"
+                            + real_tool("ffmpeg").toUtf8()
+                            + "' \"$@\" | grep -v lut3d; exit 0\n"
+                              "fi\n"
+                              "exec '"
+                            + real_tool("ffmpeg").toUtf8() + "' \"$@\"");
     ModalAnswerer::Box box;
     QVERIFY(run_batch(in.path(), out.path(), box));
     QVERIFY(box.text.contains("Successfully encoded: 2\nFailed: 0"));
@@ -255,14 +269,14 @@ void PictureTest::tone_map_table_agrees_with_the_filter_chain()
     const QString table = odd + "/table.cube";
     write_text(table, tone_map_cube(tone_map, tone_map_points));
 
-    const QList<Rgb> chain = through(
-        image, QStringLiteral("setparams=color_trc=%1:color_primaries=bt2020:colorspace=gbr,format=gbrpf32le,"
-                              "zscale=t=linear:npl=203:agamma=0,format=gbrpf32le,zscale=p=bt709,"
-                              "tonemap=tonemap=mobius:peak=%2:desat=0,zscale=t=bt709")
-                   .arg(transfer)
-                   .arg(tone_map_peak(tone_map), 0, 'f', 4));
-    const QList<Rgb> looked_up = through(
-        image, "format=gbrp16le,lut3d=file=" + filter_option_path(table) + ":interp=tetrahedral");
+    const QList<Rgb> chain =
+        through(image, QStringLiteral("setparams=color_trc=%1:color_primaries=bt2020:colorspace=gbr,format=gbrpf32le,"
+                                      "zscale=t=linear:npl=203:agamma=0,format=gbrpf32le,zscale=p=bt709,"
+                                      "tonemap=tonemap=mobius:peak=%2:desat=0,zscale=t=bt709")
+                           .arg(transfer)
+                           .arg(tone_map_peak(tone_map), 0, 'f', 4));
+    const QList<Rgb> looked_up = through(image, "format=gbrp16le,lut3d=file=" + filter_option_path(table)
+                                                    + ":interp=tetrahedral");
     QCOMPARE(chain.size(), steps * steps * steps);
     QCOMPARE(looked_up.size(), chain.size());
 
@@ -273,7 +287,7 @@ void PictureTest::tone_map_table_agrees_with_the_filter_chain()
         const auto light = [](double code) { return std::pow(std::max(code, 0.0), 2.4); };
         const double brightest = std::max({light(b.r), light(b.g), light(b.b), 0.01});
         return std::max({qAbs(light(a.r) - light(b.r)), qAbs(light(a.g) - light(b.g)), qAbs(light(a.b) - light(b.b))})
-            / brightest;
+               / brightest;
     };
     double worst_maths = 0, worst_table = 0, table_code_sum = 0;
     int compared = 0;
@@ -282,7 +296,8 @@ void PictureTest::tone_map_table_agrees_with_the_filter_chain()
         if (std::min({c.r, c.g, c.b}) < 0 || std::max({c.r, c.g, c.b}) > 1)
             continue; // outside BT.709: see tone_map_colour
         const double step = 1.0 / (steps - 1);
-        const Rgb maths = tone_map_colour(tone_map, {i % steps * step, i / steps % steps * step, i / (steps * steps) * step});
+        const Rgb maths = tone_map_colour(tone_map,
+                                          {i % steps * step, i / steps % steps * step, i / (steps * steps) * step});
         const Rgb &t = looked_up[i];
         worst_maths = std::max(worst_maths, light_off(maths, c));
         worst_table = std::max(worst_table, light_off(t, c));
@@ -306,8 +321,12 @@ void PictureTest::interlaced_becomes_progressive_data()
     QTest::addColumn<QString>("weave");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("top");
-    QTest::newRow("top field first") << "interleave_top" << "tff" << "1";
-    QTest::newRow("bottom field first") << "interleave_bottom" << "bff" << "0";
+    QTest::newRow("top field first") << "interleave_top"
+                                     << "tff"
+                                     << "1";
+    QTest::newRow("bottom field first") << "interleave_bottom"
+                                        << "bff"
+                                        << "0";
 }
 
 void PictureTest::interlaced_becomes_progressive()
@@ -329,7 +348,8 @@ void PictureTest::interlaced_becomes_progressive()
     QVERIFY(box.text.contains("Successfully encoded: 1\nFailed: 0"));
     const QString output = out.filePath("camcorder_encoded.mp4");
     const auto [progressive, frames] = progressive_frames(output);
-    QVERIFY2(progressive * 4 >= frames * 3, qPrintable(QStringLiteral("%1 of %2 progressive").arg(progressive).arg(frames)));
+    QVERIFY2(progressive * 4 >= frames * 3,
+             qPrintable(QStringLiteral("%1 of %2 progressive").arg(progressive).arg(frames)));
     // One frame out per frame in: rate and duration kept.
     QCOMPARE(frame_count(output), frame_count(source));
 }
@@ -344,9 +364,13 @@ void PictureTest::high_frame_rate_gets_a_level_it_keeps()
     const QByteArray log = marks.filePath("ffmpeg.log").toUtf8();
     FakeTools tools;
     // The real encoder, its messages kept for the test as they pass.
-    tools.add("ffmpeg", "[ \"$1\" = -version ] && exec '" + real_tool("ffmpeg").toUtf8() + "' \"$@\"\n"
-                        "'" + real_tool("ffmpeg").toUtf8() + "' \"$@\" 2> '" + log + "'; status=$?\n"
-                        "cat '" + log + "' >&2; exit $status");
+    tools.add("ffmpeg", "[ \"$1\" = -version ] && exec '" + real_tool("ffmpeg").toUtf8()
+                            + "' \"$@\"\n"
+                              "'"
+                            + real_tool("ffmpeg").toUtf8() + "' \"$@\" 2> '" + log
+                            + "'; status=$?\n"
+                              "cat '"
+                            + log + "' >&2; exit $status");
     ModalAnswerer::Box box;
     QVERIFY(run_batch(in.path(), out.path(), box, "1080"));
     QVERIFY(box.text.contains("Successfully encoded: 1\nFailed: 0"));

@@ -25,11 +25,12 @@ void ProgramTest::start_up_failure_says_what_failed_data()
                               << "no display could be reached (DISPLAY is not set, WAYLAND_DISPLAY is not set)";
     QTest::newRow("nobody there") << QString() << ":97" << QString() << "could not connect to display :97"
                                   << "no display could be reached (DISPLAY=:97, WAYLAND_DISPLAY is not set)";
-    QTest::newRow("Wayland only") << QString() << QString() << "wayland-97" << "could not connect to display"
+    QTest::newRow("Wayland only") << QString() << QString() << "wayland-97"
+                                  << "could not connect to display"
                                   << "no display could be reached (DISPLAY is not set, WAYLAND_DISPLAY=wayland-97)";
     // A display is named, and what fails is the plugin: no "no display".
-    QTest::newRow("no such plugin") << "nonesuch" << ":97" << QString()
-                                    << "Could not find the Qt platform plugin \"nonesuch\""
+    QTest::newRow("no such plugin") << "nonesuch"
+                                    << ":97" << QString() << "Could not find the Qt platform plugin \"nonesuch\""
                                     << "the window system could not be used (DISPLAY=:97, WAYLAND_DISPLAY is not set)";
 }
 

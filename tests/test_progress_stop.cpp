@@ -110,9 +110,11 @@ void ProgressStopTest::stop_during_a_file_data()
     QTest::addColumn<int>("stopped_at"); // which file is encoding when STOP comes
     QTest::addColumn<QString>("counts");
     QTest::addColumn<QString>("overall");
-    QTest::newRow("first of three") << 3 << 1 << "Completed: 0\nFailed: 1" << "33%";
+    QTest::newRow("first of three") << 3 << 1 << "Completed: 0\nFailed: 1"
+                                    << "33%";
     // The flag is looked at after the loop too.
-    QTest::newRow("last of two") << 2 << 2 << "Completed: 1\nFailed: 1" << "100%";
+    QTest::newRow("last of two") << 2 << 2 << "Completed: 1\nFailed: 1"
+                                 << "100%";
 }
 
 void ProgressStopTest::stop_during_a_file()
@@ -166,7 +168,7 @@ void ProgressStopTest::stop_during_a_file()
     for (auto it = now.begin(); it != now.end(); ++it) {
         // With the last file stopped, every other file completed.
         const bool completed = stopped_at == files
-            && !it.key().endsWith("/" + output_name(Path::from_text(stopped)).text());
+                               && !it.key().endsWith("/" + output_name(Path::from_text(stopped)).text());
         QVERIFY2((it.value() == earlier.value(it.key())) != completed, qPrintable(it.key()));
     }
     QCOMPARE(snapshot(in.path()), sources);
@@ -188,9 +190,11 @@ void ProgressStopTest::stop_while_the_probe_hangs()
     FakeTools tools;
     // The shell blocks in its own open() of a pipe nobody writes.
     tools.add("ffprobe", "[ \"$1\" = -version ] && echo 'ffprobe version fake' && exit 0\n"
-                         "touch '" + marks.filePath("probing").toUtf8() + "'; read _ < '" + never + "'");
+                         "touch '"
+                             + marks.filePath("probing").toUtf8() + "'; read _ < '" + never + "'");
     tools.add("ffmpeg", "[ \"$1\" = -version ] && echo 'ffmpeg version fake' && exit 0\n"
-                        "touch '" + marks.filePath("encoder").toUtf8() + "'");
+                        "touch '"
+                            + marks.filePath("encoder").toUtf8() + "'");
     Window w;
     set_limit(w.app->state(), &TimeLimits::probe_ms, 600000); // only STOP can end this probe
     w.set_folders(in.path(), out.path());
@@ -222,9 +226,13 @@ void ProgressStopTest::a_second_stop_gives_no_grace()
     tools.add("ffmpeg", "[ \"$1\" = -version ] && echo 'ffmpeg version fake' && exit 0\n"
                         "for last; do :; done\n"
                         "printf 'half a video' > \"$last\"\n"
-                        "trap \": > '" + m + "/asked to end'\" TERM\n"
-                        ": > '" + m + "/started'\n"
-                        "while :; do sleep 0.02; done");
+                        "trap \": > '"
+                            + m
+                            + "/asked to end'\" TERM\n"
+                              ": > '"
+                            + m
+                            + "/started'\n"
+                              "while :; do sleep 0.02; done");
     Batch batch(in.path(), out.path());
     set_limit(batch.state, &TimeLimits::stop_grace_ms, 24 * 3600 * 1000);
     std::thread worker([&] { batch.run(); });

@@ -78,11 +78,13 @@ class Outcomes : public QObject
 public:
     explicit Outcomes(BatchDisplay &display)
     {
-        connect(&display, &BatchDisplay::file_finished, this,
-                [this](int, const QString &name, BatchDisplay::FileResult result) {
-                    std::lock_guard hold(lock_);
-                    seen_ << name + ' ' + QVariant::fromValue(result).toString();
-                }, Qt::DirectConnection);
+        connect(
+            &display, &BatchDisplay::file_finished, this,
+            [this](int, const QString &name, BatchDisplay::FileResult result) {
+                std::lock_guard hold(lock_);
+                seen_ << name + ' ' + QVariant::fromValue(result).toString();
+            },
+            Qt::DirectConnection);
     }
     QStringList seen() const
     {
@@ -189,7 +191,8 @@ void WatchTest::a_slow_copy_is_taken_once_it_settles_and_a_later_file_too()
     QCOMPARE(watch.look(), QStringList({"bad.mp4 Failed", "slow.mp4 Encoded"})); // at 120 s
     // Whole: as long as the source, not a third of it.
     const double length = probe_json(clip("small.mp4"))["format"].toObject()["duration"].toString().toDouble();
-    const double made = probe_json(out.filePath("slow_encoded.mp4"))["format"].toObject()["duration"].toString().toDouble();
+    const double made =
+        probe_json(out.filePath("slow_encoded.mp4"))["format"].toObject()["duration"].toString().toDouble();
     QVERIFY2(qAbs(made - length) < 0.1, qPrintable(QString::number(made)));
 
     drop(clip("small.mp4"), in.filePath("later.mp4"));
@@ -281,7 +284,8 @@ void WatchTest::an_idle_watch_rests_and_keeps_its_locks()
         return ::utimensat(AT_FDCWD, lock_path.constData(), times, 0) == 0;
     };
     const auto touched = [&] {
-        struct stat status {};
+        struct stat status {
+        };
         return ::stat(lock_path.constData(), &status) == 0 && status.st_mtim.tv_sec > std::time(nullptr) - 3600;
     };
     // What the worker's thread has slept and woken, as the system counts it.
@@ -302,7 +306,8 @@ void WatchTest::an_idle_watch_rests_and_keeps_its_locks()
         // Polled every 50 ms, it would have woken at least once a beat.
         const qint64 woken = wakes() - woken_before;
         qInfo("the watch's thread woke %lld times in %d heartbeats", woken, beats);
-        QVERIFY2(woken < beats / 2, qPrintable(QStringLiteral("woken %1 times in %2 heartbeats").arg(woken).arg(beats)));
+        QVERIFY2(woken < beats / 2,
+                 qPrintable(QStringLiteral("woken %1 times in %2 heartbeats").arg(woken).arg(beats)));
     }
     watch.stop();
     QCOMPARE(entries(out.path()), QStringList{"a_encoded.mp4"});

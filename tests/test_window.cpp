@@ -143,8 +143,8 @@ void WindowTest::works_from_the_keyboard()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         chain << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(chain, QStringList({"input_button", "subfolders_check", "output_button", "resolution_list",
-                                 "start_button", "stop_button", "input_button"}));
+    QCOMPARE(chain, QStringList({"input_button", "subfolders_check", "output_button", "resolution_list", "start_button",
+                                 "stop_button", "input_button"}));
 
     // Space presses the focused button; arrows move through the list.
     ModalAnswerer answerer;
@@ -187,15 +187,15 @@ void WindowTest::choosers_set_folders_and_status()
     w.click("input_button");
     QCOMPARE(w.text("status_label"), QString("Input: "));
     QCOMPARE(answerer.chooser_titles(),
-             QStringList({"Select Input Folder with Videos", "Select Input Folder with Videos",
-                          "Select Output Folder", "Select Output Folder", "Select Input Folder with Videos"}));
+             QStringList({"Select Input Folder with Videos", "Select Input Folder with Videos", "Select Output Folder",
+                          "Select Output Folder", "Select Input Folder with Videos"}));
 }
 
 void WindowTest::dropped_folders_set_the_folders_data()
 {
     QTest::addColumn<QString>("dropped"); // under the temporary folder; "" for the folder itself
     QTest::addColumn<bool>("upper_half");
-    QTest::addColumn<QString>("status");  // "" for no change
+    QTest::addColumn<QString>("status"); // "" for no change
     QTest::newRow("a folder on the upper half: input") << "Holiday" << true << "Input: Holiday";
     QTest::newRow("a folder on the lower half: output") << "Holiday" << false << "Output: Holiday";
     QTest::newRow("a file: the folder it is in") << "Holiday/clip.mp4" << false << "Output: Holiday";
@@ -254,8 +254,8 @@ void WindowTest::ffmpeg_not_found_box_data()
     const QByteArray ffmpeg = "echo 'ffmpeg version fake'";
     const QByteArray ffprobe = "echo 'ffprobe version fake'";
     QTest::newRow("missing") << QByteArray() << ffprobe << "ffmpeg could not be started";
-    QTest::newRow("hangs past its limit") << QByteArray("exec sleep 600") << ffprobe
-                                          << "\"ffmpeg -version\" did not answer in time";
+    QTest::newRow("hangs past its limit")
+        << QByteArray("exec sleep 600") << ffprobe << "\"ffmpeg -version\" did not answer in time";
     // Starts, but cannot run: every file of a batch would fail.
     QTest::newRow("exits 127 (a missing library)")
         << QByteArray("echo 'ffmpeg: error while loading shared libraries: libavdevice.so.59' >&2; exit 127") << ffprobe
@@ -265,13 +265,13 @@ void WindowTest::ffmpeg_not_found_box_data()
     // Without a probe every file would be encoded at its own size, its
     // tracks left to ffmpeg.
     QTest::newRow("no ffprobe") << ffmpeg << QByteArray() << "ffprobe could not be started";
-    QTest::newRow("ffprobe hangs past its limit") << ffmpeg << QByteArray("exec sleep 600")
-                                                  << "\"ffprobe -version\" did not answer in time";
+    QTest::newRow("ffprobe hangs past its limit")
+        << ffmpeg << QByteArray("exec sleep 600") << "\"ffprobe -version\" did not answer in time";
     QTest::newRow("ffprobe exits 127")
         << ffmpeg << QByteArray("echo 'ffprobe: error while loading shared libraries: libavdevice.so.59' >&2; exit 127")
         << "\"ffprobe -version\" exited with status 127";
-    QTest::newRow("another program named ffprobe") << ffmpeg << QByteArray("echo 'ffprobe 1.0'; exit 0")
-                                                   << "did not answer as FFmpeg's ffprobe (\"ffprobe 1.0\")";
+    QTest::newRow("another program named ffprobe")
+        << ffmpeg << QByteArray("echo 'ffprobe 1.0'; exit 0") << "did not answer as FFmpeg's ffprobe (\"ffprobe 1.0\")";
     // Both named, ffmpeg first.
     QTest::newRow("neither") << QByteArray() << QByteArray() << "; ffprobe could not be started: ";
 }
@@ -304,7 +304,8 @@ void WindowTest::ffmpeg_not_found_box()
                                                "Download from: https://ffmpeg.org/download.html"));
     // Which tool, and what it did, behind "Show Details...".
     QVERIFY2(answerer.boxes()[0].details.contains(said), qPrintable(answerer.boxes()[0].details));
-    QVERIFY2(lines.any_contains("FFmpeg not found: ") && lines.any_contains(said), qPrintable(lines.lines().join('\n')));
+    QVERIFY2(lines.any_contains("FFmpeg not found: ") && lines.any_contains(said),
+             qPrintable(lines.lines().join('\n')));
     QVERIFY(!w.app->batch_running());
     QVERIFY(w.find<QPushButton>("start_button")->isEnabled());
     QVERIFY(child_pids().isEmpty());
@@ -384,8 +385,8 @@ void WindowTest::whole_batch_through_the_window()
     QCOMPARE(statuses[3], QString("Complete! 3 videos encoded."));
     QCOMPARE(answerer.boxes()[0].title, QString("Complete!"));
     QCOMPARE(answerer.boxes()[0].icon, QMessageBox::Information);
-    QCOMPARE(answerer.boxes()[0].text, "All videos processed!\n\nSuccessfully encoded: 3\nFailed: 0\n\nOutput folder: "
-                                           + out.path());
+    QCOMPARE(answerer.boxes()[0].text,
+             "All videos processed!\n\nSuccessfully encoded: 3\nFailed: 0\n\nOutput folder: " + out.path());
     QCOMPARE(w.find<QProgressBar>("total_progress")->value(), 3);
     QCOMPARE(w.find<QProgressBar>("total_progress")->maximum(), 3);
     QCOMPARE(w.find<QProgressBar>("file_progress")->value(), 0);
@@ -542,170 +543,186 @@ void WindowTest::start_right_after_the_closing_box_begins_the_next_batch()
     QCOMPARE(answerer.boxes()[1].title, QString("Complete!"));
     QVERIFY(answerer.boxes()[1].text.contains("Successfully encoded: 1\nFailed: 0"));
     QVERIFY(w.wait_until_idle());
-void WindowTest::encoder_check_leaves_the_window_answering_data()
-{
-    QTest::addColumn<QString>("slow"); // the tool whose "-version" answers only when let go
-    QTest::newRow("ffmpeg") << "ffmpeg";
-    QTest::newRow("ffprobe") << "ffprobe";
-}
-
-void WindowTest::encoder_check_leaves_the_window_answering()
-{
-    // "-version" on a cold disk: it answers only when let go.
-    QFETCH(QString, slow);
-    QTemporaryDir in, out, marks;
-    write_bytes(in.filePath("a.mp4"), 64);
-    const QByteArray checking = marks.filePath("checking").toUtf8();
-    const QByteArray release = marks.filePath("release").toUtf8();
-    FakeTools tools;
-    const QByteArray slow_answer = "if [ \"$1\" = -version ]; then\n"
-                                   "  touch '" + checking + "'\n"
-                                   "  while [ ! -e '" + release + "' ]; do sleep 0.02; done\n"
-                                   "  echo '" + slow.toUtf8() + " version fake'; exit 0\n"
-                                   "fi\n";
-    tools.add("ffprobe", (slow == "ffprobe" ? slow_answer : QByteArray()) + probe_script(320, 180, 1.0));
-    tools.add("ffmpeg", (slow == "ffmpeg" ? slow_answer : QByteArray("[ \"$1\" = -version ] && echo 'ffmpeg version fake' && exit 0\n"))
-                            + "for last; do :; done; printf 'video' > \"$last\"");
-    Window w;
-    set_limit(w.app->state(), &TimeLimits::encoder_check_ms, 600000); // only the answer ends it
-    w.set_folders(in.path(), out.path());
-    ModalAnswerer answerer;
-    auto *start = w.find<QPushButton>("start_button");
-    w.click("start_button");
-    // START returned while the check runs, and the event loop goes on.
-    QVERIFY(w.app->checking_encoder());
-    QVERIFY(!start->isEnabled());
-    QTRY_VERIFY(QFile::exists(QString::fromUtf8(checking)));
-    bool answered = false;
-    QTimer::singleShot(0, w.root.get(), [&] { answered = true; });
-    QTRY_VERIFY(answered);
-    QVERIFY(!w.app->batch_running());
-
-    QFile(QString::fromUtf8(release)).open(QIODevice::WriteOnly);
-    QVERIFY(answerer.wait_for_boxes(1));
-    QCOMPARE(answerer.boxes()[0].title, QString("Complete!"));
-    QVERIFY(answerer.boxes()[0].text.contains("Successfully encoded: 1\nFailed: 0"));
-    QVERIFY(start->isEnabled());
-}
-
-void WindowTest::second_batch_keeps_the_overall_display_until_its_first_file()
-{
-    QTemporaryDir first, second, out, marks;
-    for (const char *name : {"a.mp4", "b.mp4", "c.mp4"})
-        QVERIFY(QFile::copy(clip("small.mp4"), first.filePath(name)));
-    for (const char *name : {"d.mp4", "e.mp4"})
-        QVERIFY(QFile::copy(clip("small.mp4"), second.filePath(name)));
-    // The second batch's encoder waits for the test's word before it ends.
-    FakeTools tools;
-    tools.add("ffprobe", probe_script(320, 180, 1.0));
-    tools.add("ffmpeg", "[ \"$1\" = -version ] && echo 'ffmpeg version fake' && exit 0\n"
-                        "for last; do :; done\n"
-                        "while [ -e '" + marks.filePath("hold").toUtf8() + "' ]; do sleep 0.02; done\n"
-                        "printf 'video' > \"$last\"");
-    Window w;
-    ModalAnswerer answerer;
-    w.app->state().set_output_folder(out.path());
-    w.app->state().set_input_folder(first.path());
-    w.click("start_button");
-    QVERIFY(answerer.wait_for_boxes(1));
-    QVERIFY(w.wait_until_idle());
-    auto *total = w.find<QProgressBar>("total_progress");
-    QCOMPARE(total->value(), 3);
-
-    QStringList overall;
-    connect(&w.app->display(), &BatchDisplay::total_progress_changed, w.root.get(),
-            [&] { overall << w.text("total_percent"); });
-    QFile(marks.filePath("hold")).open(QIODevice::WriteOnly);
-    w.app->state().set_input_folder(second.path());
-    w.click("start_button");
-    QTRY_VERIFY(w.text("status_label").startsWith("Encoding 1/2"));
-    QCOMPARE(total->maximum(), 2);
-    QCOMPARE(total->value(), 2); // still full
-    QCOMPARE(w.text("total_percent"), QString("100%"));
-    QVERIFY(QFile::remove(marks.filePath("hold")));
-    QVERIFY(answerer.wait_for_boxes(2));
-    QCOMPARE(overall, QStringList({"50%", "100%"}));
-    QCOMPARE(total->value(), 2);
-}
-
-void WindowTest::closing_during_a_batch_ends_everything()
-{
-    QTemporaryDir in, out;
-    for (const char *name : {"a.mp4", "b.mp4"})
-        QVERIFY(QFile::copy(clip("small.mp4"), in.filePath(name)));
-    QFile old(out.filePath("a_encoded.mp4"));
-    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("an earlier encode") > 0);
-    old.close();
-    const auto before = snapshot(in.path());
-    // An encoder that has begun its file and ignores the polite request to stop.
-    FakeTools tools;
-    tools.add("ffmpeg", "[ \"$1\" = -version ] && echo 'ffmpeg version fake' && exit 0\n"
-                        "for last; do :; done; printf 'half' > \"$last\"\n"
-                        "trap '' TERM; exec sleep 600");
-    auto w = std::make_unique<Window>();
-    w->set_folders(in.path(), out.path());
-    w->click("start_button");
-    QTRY_VERIFY_WITH_TIMEOUT(child_commands().contains("sleep"), 30000);
-    w.reset();
-    QVERIFY(child_pids().isEmpty());
-    QCOMPARE(snapshot(in.path()), before);
-    // The earlier output is as it was, and the half-written file is gone.
-    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a_encoded.mp4"});
-    QCOMPARE(read_all(out.filePath("a_encoded.mp4")), QByteArray("an earlier encode"));
-}
-
-void WindowTest::damaged_sources_are_kept_and_named()
-{
-    // A 10 s Matroska file as an interrupted download leaves it (its first
-    // half), and one with damage scattered through its middle. ffmpeg exits
-    // with status 0 for both.
-    QTemporaryDir in, out;
-    const QString whole = in.filePath("whole.tmp");
-    make_clip(whole, "testsrc2=s=160x90:r=25:d=10", 10, {"-c:v", "libx264", "-preset", "ultrafast", "-f", "matroska"});
-    QByteArray bytes = read_all(whole);
-    QVERIFY(QFile::remove(whole));
-    QFile cut(in.filePath("cut.mkv"));
-    QVERIFY(cut.open(QIODevice::WriteOnly) && cut.write(bytes.left(bytes.size() / 2)) > 0);
-    cut.close();
-    for (int spot = 0; spot < 60; ++spot) {
-        const qsizetype at = bytes.size() / 5 + spot * (bytes.size() * 3 / 5) / 60;
-        for (int i = 0; i < 48; ++i)
-            bytes[at + i] = char((spot * 131 + i * 71) & 0xff);
+    void WindowTest::encoder_check_leaves_the_window_answering_data()
+    {
+        QTest::addColumn<QString>("slow"); // the tool whose "-version" answers only when let go
+        QTest::newRow("ffmpeg") << "ffmpeg";
+        QTest::newRow("ffprobe") << "ffprobe";
     }
-    QFile damaged(in.filePath("damaged.mkv"));
-    QVERIFY(damaged.open(QIODevice::WriteOnly) && damaged.write(bytes) > 0);
-    damaged.close();
 
-    Window w;
-    ModalAnswerer answerer;
-    w.set_folders(in.path(), out.path());
-    w.click("start_button");
-    QVERIFY(answerer.wait_for_boxes(1, 120000));
-    const ModalAnswerer::Box box = answerer.boxes()[0];
-    // Both outputs are kept and counted as encoded: they are all there is.
-    QCOMPARE(box.title, QString("Complete!"));
-    QVERIFY2(box.text.contains("Successfully encoded: 2\nFailed: 0"), qPrintable(box.text));
-    const QStringList details = box.details.split('\n');
-    QCOMPARE(details.size(), 2);
+    void WindowTest::encoder_check_leaves_the_window_answering()
+    {
+        // "-version" on a cold disk: it answers only when let go.
+        QFETCH(QString, slow);
+        QTemporaryDir in, out, marks;
+        write_bytes(in.filePath("a.mp4"), 64);
+        const QByteArray checking = marks.filePath("checking").toUtf8();
+        const QByteArray release = marks.filePath("release").toUtf8();
+        FakeTools tools;
+        const QByteArray slow_answer = "if [ \"$1\" = -version ]; then\n"
+                                       "  touch '"
+                                       + checking
+                                       + "'\n"
+                                         "  while [ ! -e '"
+                                       + release
+                                       + "' ]; do sleep 0.02; done\n"
+                                         "  echo '"
+                                       + slow.toUtf8()
+                                       + " version fake'; exit 0\n"
+                                         "fi\n";
+        tools.add("ffprobe", (slow == "ffprobe" ? slow_answer : QByteArray()) + probe_script(320, 180, 1.0));
+        tools.add("ffmpeg",
+                  (slow == "ffmpeg" ? slow_answer
+                                    : QByteArray("[ \"$1\" = -version ] && echo 'ffmpeg version fake' && exit 0\n"))
+                      + "for last; do :; done; printf 'video' > \"$last\"");
+        Window w;
+        set_limit(w.app->state(), &TimeLimits::encoder_check_ms, 600000); // only the answer ends it
+        w.set_folders(in.path(), out.path());
+        ModalAnswerer answerer;
+        auto *start = w.find<QPushButton>("start_button");
+        w.click("start_button");
+        // START returned while the check runs, and the event loop goes on.
+        QVERIFY(w.app->checking_encoder());
+        QVERIFY(!start->isEnabled());
+        QTRY_VERIFY(QFile::exists(QString::fromUtf8(checking)));
+        bool answered = false;
+        QTimer::singleShot(0, w.root.get(), [&] { answered = true; });
+        QTRY_VERIFY(answered);
+        QVERIFY(!w.app->batch_running());
 
-    // The cut-off file is named with the length it really has.
-    const QString cut_line = details.filter("cut.mkv: ").value(0);
-    const QRegularExpression ends(R"(^cut\.mkv: the source ends early, at 0:0(\d) of 0:10 )"
-                                  R"(\(an incomplete download or a damaged file\?\)$)");
-    const QRegularExpressionMatch at = ends.match(cut_line);
-    QVERIFY2(at.hasMatch(), qPrintable(cut_line));
-    const double kept = probe_json(out.filePath("cut_encoded.mp4")).value("format").toObject().value("duration").toString().toDouble();
-    QCOMPARE(at.captured(1).toInt(), int(kept));
-    QVERIFY2(kept > 2 && kept < 8, qPrintable(QString::number(kept)));
+        QFile(QString::fromUtf8(release)).open(QIODevice::WriteOnly);
+        QVERIFY(answerer.wait_for_boxes(1));
+        QCOMPARE(answerer.boxes()[0].title, QString("Complete!"));
+        QVERIFY(answerer.boxes()[0].text.contains("Successfully encoded: 1\nFailed: 0"));
+        QVERIFY(start->isEnabled());
+    }
 
-    const QString damaged_line = details.filter("damaged.mkv: ").value(0);
-    const QRegularExpression errors(R"(^damaged\.mkv: the source has (\d+) decoding errors; parts of the picture )"
-                                    R"(or sound may be damaged$)");
-    const QRegularExpressionMatch count = errors.match(damaged_line);
-    QVERIFY2(count.hasMatch(), qPrintable(damaged_line));
-    QVERIFY(count.captured(1).toInt() >= telling_decoding_errors);
-    QVERIFY(QFileInfo(out.filePath("damaged_encoded.mp4")).size() > 0);
-}
+    void WindowTest::second_batch_keeps_the_overall_display_until_its_first_file()
+    {
+        QTemporaryDir first, second, out, marks;
+        for (const char *name : {"a.mp4", "b.mp4", "c.mp4"})
+            QVERIFY(QFile::copy(clip("small.mp4"), first.filePath(name)));
+        for (const char *name : {"d.mp4", "e.mp4"})
+            QVERIFY(QFile::copy(clip("small.mp4"), second.filePath(name)));
+        // The second batch's encoder waits for the test's word before it ends.
+        FakeTools tools;
+        tools.add("ffprobe", probe_script(320, 180, 1.0));
+        tools.add("ffmpeg", "[ \"$1\" = -version ] && echo 'ffmpeg version fake' && exit 0\n"
+                            "for last; do :; done\n"
+                            "while [ -e '"
+                                + marks.filePath("hold").toUtf8()
+                                + "' ]; do sleep 0.02; done\n"
+                                  "printf 'video' > \"$last\"");
+        Window w;
+        ModalAnswerer answerer;
+        w.app->state().set_output_folder(out.path());
+        w.app->state().set_input_folder(first.path());
+        w.click("start_button");
+        QVERIFY(answerer.wait_for_boxes(1));
+        QVERIFY(w.wait_until_idle());
+        auto *total = w.find<QProgressBar>("total_progress");
+        QCOMPARE(total->value(), 3);
 
-QTEST_MAIN(WindowTest)
+        QStringList overall;
+        connect(&w.app->display(), &BatchDisplay::total_progress_changed, w.root.get(),
+                [&] { overall << w.text("total_percent"); });
+        QFile(marks.filePath("hold")).open(QIODevice::WriteOnly);
+        w.app->state().set_input_folder(second.path());
+        w.click("start_button");
+        QTRY_VERIFY(w.text("status_label").startsWith("Encoding 1/2"));
+        QCOMPARE(total->maximum(), 2);
+        QCOMPARE(total->value(), 2); // still full
+        QCOMPARE(w.text("total_percent"), QString("100%"));
+        QVERIFY(QFile::remove(marks.filePath("hold")));
+        QVERIFY(answerer.wait_for_boxes(2));
+        QCOMPARE(overall, QStringList({"50%", "100%"}));
+        QCOMPARE(total->value(), 2);
+    }
+
+    void WindowTest::closing_during_a_batch_ends_everything()
+    {
+        QTemporaryDir in, out;
+        for (const char *name : {"a.mp4", "b.mp4"})
+            QVERIFY(QFile::copy(clip("small.mp4"), in.filePath(name)));
+        QFile old(out.filePath("a_encoded.mp4"));
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("an earlier encode") > 0);
+        old.close();
+        const auto before = snapshot(in.path());
+        // An encoder that has begun its file and ignores the polite request to stop.
+        FakeTools tools;
+        tools.add("ffmpeg", "[ \"$1\" = -version ] && echo 'ffmpeg version fake' && exit 0\n"
+                            "for last; do :; done; printf 'half' > \"$last\"\n"
+                            "trap '' TERM; exec sleep 600");
+        auto w = std::make_unique<Window>();
+        w->set_folders(in.path(), out.path());
+        w->click("start_button");
+        QTRY_VERIFY_WITH_TIMEOUT(child_commands().contains("sleep"), 30000);
+        w.reset();
+        QVERIFY(child_pids().isEmpty());
+        QCOMPARE(snapshot(in.path()), before);
+        // The earlier output is as it was, and the half-written file is gone.
+        QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a_encoded.mp4"});
+        QCOMPARE(read_all(out.filePath("a_encoded.mp4")), QByteArray("an earlier encode"));
+    }
+
+    void WindowTest::damaged_sources_are_kept_and_named()
+    {
+        // A 10 s Matroska file as an interrupted download leaves it (its first
+        // half), and one with damage scattered through its middle. ffmpeg exits
+        // with status 0 for both.
+        QTemporaryDir in, out;
+        const QString whole = in.filePath("whole.tmp");
+        make_clip(whole, "testsrc2=s=160x90:r=25:d=10", 10,
+                  {"-c:v", "libx264", "-preset", "ultrafast", "-f", "matroska"});
+        QByteArray bytes = read_all(whole);
+        QVERIFY(QFile::remove(whole));
+        QFile cut(in.filePath("cut.mkv"));
+        QVERIFY(cut.open(QIODevice::WriteOnly) && cut.write(bytes.left(bytes.size() / 2)) > 0);
+        cut.close();
+        for (int spot = 0; spot < 60; ++spot) {
+            const qsizetype at = bytes.size() / 5 + spot * (bytes.size() * 3 / 5) / 60;
+            for (int i = 0; i < 48; ++i)
+                bytes[at + i] = char((spot * 131 + i * 71) & 0xff);
+        }
+        QFile damaged(in.filePath("damaged.mkv"));
+        QVERIFY(damaged.open(QIODevice::WriteOnly) && damaged.write(bytes) > 0);
+        damaged.close();
+
+        Window w;
+        ModalAnswerer answerer;
+        w.set_folders(in.path(), out.path());
+        w.click("start_button");
+        QVERIFY(answerer.wait_for_boxes(1, 120000));
+        const ModalAnswerer::Box box = answerer.boxes()[0];
+        // Both outputs are kept and counted as encoded: they are all there is.
+        QCOMPARE(box.title, QString("Complete!"));
+        QVERIFY2(box.text.contains("Successfully encoded: 2\nFailed: 0"), qPrintable(box.text));
+        const QStringList details = box.details.split('\n');
+        QCOMPARE(details.size(), 2);
+
+        // The cut-off file is named with the length it really has.
+        const QString cut_line = details.filter("cut.mkv: ").value(0);
+        const QRegularExpression ends(R"(^cut\.mkv: the source ends early, at 0:0(\d) of 0:10 )"
+                                      R"(\(an incomplete download or a damaged file\?\)$)");
+        const QRegularExpressionMatch at = ends.match(cut_line);
+        QVERIFY2(at.hasMatch(), qPrintable(cut_line));
+        const double kept = probe_json(out.filePath("cut_encoded.mp4"))
+                                .value("format")
+                                .toObject()
+                                .value("duration")
+                                .toString()
+                                .toDouble();
+        QCOMPARE(at.captured(1).toInt(), int(kept));
+        QVERIFY2(kept > 2 && kept < 8, qPrintable(QString::number(kept)));
+
+        const QString damaged_line = details.filter("damaged.mkv: ").value(0);
+        const QRegularExpression errors(R"(^damaged\.mkv: the source has (\d+) decoding errors; parts of the picture )"
+                                        R"(or sound may be damaged$)");
+        const QRegularExpressionMatch count = errors.match(damaged_line);
+        QVERIFY2(count.hasMatch(), qPrintable(damaged_line));
+        QVERIFY(count.captured(1).toInt() >= telling_decoding_errors);
+        QVERIFY(QFileInfo(out.filePath("damaged_encoded.mp4")).size() > 0);
+    }
+
+    QTEST_MAIN(WindowTest)
 #include "test_window.moc"

@@ -50,7 +50,7 @@ struct CapturedRun {
     int exit_code = -1;
     QByteArray standard_output;
     QByteArray standard_error;
-    QString error;          // a human description when !finished or crashed
+    QString error; // a human description when !finished or crashed
 };
 
 // Runs a program to completion with both output streams captured, killing it
@@ -59,8 +59,7 @@ struct CapturedRun {
 // flag (STOP, or the program closing) ends it early; standard input is the
 // null device.
 CapturedRun run_captured(const QString &program, const QStringList &arguments, int time_limit_ms,
-                         const std::atomic<bool> *cancel = nullptr,
-                         int slice_ms = default_limits.poll_slice_ms);
+                         const std::atomic<bool> *cancel = nullptr, int slice_ms = default_limits.poll_slice_ms);
 
 // Pausing: every child started through prepare_child is noted while it runs
 // (by itself before it begins, on Linux), so that pause_children stops each

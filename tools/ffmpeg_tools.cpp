@@ -12,16 +12,11 @@ namespace {
 // System error texts (strerror) that name a cause, as ffmpeg prints them
 // after a path or a function name.
 const QStringList cause_texts = {
-    QStringLiteral("No space left on device"),
-    QStringLiteral("Disk quota exceeded"),
-    QStringLiteral("File too large"),
-    QStringLiteral("Read-only file system"),
-    QStringLiteral("Permission denied"),
-    QStringLiteral("No such file or directory"),
-    QStringLiteral("Not a directory"),
-    QStringLiteral("Is a directory"),
-    QStringLiteral("Input/output error"),
-    QStringLiteral("Invalid data found when processing input"),
+    QStringLiteral("No space left on device"), QStringLiteral("Disk quota exceeded"),
+    QStringLiteral("File too large"),          QStringLiteral("Read-only file system"),
+    QStringLiteral("Permission denied"),       QStringLiteral("No such file or directory"),
+    QStringLiteral("Not a directory"),         QStringLiteral("Is a directory"),
+    QStringLiteral("Input/output error"),      QStringLiteral("Invalid data found when processing input"),
 };
 
 // What a codec says when it cannot take a track: the first such line is
@@ -35,9 +30,9 @@ const QStringList fault_texts = {unsupported_layout, no_decoder};
 bool is_generic(const QString &line)
 {
     return line.startsWith(QLatin1String("Conversion failed")) || line.startsWith(QLatin1String("Exiting normally"))
-        || line.startsWith(QLatin1String("video:")) || line.startsWith(QLatin1Char(' '))
-        || line.contains(QLatin1String("frames left in the queue on closing"))
-        || line.contains(QLatin1String("] Qavg: "));
+           || line.startsWith(QLatin1String("video:")) || line.startsWith(QLatin1Char(' '))
+           || line.contains(QLatin1String("frames left in the queue on closing"))
+           || line.contains(QLatin1String("] Qavg: "));
 }
 
 QString cause_in(const QString &line)
@@ -155,16 +150,35 @@ namespace {
 
 // FFmpeg's standard channel layouts as ffprobe names them.
 const QStringList standard_layouts = {
-    QStringLiteral("mono"),       QStringLiteral("stereo"),         QStringLiteral("2.1"),
-    QStringLiteral("3.0"),        QStringLiteral("3.0(back)"),      QStringLiteral("4.0"),
-    QStringLiteral("quad"),       QStringLiteral("quad(side)"),     QStringLiteral("3.1"),
-    QStringLiteral("5.0"),        QStringLiteral("5.0(side)"),      QStringLiteral("4.1"),
-    QStringLiteral("5.1"),        QStringLiteral("5.1(side)"),      QStringLiteral("6.0"),
-    QStringLiteral("6.0(front)"), QStringLiteral("hexagonal"),      QStringLiteral("6.1"),
-    QStringLiteral("6.1(back)"),  QStringLiteral("6.1(front)"),     QStringLiteral("7.0"),
-    QStringLiteral("7.0(front)"), QStringLiteral("7.1"),            QStringLiteral("7.1(wide)"),
-    QStringLiteral("7.1(wide-side)"), QStringLiteral("octagonal"),  QStringLiteral("hexadecagonal"),
-    QStringLiteral("downmix"),    QStringLiteral("22.2"),
+    QStringLiteral("mono"),
+    QStringLiteral("stereo"),
+    QStringLiteral("2.1"),
+    QStringLiteral("3.0"),
+    QStringLiteral("3.0(back)"),
+    QStringLiteral("4.0"),
+    QStringLiteral("quad"),
+    QStringLiteral("quad(side)"),
+    QStringLiteral("3.1"),
+    QStringLiteral("5.0"),
+    QStringLiteral("5.0(side)"),
+    QStringLiteral("4.1"),
+    QStringLiteral("5.1"),
+    QStringLiteral("5.1(side)"),
+    QStringLiteral("6.0"),
+    QStringLiteral("6.0(front)"),
+    QStringLiteral("hexagonal"),
+    QStringLiteral("6.1"),
+    QStringLiteral("6.1(back)"),
+    QStringLiteral("6.1(front)"),
+    QStringLiteral("7.0"),
+    QStringLiteral("7.0(front)"),
+    QStringLiteral("7.1"),
+    QStringLiteral("7.1(wide)"),
+    QStringLiteral("7.1(wide-side)"),
+    QStringLiteral("octagonal"),
+    QStringLiteral("hexadecagonal"),
+    QStringLiteral("downmix"),
+    QStringLiteral("22.2"),
 };
 
 // Of those, the ones FFmpeg 5.1's AAC encoder refuses ("Unsupported channel
@@ -249,10 +263,9 @@ namespace {
 // colour planes, for which a bilinear filter is as good as any.
 QStringList tone_map_steps(const EncodeSettings &settings, const std::optional<QSize> &size)
 {
-    const QString to_rgb = size ? QStringLiteral("scale=w=%1:h=%2:in_color_matrix=bt2020")
-                                      .arg(size->width())
-                                      .arg(size->height())
-                                : QStringLiteral("scale=flags=fast_bilinear:in_color_matrix=bt2020");
+    const QString to_rgb =
+        size ? QStringLiteral("scale=w=%1:h=%2:in_color_matrix=bt2020").arg(size->width()).arg(size->height())
+             : QStringLiteral("scale=flags=fast_bilinear:in_color_matrix=bt2020");
     return {to_rgb, QStringLiteral("format=gbrp16le"),
             QStringLiteral("lut3d=file=%1:interp=tetrahedral").arg(filter_option_path(settings.tone_map_table)),
             QStringLiteral("scale=flags=fast_bilinear:out_color_matrix=bt709:out_range=tv"),
@@ -281,13 +294,12 @@ QString video_filters(const EncodeSettings &settings)
 SubtitleForm subtitle_form(const QString &codec)
 {
     // The text formats ffmpeg reads and can write again as MP4 text.
-    static const QStringList text{
-        QStringLiteral("subrip"),   QStringLiteral("srt"),      QStringLiteral("ass"),
-        QStringLiteral("ssa"),      QStringLiteral("webvtt"),   QStringLiteral("mov_text"),
-        QStringLiteral("text"),     QStringLiteral("microdvd"), QStringLiteral("subviewer"),
-        QStringLiteral("subviewer1"), QStringLiteral("sami"),   QStringLiteral("realtext"),
-        QStringLiteral("jacosub"),  QStringLiteral("mpl2"),     QStringLiteral("pjs"),
-        QStringLiteral("vplayer"),  QStringLiteral("stl")};
+    static const QStringList text{QStringLiteral("subrip"),     QStringLiteral("srt"),      QStringLiteral("ass"),
+                                  QStringLiteral("ssa"),        QStringLiteral("webvtt"),   QStringLiteral("mov_text"),
+                                  QStringLiteral("text"),       QStringLiteral("microdvd"), QStringLiteral("subviewer"),
+                                  QStringLiteral("subviewer1"), QStringLiteral("sami"),     QStringLiteral("realtext"),
+                                  QStringLiteral("jacosub"),    QStringLiteral("mpl2"),     QStringLiteral("pjs"),
+                                  QStringLiteral("vplayer"),    QStringLiteral("stl")};
     static const QStringList pictures{QStringLiteral("hdmv_pgs_subtitle"), QStringLiteral("dvd_subtitle"),
                                       QStringLiteral("dvb_subtitle"), QStringLiteral("xsub")};
     if (text.contains(codec))
@@ -353,9 +365,8 @@ QStringList encode_arguments(const QString &input_path, const QString &output_pa
     const QString filters = video_filters(settings);
     if (!filters.isEmpty())
         args << (map ? QStringLiteral("-filter") + on : QStringLiteral("-vf")) << filters;
-    args << QStringLiteral("-c") + video << QStringLiteral("libx264")
-         << QStringLiteral("-preset") + on << QStringLiteral("medium")
-         << QStringLiteral("-crf") + on << QStringLiteral("23")
+    args << QStringLiteral("-c") + video << QStringLiteral("libx264") << QStringLiteral("-preset") + on
+         << QStringLiteral("medium") << QStringLiteral("-crf") + on << QStringLiteral("23")
          << QStringLiteral("-profile") + video << QStringLiteral("high");
     if (!settings.level.isEmpty())
         args << QStringLiteral("-level") + on << settings.level;
@@ -364,13 +375,11 @@ QStringList encode_arguments(const QString &input_path, const QString &output_pa
              << QStringLiteral("-bufsize") + on << QStringLiteral("%1k").arg(settings.buffer_kbits);
     args << QStringLiteral("-pix_fmt") + on << QStringLiteral("yuv420p");
     if (settings.tone_map != ToneMap::None) {
-        args << QStringLiteral("-color_primaries") + on << QStringLiteral("bt709")
-             << QStringLiteral("-color_trc") + on << QStringLiteral("bt709")
-             << QStringLiteral("-colorspace") + on << QStringLiteral("bt709")
+        args << QStringLiteral("-color_primaries") + on << QStringLiteral("bt709") << QStringLiteral("-color_trc") + on
+             << QStringLiteral("bt709") << QStringLiteral("-colorspace") + on << QStringLiteral("bt709")
              << QStringLiteral("-color_range") + on << QStringLiteral("tv");
     }
-    args << QStringLiteral("-c:a") << QStringLiteral("aac")
-         << QStringLiteral("-b:a") << QStringLiteral("128k");
+    args << QStringLiteral("-c:a") << QStringLiteral("aac") << QStringLiteral("-b:a") << QStringLiteral("128k");
     if (map) {
         track_arguments(args, QStringLiteral("a"), map->audio);
         if (!map->subtitles.isEmpty())
@@ -388,8 +397,7 @@ QStringList encode_arguments(const QString &input_path, const QString &output_pa
     args << QStringLiteral("-map_metadata") << QStringLiteral("0");
     if (!settings.source_stamp.isEmpty())
         args << QStringLiteral("-metadata") << QStringLiteral("keywords=") + settings.source_stamp;
-    args << QStringLiteral("-movflags") << QStringLiteral("+faststart")
-         << QStringLiteral("-f") << QStringLiteral("mp4")
+    args << QStringLiteral("-movflags") << QStringLiteral("+faststart") << QStringLiteral("-f") << QStringLiteral("mp4")
          << media_path_argument(output_path);
     return args;
 }
@@ -419,7 +427,7 @@ bool says_decoding_error(const QString &line)
     // "Error while decoding stream #0:1: Invalid data found when processing
     // input", "clip.mkv: corrupt decoded frame in stream 0".
     return line.startsWith(QLatin1String("Error while decoding stream #"))
-        || line.contains(QLatin1String(": corrupt decoded frame in stream "));
+           || line.contains(QLatin1String(": corrupt decoded frame in stream "));
 }
 
 QString telling_line(const QStringList &messages)
@@ -616,7 +624,8 @@ QList<Mp4Patch> text_track_patches(const QList<Mp4TextTrack> &tracks, const QLis
     QList<Mp4Patch> patches;
     for (qsizetype i = 0; i < tracks.size() && i < wanted.size(); ++i) {
         const Mp4TextTrack &track = tracks[i];
-        const quint8 flags = wanted[i].shown ? quint8(track.track_flags | enabled) : quint8(track.track_flags & ~enabled);
+        const quint8 flags = wanted[i].shown ? quint8(track.track_flags | enabled)
+                                             : quint8(track.track_flags & ~enabled);
         if (flags != track.track_flags)
             patches.append({track.track_flags_at, QByteArray(1, char(flags))});
         if (track.display_flags_at < 0)

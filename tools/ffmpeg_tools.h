@@ -92,7 +92,7 @@ struct MappedTrack {
     int index = 0; // the source's stream number
     bool is_default = false;
     bool forced = false;
-    QString title; // written as the MP4 track's name (its handler name)
+    QString title;    // written as the MP4 track's name (its handler name)
     int channels = 0; // audio down-mixed to this many channels; 0 keeps the source's
 };
 
@@ -119,8 +119,8 @@ struct EncodeSettings {
     std::optional<QSize> scale; // the picture size; no filter without two non-zero sides
     bool deinterlace = false;   // interlaced frames become progressive, one for one
     ToneMap tone_map = ToneMap::None;
-    QString tone_map_table;     // the .cube file that tone-maps that curve (tone_map_lut.h)
-    QString level;              // "4.1"; empty leaves the level to the encoder
+    QString tone_map_table;       // the .cube file that tone-maps that curve (tone_map_lut.h)
+    QString level;                // "4.1"; empty leaves the level to the encoder
     int max_kbits_per_second = 0; // the level's limits for the rate; 0 for none
     int buffer_kbits = 0;
     // Every stream to keep; none leaves the choice to ffmpeg (one picture,
@@ -144,8 +144,7 @@ QString filter_option_path(const QString &path);
 
 // The fixed encoding settings and the ones given. The container is named,
 // since the output is written under a temporary name that does not say it.
-QStringList encode_arguments(const QString &input_path, const QString &output_path,
-                             const EncodeSettings &settings);
+QStringList encode_arguments(const QString &input_path, const QString &output_path, const EncodeSettings &settings);
 
 // Whether an MP4 file is whole: its top-level boxes, read from their
 // headers, end exactly at the end of the file, and the index (moov) and
@@ -160,7 +159,7 @@ bool mp4_is_whole(QIODevice &file);
 // flags (0x40000000 "some samples are forced", 0x80000000 "all samples are
 // forced").
 struct Mp4TextTrack {
-    qint64 track_flags_at = 0;    // the last byte of tkhd's flags
+    qint64 track_flags_at = 0; // the last byte of tkhd's flags
     quint8 track_flags = 0;
     qint64 display_flags_at = -1; // 4 bytes, big-endian; -1 when the track has no tx3g entry
     quint32 display_flags = 0;

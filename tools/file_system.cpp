@@ -1,6 +1,5 @@
 #include "file_system.h"
 
-
 #include <filesystem>
 #include <mutex>
 #include <system_error>
@@ -37,7 +36,8 @@ std::optional<QString> flush_descriptor(int fd)
         result = ::fsync(fd);
     while (result != 0 && errno == EINTR);
     if (result != 0)
-        return QStringLiteral("could not be written to the drive (%1)").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return QStringLiteral("could not be written to the drive (%1)")
+            .arg(QString::fromLocal8Bit(std::strerror(errno)));
     return std::nullopt;
 }
 #endif
@@ -57,8 +57,8 @@ std::optional<QString> flush_file(const Path &file)
     // FlushFileBuffers needs a handle opened for writing; sharing everything
     // keeps it from getting in the way of anyone else's handle.
     const HANDLE handle = CreateFileW(file.native().c_str(), GENERIC_WRITE,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         return QStringLiteral("could not be opened to write it to the drive (%1)")
             .arg(windows_error_text(GetLastError()));
@@ -95,7 +95,8 @@ bool is_link(const Path &path)
     const DWORD attributes = GetFileAttributesW(path.native().c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
 #else
-    struct stat status {};
+    struct stat status {
+    };
     return ::lstat(path.native().c_str(), &status) == 0 && S_ISLNK(status.st_mode);
 #endif
 }
@@ -121,8 +122,7 @@ void flush_open_folder(int descriptor, const Path &path)
     tell_observer(path);
     // Some file systems (FUSE, network shares) refuse to sync a folder; the
     // file itself is already on the drive then, which is what matters most.
-    while (::fsync(descriptor) != 0 && errno == EINTR) {
-    }
+    while (::fsync(descriptor) != 0 && errno == EINTR) {}
 }
 #endif
 

@@ -63,9 +63,9 @@ LockOwner read_owner(const QByteArray &contents)
 QByteArray own_lock_contents()
 {
     static const QByteArray writer = QByteArray::number(QCoreApplication::applicationPid()) + '\n'
-        + QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n'
-        + QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n'
-        + QSysInfo::bootUniqueId() + '\n';
+                                     + QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n'
+                                     + QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n'
+                                     + QSysInfo::bootUniqueId() + '\n';
     return writer + "kestrova lock " + QByteArray::number(QRandomGenerator::system()->generate64(), 36) + '\n';
 }
 
@@ -210,7 +210,8 @@ std::unique_ptr<OutputFolder> OutputFolder::open(const Path &folder, QString *wh
     // folder it led to, and its final path is where the batch writes.
     const HANDLE handle = open_folder(folder, true);
     if (handle == INVALID_HANDLE_VALUE) {
-        *why = QStringLiteral("the output folder is missing or not writable (%1)").arg(windows_error_text(GetLastError()));
+        *why = QStringLiteral("the output folder is missing or not writable (%1)")
+                   .arg(windows_error_text(GetLastError()));
         return nullptr;
     }
     opened->handle_ = handle;
@@ -250,7 +251,8 @@ std::unique_ptr<OutputFolder> OutputFolder::subfolder(const Path &relative, QStr
         walked /= part;
         const Path shown(walked);
         if (part == L"..") {
-            *why = QStringLiteral("its output folder %1 cannot be made (it leaves the output folder)").arg(shown.text());
+            *why = QStringLiteral("its output folder %1 cannot be made (it leaves the output folder)")
+                       .arg(shown.text());
             return nullptr;
         }
         const Path path = (here ? here->path_ : path_) / Path(part);
@@ -270,8 +272,9 @@ std::unique_ptr<OutputFolder> OutputFolder::subfolder(const Path &relative, QStr
             || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
             CloseHandle(handle);
             *why = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
-                ? QStringLiteral("the output's subfolder %1 is a link; nothing is written through links").arg(shown.text())
-                : QStringLiteral("its output folder %1 cannot be made (not a folder)").arg(shown.text());
+                       ? QStringLiteral("the output's subfolder %1 is a link; nothing is written through links")
+                             .arg(shown.text())
+                       : QStringLiteral("its output folder %1 cannot be made (not a folder)").arg(shown.text());
             return nullptr;
         }
         std::unique_ptr<OutputFolder> next(new OutputFolder);
@@ -320,7 +323,7 @@ bool OutputFolder::is_folder(const Path &name) const
 {
     const DWORD attributes = GetFileAttributesW((path_ / name).native().c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)
-        && !(attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+           && !(attributes & FILE_ATTRIBUTE_REPARSE_POINT);
 }
 
 std::optional<bool> OutputFolder::ignores_case() const
@@ -333,24 +336,27 @@ std::optional<bool> OutputFolder::ignores_case() const
     if (file == INVALID_HANDLE_VALUE)
         return std::nullopt;
     CloseHandle(file);
-    const bool found =
-        GetFileAttributesW((path_ / Path::from_text(lower.toUpper())).native().c_str()) != INVALID_FILE_ATTRIBUTES;
+    const bool found = GetFileAttributesW((path_ / Path::from_text(lower.toUpper())).native().c_str())
+                       != INVALID_FILE_ATTRIBUTES;
     DeleteFileW(probe.native().c_str());
     return found;
 }
 
 QString OutputFolder::write_problem() const
 {
-    const Path test = path_ / Path::from_text(QStringLiteral(".kestrova-write-test-%1").arg(QCoreApplication::applicationPid()));
-    const HANDLE file = CreateFileW(test.native().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    const Path test = path_
+                      / Path::from_text(
+                          QStringLiteral(".kestrova-write-test-%1").arg(QCoreApplication::applicationPid()));
+    const HANDLE file = CreateFileW(test.native().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                                    nullptr);
     if (file == INVALID_HANDLE_VALUE)
-        return QStringLiteral("the output folder is missing or not writable (%1)").arg(windows_error_text(GetLastError()));
+        return QStringLiteral("the output folder is missing or not writable (%1)")
+            .arg(windows_error_text(GetLastError()));
     // Room for a name but none for data: the drive is full.
     const QByteArray data(512, 'k');
     DWORD written = 0;
     const bool wrote = WriteFile(file, data.constData(), DWORD(data.size()), &written, nullptr) && written == 512
-        && FlushFileBuffers(file);
+                       && FlushFileBuffers(file);
     const DWORD error = GetLastError();
     CloseHandle(file);
     DeleteFileW(test.native().c_str());
@@ -403,7 +409,8 @@ std::unique_ptr<OutputFolder> OutputFolder::subfolder(const Path &relative, QStr
         walked /= part;
         const Path shown(walked);
         if (part == "..") {
-            *why = QStringLiteral("its output folder %1 cannot be made (it leaves the output folder)").arg(shown.text());
+            *why = QStringLiteral("its output folder %1 cannot be made (it leaves the output folder)")
+                       .arg(shown.text());
             return nullptr;
         }
         const int from = here ? here->handle_ : handle_;
@@ -415,12 +422,14 @@ std::unique_ptr<OutputFolder> OutputFolder::subfolder(const Path &relative, QStr
         const int next = ::openat(from, part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (next < 0) {
             const int error = errno;
-            struct stat status {};
+            struct stat status {
+            };
             if (::fstatat(from, part.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode)) {
                 *why = QStringLiteral("the output's subfolder %1 is a link; nothing is written through links")
                            .arg(shown.text());
             } else {
-                *why = QStringLiteral("its output folder %1 cannot be made (%2)").arg(shown.text(), system_words(error));
+                *why = QStringLiteral("its output folder %1 cannot be made (%2)")
+                           .arg(shown.text(), system_words(error));
             }
             return nullptr;
         }
@@ -470,7 +479,8 @@ QList<Path> OutputFolder::names() const
 
 bool OutputFolder::is_folder(const Path &name) const
 {
-    struct stat status {};
+    struct stat status {
+    };
     return ::fstatat(handle_, name.native().c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(status.st_mode);
 }
 
@@ -481,21 +491,26 @@ std::optional<bool> OutputFolder::ignores_case() const
     const QString token = QString::number(QRandomGenerator::global()->generate64(), 36);
     const QString lower = QStringLiteral(".kestrova-case-probe-%1").arg(token.toLower());
     const Path probe = Path::from_text(lower);
-    const int file = ::openat(handle_, probe.native().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int file = ::openat(handle_, probe.native().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                              0600);
     if (file < 0)
         return std::nullopt;
     ::close(file);
-    struct stat status {};
-    const bool found =
-        ::fstatat(handle_, Path::from_text(lower.toUpper()).native().c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+    struct stat status {
+    };
+    const bool found = ::fstatat(handle_, Path::from_text(lower.toUpper()).native().c_str(), &status,
+                                 AT_SYMLINK_NOFOLLOW)
+                       == 0;
     ::unlinkat(handle_, probe.native().c_str(), 0);
     return found;
 }
 
 QString OutputFolder::write_problem() const
 {
-    const Path test = Path::from_text(QStringLiteral(".kestrova-write-test-%1").arg(QCoreApplication::applicationPid()));
-    const int file = ::openat(handle_, test.native().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const Path test = Path::from_text(
+        QStringLiteral(".kestrova-write-test-%1").arg(QCoreApplication::applicationPid()));
+    const int file = ::openat(handle_, test.native().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                              0600);
     if (file < 0)
         return QStringLiteral("the output folder is missing or not writable (%1)").arg(system_words(errno));
     // Room for a name but none for data: the drive is full.
@@ -622,7 +637,8 @@ Made make_lock_file(const OutputFolder &folder, const Path &name, const QByteArr
 FoundLock look_at_lock(const OutputFolder &folder, const Path &name)
 {
     FoundLock found;
-    struct stat status {};
+    struct stat status {
+    };
     if (::fstatat(folder.handle(), name.native().c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
         return found;
     found.there = true;
@@ -655,11 +671,12 @@ bool remove_if_unchanged(const OutputFolder &folder, const Path &name, const Fou
     if (file < 0)
         return false;
     bool removable = false;
-    struct stat status {};
-    struct stat named {};
+    struct stat status {
+    };
+    struct stat named {
+    };
     if (::fstat(file, &status) == 0 && S_ISREG(status.st_mode) && ms_since_1970(status.st_mtim) == judged.modified_ms
-        && read_whole(file) == judged.contents
-        && (::flock(file, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK)
+        && read_whole(file) == judged.contents && (::flock(file, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK)
         && ::fstatat(folder.handle(), name.native().c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0
         && named.st_dev == status.st_dev && named.st_ino == status.st_ino) {
         removable = ::unlinkat(folder.handle(), name.native().c_str(), 0) == 0;
@@ -694,7 +711,8 @@ LockAttempt OutputFolder::take_lock(const Path &name, qint64 stale_ms, FolderLoc
         int file = -1;
         const Made made = make_lock_file(*this, name, lock->contents_, &file, &attempt.problem);
         if (made == Made::Made) {
-            struct stat status {};
+            struct stat status {
+            };
             ::fstat(file, &status);
             lock->file_ = file;
             lock->folder_ = ::fcntl(handle_, F_DUPFD_CLOEXEC, 0);
@@ -801,9 +819,10 @@ bool FolderLock::still_ours()
     const int named = ::openat(folder_, name_.native().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (named < 0)
         return false;
-    struct stat status {};
+    struct stat status {
+    };
     const bool same = ::fstat(named, &status) == 0 && S_ISREG(status.st_mode) && status.st_dev == dev_t(device_)
-        && status.st_ino == ino_t(inode_) && read_whole(named) == contents_;
+                      && status.st_ino == ino_t(inode_) && read_whole(named) == contents_;
     ::close(named);
     return same;
 }
@@ -822,7 +841,8 @@ std::optional<qint64> FolderLock::beat()
     // server's), and that is the clock every writer's locks are judged by.
     if (::pwrite(file_, contents_.constData(), size_t(contents_.size()), 0) != ssize_t(contents_.size()))
         return std::nullopt;
-    struct stat status {};
+    struct stat status {
+    };
     if (::fstat(file_, &status) != 0)
         return std::nullopt;
     return ms_since_1970(status.st_mtim);

@@ -89,10 +89,16 @@ public:
     LockAttempt take_lock(const Path &name, qint64 stale_ms, FolderLock *clock) const;
 
 #ifdef Q_OS_WIN
-    void *handle() const { return handle_; }
+    void *handle() const
+    {
+        return handle_;
+    }
 #else
     // The folder's handle, for the private folder made in it.
-    int handle() const { return handle_; }
+    int handle() const
+    {
+        return handle_;
+    }
 #endif
 
 private:

@@ -42,9 +42,8 @@ QString ToolPaths::argument(const Path &source)
     if (!links_->isValid())
         return {};
     // The link keeps the source's extension: ffmpeg guesses some formats by it.
-    const QString extension = source.native().extension().empty()
-        ? QString()
-        : Path(source.native().extension()).text();
+    const QString extension = source.native().extension().empty() ? QString()
+                                                                  : Path(source.native().extension()).text();
     const Path link = Path::from_text(links_->filePath(QStringLiteral("source-%1%2").arg(++made_).arg(extension)));
     std::error_code error;
     std::filesystem::create_symlink(std::filesystem::absolute(source.native(), error), link.native(), error);

@@ -19,7 +19,10 @@ class Path
 {
 public:
     Path() = default;
-    explicit Path(std::filesystem::path native) : native_(std::move(native)) {}
+    explicit Path(std::filesystem::path native)
+        : native_(std::move(native))
+    {
+    }
     // A path Qt handed over (a chooser's answer): always exact.
     static Path from_text(const QString &text);
 

@@ -114,9 +114,9 @@ std::unique_ptr<PrivateFolder> PrivateFolder::make(const OutputFolder &parent, c
         *why = QStringLiteral("the output folder is missing or not writable (%1)").arg(system_words(errno));
         return nullptr;
     }
-    made->folder_ =
-        ::openat(parent.handle(), name.native().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    struct stat status {};
+    made->folder_ = ::openat(parent.handle(), name.native().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat status {
+    };
     if (made->folder_ < 0 || ::fstat(made->folder_, &status) != 0) {
         // What the name holds now may not be the folder just made (it was
         // renamed away and replaced): it is left as it is.
@@ -156,7 +156,8 @@ PrivateFolder::~PrivateFolder()
     if (parent_ >= 0) {
         // Only the folder this object made: if someone renamed it away and
         // put something else under its name, that thing is not ours.
-        struct stat here {};
+        struct stat here {
+        };
         if (::fstatat(parent_, name_.native().c_str(), &here, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(here.st_mode)
             && here.st_dev == dev_t(device_) && here.st_ino == ino_t(inode_))
             ::unlinkat(parent_, name_.native().c_str(), AT_REMOVEDIR);
@@ -184,7 +185,8 @@ std::optional<qint64> PrivateFolder::file_size(const Path &entry) const
     const auto size = fs::file_size(file, error);
     return error ? std::nullopt : std::optional<qint64>(qint64(size));
 #else
-    struct stat status {};
+    struct stat status {
+    };
     if (::fstatat(folder_, entry.native().c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
     return qint64(status.st_size);
@@ -235,15 +237,16 @@ std::optional<QString> PrivateFolder::publish(const Path &entry, const Path &fin
         // cannot keep the time still gets the file.
         const auto since_epoch = std::chrono::file_clock::to_sys(*time).time_since_epoch();
         const auto seconds = std::chrono::floor<std::chrono::seconds>(since_epoch);
-        const timespec times[2] = {
-            {0, UTIME_OMIT},
-            {time_t(seconds.count()),
-             long(std::chrono::duration_cast<std::chrono::nanoseconds>(since_epoch - seconds).count())}};
+        const timespec times[2] =
+            {{0, UTIME_OMIT},
+             {time_t(seconds.count()),
+              long(std::chrono::duration_cast<std::chrono::nanoseconds>(since_epoch - seconds).count())}};
         ::futimens(file, times);
     }
     if (const std::optional<QString> error = flush_open_file(file, path_ / entry))
         return QStringLiteral("the finished file ") + *error;
-    struct stat there {};
+    struct stat there {
+    };
     if (::fstatat(parent_, final_name.native().c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(there.st_mode))
         return QStringLiteral("%1 in the output folder is a link; it was not followed or replaced").arg(name);
     // rename never follows a link at either name: at worst a link planted
@@ -270,8 +273,8 @@ void PrivateFolder::remove_left_behind(const OutputFolder &parent, const Path &n
     }
     fs::remove(folder.native(), error);
 #else
-    const int opened =
-        ::openat(parent.handle(), name.native().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int opened = ::openat(parent.handle(), name.native().c_str(),
+                                O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (opened >= 0) {
         empty_folder(opened);
         ::close(opened);

@@ -47,13 +47,16 @@ double duration(const QJsonValue &value)
 
 QStringList probe_arguments(const QString &path)
 {
-    return {QStringLiteral("-v"), QStringLiteral("error"),
+    return {QStringLiteral("-v"),
+            QStringLiteral("error"),
             QStringLiteral("-show_entries"),
-            QStringLiteral("stream=index,codec_type,codec_name,channels,channel_layout,width,height,duration,avg_frame_rate,"
-                           "r_frame_rate,color_transfer,color_primaries,color_space,field_order"
-                           ":stream_disposition=default,forced,attached_pic:stream_tags=language,title,mimetype,filename"
-                           ":stream_side_data=rotation:chapter=id:format=duration:format_tags=keywords"),
-            QStringLiteral("-of"), QStringLiteral("json"),
+            QStringLiteral(
+                "stream=index,codec_type,codec_name,channels,channel_layout,width,height,duration,avg_frame_rate,"
+                "r_frame_rate,color_transfer,color_primaries,color_space,field_order"
+                ":stream_disposition=default,forced,attached_pic:stream_tags=language,title,mimetype,filename"
+                ":stream_side_data=rotation:chapter=id:format=duration:format_tags=keywords"),
+            QStringLiteral("-of"),
+            QStringLiteral("json"),
             media_path_argument(path)};
 }
 
@@ -80,7 +83,7 @@ ProbeReading parse_probe_output(const QByteArray &output)
     const QJsonObject root = document.object();
     const QJsonArray listed = root.value(QLatin1String("streams")).toArray();
     QList<StreamInfo> streams;
-    int picture = -1; // its place in listed
+    int picture = -1;       // its place in listed
     int picture_index = -1; // and its stream number
     for (qsizetype i = 0; i < listed.size(); ++i) {
         const QJsonObject object = listed.at(i).toObject();
@@ -104,7 +107,9 @@ ProbeReading parse_probe_output(const QByteArray &output)
         stream.mime_type = tags.value(QLatin1String("mimetype")).toString();
         stream.file_name = tags.value(QLatin1String("filename")).toString();
         const QJsonObject disposition = object.value(QLatin1String("disposition")).toObject();
-        const auto flag = [&](const char *name) { return whole(disposition.value(QLatin1String(name))).value_or(0) != 0; };
+        const auto flag = [&](const char *name) {
+            return whole(disposition.value(QLatin1String(name))).value_or(0) != 0;
+        };
         stream.is_default = flag("default");
         stream.forced = flag("forced");
         stream.attached_picture = flag("attached_pic");

@@ -15,14 +15,14 @@ namespace kestrova {
 // One stream of the source, as the output's stream map needs it.
 struct StreamInfo {
     enum class Kind { Video, Audio, Subtitle, Other }; // Other: data, fonts and other attachments
-    int index = 0;       // the stream's number in the source, which -map takes
+    int index = 0;                                     // the stream's number in the source, which -map takes
     Kind kind = Kind::Other;
-    QString codec;       // ffprobe's codec name ("aac", "subrip", "hdmv_pgs_subtitle"); empty when unknown
+    QString codec; // ffprobe's codec name ("aac", "subrip", "hdmv_pgs_subtitle"); empty when unknown
     int channels = 0;
     // As ffprobe names the layout ("5.1(side)", "10 channels (FL+FR+...)");
     // empty when the source does not say which channel is which.
     QString channel_layout;
-    QString language;    // as tagged ("eng"); empty when untagged
+    QString language; // as tagged ("eng"); empty when untagged
     QString title;
     bool is_default = false;
     bool forced = false;

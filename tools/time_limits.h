@@ -35,8 +35,7 @@ struct TimeLimits {
 
 inline constexpr TimeLimits default_limits{};
 
-static_assert(default_limits.shutdown_wait_ms
-                  >= default_limits.stop_grace_ms + 2 * default_limits.poll_slice_ms + 100,
+static_assert(default_limits.shutdown_wait_ms >= default_limits.stop_grace_ms + 2 * default_limits.poll_slice_ms + 100,
               "closing must outwait a stop already under way, or an ordinary close would end as a failure");
 static_assert(default_limits.shutdown_grace_ms < default_limits.stop_grace_ms);
 // Several beats missed (a slow drive, a busy machine) before anyone takes

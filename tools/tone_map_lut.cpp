@@ -23,7 +23,8 @@ Matrix multiply(const Matrix &a, const Matrix &b)
 Matrix inverse(const Matrix &m)
 {
     const double det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1])
-        - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) + m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+                       - m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0])
+                       + m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
     Matrix r{};
     r[0][0] = (m[1][1] * m[2][2] - m[1][2] * m[2][1]) / det;
     r[0][1] = (m[0][2] * m[2][1] - m[0][1] * m[2][2]) / det;
@@ -154,7 +155,7 @@ QByteArray cube_line(double r, double g, double b)
     // QByteArray::number is the C locale's always; printf would follow the
     // user's (a comma in German) once Qt has set it.
     return QByteArray::number(r, 'f', 6) + ' ' + QByteArray::number(g, 'f', 6) + ' ' + QByteArray::number(b, 'f', 6)
-        + '\n';
+           + '\n';
 }
 
 } // namespace

@@ -56,8 +56,7 @@ QSize text_box_size(const QFont &f, int characters, int lines)
     return {characters * metrics.averageCharWidth() + 12, lines * metrics.lineSpacing() + 10};
 }
 
-QPushButton *colour_button(const QString &text, const QFont &f, const QString &background,
-                           int characters, int lines)
+QPushButton *colour_button(const QString &text, const QFont &f, const QString &background, int characters, int lines)
 {
     auto *button = new QPushButton(text);
     button->setFont(f);
@@ -517,11 +516,11 @@ void EncoderApp::batch_ended(BatchDisplay::Outcome outcome, const QString &title
     // looking at the window. A batch that never began has its error box.
     if (!root_->isActiveWindow() && outcome != BatchDisplay::Outcome::CouldNotStart) {
         const QString body = outcome == BatchDisplay::Outcome::NothingToDo
-            ? QStringLiteral("No supported video files found.")
-            : QStringLiteral("%1 %2 encoded, %3 failed")
-                  .arg(successful)
-                  .arg(successful == 1 ? QStringLiteral("video") : QStringLiteral("videos"))
-                  .arg(failed);
+                                 ? QStringLiteral("No supported video files found.")
+                                 : QStringLiteral("%1 %2 encoded, %3 failed")
+                                       .arg(successful)
+                                       .arg(successful == 1 ? QStringLiteral("video") : QStringLiteral("videos"))
+                                       .arg(failed);
         notice_->notify(title, body);
     }
     show_idle();

@@ -93,9 +93,9 @@ private:
     std::unique_ptr<KeepAwake> awake_;
     std::unique_ptr<TaskbarProgress> taskbar_;
     std::unique_ptr<DesktopNotice> notice_;
-    EncoderCheck *check_; // START's check that ffmpeg runs
-    QString current_name_; // the file the batch is on
-    bool closing_ = false;  // shutdown() is waiting, with the window painting
+    EncoderCheck *check_;         // START's check that ffmpeg runs
+    QString current_name_;        // the file the batch is on
+    bool closing_ = false;        // shutdown() is waiting, with the window painting
     bool batch_told_end_ = false; // the worker has sent its batch's end; only its exit remains
 
     QPushButton *start_button_ = nullptr;

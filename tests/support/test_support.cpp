@@ -18,7 +18,6 @@
 #include <QStandardPaths>
 #include <QTest>
 
-
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -77,8 +76,8 @@ QString clip(const QString &name)
         // Phone video: stored landscape, shown portrait.
         const QString stored = folder.filePath("phone_stored.mp4");
         make_clip(stored, "testsrc2=s=1440x810:r=5:d=1", 0, h264);
-        run_tool(real_tool("ffmpeg"), {"-v", "error", "-y", "-i", stored, "-c", "copy", "-metadata:s:v:0",
-                                       "rotate=90", path});
+        run_tool(real_tool("ffmpeg"),
+                 {"-v", "error", "-y", "-i", stored, "-c", "copy", "-metadata:s:v:0", "rotate=90", path});
     } else if (name == "odd.avi") {
         // testsrc (not testsrc2) keeps odd sizes; mpeg4 accepts them.
         make_clip(path, "testsrc=s=801x601:r=5:d=1", 0, {"-c:v", "mpeg4"});
@@ -108,8 +107,13 @@ QByteArray probe_script(int width, int height, double duration)
 
 void make_clip(const QString &path, const QString &video, double audio_seconds, const QStringList &extra)
 {
-    QStringList args{QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
-                     QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), video};
+    QStringList args{QStringLiteral("-v"),
+                     QStringLiteral("error"),
+                     QStringLiteral("-y"),
+                     QStringLiteral("-f"),
+                     QStringLiteral("lavfi"),
+                     QStringLiteral("-i"),
+                     video};
     if (audio_seconds > 0)
         args << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i")
              << QStringLiteral("sine=frequency=440:duration=%1").arg(audio_seconds);
@@ -126,8 +130,8 @@ QByteArray blu_ray_subtitles()
     // kHz), its kind and size; a set is a composition and an end.
     QByteArray sup;
     for (const bool shown : {true, false}) {
-        const QByteArray composition = QByteArray::fromHex("00a0005a1000") + QByteArray::fromHex(shown ? "0080" : "0000")
-                                       + QByteArray::fromHex("000000");
+        const QByteArray composition = QByteArray::fromHex("00a0005a1000")
+                                       + QByteArray::fromHex(shown ? "0080" : "0000") + QByteArray::fromHex("000000");
         for (const auto &[kind, payload] : {std::pair{'\x16', composition}, std::pair{'\x80', QByteArray()}}) {
             sup += "PG" + QByteArray::fromHex(shown ? "00000000" : "0000afc8") + QByteArray(4, '\0') + kind;
             sup += QByteArray(1, char(payload.size() >> 8)) + QByteArray(1, char(payload.size())) + payload;
@@ -166,8 +170,7 @@ QJsonObject probe_json(const QString &path)
     const QByteArray out = run_tool(real_tool("ffprobe"),
                                     {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_streams"),
                                      QStringLiteral("-show_format"), QStringLiteral("-show_chapters"),
-                                     QStringLiteral("-of"), QStringLiteral("json"),
-                                     path});
+                                     QStringLiteral("-of"), QStringLiteral("json"), path});
     return QJsonDocument::fromJson(out).object();
 }
 
@@ -193,8 +196,9 @@ QStringList entries(const QString &folder)
 
 QString work_folder(const QString &output_folder)
 {
-    const QStringList found = QDir(output_folder).entryList({QStringLiteral(".kestrova-*.work")},
-                                                            QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QStringList found = QDir(output_folder)
+                                  .entryList({QStringLiteral(".kestrova-*.work")},
+                                             QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
     return found.size() == 1 ? QDir(output_folder).filePath(found.first()) : QString();
 }
 
@@ -286,8 +290,8 @@ void FakeTools::add(const QString &name, const QByteArray &body)
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("#!/bin/sh\n" + body + '\n');
     f.close();
-    QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                             | QFile::ExeGroup));
+    QVERIFY(
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup));
 }
 
 void FakeTools::link_real(const QString &name)
@@ -302,12 +306,14 @@ HeldEncoder::HeldEncoder(FakeTools &tools)
                                         "for last; do :; done\n"
                                         "printf 'frame=1 time=00:00:01.00\\r' >&2\n"
                                         "printf 'video from %s' \"$3\" > \"$last\"\n"
-                                        "cd '" + marks + "' || exit 1\n"
-                                        "echo \"$*\" >> arguments\n"
-                                        "echo $$ >> started\n"
-                                        "n=0; while read -r _; do n=$((n + 1)); done < started\n"
-                                        "while [ ! -e release-all ] && [ ! -e release-$n ]; do sleep 0.02; done\n"
-                                        "printf 'frame=10 time=00:00:10.00\\r' >&2");
+                                        "cd '"
+                                            + marks
+                                            + "' || exit 1\n"
+                                              "echo \"$*\" >> arguments\n"
+                                              "echo $$ >> started\n"
+                                              "n=0; while read -r _; do n=$((n + 1)); done < started\n"
+                                              "while [ ! -e release-all ] && [ ! -e release-$n ]; do sleep 0.02; done\n"
+                                              "printf 'frame=10 time=00:00:10.00\\r' >&2");
 }
 
 bool HeldEncoder::wait_until_started(int count) const
@@ -347,28 +353,41 @@ void HeldEncoder::release(int n)
 
 DisplayRecorder::DisplayRecorder(BatchDisplay &display)
 {
-    connect(&display, &BatchDisplay::status_changed, this, [this](const QString &s) {
-        std::lock_guard lock(lock_);
-        statuses_.append(s);
-    }, Qt::DirectConnection);
-    connect(&display, &BatchDisplay::file_progress_changed, this, [this](int, const QString &text) {
-        std::lock_guard lock(lock_);
-        file_texts_.append(text);
-    }, Qt::DirectConnection);
-    connect(&display, &BatchDisplay::total_progress_changed, this, [this](int, const QString &text) {
-        std::lock_guard lock(lock_);
-        total_texts_.append(text);
-    }, Qt::DirectConnection);
-    connect(&display, &BatchDisplay::total_maximum_changed, this, [this](int maximum) {
-        std::lock_guard lock(lock_);
-        total_maximums_.append(maximum);
-    }, Qt::DirectConnection);
-    connect(&display, &BatchDisplay::message_requested, this,
-            [this](BatchDisplay::MessageKind kind, const QString &title, const QString &text,
-                   const QString &details) {
-                std::lock_guard lock(lock_);
-                messages_.append({kind, title, text, details});
-            }, Qt::DirectConnection);
+    connect(
+        &display, &BatchDisplay::status_changed, this,
+        [this](const QString &s) {
+            std::lock_guard lock(lock_);
+            statuses_.append(s);
+        },
+        Qt::DirectConnection);
+    connect(
+        &display, &BatchDisplay::file_progress_changed, this,
+        [this](int, const QString &text) {
+            std::lock_guard lock(lock_);
+            file_texts_.append(text);
+        },
+        Qt::DirectConnection);
+    connect(
+        &display, &BatchDisplay::total_progress_changed, this,
+        [this](int, const QString &text) {
+            std::lock_guard lock(lock_);
+            total_texts_.append(text);
+        },
+        Qt::DirectConnection);
+    connect(
+        &display, &BatchDisplay::total_maximum_changed, this,
+        [this](int maximum) {
+            std::lock_guard lock(lock_);
+            total_maximums_.append(maximum);
+        },
+        Qt::DirectConnection);
+    connect(
+        &display, &BatchDisplay::message_requested, this,
+        [this](BatchDisplay::MessageKind kind, const QString &title, const QString &text, const QString &details) {
+            std::lock_guard lock(lock_);
+            messages_.append({kind, title, text, details});
+        },
+        Qt::DirectConnection);
 }
 
 QStringList DisplayRecorder::statuses() const

@@ -51,8 +51,7 @@ QByteArray probe_script(int width, int height, double duration);
 // Makes a clip from ffmpeg's built-in sources. video is a lavfi source such
 // as "testsrc2=s=320x180:r=5:d=1"; extra arguments go before the output path
 // (codec, metadata). Audio (a sine tone) is added when audio_seconds > 0.
-void make_clip(const QString &path, const QString &video, double audio_seconds = 0,
-               const QStringList &extra = {});
+void make_clip(const QString &path, const QString &video, double audio_seconds = 0, const QStringList &extra = {});
 
 // A Blu-ray (PGS) subtitle stream of two empty display sets, as a .sup
 // file holds it: a picture subtitle that MP4 cannot carry.

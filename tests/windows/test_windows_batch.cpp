@@ -47,7 +47,8 @@ void WindowsBatchTest::three_files_with_progress()
         write_text(in.filePath(name), "source");
     Batch batch(in.path(), out.path());
     batch.run();
-    QCOMPARE(batch.text(), "All videos processed!\n\nSuccessfully encoded: 3\nFailed: 0\n\nOutput folder: " + out.path());
+    QCOMPARE(batch.text(),
+             "All videos processed!\n\nSuccessfully encoded: 3\nFailed: 0\n\nOutput folder: " + out.path());
     QCOMPARE(entries(out.path()), QStringList({"a_encoded.mp4", "b_encoded.mp4", "c_encoded.mp4"}));
     QCOMPARE(read_all(out.filePath("a_encoded.mp4")),
              "video from " + (Path::from_text(in.path()) / Path::from_text("a.mp4")).text().toUtf8());
@@ -64,7 +65,8 @@ void WindowsBatchTest::failures_say_why()
     scenario.set("fail");
     Batch failing(in.path(), out.path());
     failing.run();
-    QCOMPARE(failing.details().join(QLatin1Char(10)), QString("noise.mp4: not a video ffmpeg can read (Invalid data found when processing input)"));
+    QCOMPARE(failing.details().join(QLatin1Char(10)),
+             QString("noise.mp4: not a video ffmpeg can read (Invalid data found when processing input)"));
     QCOMPARE(entries(out.path()), QStringList());
 
     // A probe that never answers costs its limit, and the file is still encoded.
@@ -75,7 +77,8 @@ void WindowsBatchTest::failures_say_why()
     limits.probe_ms = 300;
     hung.state.set_limits(limits);
     hung.run();
-    QCOMPARE(hung.details().join(QLatin1Char(10)), QString("noise.mp4: encoded without scaling, because it could not be measured"));
+    QCOMPARE(hung.details().join(QLatin1Char(10)),
+             QString("noise.mp4: encoded without scaling, because it could not be measured"));
     QCOMPARE(entries(out.path()), QStringList{"noise_encoded.mp4"});
 }
 
@@ -110,7 +113,8 @@ void WindowsBatchTest::names_outside_the_ansi_code_page()
     write_text(in.filePath(name), "source");
     Batch batch(in.path(), out.path());
     batch.run();
-    QVERIFY2(batch.text().contains("Successfully encoded: 1\nFailed: 0"), qPrintable(batch.text() + batch.details().join(QLatin1Char(10))));
+    QVERIFY2(batch.text().contains("Successfully encoded: 1\nFailed: 0"),
+             qPrintable(batch.text() + batch.details().join(QLatin1Char(10))));
     const QString output = QStringLiteral("\u041f\u0440\u0438\u0432\u0435\u0442 \u4e16\u754c \U0001F3AC_encoded.mp4");
     QCOMPARE(entries(out.path()), QStringList{output});
     // The name reached ffmpeg whole, as its argument.
@@ -122,11 +126,14 @@ void WindowsBatchTest::an_output_that_cannot_be_replaced_says_why_data()
 {
     QTest::addColumn<QString>("in_the_way");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("open in a player") << "player"
+    QTest::newRow("open in a player")
+        << "player"
         << "the older a_encoded.mp4 is open in another program (a player?) and cannot be replaced; close it and "
            "run the batch again";
-    QTest::newRow("read-only") << "read-only" << "the older a_encoded.mp4 is read-only and cannot be replaced";
-    QTest::newRow("a folder of that name") << "folder"
+    QTest::newRow("read-only") << "read-only"
+                               << "the older a_encoded.mp4 is read-only and cannot be replaced";
+    QTest::newRow("a folder of that name")
+        << "folder"
         << "a folder named a_encoded.mp4 is in the output folder, where the output goes";
 }
 
