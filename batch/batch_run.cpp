@@ -738,8 +738,8 @@ void watch(BatchState &state, BatchDisplay &display, const Path &input_folder, B
             }
             unreadable = again->unreadable;
         }
+        run.tally.companions = again->companions;
         sources = std::move(again);
-        run.tally.companions = sources->companions;
     }
     if (dropped_details > 0)
         run.tally.details.prepend(QStringLiteral("(%1 earlier lines are in the log only)").arg(dropped_details));
