@@ -256,10 +256,13 @@ std::unique_ptr<OutputFolder> OutputFolder::subfolder(const Path &relative, QStr
             return nullptr;
         }
         const Path path = (here ? here->path_ : path_) / Path(part);
-        if (!CreateDirectoryW(path.native().c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) {
-            *why = QStringLiteral("its output folder %1 cannot be made (%2)")
-                       .arg(shown.text(), windows_error_text(GetLastError()));
-            return nullptr;
+        if (!CreateDirectoryW(path.native().c_str(), nullptr)) {
+            const DWORD error = GetLastError();
+            if (error != ERROR_ALREADY_EXISTS) {
+                *why = QStringLiteral("its output folder %1 cannot be made (%2)")
+                           .arg(shown.text(), windows_error_text(error));
+                return nullptr;
+            }
         }
         const HANDLE handle = open_folder(path, false);
         if (handle == INVALID_HANDLE_VALUE) {
