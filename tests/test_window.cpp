@@ -543,186 +543,183 @@ void WindowTest::start_right_after_the_closing_box_begins_the_next_batch()
     QCOMPARE(answerer.boxes()[1].title, QString("Complete!"));
     QVERIFY(answerer.boxes()[1].text.contains("Successfully encoded: 1\nFailed: 0"));
     QVERIFY(w.wait_until_idle());
-    void WindowTest::encoder_check_leaves_the_window_answering_data()
-    {
-        QTest::addColumn<QString>("slow"); // the tool whose "-version" answers only when let go
-        QTest::newRow("ffmpeg") << "ffmpeg";
-        QTest::newRow("ffprobe") << "ffprobe";
+}
+
+void WindowTest::encoder_check_leaves_the_window_answering_data()
+{
+    QTest::addColumn<QString>("slow"); // the tool whose "-version" answers only when let go
+    QTest::newRow("ffmpeg") << "ffmpeg";
+    QTest::newRow("ffprobe") << "ffprobe";
+}
+
+void WindowTest::encoder_check_leaves_the_window_answering()
+{
+    // "-version" on a cold disk: it answers only when let go.
+    QFETCH(QString, slow);
+    QTemporaryDir in, out, marks;
+    write_bytes(in.filePath("a.mp4"), 64);
+    const QByteArray checking = marks.filePath("checking").toUtf8();
+    const QByteArray release = marks.filePath("release").toUtf8();
+    FakeTools tools;
+    const QByteArray slow_answer = "if [ \"$1\" = -version ]; then\n"
+                                   "  touch '"
+                                   + checking
+                                   + "'\n"
+                                     "  while [ ! -e '"
+                                   + release
+                                   + "' ]; do sleep 0.02; done\n"
+                                     "  echo '"
+                                   + slow.toUtf8()
+                                   + " version fake'; exit 0\n"
+                                     "fi\n";
+    tools.add("ffprobe", (slow == "ffprobe" ? slow_answer : QByteArray()) + probe_script(320, 180, 1.0));
+    tools.add("ffmpeg",
+              (slow == "ffmpeg" ? slow_answer
+                                : QByteArray("[ \"$1\" = -version ] && echo 'ffmpeg version fake' && exit 0\n"))
+                  + "for last; do :; done; printf 'video' > \"$last\"");
+    Window w;
+    set_limit(w.app->state(), &TimeLimits::encoder_check_ms, 600000); // only the answer ends it
+    w.set_folders(in.path(), out.path());
+    ModalAnswerer answerer;
+    auto *start = w.find<QPushButton>("start_button");
+    w.click("start_button");
+    // START returned while the check runs, and the event loop goes on.
+    QVERIFY(w.app->checking_encoder());
+    QVERIFY(!start->isEnabled());
+    QTRY_VERIFY(QFile::exists(QString::fromUtf8(checking)));
+    bool answered = false;
+    QTimer::singleShot(0, w.root.get(), [&] { answered = true; });
+    QTRY_VERIFY(answered);
+    QVERIFY(!w.app->batch_running());
+
+    QFile(QString::fromUtf8(release)).open(QIODevice::WriteOnly);
+    QVERIFY(answerer.wait_for_boxes(1));
+    QCOMPARE(answerer.boxes()[0].title, QString("Complete!"));
+    QVERIFY(answerer.boxes()[0].text.contains("Successfully encoded: 1\nFailed: 0"));
+    QVERIFY(start->isEnabled());
+}
+
+void WindowTest::second_batch_keeps_the_overall_display_until_its_first_file()
+{
+    QTemporaryDir first, second, out, marks;
+    for (const char *name : {"a.mp4", "b.mp4", "c.mp4"})
+        QVERIFY(QFile::copy(clip("small.mp4"), first.filePath(name)));
+    for (const char *name : {"d.mp4", "e.mp4"})
+        QVERIFY(QFile::copy(clip("small.mp4"), second.filePath(name)));
+    // The second batch's encoder waits for the test's word before it ends.
+    FakeTools tools;
+    tools.add("ffprobe", probe_script(320, 180, 1.0));
+    tools.add("ffmpeg", "[ \"$1\" = -version ] && echo 'ffmpeg version fake' && exit 0\n"
+                        "for last; do :; done\n"
+                        "while [ -e '"
+                            + marks.filePath("hold").toUtf8()
+                            + "' ]; do sleep 0.02; done\n"
+                              "printf 'video' > \"$last\"");
+    Window w;
+    ModalAnswerer answerer;
+    w.app->state().set_output_folder(out.path());
+    w.app->state().set_input_folder(first.path());
+    w.click("start_button");
+    QVERIFY(answerer.wait_for_boxes(1));
+    QVERIFY(w.wait_until_idle());
+    auto *total = w.find<QProgressBar>("total_progress");
+    QCOMPARE(total->value(), 3);
+
+    QStringList overall;
+    connect(&w.app->display(), &BatchDisplay::total_progress_changed, w.root.get(),
+            [&] { overall << w.text("total_percent"); });
+    QFile(marks.filePath("hold")).open(QIODevice::WriteOnly);
+    w.app->state().set_input_folder(second.path());
+    w.click("start_button");
+    QTRY_VERIFY(w.text("status_label").startsWith("Encoding 1/2"));
+    QCOMPARE(total->maximum(), 2);
+    QCOMPARE(total->value(), 2); // still full
+    QCOMPARE(w.text("total_percent"), QString("100%"));
+    QVERIFY(QFile::remove(marks.filePath("hold")));
+    QVERIFY(answerer.wait_for_boxes(2));
+    QCOMPARE(overall, QStringList({"50%", "100%"}));
+    QCOMPARE(total->value(), 2);
+}
+
+void WindowTest::closing_during_a_batch_ends_everything()
+{
+    QTemporaryDir in, out;
+    for (const char *name : {"a.mp4", "b.mp4"})
+        QVERIFY(QFile::copy(clip("small.mp4"), in.filePath(name)));
+    QFile old(out.filePath("a_encoded.mp4"));
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("an earlier encode") > 0);
+    old.close();
+    const auto before = snapshot(in.path());
+    // An encoder that has begun its file and ignores the polite request to stop.
+    FakeTools tools;
+    tools.add("ffmpeg", "[ \"$1\" = -version ] && echo 'ffmpeg version fake' && exit 0\n"
+                        "for last; do :; done; printf 'half' > \"$last\"\n"
+                        "trap '' TERM; exec sleep 600");
+    auto w = std::make_unique<Window>();
+    w->set_folders(in.path(), out.path());
+    w->click("start_button");
+    QTRY_VERIFY_WITH_TIMEOUT(child_commands().contains("sleep"), 30000);
+    w.reset();
+    QVERIFY(child_pids().isEmpty());
+    QCOMPARE(snapshot(in.path()), before);
+    // The earlier output is as it was, and the half-written file is gone.
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a_encoded.mp4"});
+    QCOMPARE(read_all(out.filePath("a_encoded.mp4")), QByteArray("an earlier encode"));
+}
+
+void WindowTest::damaged_sources_are_kept_and_named()
+{
+    // A 10 s Matroska file as an interrupted download leaves it (its first
+    // half), and one with damage scattered through its middle. ffmpeg exits
+    // with status 0 for both.
+    QTemporaryDir in, out;
+    const QString whole = in.filePath("whole.tmp");
+    make_clip(whole, "testsrc2=s=160x90:r=25:d=10", 10, {"-c:v", "libx264", "-preset", "ultrafast", "-f", "matroska"});
+    QByteArray bytes = read_all(whole);
+    QVERIFY(QFile::remove(whole));
+    QFile cut(in.filePath("cut.mkv"));
+    QVERIFY(cut.open(QIODevice::WriteOnly) && cut.write(bytes.left(bytes.size() / 2)) > 0);
+    cut.close();
+    for (int spot = 0; spot < 60; ++spot) {
+        const qsizetype at = bytes.size() / 5 + spot * (bytes.size() * 3 / 5) / 60;
+        for (int i = 0; i < 48; ++i)
+            bytes[at + i] = char((spot * 131 + i * 71) & 0xff);
     }
+    QFile damaged(in.filePath("damaged.mkv"));
+    QVERIFY(damaged.open(QIODevice::WriteOnly) && damaged.write(bytes) > 0);
+    damaged.close();
 
-    void WindowTest::encoder_check_leaves_the_window_answering()
-    {
-        // "-version" on a cold disk: it answers only when let go.
-        QFETCH(QString, slow);
-        QTemporaryDir in, out, marks;
-        write_bytes(in.filePath("a.mp4"), 64);
-        const QByteArray checking = marks.filePath("checking").toUtf8();
-        const QByteArray release = marks.filePath("release").toUtf8();
-        FakeTools tools;
-        const QByteArray slow_answer = "if [ \"$1\" = -version ]; then\n"
-                                       "  touch '"
-                                       + checking
-                                       + "'\n"
-                                         "  while [ ! -e '"
-                                       + release
-                                       + "' ]; do sleep 0.02; done\n"
-                                         "  echo '"
-                                       + slow.toUtf8()
-                                       + " version fake'; exit 0\n"
-                                         "fi\n";
-        tools.add("ffprobe", (slow == "ffprobe" ? slow_answer : QByteArray()) + probe_script(320, 180, 1.0));
-        tools.add("ffmpeg",
-                  (slow == "ffmpeg" ? slow_answer
-                                    : QByteArray("[ \"$1\" = -version ] && echo 'ffmpeg version fake' && exit 0\n"))
-                      + "for last; do :; done; printf 'video' > \"$last\"");
-        Window w;
-        set_limit(w.app->state(), &TimeLimits::encoder_check_ms, 600000); // only the answer ends it
-        w.set_folders(in.path(), out.path());
-        ModalAnswerer answerer;
-        auto *start = w.find<QPushButton>("start_button");
-        w.click("start_button");
-        // START returned while the check runs, and the event loop goes on.
-        QVERIFY(w.app->checking_encoder());
-        QVERIFY(!start->isEnabled());
-        QTRY_VERIFY(QFile::exists(QString::fromUtf8(checking)));
-        bool answered = false;
-        QTimer::singleShot(0, w.root.get(), [&] { answered = true; });
-        QTRY_VERIFY(answered);
-        QVERIFY(!w.app->batch_running());
+    Window w;
+    ModalAnswerer answerer;
+    w.set_folders(in.path(), out.path());
+    w.click("start_button");
+    QVERIFY(answerer.wait_for_boxes(1, 120000));
+    const ModalAnswerer::Box box = answerer.boxes()[0];
+    // Both outputs are kept and counted as encoded: they are all there is.
+    QCOMPARE(box.title, QString("Complete!"));
+    QVERIFY2(box.text.contains("Successfully encoded: 2\nFailed: 0"), qPrintable(box.text));
+    const QStringList details = box.details.split('\n');
+    QCOMPARE(details.size(), 2);
 
-        QFile(QString::fromUtf8(release)).open(QIODevice::WriteOnly);
-        QVERIFY(answerer.wait_for_boxes(1));
-        QCOMPARE(answerer.boxes()[0].title, QString("Complete!"));
-        QVERIFY(answerer.boxes()[0].text.contains("Successfully encoded: 1\nFailed: 0"));
-        QVERIFY(start->isEnabled());
-    }
+    // The cut-off file is named with the length it really has.
+    const QString cut_line = details.filter("cut.mkv: ").value(0);
+    const QRegularExpression ends(R"(^cut\.mkv: the source ends early, at 0:0(\d) of 0:10 )"
+                                  R"(\(an incomplete download or a damaged file\?\)$)");
+    const QRegularExpressionMatch at = ends.match(cut_line);
+    QVERIFY2(at.hasMatch(), qPrintable(cut_line));
+    const double kept =
+        probe_json(out.filePath("cut_encoded.mp4")).value("format").toObject().value("duration").toString().toDouble();
+    QCOMPARE(at.captured(1).toInt(), int(kept));
+    QVERIFY2(kept > 2 && kept < 8, qPrintable(QString::number(kept)));
 
-    void WindowTest::second_batch_keeps_the_overall_display_until_its_first_file()
-    {
-        QTemporaryDir first, second, out, marks;
-        for (const char *name : {"a.mp4", "b.mp4", "c.mp4"})
-            QVERIFY(QFile::copy(clip("small.mp4"), first.filePath(name)));
-        for (const char *name : {"d.mp4", "e.mp4"})
-            QVERIFY(QFile::copy(clip("small.mp4"), second.filePath(name)));
-        // The second batch's encoder waits for the test's word before it ends.
-        FakeTools tools;
-        tools.add("ffprobe", probe_script(320, 180, 1.0));
-        tools.add("ffmpeg", "[ \"$1\" = -version ] && echo 'ffmpeg version fake' && exit 0\n"
-                            "for last; do :; done\n"
-                            "while [ -e '"
-                                + marks.filePath("hold").toUtf8()
-                                + "' ]; do sleep 0.02; done\n"
-                                  "printf 'video' > \"$last\"");
-        Window w;
-        ModalAnswerer answerer;
-        w.app->state().set_output_folder(out.path());
-        w.app->state().set_input_folder(first.path());
-        w.click("start_button");
-        QVERIFY(answerer.wait_for_boxes(1));
-        QVERIFY(w.wait_until_idle());
-        auto *total = w.find<QProgressBar>("total_progress");
-        QCOMPARE(total->value(), 3);
+    const QString damaged_line = details.filter("damaged.mkv: ").value(0);
+    const QRegularExpression errors(R"(^damaged\.mkv: the source has (\d+) decoding errors; parts of the picture )"
+                                    R"(or sound may be damaged$)");
+    const QRegularExpressionMatch count = errors.match(damaged_line);
+    QVERIFY2(count.hasMatch(), qPrintable(damaged_line));
+    QVERIFY(count.captured(1).toInt() >= telling_decoding_errors);
+    QVERIFY(QFileInfo(out.filePath("damaged_encoded.mp4")).size() > 0);
+}
 
-        QStringList overall;
-        connect(&w.app->display(), &BatchDisplay::total_progress_changed, w.root.get(),
-                [&] { overall << w.text("total_percent"); });
-        QFile(marks.filePath("hold")).open(QIODevice::WriteOnly);
-        w.app->state().set_input_folder(second.path());
-        w.click("start_button");
-        QTRY_VERIFY(w.text("status_label").startsWith("Encoding 1/2"));
-        QCOMPARE(total->maximum(), 2);
-        QCOMPARE(total->value(), 2); // still full
-        QCOMPARE(w.text("total_percent"), QString("100%"));
-        QVERIFY(QFile::remove(marks.filePath("hold")));
-        QVERIFY(answerer.wait_for_boxes(2));
-        QCOMPARE(overall, QStringList({"50%", "100%"}));
-        QCOMPARE(total->value(), 2);
-    }
-
-    void WindowTest::closing_during_a_batch_ends_everything()
-    {
-        QTemporaryDir in, out;
-        for (const char *name : {"a.mp4", "b.mp4"})
-            QVERIFY(QFile::copy(clip("small.mp4"), in.filePath(name)));
-        QFile old(out.filePath("a_encoded.mp4"));
-        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("an earlier encode") > 0);
-        old.close();
-        const auto before = snapshot(in.path());
-        // An encoder that has begun its file and ignores the polite request to stop.
-        FakeTools tools;
-        tools.add("ffmpeg", "[ \"$1\" = -version ] && echo 'ffmpeg version fake' && exit 0\n"
-                            "for last; do :; done; printf 'half' > \"$last\"\n"
-                            "trap '' TERM; exec sleep 600");
-        auto w = std::make_unique<Window>();
-        w->set_folders(in.path(), out.path());
-        w->click("start_button");
-        QTRY_VERIFY_WITH_TIMEOUT(child_commands().contains("sleep"), 30000);
-        w.reset();
-        QVERIFY(child_pids().isEmpty());
-        QCOMPARE(snapshot(in.path()), before);
-        // The earlier output is as it was, and the half-written file is gone.
-        QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a_encoded.mp4"});
-        QCOMPARE(read_all(out.filePath("a_encoded.mp4")), QByteArray("an earlier encode"));
-    }
-
-    void WindowTest::damaged_sources_are_kept_and_named()
-    {
-        // A 10 s Matroska file as an interrupted download leaves it (its first
-        // half), and one with damage scattered through its middle. ffmpeg exits
-        // with status 0 for both.
-        QTemporaryDir in, out;
-        const QString whole = in.filePath("whole.tmp");
-        make_clip(whole, "testsrc2=s=160x90:r=25:d=10", 10,
-                  {"-c:v", "libx264", "-preset", "ultrafast", "-f", "matroska"});
-        QByteArray bytes = read_all(whole);
-        QVERIFY(QFile::remove(whole));
-        QFile cut(in.filePath("cut.mkv"));
-        QVERIFY(cut.open(QIODevice::WriteOnly) && cut.write(bytes.left(bytes.size() / 2)) > 0);
-        cut.close();
-        for (int spot = 0; spot < 60; ++spot) {
-            const qsizetype at = bytes.size() / 5 + spot * (bytes.size() * 3 / 5) / 60;
-            for (int i = 0; i < 48; ++i)
-                bytes[at + i] = char((spot * 131 + i * 71) & 0xff);
-        }
-        QFile damaged(in.filePath("damaged.mkv"));
-        QVERIFY(damaged.open(QIODevice::WriteOnly) && damaged.write(bytes) > 0);
-        damaged.close();
-
-        Window w;
-        ModalAnswerer answerer;
-        w.set_folders(in.path(), out.path());
-        w.click("start_button");
-        QVERIFY(answerer.wait_for_boxes(1, 120000));
-        const ModalAnswerer::Box box = answerer.boxes()[0];
-        // Both outputs are kept and counted as encoded: they are all there is.
-        QCOMPARE(box.title, QString("Complete!"));
-        QVERIFY2(box.text.contains("Successfully encoded: 2\nFailed: 0"), qPrintable(box.text));
-        const QStringList details = box.details.split('\n');
-        QCOMPARE(details.size(), 2);
-
-        // The cut-off file is named with the length it really has.
-        const QString cut_line = details.filter("cut.mkv: ").value(0);
-        const QRegularExpression ends(R"(^cut\.mkv: the source ends early, at 0:0(\d) of 0:10 )"
-                                      R"(\(an incomplete download or a damaged file\?\)$)");
-        const QRegularExpressionMatch at = ends.match(cut_line);
-        QVERIFY2(at.hasMatch(), qPrintable(cut_line));
-        const double kept = probe_json(out.filePath("cut_encoded.mp4"))
-                                .value("format")
-                                .toObject()
-                                .value("duration")
-                                .toString()
-                                .toDouble();
-        QCOMPARE(at.captured(1).toInt(), int(kept));
-        QVERIFY2(kept > 2 && kept < 8, qPrintable(QString::number(kept)));
-
-        const QString damaged_line = details.filter("damaged.mkv: ").value(0);
-        const QRegularExpression errors(R"(^damaged\.mkv: the source has (\d+) decoding errors; parts of the picture )"
-                                        R"(or sound may be damaged$)");
-        const QRegularExpressionMatch count = errors.match(damaged_line);
-        QVERIFY2(count.hasMatch(), qPrintable(damaged_line));
-        QVERIFY(count.captured(1).toInt() >= telling_decoding_errors);
-        QVERIFY(QFileInfo(out.filePath("damaged_encoded.mp4")).size() > 0);
-    }
-
-    QTEST_MAIN(WindowTest)
+QTEST_MAIN(WindowTest)
 #include "test_window.moc"
