@@ -4,6 +4,7 @@
 //   probe.json   ffprobe prints it (missing: ffprobe fails)
 //   probe_hang   ffprobe never answers
 //   fail         ffmpeg says the source is not a video and exits 1
+//   fail_text    ffmpeg prints this file's bytes as its error and exits 1
 //   hold         ffmpeg, having reported progress and written its output,
 //                waits until this file is gone ("started" says it waits)
 // ffmpeg appends each command line (UTF-8, one argument a line, a blank
@@ -74,6 +75,13 @@ int encode(const std::vector<std::wstring> &args)
     for (std::size_t i = 0; i + 1 < args.size(); ++i) {
         if (args[i] == L"-i")
             input = args[i + 1];
+    }
+    if (FILE *f = _wfopen(scenario(L"fail_text").c_str(), L"rb")) {
+        char buffer[4096];
+        const std::size_t n = std::fread(buffer, 1, sizeof buffer, f);
+        std::fclose(f);
+        std::fwrite(buffer, 1, n, stderr);
+        return 1;
     }
     if (exists(scenario(L"fail"))) {
         std::fputs("source: Invalid data found when processing input\n", stderr);

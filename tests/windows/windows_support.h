@@ -44,6 +44,7 @@ public:
                                 .toUtf8());
     }
     void set(const char *flag) { write(flag, "1"); }
+    void set_text(const char *flag, const QByteArray &text) { write(flag, text); }
     void clear(const char *flag) { QFile::remove(dir_.filePath(QLatin1String(flag))); }
     bool started() const { return QFile::exists(dir_.filePath("started")); }
     // Each encode's arguments, as the fake received them.
