@@ -13,7 +13,7 @@
 
 namespace kestrova {
 
-// False when already paused, or where children cannot be paused (Windows).
+// False when already paused.
 inline bool pause_batch()
 {
     return pause_children();

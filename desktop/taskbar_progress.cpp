@@ -50,8 +50,14 @@ void TaskbarProgress::show(double fraction)
                                   {QStringLiteral("progress-visible"), true}});
 }
 
+void TaskbarProgress::set_paused(bool paused)
+{
+    paused_ = paused;
+}
+
 void TaskbarProgress::hide()
 {
+    paused_ = false;
     if (!std::exchange(shown_, false))
         return;
     launcher_update(desktop_id_, {{QStringLiteral("progress"), 0.0}, {QStringLiteral("progress-visible"), false}});
@@ -95,12 +101,22 @@ void TaskbarProgress::show(double fraction)
     const HWND button = reinterpret_cast<HWND>(window_->winId());
     constexpr ULONGLONG steps = 1000;
     if (!std::exchange(shown_, true))
-        list->SetProgressState(button, TBPF_NORMAL);
+        list->SetProgressState(button, paused_ ? TBPF_PAUSED : TBPF_NORMAL);
     list->SetProgressValue(button, ULONGLONG(qBound(0.0, fraction, 1.0) * steps), steps);
+}
+
+void TaskbarProgress::set_paused(bool paused)
+{
+    paused_ = paused;
+    if (!shown_)
+        return;
+    if (ITaskbarList3 *list = taskbar_list(taskbar_))
+        list->SetProgressState(reinterpret_cast<HWND>(window_->winId()), paused ? TBPF_PAUSED : TBPF_NORMAL);
 }
 
 void TaskbarProgress::hide()
 {
+    paused_ = false;
     if (!std::exchange(shown_, false))
         return;
     if (ITaskbarList3 *list = taskbar_list(taskbar_))
@@ -112,6 +128,7 @@ void TaskbarProgress::hide()
 // macOS: the dock's progress is not spoken to yet; the batch goes on the same.
 TaskbarProgress::~TaskbarProgress() = default;
 void TaskbarProgress::show(double) {}
+void TaskbarProgress::set_paused(bool) {}
 void TaskbarProgress::hide() {}
 
 #endif

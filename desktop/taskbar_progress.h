@@ -24,6 +24,9 @@ public:
 
     // Progress from 0 to 1.
     void show(double fraction);
+    // The batch is paused, or goes on: Windows shows the bar paused (yellow);
+    // Linux docks have no such state, and the progress stays as it is.
+    void set_paused(bool paused);
     // Back to a plain entry, however the batch ended: the closing box and the
     // notice say how.
     void hide();
@@ -32,6 +35,7 @@ private:
     QWidget *window_;
     QString desktop_id_;
     bool shown_ = false;
+    bool paused_ = false;
 #ifdef Q_OS_WIN
     void *taskbar_ = nullptr; // ITaskbarList3, made on first use
 #endif

@@ -155,6 +155,7 @@ const QStringList window_controls = {
     "label: 0%",
     "label: ",
     "push button: START ENCODING",
+    "push button: PAUSE",
     "push button: STOP",
 };
 

@@ -194,6 +194,9 @@ void DesktopTest::portal_request_lasts_the_batch_data()
     QTest::newRow("stopped") << "stopped";
     QTest::newRow("window closed") << "closed";
     QTest::newRow("no videos found") << "no videos";
+    // Nothing is encoded while paused: the machine may sleep, and is kept
+    // awake again from RESUME.
+    QTest::newRow("paused and resumed") << "paused";
 }
 
 void DesktopTest::portal_request_lasts_the_batch()
@@ -219,19 +222,28 @@ void DesktopTest::portal_request_lasts_the_batch()
     ModalAnswerer answerer;
     w->click("start_button");
 
+    QStringList ended{portal_inhibit, portal_close};
     if (ending != "no videos") {
         QTRY_COMPARE(calls, QStringList{portal_inhibit});
         QTRY_VERIFY(w->text("status_label").startsWith("Encoding 1/1"));
         QCOMPARE(calls, QStringList{portal_inhibit}); // held for as long as the batch runs
         if (ending == "stopped")
             w->click("stop_button");
+        if (ending == "paused") {
+            w->click("pause_button");
+            QTRY_COMPARE(calls, QStringList({portal_inhibit, portal_close}));
+            w->click("pause_button");
+            ended << QString(portal_inhibit).replace("request/1", "request/2");
+            QTRY_COMPARE(calls, ended);
+            ended << QString(portal_close).replace("request/1", "request/2");
+        }
         if (ending == "closed")
             w.reset();
         QVERIFY(QFile::remove(hold));
     }
     if (ending != "closed")
         QVERIFY(answerer.wait_for_boxes(1));
-    QTRY_COMPARE(calls, QStringList({portal_inhibit, portal_close}));
+    QTRY_COMPARE(calls, ended);
 }
 
 namespace {

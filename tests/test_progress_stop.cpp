@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -39,6 +40,9 @@ private slots:
     void stop_while_the_probe_hangs();
     void a_second_stop_gives_no_grace();
     void stop_without_a_batch_then_a_full_batch();
+    void pause_holds_the_encoder_where_it_is();
+    void stop_or_close_while_paused_data();
+    void stop_or_close_while_paused();
 };
 
 void ProgressStopTest::file_bar_follows_the_encoders_reports()
@@ -262,6 +266,97 @@ void ProgressStopTest::stop_without_a_batch_then_a_full_batch()
     QVERIFY(answerer.boxes()[0].text.contains("Successfully encoded: 2\nFailed: 0"));
     QCOMPARE(answerer.boxes()[0].details, QString());
     QCOMPARE(w.text("status_label"), QString("Complete! 2 videos encoded."));
+}
+
+void ProgressStopTest::pause_holds_the_encoder_where_it_is()
+{
+    QTemporaryDir in, out;
+    for (const char *name : {"a.mp4", "b.mp4"})
+        write_bytes(in.filePath(name), 64);
+    FakeTools tools;
+    tools.add("ffprobe", probe_script(320, 180, 10.0));
+    HeldEncoder encoder(tools);
+    Window w;
+    auto *pause = w.find<QPushButton>("pause_button");
+    QVERIFY(!pause->isEnabled()); // nothing to pause yet
+    w.set_folders(in.path(), out.path());
+    ModalAnswerer answerer;
+    w.click("start_button");
+    QVERIFY(encoder.wait_until_started());
+    QTRY_VERIFY(w.text("status_label").startsWith("Encoding 1/2: ") && w.text("file_percent") == "10%");
+    const QString first = w.text("status_label").section(": ", 1); // in the folder's own order
+    QVERIFY(pause->isEnabled());
+
+    w.click("pause_button");
+    QCOMPARE(pause->text(), QString("RESUME"));
+    QCOMPARE(w.text("status_label"), "Paused 1/2: " + first);
+    const qint64 ffmpeg = encoder.pids()[0];
+    QTRY_VERIFY(process_stopped(ffmpeg));
+    // Let go while stopped: it cannot see it until it runs again.
+    encoder.release();
+    QVERIFY(process_stopped(ffmpeg));
+    QCOMPARE(w.text("status_label"), "Paused 1/2: " + first);
+
+    w.click("pause_button");
+    QCOMPARE(pause->text(), QString("PAUSE"));
+    QCOMPARE(w.text("status_label"), "Encoding 1/2: " + first);
+    QTRY_VERIFY(!process_stopped(ffmpeg));
+    QVERIFY(answerer.wait_for_boxes(1));
+    QCOMPARE(answerer.boxes()[0].text,
+             "All videos processed!\n\nSuccessfully encoded: 2\nFailed: 0\n\nOutput folder: " + out.path());
+    QCOMPARE(entries(out.path()), QStringList({"a_encoded.mp4", "b_encoded.mp4"}));
+    QVERIFY(w.wait_until_idle());
+    QVERIFY(!pause->isEnabled());
+}
+
+void ProgressStopTest::stop_or_close_while_paused_data()
+{
+    QTest::addColumn<bool>("close");
+    QTest::newRow("STOP") << false;
+    QTest::newRow("the window closed") << true;
+}
+
+void ProgressStopTest::stop_or_close_while_paused()
+{
+    // A stopped encoder is continued to end it: no stopped process is left,
+    // and the next batch is not paused.
+    QFETCH(bool, close);
+    QTemporaryDir in, out;
+    write_bytes(in.filePath("a.mp4"), 64);
+    FakeTools tools;
+    tools.add("ffprobe", probe_script(320, 180, 10.0));
+    {
+        HeldEncoder encoder(tools);
+        auto w = std::make_unique<Window>();
+        w->set_folders(in.path(), out.path());
+        ModalAnswerer answerer;
+        w->click("start_button");
+        QVERIFY(encoder.wait_until_started());
+        w->click("pause_button");
+        QTRY_VERIFY(process_stopped(encoder.pids()[0]));
+        if (close) {
+            w.reset();
+        } else {
+            w->click("stop_button");
+            QVERIFY(answerer.wait_for_boxes(1));
+            QCOMPARE(answerer.boxes()[0].text, QString("Encoding stopped.\n\nCompleted: 0\nFailed: 1"));
+            QCOMPARE(w->find<QPushButton>("pause_button")->text(), QString("PAUSE"));
+            QVERIFY(w->wait_until_idle());
+            QVERIFY(!w->find<QPushButton>("pause_button")->isEnabled());
+        }
+        QVERIFY(child_pids().isEmpty());
+        QCOMPARE(entries(out.path()), QStringList());
+    }
+    // The next batch runs as ever.
+    HeldEncoder encoder(tools);
+    encoder.release();
+    Window w;
+    w.set_folders(in.path(), out.path());
+    ModalAnswerer answerer;
+    w.click("start_button");
+    QVERIFY(answerer.wait_for_boxes(1));
+    QVERIFY2(answerer.boxes()[0].text.contains("Successfully encoded: 1\nFailed: 0"),
+             qPrintable(answerer.boxes()[0].text));
 }
 
 QTEST_MAIN(ProgressStopTest)

@@ -14,6 +14,8 @@
 #include <new>
 
 #ifdef Q_OS_WIN
+#include <mutex>
+
 #include <windows.h>
 #else
 #include <csignal>
@@ -183,24 +185,106 @@ qint64 children_paused_ms()
     return state & 1 ? (state - 1) / 2 + monotonic_ms() : state / 2;
 }
 #else
+namespace {
+
+// On Windows every child is in the program's job (see prepare_child), so a
+// pause suspends each process of the job, ffmpeg's own children included,
+// and a resume resumes them. A suspension counts up like a lock, so each
+// process must be suspended exactly once per pause: the pause, the resume
+// and a child's arrival in the job take one lock (no signal handler pauses
+// here), and a child that arrives while paused is suspended as it arrives.
+struct Pause {
+    std::mutex lock;
+    bool paused = false;
+    qint64 paused_ms = 0; // before the pause under way
+    qint64 began_ms = 0;  // when the pause under way began
+};
+
+Pause &pause_state()
+{
+    static Pause pause;
+    return pause;
+}
+
+using ProcessCall = LONG(NTAPI *)(HANDLE);
+
+ProcessCall ntdll_call(const char *name)
+{
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll ? reinterpret_cast<ProcessCall>(reinterpret_cast<void (*)()>(GetProcAddress(ntdll, name))) : nullptr;
+}
+
+// NtSuspendProcess / NtResumeProcess on one process: every thread of it at
+// once, where a suspension thread by thread would race the threads it makes.
+void suspend_process(DWORD pid, bool suspend)
+{
+    static const ProcessCall suspend_call = ntdll_call("NtSuspendProcess");
+    static const ProcessCall resume_call = ntdll_call("NtResumeProcess");
+    const ProcessCall call = suspend ? suspend_call : resume_call;
+    if (!call)
+        return;
+    if (const HANDLE process = OpenProcess(PROCESS_SUSPEND_RESUME, FALSE, pid)) {
+        call(process);
+        CloseHandle(process);
+    }
+}
+
+// Every process in the job, under the pause's lock.
+void suspend_job(bool suspend)
+{
+    const HANDLE job = children_job();
+    if (!job)
+        return;
+    struct {
+        JOBOBJECT_BASIC_PROCESS_ID_LIST list;
+        ULONG_PTR more[255];
+    } ids{};
+    ids.list.NumberOfAssignedProcesses = 256;
+    if (!QueryInformationJobObject(job, JobObjectBasicProcessIdList, &ids, sizeof ids, nullptr)
+        && GetLastError() != ERROR_MORE_DATA)
+        return;
+    for (DWORD i = 0; i < ids.list.NumberOfProcessIdsInList; ++i)
+        suspend_process(DWORD(ids.list.ProcessIdList[i]), suspend);
+}
+
+} // namespace
+
 bool pause_children()
 {
-    return false;
+    Pause &pause = pause_state();
+    const std::lock_guard held(pause.lock);
+    if (pause.paused)
+        return false;
+    pause.paused = true;
+    pause.began_ms = qint64(GetTickCount64());
+    suspend_job(true);
+    return true;
 }
 
 bool resume_children()
 {
-    return false;
+    Pause &pause = pause_state();
+    const std::lock_guard held(pause.lock);
+    if (!pause.paused)
+        return false;
+    pause.paused = false;
+    pause.paused_ms += qint64(GetTickCount64()) - pause.began_ms;
+    suspend_job(false);
+    return true;
 }
 
 bool children_paused()
 {
-    return false;
+    Pause &pause = pause_state();
+    const std::lock_guard held(pause.lock);
+    return pause.paused;
 }
 
 qint64 children_paused_ms()
 {
-    return 0;
+    Pause &pause = pause_state();
+    const std::lock_guard held(pause.lock);
+    return pause.paused_ms + (pause.paused ? qint64(GetTickCount64()) - pause.began_ms : 0);
 }
 #endif
 
@@ -259,8 +343,16 @@ void prepare_child(QProcess &process, int inherited_handle)
         const HANDLE job = children_job();
         if (!job)
             return; // already said, once
+        // In the job and, while the children are paused, suspended, in one
+        // step that a pause or a resume cannot come between.
+        Pause &pause = pause_state();
+        const std::lock_guard held(pause.lock);
         const HANDLE child = OpenProcess(PROCESS_SET_QUOTA | PROCESS_TERMINATE, FALSE, DWORD(process.processId()));
-        if (!child || !AssignProcessToJobObject(job, child)) {
+        const bool in_job = child && AssignProcessToJobObject(job, child);
+        // Resumed with the job: one outside it is never suspended.
+        if (in_job && pause.paused)
+            suspend_process(DWORD(process.processId()), true);
+        if (!in_job) {
             write_line(QStringLiteral("Could not tie %1 (process %2) to Kestrova's job (%3); it may outlive a "
                                       "Kestrova that is killed")
                            .arg(process.program())

@@ -74,11 +74,12 @@ CapturedRun run_captured(const QString &program, const QStringList &arguments, i
 // QProcess, which stays its own thread's. One controller at a time (the
 // command line's signal handler, or a window's thread).
 //
-// On Windows children are not paused yet (a suspend of every thread of the
-// child, NtSuspendProcess, would be the way): pause_children answers false
-// and no paused time is counted.
+// On Windows every process of the program's job (each child, and whatever
+// it started) is suspended at once (NtSuspendProcess) and resumed
+// (NtResumeProcess); a child started while paused is suspended as it joins
+// the job. Nothing pauses by a signal there.
 //
-// pause_children: false when already paused (or on Windows).
+// pause_children: false when already paused.
 // resume_children: false when not paused.
 bool pause_children();
 bool resume_children();

@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include "batch/batch_pause.h"
 #include "batch/batch_run.h"
 #include "batch/encoder_check.h"
 #include "batch/file_progress.h"
@@ -24,6 +25,7 @@
 #include <QScopeGuard>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -110,7 +112,7 @@ EncoderApp::EncoderApp(QWidget *root)
 void EncoderApp::connect_display()
 {
     // Queued across threads: the worker's requests run here in the order sent.
-    connect(&display_, &BatchDisplay::status_changed, this, &EncoderApp::set_status);
+    connect(&display_, &BatchDisplay::status_changed, this, &EncoderApp::set_batch_status);
     connect(&display_, &BatchDisplay::file_progress_changed, this, &EncoderApp::set_file_progress);
     connect(&display_, &BatchDisplay::total_maximum_changed, this, &EncoderApp::set_total_maximum);
     connect(&display_, &BatchDisplay::total_progress_changed, this, &EncoderApp::set_total_progress);
@@ -118,8 +120,13 @@ void EncoderApp::connect_display()
     connect(&display_, &BatchDisplay::overall_changed, this, &EncoderApp::set_overall);
     connect(&display_, &BatchDisplay::batch_ended, this, &EncoderApp::batch_ended);
     // Named again if closing has to wait for this file to reach the drive.
-    connect(&display_, &BatchDisplay::file_started, this,
-            [this](int, int, const QString &name) { current_name_ = name; });
+    connect(&display_, &BatchDisplay::file_started, this, [this](int number, int total, const QString &name) {
+        current_name_ = name;
+        current_number_ = number;
+        current_total_ = total;
+        if (paused_)
+            show_paused(true);
+    });
 }
 
 EncoderApp::~EncoderApp()
@@ -218,9 +225,28 @@ void EncoderApp::build_window()
     connect(start_button_, &QPushButton::clicked, this, &EncoderApp::start);
     add(start_button_, "start_button", 10, 10);
 
+    // PAUSE beside STOP, usable only while a batch runs. A row of the
+    // layout, not a widget of its own, so that a screen reader finds both
+    // buttons among the window's controls as it finds START.
+    pause_button_ = colour_button(QStringLiteral("PAUSE"), font(10, true), QStringLiteral("#607D8B"), 15, 0);
+    pause_button_->setObjectName(QStringLiteral("pause_button"));
+    // Greyed while there is no batch to pause.
+    pause_button_->setStyleSheet(pause_button_->styleSheet()
+                                 + QStringLiteral("QPushButton:disabled { background-color: #B0BEC5; }"));
+    pause_button_->setEnabled(false);
+    connect(pause_button_, &QPushButton::clicked, this, &EncoderApp::pause_or_resume);
     auto *stop_button = colour_button(QStringLiteral("STOP"), font(10, true), QStringLiteral("red"), 15, 0);
+    stop_button->setObjectName(QStringLiteral("stop_button"));
     connect(stop_button, &QPushButton::clicked, this, &EncoderApp::abort);
-    add(stop_button, "stop_button", 5, 5);
+    auto *row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(pause_button_);
+    row->addSpacing(10);
+    row->addWidget(stop_button);
+    row->addStretch(1);
+    layout->addSpacing(5);
+    layout->addLayout(row);
+    layout->addSpacing(5);
 
     layout->addStretch(1);
 
@@ -322,6 +348,7 @@ void EncoderApp::start_worker()
     // the batch; a newer batch cannot have started before it (START waits
     // for the worker to have finished).
     awake_->busy();
+    pause_button_->setEnabled(true);
     connect(worker_, &QThread::finished, this, [this] {
         if (!batch_running())
             show_idle();
@@ -331,6 +358,11 @@ void EncoderApp::start_worker()
 
 void EncoderApp::show_idle()
 {
+    end_pause();
+    // Greyed while there is no batch to pause.
+    pause_button_->setStyleSheet(pause_button_->styleSheet()
+                                 + QStringLiteral("QPushButton:disabled { background-color: #B0BEC5; }"));
+    pause_button_->setEnabled(false);
     awake_->idle();
     taskbar_->hide();
     time_left_->clear();
@@ -359,7 +391,49 @@ void EncoderApp::abort()
     // (a watch between two looks is woken for it) and ends its own encoder
     // child: a QProcess may only be used on the thread that started it.
     state_.request_stop();
+    // A stopped encoder cannot act on the request: it goes on first.
+    end_pause();
     set_status(QStringLiteral("Stopping..."));
+}
+
+void EncoderApp::pause_or_resume()
+{
+    if (!batch_running() || batch_told_end_)
+        return;
+    if (!paused_) {
+        // Where children cannot be paused nothing is, and nothing changes.
+        if (!pause_batch())
+            return;
+        paused_ = true;
+        held_status_ = status_label_->text();
+        // The machine may sleep while nothing is being encoded.
+        awake_->idle();
+        show_paused(true);
+    } else {
+        end_pause();
+        awake_->busy();
+    }
+}
+
+void EncoderApp::show_paused(bool paused)
+{
+    pause_button_->setText(paused ? QStringLiteral("RESUME") : QStringLiteral("PAUSE"));
+    taskbar_->set_paused(paused);
+    if (!paused)
+        set_status(held_status_);
+    else if (current_number_ > 0)
+        set_status(QStringLiteral("Paused %1/%2: %3").arg(current_number_).arg(current_total_).arg(current_name_));
+    else
+        set_status(QStringLiteral("Paused"));
+}
+
+void EncoderApp::end_pause()
+{
+    if (!paused_)
+        return;
+    paused_ = false;
+    resume_batch();
+    show_paused(false);
 }
 
 bool EncoderApp::shutdown()
@@ -396,6 +470,7 @@ bool EncoderApp::shutdown()
     }
     state_.shutting_down = true;
     state_.request_stop();
+    end_pause();
     // Waits until the worker ends, until the deadline, or (for a publish)
     // until no file is being moved into place any more; whether the worker
     // ended. Without a window to paint (it was never shown, or is being
@@ -468,6 +543,16 @@ bool EncoderApp::shutdown()
 void EncoderApp::set_status(const QString &status)
 {
     status_label_->setText(status);
+}
+
+void EncoderApp::set_batch_status(const QString &status)
+{
+    // While paused the line says so; the batch's own line comes back with
+    // RESUME, as it is by then.
+    if (paused_)
+        held_status_ = status;
+    else
+        set_status(status);
 }
 
 void EncoderApp::set_file_progress(int value, const QString &text)

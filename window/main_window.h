@@ -65,9 +65,14 @@ public slots:
     void select_output();
     void start();
     void abort();
+    // PAUSE and RESUME: the encoder (and any probe) stops where it is and
+    // goes on from there; STOP and closing work as ever meanwhile.
+    void pause_or_resume();
 
 private slots:
     void set_status(const QString &status);
+    // The worker's status line, held back while paused.
+    void set_batch_status(const QString &status);
     void set_file_progress(int value, const QString &text);
     void set_total_maximum(int maximum);
     void set_total_progress(int value, const QString &text);
@@ -84,6 +89,10 @@ private:
     void start_worker();
     void show_idle();
     void set_title(const QString &title);
+    void show_paused(bool paused);
+    // Resumes a paused batch that is ending (STOP, closing, its own end),
+    // so that no stopped process is left and the next batch is not paused.
+    void end_pause();
 
     QWidget *root_;
     BatchState state_;
@@ -93,12 +102,17 @@ private:
     std::unique_ptr<KeepAwake> awake_;
     std::unique_ptr<TaskbarProgress> taskbar_;
     std::unique_ptr<DesktopNotice> notice_;
-    EncoderCheck *check_;         // START's check that ffmpeg runs
-    QString current_name_;        // the file the batch is on
+    EncoderCheck *check_;    // START's check that ffmpeg runs
+    QString current_name_;   // the file the batch is on
+    int current_number_ = 0; // its place in the batch, from 1
+    int current_total_ = 0;
+    bool paused_ = false;         // the window paused the batch
+    QString held_status_;         // the worker's last status line, shown again on RESUME
     bool closing_ = false;        // shutdown() is waiting, with the window painting
     bool batch_told_end_ = false; // the worker has sent its batch's end; only its exit remains
 
     QPushButton *start_button_ = nullptr;
+    QPushButton *pause_button_ = nullptr;
     QLabel *time_left_ = nullptr;
     QLabel *status_label_ = nullptr;
     QComboBox *resolution_list_ = nullptr;

@@ -6,7 +6,8 @@
 //   fail         ffmpeg says the source is not a video and exits 1
 //   fail_text    ffmpeg prints this file's bytes as its error and exits 1
 //   hold         ffmpeg, having reported progress and written its output,
-//                waits until this file is gone ("started" says it waits)
+//                waits until this file is gone ("started" says it waits,
+//                and holds its process id)
 // ffmpeg appends each command line (UTF-8, one argument a line, a blank
 // line after) to calls.txt, and writes "video from <input>" to its output.
 
@@ -101,7 +102,7 @@ int encode(const std::vector<std::wstring> &args)
         return 1;
     }
     if (exists(scenario(L"hold"))) {
-        append(scenario(L"started"), "started\n");
+        append(scenario(L"started"), std::to_string(GetCurrentProcessId()) + "\n");
         while (exists(scenario(L"hold")))
             Sleep(20);
     }

@@ -1,10 +1,11 @@
 // Batches through the real worker body on Windows (run under Wine here),
 // with the fake ffmpeg.exe and ffprobe.exe: progress, failures, a hung
-// probe, STOP, names outside the ANSI code page, an output a player holds
-// open, and the children's console and job.
+// probe, STOP, PAUSE, names outside the ANSI code page, an output a player
+// holds open, and the children's console and job.
 
 #include "windows_support.h"
 
+#include "batch/batch_pause.h"
 #include "batch/file_encode.h"
 #include "tools/child_process.h"
 #include "tools/path.h"
@@ -13,8 +14,10 @@
 
 #include <QTest>
 
+#include <QScopeGuard>
 #include <QThread>
 
+#include <algorithm>
 #include <memory>
 
 using namespace kestrova;
@@ -28,6 +31,8 @@ private slots:
     void three_files_with_progress();
     void failures_say_why();
     void stop_ends_a_held_encoder();
+    void pause_suspends_the_encoder_data();
+    void pause_suspends_the_encoder();
     void names_outside_the_ansi_code_page();
     void an_output_that_cannot_be_replaced_says_why_data();
     void an_output_that_cannot_be_replaced_says_why();
@@ -103,6 +108,50 @@ void WindowsBatchTest::stop_ends_a_held_encoder()
     // half-written file removed, the earlier output kept.
     QCOMPARE(entries(out.path()), QStringList{"a_encoded.mp4"});
     QCOMPARE(read_all(out.filePath("a_encoded.mp4")), QByteArray("an earlier encode"));
+}
+
+void WindowsBatchTest::pause_suspends_the_encoder_data()
+{
+    QTest::addColumn<bool>("before");
+    QTest::newRow("while it encodes") << false;
+    // The encoder starts while paused: it is suspended as it joins the job.
+    QTest::newRow("before it starts") << true;
+}
+
+void WindowsBatchTest::pause_suspends_the_encoder()
+{
+    QFETCH(bool, before);
+    Scenario scenario;
+    QTemporaryDir in, out;
+    write_text(in.filePath("a.mp4"), "source");
+    scenario.set("hold");
+    Batch batch(in.path(), out.path());
+    const qint64 paused_before = batch_paused_ms();
+    if (before)
+        QVERIFY(pause_batch());
+    std::unique_ptr<QThread> worker(QThread::create([&] { batch.run(); }));
+    worker->start();
+    const auto resumed = qScopeGuard([] { resume_batch(); });
+    if (!before) {
+        QVERIFY(QTest::qWaitFor([&] { return scenario.started(); }, 60000));
+        QVERIFY(pause_batch());
+        QVERIFY(!pause_batch()); // once
+        QVERIFY(suspended(scenario.encoder_pid()));
+    } else {
+        // The first child (the probe) is suspended as it joins the job, and
+        // the batch waits on it.
+        QVERIFY(QTest::qWaitFor(children_suspended, 60000));
+        QVERIFY(!scenario.started());
+    }
+    // Let go while suspended: it cannot know until it runs again.
+    scenario.clear("hold");
+    QVERIFY(batch_paused());
+    QVERIFY(resume_batch());
+    QVERIFY(!resume_batch());
+    worker->wait();
+    QVERIFY2(batch.text().contains("Successfully encoded: 1\nFailed: 0"),
+             qPrintable(batch.text() + batch.details().join(QLatin1Char(10))));
+    QVERIFY(batch_paused_ms() > paused_before);
 }
 
 void WindowsBatchTest::names_outside_the_ansi_code_page()

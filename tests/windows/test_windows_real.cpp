@@ -3,8 +3,8 @@
 // tools are found beside it, never on PATH. The clips and the folders come
 // from scripts/windows, which checks the outputs with ffprobe afterwards:
 //   KESTROVA_REAL_IN    three clips (plain, a Cyrillic/CJK/emoji name, HDR)
-//   KESTROVA_REAL_STOP  one longer clip, for STOP during a real encode
-//   KESTROVA_REAL_OUT   where the outputs go (core/, window/, stop/)
+//   KESTROVA_REAL_STOP  one longer clip, for STOP and PAUSE during a real encode
+//   KESTROVA_REAL_OUT   where the outputs go (core/, window/, stop/, pause/)
 
 #include "windows_support.h"
 
@@ -27,6 +27,7 @@ private slots:
     void three_clips_through_the_core();
     void three_clips_through_the_window();
     void stop_during_a_real_encode();
+    void pause_and_resume_a_real_encode();
 
 private:
     QString in_, stop_in_, out_;
@@ -98,6 +99,35 @@ void WindowsRealTest::stop_during_a_real_encode()
     QVERIFY(w.wait_until_idle());
     QCOMPARE(entries(out), QStringList{"long_encoded.mp4"});
     QCOMPARE(read_all(out + "/long_encoded.mp4"), QByteArray("an earlier encode"));
+}
+
+void WindowsRealTest::pause_and_resume_a_real_encode()
+{
+    // PAUSE suspends the real ffmpeg where it is; RESUME lets it finish.
+    const QString out = out_ + "/pause";
+    QVERIFY(QDir().mkpath(out));
+    Window w;
+    w.set_folders(stop_in_, out);
+    ModalAnswerer answerer;
+    bool progressed = false;
+    connect(&w.app->display(), &BatchDisplay::file_progress_changed, w.root.get(), [&](int value) {
+        if (value > 0 && !progressed) {
+            progressed = true;
+            w.click("pause_button");
+        }
+    });
+    w.click("start_button");
+    QVERIFY(QTest::qWaitFor([&] { return progressed; }, 600000));
+    QCOMPARE(w.text("status_label"), QString("Paused 1/1: long.mp4"));
+    QVERIFY(QTest::qWaitFor(children_suspended, 60000));
+    w.click("pause_button");
+    QVERIFY(!children_suspended());
+    QVERIFY(answerer.wait_for_boxes(1, 600000));
+    QCOMPARE(answerer.boxes()[0].title, QString("Complete!"));
+    QVERIFY2(answerer.boxes()[0].text.contains("Successfully encoded: 1\nFailed: 0"),
+             qPrintable(answerer.boxes()[0].text));
+    QVERIFY(w.wait_until_idle());
+    QCOMPARE(entries(out), QStringList{"long_encoded.mp4"});
 }
 
 QTEST_MAIN(WindowsRealTest)

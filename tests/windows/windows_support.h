@@ -4,6 +4,7 @@
 // on PATH and a scenario folder that tells them what to do.
 
 #include "support/test_support.h"
+#include "tools/child_process.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,7 +13,11 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <windows.h>
+
+#include <tlhelp32.h>
 
 namespace kestrova::testing {
 
@@ -28,6 +33,57 @@ inline bool under_wine()
 {
     const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
     return ntdll && GetProcAddress(ntdll, "wine_get_version");
+}
+
+// Whether every thread of a process is suspended: a thread's suspension is
+// read as the count SuspendThread returns, then put back.
+inline bool suspended(DWORD pid)
+{
+    const HANDLE threads = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+    if (threads == INVALID_HANDLE_VALUE)
+        return false;
+    THREADENTRY32 thread{};
+    thread.dwSize = sizeof thread;
+    int seen = 0, stopped = 0;
+    for (BOOL more = Thread32First(threads, &thread); more; more = Thread32Next(threads, &thread)) {
+        if (thread.th32OwnerProcessID != pid)
+            continue;
+        ++seen;
+        if (const HANDLE handle = OpenThread(THREAD_SUSPEND_RESUME, FALSE, thread.th32ThreadID)) {
+            const DWORD count = SuspendThread(handle);
+            if (count != DWORD(-1)) {
+                ResumeThread(handle);
+                stopped += count > 0;
+            }
+            CloseHandle(handle);
+        }
+    }
+    CloseHandle(threads);
+    return seen > 0 && stopped == seen;
+}
+
+// The processes in the program's job: every child it has running.
+inline QList<DWORD> job_processes()
+{
+    struct {
+        JOBOBJECT_BASIC_PROCESS_ID_LIST list;
+        ULONG_PTR more[63];
+    } ids{};
+    ids.list.NumberOfAssignedProcesses = 64;
+    QList<DWORD> pids;
+    if (QueryInformationJobObject(static_cast<HANDLE>(children_job()), JobObjectBasicProcessIdList, &ids, sizeof ids,
+                                  nullptr)) {
+        for (DWORD i = 0; i < ids.list.NumberOfProcessIdsInList; ++i)
+            pids << DWORD(ids.list.ProcessIdList[i]);
+    }
+    return pids;
+}
+
+// Whether the program's children are all suspended, and there is one.
+inline bool children_suspended()
+{
+    const QList<DWORD> running = job_processes();
+    return !running.isEmpty() && std::all_of(running.begin(), running.end(), suspended);
 }
 
 class Scenario
@@ -47,6 +103,12 @@ public:
     void set_text(const char *flag, const QByteArray &text) { write(flag, text); }
     void clear(const char *flag) { QFile::remove(dir_.filePath(QLatin1String(flag))); }
     bool started() const { return QFile::exists(dir_.filePath("started")); }
+    // The process id of the encoder that waits, once it waits.
+    DWORD encoder_pid() const
+    {
+        QFile f(dir_.filePath("started"));
+        return f.open(QIODevice::ReadOnly) ? DWORD(f.readAll().trimmed().toULong()) : 0;
+    }
     // Each encode's arguments, as the fake received them.
     QList<QStringList> encodes() const
     {
