@@ -29,6 +29,8 @@
 
 #include <atomic>
 
+#include <sys/stat.h>
+
 using namespace kestrova;
 using namespace kestrova::testing;
 
@@ -58,6 +60,7 @@ private slots:
     void second_batch_keeps_the_overall_display_until_its_first_file();
     void closing_during_a_batch_ends_everything();
     void damaged_sources_are_kept_and_named();
+    void finished_files_are_not_encoded_again();
 };
 
 void WindowTest::controls_as_laid_out()
@@ -82,7 +85,6 @@ void WindowTest::controls_as_laid_out()
         {"total_progress", ""},
         {"total_percent", "0%"},
         {"start_button", "START ENCODING"},
-        {"stop_button", "STOP"},
     };
     int last_bottom = -1;
     for (const auto &[name, text] : order) {
@@ -96,6 +98,18 @@ void WindowTest::controls_as_laid_out()
         if (auto *button = qobject_cast<QPushButton *>(control))
             QCOMPARE(button->text(), text);
     }
+
+    // Below START, PAUSE and STOP side by side, centred as a pair; PAUSE
+    // only usable while a batch runs.
+    auto *pause = w.find<QPushButton>("pause_button");
+    auto *stop = w.find<QPushButton>("stop_button");
+    QCOMPARE(pause->text(), QString("PAUSE"));
+    QCOMPARE(stop->text(), QString("STOP"));
+    QVERIFY(!pause->isEnabled());
+    QVERIFY(pause->geometry().top() >= last_bottom);
+    QCOMPARE(pause->geometry().top(), stop->geometry().top());
+    QVERIFY(pause->geometry().right() < stop->geometry().left());
+    QVERIFY(qAbs((pause->geometry().left() + stop->geometry().right()) / 2 - w.root->width() / 2) <= 1);
 
     QCOMPARE(w.find<QLabel>("title_label")->font().family(), QString("Arial"));
     QCOMPARE(w.find<QLabel>("title_label")->font().pointSize(), 16);
@@ -428,7 +442,9 @@ void WindowTest::include_subfolders_mirrors_the_tree()
     subfolders->click();
     w.click("start_button");
     QVERIFY(answerer.wait_for_boxes(2, 120000));
-    QCOMPARE(answerer.boxes()[1].text.section("\n\n", 1, 1), QString("Successfully encoded: 1\nFailed: 0"));
+    // The top file only, which the first batch finished.
+    QCOMPARE(answerer.boxes()[1].text.section("\n\n", 1, 1),
+             QString("Successfully encoded: 0\nFailed: 0\nAlready done: 1"));
 }
 
 void WindowTest::mixed_folder_names_every_failure()
@@ -719,6 +735,59 @@ void WindowTest::damaged_sources_are_kept_and_named()
     QVERIFY2(count.hasMatch(), qPrintable(damaged_line));
     QVERIFY(count.captured(1).toInt() >= telling_decoding_errors);
     QVERIFY(QFileInfo(out.filePath("damaged_encoded.mp4")).size() > 0);
+}
+
+void WindowTest::finished_files_are_not_encoded_again()
+{
+    // START after a stopped, closed or killed batch: outputs an earlier run
+    // finished from the same source with the same settings are left as they
+    // are and counted apart; a changed source or another maximum is encoded
+    // again.
+    QTemporaryDir in, out;
+    QVERIFY(QFile::copy(clip("small.mp4"), in.filePath("one.mp4")));
+    QVERIFY(QFile::copy(clip("matroska.mkv"), in.filePath("two.mkv")));
+    Window w;
+    w.set_folders(in.path(), out.path());
+    const auto batch = [&](const QString &counts) {
+        ModalAnswerer answerer;
+        w.click("start_button");
+        QVERIFY(answerer.wait_for_boxes(1, 120000));
+        QCOMPARE(answerer.boxes()[0].text,
+                 "All videos processed!\n\nSuccessfully encoded: " + counts + "\n\nOutput folder: " + out.path());
+        QVERIFY(w.wait_until_idle());
+    };
+    // Each output's file itself: one written again is a new file.
+    const auto identities = [&] {
+        QList<quint64> found;
+        for (const char *name : {"one_encoded.mp4", "two_encoded.mp4"}) {
+            struct stat info {
+            };
+            const bool there = ::stat(QFile::encodeName(out.filePath(name)).constData(), &info) == 0;
+            found << (there ? quint64(info.st_ino) : 0);
+        }
+        return found;
+    };
+    batch("2\nFailed: 0");
+    const QList<quint64> first = identities();
+    QVERIFY(!first.contains(0));
+
+    batch("0\nFailed: 0\nAlready done: 2");
+    QCOMPARE(identities(), first);
+
+    // A source changed since: that one only.
+    QFile one(in.filePath("one.mp4"));
+    QVERIFY(one.open(QIODevice::ReadWrite));
+    QVERIFY(one.setFileTime(one.fileTime(QFileDevice::FileModificationTime).addSecs(60),
+                            QFileDevice::FileModificationTime));
+    one.close();
+    batch("1\nFailed: 0\nAlready done: 1");
+    QCOMPARE(identities()[1], first[1]);
+    QVERIFY(identities()[0] != first[0]);
+
+    // Another maximum shapes another output: both again.
+    w.find<QComboBox>("resolution_list")->setCurrentText("720");
+    batch("2\nFailed: 0");
+    QVERIFY(identities()[1] != first[1]);
 }
 
 QTEST_MAIN(WindowTest)

@@ -105,6 +105,12 @@ EncoderApp::EncoderApp(QWidget *root)
     , check_(new EncoderCheck(this))
 {
     build_window();
+    // An output an earlier run finished from the same source with the same
+    // settings (its stamp says so) is left as it is: START after a batch
+    // was stopped, or the program closed, picks up where it left off.
+    BatchOptions options = state_.options();
+    options.skip_done = true;
+    state_.set_options(options);
     connect(check_, &EncoderCheck::answered, this, &EncoderApp::encoder_checked);
     connect_display();
 }
