@@ -64,13 +64,22 @@ CliRequest parse_cli(const QStringList &args)
                                   QStringLiteral("With --watch: how often the folder is looked at (default 30); "
                                                  "network drives send no word of changes."),
                                   QStringLiteral("SECONDS"), QStringLiteral("30"));
+    const QCommandLineOption when_done(QStringLiteral("when-done"),
+                                       QStringLiteral("Once the batch has ended by itself (not stopped), put the "
+                                                      "machine to sleep or shut it down, after a countdown on "
+                                                      "standard error that Ctrl+C cancels."),
+                                       QStringLiteral("sleep|shutdown"));
+    const QCommandLineOption when_done_after(QStringLiteral("when-done-after"),
+                                             QStringLiteral("With --when-done: the countdown (default 60)."),
+                                             QStringLiteral("SECONDS"), QStringLiteral("60"));
     const QCommandLineOption json(QStringLiteral("json"),
                                   QStringLiteral("Write one JSON object a line, for schedulers and dashboards."));
     const QCommandLineOption quiet({QStringLiteral("q"), QStringLiteral("quiet")},
                                    QStringLiteral("Say nothing while the batch runs: only its summary."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
     const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version."));
-    parser.addOptions({max, recursive, skip_done, shard, watch, settle, poll, json, quiet, help, version});
+    parser.addOptions({max, recursive, skip_done, shard, watch, settle, poll, when_done, when_done_after, json, quiet,
+                       help, version});
     parser.addPositionalArgument(QStringLiteral("INPUT_FOLDER"), QStringLiteral("The folder of videos to encode."));
     parser.addPositionalArgument(QStringLiteral("OUTPUT_FOLDER"),
                                  QStringLiteral("Where the MP4 files go (made if missing)."));
@@ -124,6 +133,22 @@ the signal, as a shell expects; so does --watch, which runs until stopped).
         return usage_error(QStringLiteral("--poll is a number of seconds above 0, not '%1'").arg(parser.value(poll)));
     options.settle_ms = *settle_ms;
     options.poll_ms = *poll_ms;
+    if (parser.isSet(when_done)) {
+        const auto choice = parse_when_done(parser.value(when_done));
+        if (!choice)
+            return usage_error(
+                QStringLiteral("--when-done is sleep or shutdown, not '%1'").arg(parser.value(when_done)));
+        options.when_done = *choice;
+    }
+    if (options.when_done != WhenDone::Nothing && options.watch)
+        return usage_error(QStringLiteral("--when-done does not go with --watch, which runs until stopped"));
+    if (parser.isSet(when_done_after) && !parser.isSet(when_done))
+        return usage_error(QStringLiteral("--when-done-after goes with --when-done"));
+    const auto when_done_ms = parse_seconds(parser.value(when_done_after), true);
+    if (!when_done_ms)
+        return usage_error(
+            QStringLiteral("--when-done-after is a number of seconds, not '%1'").arg(parser.value(when_done_after)));
+    options.when_done_ms = *when_done_ms;
     options.skip_done = parser.isSet(skip_done);
     options.recursive = parser.isSet(recursive);
     options.json = parser.isSet(json);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "batch/when_done.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +34,10 @@ struct CliOptions {
     qint64 poll_ms = 30 * 1000;
     bool json = false;
     bool quiet = false;
+    // Once the batch has ended by itself: sleep or shut down after a
+    // countdown of when_done_ms that Ctrl+C cancels.
+    WhenDone when_done = WhenDone::Nothing;
+    qint64 when_done_ms = 60 * 1000;
 };
 
 struct CliRequest {

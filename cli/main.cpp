@@ -245,6 +245,15 @@ bool standard_output_is_a_terminal()
 #endif
 }
 
+bool standard_error_is_a_terminal()
+{
+#ifdef Q_OS_WIN
+    return _isatty(_fileno(stderr));
+#else
+    return ::isatty(STDERR_FILENO);
+#endif
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -300,7 +309,37 @@ int main(int argc, char *argv[])
     EncoderCheck check;
     QThread *worker = nullptr;
     int status = exit_all_encoded;
+    // Sleep or shut down once the batch is done: counted down on standard
+    // error, redrawn in place on a terminal, said once elsewhere (a log).
+    WhenDoneCountdown countdown;
+    const bool error_terminal = standard_error_is_a_terminal();
+    const auto say_countdown = [&](const QString &text, bool last) {
+        const QByteArray line = text.toUtf8();
+        if (error_terminal)
+            std::fprintf(stderr, "\r\033[Kkestrova-cli: %s%s", line.constData(), last ? "\n" : " (Ctrl+C cancels)");
+        else
+            std::fprintf(stderr, "kestrova-cli: %s\n", line.constData());
+        std::fflush(stderr);
+    };
+    bool counted_once = false;
+    QObject::connect(&countdown, &WhenDoneCountdown::counted, &app, [&](const QString &text) {
+        if (error_terminal || !counted_once)
+            say_countdown(error_terminal ? text : text + QStringLiteral(" (Ctrl+C cancels)"), false);
+        counted_once = true;
+    });
+    QObject::connect(&countdown, &WhenDoneCountdown::ended, &app, [&](const QString &failure) {
+        const QString done = options.when_done == WhenDone::ShutDown ? QStringLiteral("shutting down")
+                                                                     : QStringLiteral("going to sleep");
+        say_countdown(failure.isEmpty() ? done : failure, true);
+        QCoreApplication::exit(status);
+    });
     const auto stop = [&] {
+        if (countdown.running()) {
+            countdown.cancel();
+            say_countdown(QStringLiteral("cancelled; the machine stays on"), true);
+            QCoreApplication::exit(status);
+            return;
+        }
         state.request_stop();
         if (check.running()) {
             check.cancel();
@@ -348,6 +387,15 @@ int main(int argc, char *argv[])
         // Queued after every display request of the batch.
         QObject::connect(worker, &QThread::finished, &app, [&] {
             status = report.finish(interrupted);
+            // Only a batch that ended by itself, whether or not a file
+            // failed: never after a stop, nor when the report could not be
+            // written (nobody may know the batch ran).
+            if (options.when_done != WhenDone::Nothing && !interrupted && !report.closed()
+                && (status == exit_all_encoded || status == exit_some_failed)) {
+                countdown.start(options.when_done, int((options.when_done_ms + 999) / 1000),
+                                state.limits().when_done_tick_ms);
+                return;
+            }
             QCoreApplication::exit(status);
         });
         worker->start();

@@ -154,6 +154,8 @@ const QStringList window_controls = {
     "progress bar: Overall Progress",
     "label: 0%",
     "label: ",
+    "label: When done:",
+    "combo box: Do nothing",
     "push button: START ENCODING",
     "push button: PAUSE",
     "push button: STOP",

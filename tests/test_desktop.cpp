@@ -1,13 +1,20 @@
 // What a batch tells the desktop, through the real window and a real
 // session bus (CTest starts the test under dbus-run-session): keeping the
-// machine awake, the notice when a batch ends unwatched, and the progress on
-// the taskbar. A fake desktop on its own bus connection answers as the
+// machine awake, the notice when a batch ends unwatched, the progress on the
+// taskbar, and the sleep or shutdown asked of the login manager when a batch
+// is done (a stand-in on the same private bus, which the program is made to
+// take for its system bus). A fake desktop on its own bus connection answers as the
 // desktop portal, the screen saver or the notification server would, writes
 // down every call it gets, and listens for the launcher entry's signals.
 
 #include "support/test_support.h"
 #include "support/window_driver.h"
 
+#include <QComboBox>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusObjectPath>
@@ -16,6 +23,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVariantMap>
+
+#include <csignal>
+#include <memory>
 
 using namespace kestrova;
 using namespace kestrova::testing;
@@ -101,6 +111,57 @@ private:
     uint made_ = 0;
 };
 
+// The login manager, as logind answers on the system bus: whether it may,
+// then the request. What it answers to "Can..." is set by the test.
+class LoginManager : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Manager")
+public:
+    QString verdict = QStringLiteral("yes");
+public slots:
+    QString CanPowerOff()
+    {
+        calls << "login CanPowerOff";
+        return verdict;
+    }
+    QString CanSuspend()
+    {
+        calls << "login CanSuspend";
+        return verdict;
+    }
+    void PowerOff(bool interactive)
+    {
+        calls << "login PowerOff interactive=" + QString(interactive ? "true" : "false");
+    }
+    void Suspend(bool interactive) { calls << "login Suspend interactive=" + QString(interactive ? "true" : "false"); }
+};
+
+// The stand-in on the private bus the program takes for its system bus.
+class FakeLogin
+{
+public:
+    FakeLogin()
+        : bus_(QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("fake login")))
+    {
+        calls.clear();
+        bus_.registerObject("/org/freedesktop/login1", &manager, QDBusConnection::ExportAllSlots);
+        QVERIFY(bus_.registerService("org.freedesktop.login1"));
+    }
+    ~FakeLogin()
+    {
+        bus_.unregisterService("org.freedesktop.login1");
+        bus_.unregisterObject("/org/freedesktop/login1");
+        QDBusConnection::disconnectFromBus(QStringLiteral("fake login"));
+    }
+    LoginManager manager;
+    // What the login manager was asked, in order.
+    static QStringList asked() { return calls.filter(QRegularExpression("^login ")); }
+
+private:
+    QDBusConnection bus_;
+};
+
 // The taskbar's side: every launcher entry update, as "progress visible".
 class Launcher : public QObject
 {
@@ -161,6 +222,18 @@ private:
     Notifications notifications_;
 };
 
+// The program's system bus is this private session bus, where a stand-in
+// plays the login manager: no test ever asks the real machine to sleep or
+// shut down. Set before main, as libdbus reads every bus address once, at
+// its first connection to any bus.
+[[maybe_unused]] const bool system_bus_is_private = [] {
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/kestrova-test");
+    else
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS", qgetenv("DBUS_SESSION_BUS_ADDRESS"));
+    return true;
+}();
+
 const QString portal_inhibit =
     "portal Inhibit flags=12 reason=Encoding videos -> /org/freedesktop/portal/desktop/request/1";
 const QString portal_close = "portal Close /org/freedesktop/portal/desktop/request/1";
@@ -179,12 +252,18 @@ private slots:
     void unwatched_batch_ends_with_one_notice_data();
     void unwatched_batch_ends_with_one_notice();
     void taskbar_shows_the_batch();
+    void when_done_asks_the_login_manager_data();
+    void when_done_asks_the_login_manager();
+    void the_command_line_counts_down_too_data();
+    void the_command_line_counts_down_too();
 };
 
 void DesktopTest::initTestCase()
 {
     if (!QDBusConnection::sessionBus().isConnected())
         QSKIP("no session bus: run this test under dbus-run-session, as CTest does");
+    if (qgetenv("DBUS_SYSTEM_BUS_ADDRESS") != qgetenv("DBUS_SESSION_BUS_ADDRESS"))
+        QSKIP("the system bus could not be taken over by the private bus");
 }
 
 void DesktopTest::portal_request_lasts_the_batch_data()
@@ -362,6 +441,156 @@ void DesktopTest::taskbar_shows_the_batch()
         last = progress;
     }
     QCOMPARE(last, 1.0);
+}
+
+void DesktopTest::when_done_asks_the_login_manager_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("verdict"); // the login manager's answer to Can...
+    QTest::addColumn<QString>("ending");  // how the batch ends, or "cancel" for Cancel in the countdown
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QString>("status"); // the status line afterwards
+    const QString complete = "Complete! 1 videos encoded.";
+    QTest::newRow("shut down") << "Shut down"
+                               << "yes"
+                               << "complete" << QStringList{"login CanPowerOff", "login PowerOff interactive=false"}
+                               << complete;
+    QTest::newRow("sleep") << "Sleep"
+                           << "yes"
+                           << "complete" << QStringList{"login CanSuspend", "login Suspend interactive=false"}
+                           << complete;
+    QTest::newRow("with a failure too") << "Shut down"
+                                        << "yes"
+                                        << "failure"
+                                        << QStringList{"login CanPowerOff", "login PowerOff interactive=false"}
+                                        << "Complete! 1 videos encoded.";
+    QTest::newRow("the system says no") << "Shut down"
+                                        << "no"
+                                        << "complete" << QStringList{"login CanPowerOff"}
+                                        << "Could not shut down: the system does not allow it (CanPowerOff: no)";
+    QTest::newRow("a password would be asked")
+        << "Sleep"
+        << "challenge"
+        << "complete" << QStringList{"login CanSuspend"}
+        << "Could not go to sleep: the system does not allow it (CanSuspend: challenge)";
+    QTest::newRow("cancelled") << "Shut down"
+                               << "yes"
+                               << "cancel" << QStringList{} << complete;
+    QTest::newRow("after STOP: nothing") << "Shut down"
+                                         << "yes"
+                                         << "stopped" << QStringList{} << "Stopped by user.";
+    QTest::newRow("do nothing") << "Do nothing"
+                                << "yes"
+                                << "complete" << QStringList{} << complete;
+}
+
+void DesktopTest::when_done_asks_the_login_manager()
+{
+    QFETCH(QString, choice);
+    QFETCH(QString, verdict);
+    QFETCH(QString, ending);
+    QFETCH(QStringList, asked);
+    QFETCH(QString, status);
+    FakeLogin login;
+    login.manager.verdict = verdict;
+    QTemporaryDir in, out, marks;
+    QVERIFY(QFile::copy(clip("small.mp4"), in.filePath("a.mp4")));
+    if (ending == "failure")
+        write_bytes(in.filePath("noise.mkv"), 4096);
+    Window w;
+    w.set_folders(in.path(), out.path());
+    auto *list = w.find<QComboBox>("when_done_list");
+    QCOMPARE(list->currentText(), QString("Do nothing")); // at every start
+    list->setCurrentText(choice);
+    // The countdown's seconds pass as fast as the loop turns, except where
+    // the test presses Cancel in it.
+    TimeLimits limits = w.app->state().limits();
+    limits.when_done_tick_ms = ending == "cancel" ? 60 * 60 * 1000 : 1;
+    w.app->state().set_limits(limits);
+    std::unique_ptr<HeldEncoder> held;
+    FakeTools tools;
+    if (ending == "stopped") {
+        tools.add("ffprobe", probe_script(320, 180, 10.0));
+        held = std::make_unique<HeldEncoder>(tools);
+    }
+    // The countdown box, as it is when the closing box comes up beside it.
+    QString counting;
+    bool closing_box_seen = false;
+    Dialogs::when_box_shown([&](QMessageBox &box) {
+        closing_box_seen = true;
+        if (auto *countdown = w.root->findChild<QMessageBox *>("when_done_box"))
+            counting = countdown->text();
+        box.done(QMessageBox::Ok);
+    });
+    const auto no_more = qScopeGuard([] { Dialogs::when_box_shown({}); });
+    w.click("start_button");
+    if (ending == "stopped") {
+        QVERIFY(held->wait_until_started());
+        w.click("stop_button");
+    }
+    QVERIFY(QTest::qWaitFor([&] { return closing_box_seen; }, 120000));
+    QVERIFY(w.wait_until_idle());
+    QTRY_VERIFY(!w.root->findChild<QMessageBox *>("when_done_box") || ending == "cancel");
+    if (ending == "cancel") {
+        auto *box = w.root->findChild<QMessageBox *>("when_done_box");
+        QVERIFY(box);
+        QCOMPARE(box->text(), QString("Shutting down in 60 seconds"));
+        box->button(QMessageBox::Cancel)->click();
+        QTRY_VERIFY(!w.root->findChild<QMessageBox *>("when_done_box"));
+    } else if (!asked.isEmpty()) {
+        QVERIFY2(counting.contains(QRegularExpression(choice == "Sleep" ? "^Going to sleep in \\d+ seconds?$"
+                                                                        : "^Shutting down in \\d+ seconds?$")),
+                 qPrintable(counting));
+    } else {
+        QCOMPARE(counting, QString()); // no countdown
+    }
+    QTRY_COMPARE(FakeLogin::asked(), asked);
+    QTRY_COMPARE(w.text("status_label"), status);
+}
+
+void DesktopTest::the_command_line_counts_down_too_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("cancel"); // Ctrl+C once the countdown is said
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QString>("said"); // its last line on standard error
+    QTest::newRow("shut down at once") << QStringList{"--when-done", "shutdown", "--when-done-after", "0"} << false
+                                       << QStringList{"login CanPowerOff", "login PowerOff interactive=false"}
+                                       << "kestrova-cli: shutting down";
+    QTest::newRow("cancelled by Ctrl+C") << QStringList{"--when-done", "sleep"} << true << QStringList{}
+                                         << "kestrova-cli: cancelled; the machine stays on";
+}
+
+void DesktopTest::the_command_line_counts_down_too()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, cancel);
+    QFETCH(QStringList, asked);
+    QFETCH(QString, said);
+    FakeLogin login;
+    QTemporaryDir in, out;
+    QVERIFY(QFile::copy(clip("small.mp4"), in.filePath("a.mp4")));
+    QProcess cli;
+    cli.setStandardInputFile(QProcess::nullDevice());
+    cli.start(KESTROVA_CLI, arguments << "--quiet" << in.path() << out.path());
+    QByteArray errors;
+    if (cancel) {
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                errors += cli.readAllStandardError();
+                return errors.contains("Going to sleep in 60 seconds (Ctrl+C cancels)");
+            },
+            120000));
+        QCOMPARE(::kill(pid_t(cli.processId()), SIGINT), 0);
+    }
+    QVERIFY(QTest::qWaitFor([&] { return cli.state() == QProcess::NotRunning; }, 120000));
+    errors += cli.readAllStandardError();
+    QVERIFY2(errors.trimmed().endsWith(said.toUtf8()), errors.constData());
+    QCOMPARE(FakeLogin::asked(), asked);
+    if (!cancel) {
+        QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(cli.exitCode(), 0);
+    }
 }
 
 QTEST_MAIN(DesktopTest)

@@ -99,6 +99,21 @@ void WindowTest::controls_as_laid_out()
             QCOMPARE(button->text(), text);
     }
 
+    // Above START, "When done:" and its list on one row, centred as a pair,
+    // "Do nothing" chosen at every start.
+    auto *when_done_label = w.find<QLabel>("when_done_label");
+    auto *when_done = w.find<QComboBox>("when_done_list");
+    QCOMPARE(when_done_label->text(), QString("When done:"));
+    QCOMPARE(when_done_label->buddy(), when_done);
+    QCOMPARE(when_done->currentText(), QString("Do nothing"));
+    QCOMPARE(when_done->count(), 3);
+    QCOMPARE(when_done->itemText(1), QString("Sleep"));
+    QCOMPARE(when_done->itemText(2), QString("Shut down"));
+    QCOMPARE(when_done_label->geometry().center().y(), when_done->geometry().center().y());
+    QVERIFY(when_done->geometry().bottom() < w.find<QWidget>("start_button")->geometry().top());
+    QVERIFY(when_done_label->geometry().top() > w.find<QWidget>("time_left")->geometry().bottom());
+    QVERIFY(qAbs((when_done_label->geometry().left() + when_done->geometry().right()) / 2 - w.root->width() / 2) <= 1);
+
     // Below START, PAUSE and STOP side by side, centred as a pair; PAUSE
     // only usable while a batch runs.
     auto *pause = w.find<QPushButton>("pause_button");
@@ -153,12 +168,13 @@ void WindowTest::works_from_the_keyboard()
     QVERIFY(QTest::qWaitForWindowActive(w.root.get()));
     w.find<QWidget>("input_button")->setFocus();
     QStringList chain{QApplication::focusWidget()->objectName()};
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         chain << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(chain, QStringList({"input_button", "subfolders_check", "output_button", "resolution_list", "start_button",
-                                 "stop_button", "input_button"}));
+    // PAUSE is passed over while there is no batch to pause.
+    QCOMPARE(chain, QStringList({"input_button", "subfolders_check", "output_button", "resolution_list",
+                                 "when_done_list", "start_button", "stop_button", "input_button"}));
 
     // Space presses the focused button; arrows move through the list.
     ModalAnswerer answerer;

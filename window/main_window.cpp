@@ -4,6 +4,7 @@
 #include "batch/batch_run.h"
 #include "batch/encoder_check.h"
 #include "batch/file_progress.h"
+#include "batch/when_done.h"
 #include "desktop/desktop_notice.h"
 #include "desktop/keep_awake.h"
 #include "desktop/taskbar_progress.h"
@@ -27,6 +28,7 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
@@ -105,6 +107,19 @@ EncoderApp::EncoderApp(QWidget *root)
     , check_(new EncoderCheck(this))
 {
     build_window();
+    countdown_ = new WhenDoneCountdown(this);
+    connect(countdown_, &WhenDoneCountdown::counted, this, [this](const QString &text) {
+        if (countdown_box_)
+            countdown_box_->setText(text);
+    });
+    connect(countdown_, &WhenDoneCountdown::ended, this, [this](const QString &failure) {
+        if (countdown_box_)
+            countdown_box_->close();
+        // The system said no (or nobody answered): the window says so
+        // rather than a box nobody may be there to answer.
+        if (!failure.isEmpty())
+            set_status(failure);
+    });
     // An output an earlier run finished from the same source with the same
     // settings (its stamp says so) is left as it is: START after a batch
     // was stopped, or the program closed, picks up where it left off.
@@ -227,6 +242,26 @@ void EncoderApp::build_window()
     time_left_ = label(QString(), font(9));
     add(time_left_, "time_left", 0, 0);
 
+    // What the machine does once a batch is done; "Do nothing" at every
+    // start of the program, never remembered: a machine that shut itself
+    // down after last night's batch must not do so again unasked.
+    auto *when_done_label = label(QStringLiteral("When done:"), font(10));
+    when_done_label->setObjectName(QStringLiteral("when_done_label"));
+    when_done_list_ = new QComboBox;
+    when_done_list_->setObjectName(QStringLiteral("when_done_list"));
+    when_done_label->setBuddy(when_done_list_);
+    when_done_list_->setFont(font(10));
+    for (const WhenDone choice : {WhenDone::Nothing, WhenDone::Sleep, WhenDone::ShutDown})
+        when_done_list_->addItem(when_done_choice(choice), int(choice));
+    auto *when_done_row = new QHBoxLayout;
+    when_done_row->addStretch(1);
+    when_done_row->addWidget(when_done_label);
+    when_done_row->addSpacing(5);
+    when_done_row->addWidget(when_done_list_);
+    when_done_row->addStretch(1);
+    layout->addSpacing(8);
+    layout->addLayout(when_done_row);
+
     start_button_ = colour_button(QStringLiteral("START ENCODING"), font(12, true), QStringLiteral("#FF9800"), 20, 2);
     connect(start_button_, &QPushButton::clicked, this, &EncoderApp::start);
     add(start_button_, "start_button", 10, 10);
@@ -261,6 +296,7 @@ void EncoderApp::build_window()
     // name would hide it, and Qt announces a label's new text only while it
     // has none. The list and the bars show no text of their own.
     resolution_list_->setAccessibleName(QStringLiteral("Maximum Resolution"));
+    when_done_list_->setAccessibleName(QStringLiteral("When done"));
     file_progress_->setAccessibleName(QStringLiteral("Current File Progress"));
     total_progress_->setAccessibleName(QStringLiteral("Overall Progress"));
 }
@@ -314,6 +350,10 @@ void EncoderApp::start()
     }
     if (check_->running())
         return; // START is disabled while the check runs
+    // Someone is here and wants another batch: no sleep, no shutdown.
+    if (countdown_box_)
+        countdown_box_->close();
+    countdown_->cancel();
     if (state_.input_folder().isEmpty() || state_.output_folder().isEmpty()) {
         Dialogs::show_box(root_, QMessageBox::Warning, QStringLiteral("Missing Folders"),
                           QStringLiteral("Please select both input and output folders!"));
@@ -603,6 +643,8 @@ void EncoderApp::set_overall(double fraction, const QString &time_left)
 void EncoderApp::batch_ended(BatchDisplay::Outcome outcome, const QString &title, int successful, int failed)
 {
     batch_told_end_ = true;
+    if (outcome == BatchDisplay::Outcome::Complete)
+        when_done();
     // Told only to a user who is elsewhere: the closing box is enough for one
     // looking at the window. A batch that never began has its error box.
     if (!root_->isActiveWindow() && outcome != BatchDisplay::Outcome::CouldNotStart) {
@@ -615,6 +657,24 @@ void EncoderApp::batch_ended(BatchDisplay::Outcome outcome, const QString &title
         notice_->notify(title, body);
     }
     show_idle();
+}
+
+void EncoderApp::when_done()
+{
+    const auto choice = WhenDone(when_done_list_->currentData().toInt());
+    if (choice == WhenDone::Nothing)
+        return;
+    // Beside the closing box, not after it: the countdown runs whether or
+    // not anyone answers that box. Cancel ends it.
+    countdown_box_ = new QMessageBox(QMessageBox::Information, QStringLiteral("Kestrova"),
+                                     when_done_countdown(choice, 60), QMessageBox::Cancel, root_);
+    countdown_box_->setObjectName(QStringLiteral("when_done_box"));
+    countdown_box_->setWindowModality(Qt::NonModal);
+    countdown_box_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(countdown_box_, &QMessageBox::finished, countdown_, &WhenDoneCountdown::cancel);
+    connect(countdown_box_, &QObject::destroyed, this, [this] { countdown_box_ = nullptr; });
+    countdown_box_->show();
+    countdown_->start(choice, 60, state_.limits().when_done_tick_ms);
 }
 
 void EncoderApp::show_message(BatchDisplay::MessageKind kind, const QString &title, const QString &text,

@@ -11,6 +11,7 @@
 
 class QComboBox;
 class QLabel;
+class QMessageBox;
 class QProgressBar;
 class QPushButton;
 class QThread;
@@ -21,6 +22,7 @@ class DesktopNotice;
 class EncoderCheck;
 class KeepAwake;
 class TaskbarProgress;
+class WhenDoneCountdown;
 
 // The application object: builds the window's controls on the top-level
 // window it is given, holds the settings and batch state shared with the
@@ -90,6 +92,8 @@ private:
     void show_idle();
     void set_title(const QString &title);
     void show_paused(bool paused);
+    // The "When done:" choice, once a batch has ended by itself.
+    void when_done();
     // Resumes a paused batch that is ending (STOP, closing, its own end),
     // so that no stopped process is left and the next batch is not paused.
     void end_pause();
@@ -116,6 +120,9 @@ private:
     QLabel *time_left_ = nullptr;
     QLabel *status_label_ = nullptr;
     QComboBox *resolution_list_ = nullptr;
+    QComboBox *when_done_list_ = nullptr;
+    WhenDoneCountdown *countdown_ = nullptr;
+    QMessageBox *countdown_box_ = nullptr; // shown while counting down
     QProgressBar *file_progress_ = nullptr;
     QLabel *file_percent_ = nullptr;
     QProgressBar *total_progress_ = nullptr;
