@@ -72,6 +72,14 @@ void WindowsRealTest::three_clips_through_the_window()
     QCOMPARE(answerer.boxes()[0].details, QString());
     QVERIFY(w.wait_until_idle());
     QCOMPARE(entries(out).size(), 3);
+    // START again: every output is finished and stamped, and left as it is.
+    const auto made = snapshot(out);
+    w.click("start_button");
+    QVERIFY(answerer.wait_for_boxes(2, 600000));
+    QVERIFY2(answerer.boxes()[1].text.contains("Successfully encoded: 0\nFailed: 0\nAlready done: 3"),
+             qPrintable(answerer.boxes()[1].text));
+    QVERIFY(w.wait_until_idle());
+    QCOMPARE(snapshot(out), made);
 }
 
 void WindowsRealTest::stop_during_a_real_encode()
