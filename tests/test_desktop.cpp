@@ -10,8 +10,11 @@
 #include "support/test_support.h"
 #include "support/window_driver.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -443,6 +446,20 @@ void DesktopTest::taskbar_shows_the_batch()
     QCOMPARE(last, 1.0);
 }
 
+namespace {
+
+// The countdown box, a window of its own, while it is up.
+QMessageBox *countdown_box()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == "when_done_box" && window->isVisible())
+            return qobject_cast<QMessageBox *>(window);
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void DesktopTest::when_done_asks_the_login_manager_data()
 {
     QTest::addColumn<QString>("choice");
@@ -516,10 +533,23 @@ void DesktopTest::when_done_asks_the_login_manager()
     // The countdown box, as it is when the closing box comes up beside it.
     QString counting;
     bool closing_box_seen = false;
+    bool cancelled_beside_it = false;
     Dialogs::when_box_shown([&](QMessageBox &box) {
         closing_box_seen = true;
-        if (auto *countdown = w.root->findChild<QMessageBox *>("when_done_box"))
+        if (QPointer<QMessageBox> countdown = countdown_box()) {
             counting = countdown->text();
+            if (ending == "cancel") {
+                // Cancel answers while the closing box is still up: a user
+                // back at the machine must not have to find and answer that
+                // box first.
+                // Clicked as the window system delivers a click, which a
+                // window that a modal box blocks never gets.
+                QAbstractButton *cancel = countdown->button(QMessageBox::Cancel);
+                QTest::mouseClick(countdown->windowHandle(), Qt::LeftButton, {},
+                                  cancel->mapTo(countdown, cancel->rect().center()));
+                cancelled_beside_it = !countdown || !countdown->isVisible(); // closed, maybe deleted
+            }
+        }
         box.done(QMessageBox::Ok);
     });
     const auto no_more = qScopeGuard([] { Dialogs::when_box_shown({}); });
@@ -530,13 +560,10 @@ void DesktopTest::when_done_asks_the_login_manager()
     }
     QVERIFY(QTest::qWaitFor([&] { return closing_box_seen; }, 120000));
     QVERIFY(w.wait_until_idle());
-    QTRY_VERIFY(!w.root->findChild<QMessageBox *>("when_done_box") || ending == "cancel");
+    QTRY_VERIFY(!countdown_box());
     if (ending == "cancel") {
-        auto *box = w.root->findChild<QMessageBox *>("when_done_box");
-        QVERIFY(box);
-        QCOMPARE(box->text(), QString("Shutting down in 60 seconds"));
-        box->button(QMessageBox::Cancel)->click();
-        QTRY_VERIFY(!w.root->findChild<QMessageBox *>("when_done_box"));
+        QCOMPARE(counting, QString("Shutting down in 60 seconds"));
+        QVERIFY(cancelled_beside_it);
     } else if (!asked.isEmpty()) {
         QVERIFY2(counting.contains(QRegularExpression(choice == "Sleep" ? "^Going to sleep in \\d+ seconds?$"
                                                                         : "^Shutting down in \\d+ seconds?$")),

@@ -24,6 +24,9 @@ void Dialogs::show_box(QWidget *parent, QMessageBox::Icon icon, const QString &t
     // The same box the static helpers build, plus the per-file reasons
     // behind "Show Details..." when there are any.
     QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    // Modal to the window alone, not to the whole program: the "When done:"
+    // countdown, a window of its own, stays answerable beside the closing box.
+    box.setWindowModality(Qt::WindowModal);
     if (!details.isEmpty())
         box.setDetailedText(details);
     if (box_observer) {

@@ -157,6 +157,10 @@ EncoderApp::~EncoderApp()
 
 void EncoderApp::end_for_good()
 {
+    // The countdown goes with the window: nobody is shut down by a program
+    // that has been closed.
+    countdown_->cancel();
+    delete countdown_box_;
     if (!shutdown()) {
         // The worker still uses this object; going on would be a crash. The
         // encoder dies with us (it is tied to the worker thread's life).
@@ -665,9 +669,11 @@ void EncoderApp::when_done()
     if (choice == WhenDone::Nothing)
         return;
     // Beside the closing box, not after it: the countdown runs whether or
-    // not anyone answers that box. Cancel ends it.
+    // not anyone answers that box, and Cancel ends it even while that box is
+    // up. So it is a window of its own: a box with the main window as its
+    // parent would be blocked by the closing box, which is modal to it.
     countdown_box_ = new QMessageBox(QMessageBox::Information, QStringLiteral("Kestrova"),
-                                     when_done_countdown(choice, 60), QMessageBox::Cancel, root_);
+                                     when_done_countdown(choice, 60), QMessageBox::Cancel);
     countdown_box_->setObjectName(QStringLiteral("when_done_box"));
     countdown_box_->setWindowModality(Qt::NonModal);
     countdown_box_->setAttribute(Qt::WA_DeleteOnClose);
