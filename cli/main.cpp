@@ -236,21 +236,12 @@ void safe_messages(QtMsgType type, const QMessageLogContext &context, const QStr
         std::abort();
 }
 
-bool standard_output_is_a_terminal()
+bool is_a_terminal(std::FILE *stream)
 {
 #ifdef Q_OS_WIN
-    return _isatty(_fileno(stdout));
+    return _isatty(_fileno(stream));
 #else
-    return ::isatty(STDOUT_FILENO);
-#endif
-}
-
-bool standard_error_is_a_terminal()
-{
-#ifdef Q_OS_WIN
-    return _isatty(_fileno(stderr));
-#else
-    return ::isatty(STDERR_FILENO);
+    return ::isatty(::fileno(stream));
 #endif
 }
 
@@ -298,7 +289,7 @@ int main(int argc, char *argv[])
     state.set_options({options.skip_done, options.shard, options.shards, options.recursive, options.watch,
                        options.settle_ms, options.poll_ms});
     BatchDisplay display;
-    const bool terminal = standard_output_is_a_terminal();
+    const bool terminal = is_a_terminal(stdout);
     CliReport report(options, display, stdout, terminal);
     // Standard output is the report's. The batch's own lines, which say
     // again what the report says, go to standard error for a log, and
@@ -312,19 +303,20 @@ int main(int argc, char *argv[])
     // Sleep or shut down once the batch is done: counted down on standard
     // error, redrawn in place on a terminal, said once elsewhere (a log).
     WhenDoneCountdown countdown;
-    const bool error_terminal = standard_error_is_a_terminal();
+    const bool error_terminal = is_a_terminal(stderr);
     const auto say_countdown = [&](const QString &text, bool last) {
         const QByteArray line = text.toUtf8();
+        const char *cancels = last ? "" : " (Ctrl+C cancels)";
         if (error_terminal)
-            std::fprintf(stderr, "\r\033[Kkestrova-cli: %s%s", line.constData(), last ? "\n" : " (Ctrl+C cancels)");
+            std::fprintf(stderr, "\r\033[Kkestrova-cli: %s%s%s", line.constData(), cancels, last ? "\n" : "");
         else
-            std::fprintf(stderr, "kestrova-cli: %s\n", line.constData());
+            std::fprintf(stderr, "kestrova-cli: %s%s\n", line.constData(), cancels);
         std::fflush(stderr);
     };
     bool counted_once = false;
     QObject::connect(&countdown, &WhenDoneCountdown::counted, &app, [&](const QString &text) {
         if (error_terminal || !counted_once)
-            say_countdown(error_terminal ? text : text + QStringLiteral(" (Ctrl+C cancels)"), false);
+            say_countdown(text, false);
         counted_once = true;
     });
     QObject::connect(&countdown, &WhenDoneCountdown::ended, &app, [&](const QString &failure) {
