@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTest>
 
 using namespace kestrova;
@@ -18,6 +19,12 @@ struct Resources {
     QStringList descriptors;
     qsizetype threads = 0;
     QStringList thread_names;
+    // Threads of Qt's own pools (the raster engine converts and scales
+    // large images on the global pool): there are more of them the more
+    // processors the machine has, each holds an eventfd of its own, and
+    // they leave on their own once idle for half a minute. Counted apart,
+    // so that the checks below hold on 2 cores and on 64 alike.
+    qsizetype pooled = 0;
     qint64 rss_kb = 0;
 };
 
@@ -32,6 +39,7 @@ Resources resources()
     r.threads = tasks.size();
     for (const QString &task : tasks)
         r.thread_names << QString::fromUtf8(read_all("/proc/self/task/" + task + "/comm").trimmed());
+    r.pooled = r.thread_names.count(QStringLiteral("Thread (pooled)"));
     for (const QByteArray &line : read_all("/proc/self/status").split('\n')) {
         if (line.startsWith("VmRSS:"))
             r.rss_kb = line.mid(6).trimmed().split(' ').first().toLongLong();
@@ -100,12 +108,15 @@ void LongBatchTest::long_batches_leave_nothing_behind()
     QVERIFY(child_pids().isEmpty());
     // A leak per file or per child would show hundreds here; Qt may open a
     // descriptor of its own once, at some point (seen once: one more).
-    QVERIFY2(end.descriptors.size() <= start.descriptors.size() + 2,
-             qPrintable(start.descriptors.join(", ") + "\n -> " + end.descriptors.join(", ")));
+    const QString threads_seen = QStringLiteral("%1 -> %2")
+                                     .arg(start.thread_names.join(", "), end.thread_names.join(", "));
+    QVERIFY2(end.descriptors.size() - end.pooled <= start.descriptors.size() - start.pooled + 2,
+             qPrintable(start.descriptors.join(", ") + "\n -> " + end.descriptors.join(", ") + "\n" + threads_seen));
     // The same for threads: a leak per file or child would show hundreds; Qt
     // may start one helper thread of its own late (seen once in CI: one more).
-    QVERIFY2(end.threads <= start.threads + 1,
-             qPrintable(QStringLiteral("%1 -> %2").arg(start.thread_names.join(", "), end.thread_names.join(", "))));
+    QVERIFY2(end.threads - end.pooled <= start.threads - start.pooled + 1, qPrintable(threads_seen));
+    // Qt's pools stay within their bound, a few per processor at most.
+    QVERIFY2(end.pooled <= 2 * QThread::idealThreadCount(), qPrintable(threads_seen));
     if (memory_is_measurable)
         QVERIFY2(end.rss_kb - start.rss_kb < 20 * 1024,
                  qPrintable(QStringLiteral("%1 kB -> %2 kB").arg(start.rss_kb).arg(end.rss_kb)));

@@ -311,7 +311,13 @@ void PictureTest::tone_map_table_agrees_with_the_filter_chain()
                              .arg(worst_table * 100, 0, 'f', 3)
                              .arg(table_code_sum / compared * 255, 0, 'f', 2);
     QVERIFY2(compared > 500, qPrintable(seen));
-    QVERIFY2(worst_maths < 0.005, qPrintable(seen));
+    // zimg picks its curves' code by the processor, and its answer moves
+    // with it: within 0.5 % of the maths on the machines this was first
+    // measured on, 0.97 % on an AVX2 one (an AMD EPYC, and an emulated
+    // Haswell) and 1.02 % with SSE alone (an emulated Nehalem), at bright
+    // saturated colours: under one 8-bit step. A wrong curve, reference
+    // white or set of primaries is off by several times that.
+    QVERIFY2(worst_maths < 0.015, qPrintable(seen));
     QVERIFY2(worst_table < 0.1, qPrintable(seen));
     QVERIFY2(table_code_sum / compared * 255 < 2, qPrintable(seen));
 }
