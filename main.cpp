@@ -1,3 +1,4 @@
+#include "tools/ui_language.h"
 #include "window/main_window.h"
 
 #include <QApplication>
@@ -68,6 +69,10 @@ int main(int argc, char *argv[])
     for (const auto &[type, message] : std::as_const(held_back))
         qt_handler(type, no_context, message);
 
+    // Before any text is made: the parser's help and the window are in the
+    // user's language, and the window is mirrored for a right-to-left one.
+    kestrova::use_ui_language();
+
     QApplication::setApplicationName(QStringLiteral("Kestrova"));
     QApplication::setDesktopFileName(QStringLiteral("kestrova"));
     QIcon icon;
@@ -80,12 +85,18 @@ int main(int argc, char *argv[])
     // chosen (a file manager's "Open with" hands over a folder); it does not
     // start by itself.
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Re-encodes a folder of videos for TV and computer playback. "
-                                                    "Without a display, use kestrova-cli."));
+    //: kestrova --help; kestrova-cli is the command's name
+    parser.setApplicationDescription(QCoreApplication::translate("main", "Re-encodes a folder of videos for TV and "
+                                                                         "computer playback. Without a display, use "
+                                                                         "kestrova-cli."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("INPUT_FOLDER"), QStringLiteral("The folder of videos to encode."));
-    parser.addPositionalArgument(QStringLiteral("OUTPUT_FOLDER"), QStringLiteral("Where the MP4 files go."));
+    //: kestrova --help: what the argument INPUT_FOLDER is (the name itself stays as it is)
+    parser.addPositionalArgument(QStringLiteral("INPUT_FOLDER"),
+                                 QCoreApplication::translate("main", "The folder of videos to encode."));
+    //: kestrova --help: what the argument OUTPUT_FOLDER is (the name itself stays as it is)
+    parser.addPositionalArgument(QStringLiteral("OUTPUT_FOLDER"),
+                                 QCoreApplication::translate("main", "Where the MP4 files go."));
     parser.process(app);
 
     // The window builds the application object on itself and ends a running
@@ -99,7 +110,9 @@ int main(int argc, char *argv[])
                                : given.exists() ? given.absolutePath()
                                                 : QString();
         if (folder.isEmpty()) {
-            std::fprintf(stderr, "Kestrova: no folder %s\n", qPrintable(folders[i]));
+            //: On standard error: %1 is what was given on the command line
+            std::fprintf(stderr, "%s\n",
+                         qUtf8Printable(QCoreApplication::translate("main", "Kestrova: no folder %1").arg(folders[i])));
             continue;
         }
         if (i == 0)

@@ -3,6 +3,9 @@
 #include "batch/output_names.h"
 #include "tools/diagnostics.h"
 
+#include "tools/ui_language.h"
+
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -128,7 +131,11 @@ QString live_line(int number, int total, const QString &name, int percent, int o
                   const QString &time_left, int columns)
 {
     const QString head = QStringLiteral("[%1/%2] ").arg(number).arg(total);
-    QString tail = QStringLiteral(" %1 %2%  %3% done").arg(text_bar(percent, 20)).arg(percent, 3).arg(overall_percent);
+    //: The live line on a terminal, after "[3/10] name": %1 is the bar, %2 the file's percentage, %3 the batch's
+    QString tail = QCoreApplication::translate("kestrova-cli", " %1 %2%  %3% done")
+                       .arg(text_bar(percent, 20))
+                       .arg(percent, 3)
+                       .arg(overall_percent);
     if (!time_left.isEmpty())
         tail += QStringLiteral(", ") + time_left;
     // The name gives way first; what is left of it keeps its start.
@@ -234,7 +241,12 @@ void CliReport::file_started(int number, int total, const QString &name, const Q
     } else if (terminal_) {
         draw_live_line();
     } else if (!options_.quiet) {
-        write(QStringLiteral("Encoding %1/%2: %3\n").arg(number).arg(total).arg(name_));
+        //: The report: file %1 of %2 begins; %3 is its name
+        write(QCoreApplication::translate("kestrova-cli", "Encoding %1/%2: %3")
+                  .arg(number)
+                  .arg(total)
+                  .arg(embedded_name(name_))
+              + QLatin1Char('\n'));
     }
 }
 
@@ -294,18 +306,36 @@ void CliReport::file_finished(int number, const QString &name, BatchDisplay::Fil
     QString line;
     switch (result) {
     case BatchDisplay::FileResult::Encoded:
-        line = QStringLiteral("Encoded %1/%2: %3").arg(number).arg(total_).arg(shown);
-        if (!problem.isEmpty())
-            line += QStringLiteral(" (%1)").arg(escape_controls(problem));
+        //: The report: file %1 of %2, named %3, is encoded
+        line = QCoreApplication::translate("kestrova-cli", "Encoded %1/%2: %3")
+                   .arg(number)
+                   .arg(total_)
+                   .arg(embedded_name(shown));
+        if (!problem.isEmpty()) {
+            //: After "Encoded 1/2: name": %1 is a warning about the output
+            line += QCoreApplication::translate("kestrova-cli", " (%1)").arg(escape_controls(problem));
+        }
         break;
     case BatchDisplay::FileResult::Failed:
-        line = QStringLiteral("Failed %1/%2: %3: %4").arg(number).arg(total_).arg(shown, escape_controls(problem));
+        //: The report: file %1 of %2, named %3, failed; %4 is why
+        line = QCoreApplication::translate("kestrova-cli", "Failed %1/%2: %3: %4")
+                   .arg(number)
+                   .arg(total_)
+                   .arg(embedded_name(shown), escape_controls(problem));
         break;
     case BatchDisplay::FileResult::AlreadyDone:
-        line = QStringLiteral("Already done %1/%2: %3").arg(number).arg(total_).arg(shown);
+        //: The report: file %1 of %2, named %3, has an output an earlier run finished, kept as it is
+        line = QCoreApplication::translate("kestrova-cli", "Already done %1/%2: %3")
+                   .arg(number)
+                   .arg(total_)
+                   .arg(embedded_name(shown));
         break;
     case BatchDisplay::FileResult::Stopped:
-        line = QStringLiteral("Stopped %1/%2: %3").arg(number).arg(total_).arg(shown);
+        //: The report: file %1 of %2, named %3, was cut short by a stop
+        line = QCoreApplication::translate("kestrova-cli", "Stopped %1/%2: %3")
+                   .arg(number)
+                   .arg(total_)
+                   .arg(embedded_name(shown));
         break;
     }
     write(line + QLatin1Char('\n'));
@@ -375,7 +405,9 @@ int CliReport::finish(bool interrupted)
     }
     QString summary = closing.join(QLatin1Char('\n')) + QLatin1Char('\n');
     if (!details_.isEmpty()) {
-        summary += QStringLiteral("\nFailures and warnings:\n");
+        //: The heading of the report's list of files that failed or came out with a warning
+        summary += QLatin1Char('\n') + QCoreApplication::translate("kestrova-cli", "Failures and warnings:")
+                   + QLatin1Char('\n');
         for (const QString &line : details_.split(QLatin1Char('\n'))) {
             const auto quoted = quoted_details_.find(line);
             const bool file = quoted != quoted_details_.end() && !quoted->isEmpty();
@@ -385,9 +417,16 @@ int CliReport::finish(bool interrupted)
     // What became of the file under way: cut short, or (the signal came
     // while it was being put in place, or between files) finished and kept.
     if (interrupted && !stopped_file_.isEmpty())
-        summary += QStringLiteral("\nInterrupted: %1 was stopped and left no output.\n").arg(stopped_file_);
+        summary += QLatin1Char('\n')
+                   //: The report's end after Ctrl+C: %1 is the name of the file that was being encoded
+                   + QCoreApplication::translate("kestrova-cli", "Interrupted: %1 was stopped and left no output.")
+                         .arg(embedded_name(stopped_file_))
+                   + QLatin1Char('\n');
     else if (interrupted)
-        summary += QStringLiteral("\nInterrupted: no file was cut short; every file finished is kept.\n");
+        summary += QLatin1Char('\n')
+                   + QCoreApplication::translate("kestrova-cli",
+                                                 "Interrupted: no file was cut short; every file finished is kept.")
+                   + QLatin1Char('\n');
     write((options_.quiet ? QString() : QStringLiteral("\n")) + summary);
     return status;
 }

@@ -9,6 +9,7 @@
 #include "batch/batch_state.h"
 #include "batch/encoder_check.h"
 #include "tools/diagnostics.h"
+#include "tools/ui_language.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -264,6 +265,11 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("kestrova-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KESTROVA_VERSION));
 
+    // The help, the usage errors, the messages on standard error and the
+    // plain report are in the user's language. The JSON report stays in
+    // English, its reasons and closing text too, whatever the locale: scripts
+    // read it.
+    use_ui_language();
     const CliRequest request = parse_cli(QCoreApplication::arguments());
     if (!request.options) {
         // A usage error repeats what it was given, which may hold anything.
@@ -272,13 +278,19 @@ int main(int argc, char *argv[])
         return request.status;
     }
     CliOptions options = *request.options;
+    if (options.json)
+        use_ui_language(UiTexts::English);
 
     options.input = QDir(options.input).absolutePath();
     options.output = QDir(options.output).absolutePath();
     const QString &input = options.input;
     const QString &output = options.output;
     if (!QDir().mkpath(output)) {
-        std::fprintf(stderr, "kestrova-cli: the output folder %s cannot be made\n", qUtf8Printable(shown_name(output)));
+        //: On standard error: %1 is the output folder given
+        std::fprintf(stderr, "%s\n",
+                     qUtf8Printable(QCoreApplication::translate("kestrova-cli",
+                                                                "kestrova-cli: the output folder %1 cannot be made")
+                                        .arg(embedded_name(shown_name(output)))));
         return exit_usage;
     }
 
@@ -306,11 +318,14 @@ int main(int argc, char *argv[])
     const bool error_terminal = is_a_terminal(stderr);
     const auto say_countdown = [&](const QString &text, bool last) {
         const QByteArray line = text.toUtf8();
-        const char *cancels = last ? "" : " (Ctrl+C cancels)";
+        //: After the countdown ("Going to sleep in 42 seconds") on standard error
+        const QByteArray cancels = last ? QByteArray()
+                                        : QCoreApplication::translate("kestrova-cli", " (Ctrl+C cancels)").toUtf8();
         if (error_terminal)
-            std::fprintf(stderr, "\r\033[Kkestrova-cli: %s%s%s", line.constData(), cancels, last ? "\n" : "");
+            std::fprintf(stderr, "\r\033[Kkestrova-cli: %s%s%s", line.constData(), cancels.constData(),
+                         last ? "\n" : "");
         else
-            std::fprintf(stderr, "kestrova-cli: %s%s\n", line.constData(), cancels);
+            std::fprintf(stderr, "kestrova-cli: %s%s\n", line.constData(), cancels.constData());
         std::fflush(stderr);
     };
     bool counted_once = false;
@@ -320,15 +335,19 @@ int main(int argc, char *argv[])
         counted_once = true;
     });
     QObject::connect(&countdown, &WhenDoneCountdown::ended, &app, [&](const QString &failure) {
-        const QString done = options.when_done == WhenDone::ShutDown ? QStringLiteral("shutting down")
-                                                                     : QStringLiteral("going to sleep");
+        //: The countdown's end on standard error, after "kestrova-cli: "
+        const QString done = options.when_done == WhenDone::ShutDown
+                                 ? QCoreApplication::translate("kestrova-cli", "shutting down")
+                                 //: The countdown's end on standard error, after "kestrova-cli: "
+                                 : QCoreApplication::translate("kestrova-cli", "going to sleep");
         say_countdown(failure.isEmpty() ? done : failure, true);
         QCoreApplication::exit(status);
     });
     const auto stop = [&] {
         if (countdown.running()) {
             countdown.cancel();
-            say_countdown(QStringLiteral("cancelled; the machine stays on"), true);
+            //: Ctrl+C during the countdown, on standard error after "kestrova-cli: "
+            say_countdown(QCoreApplication::translate("kestrova-cli", "cancelled; the machine stays on"), true);
             QCoreApplication::exit(status);
             return;
         }
@@ -347,8 +366,11 @@ int main(int argc, char *argv[])
         // disk, a failing drive) is the user's to hear about.
         set_output_lines(OutputLines::Silent);
         if (report.write_error() != EPIPE) {
-            std::fprintf(stderr, "kestrova-cli: cannot write the report: %s\n",
-                         qUtf8Printable(escape_controls(QString::fromLocal8Bit(std::strerror(report.write_error())))));
+            //: On standard error: %1 is the system's reason ("No space left on device")
+            std::fprintf(stderr, "%s\n",
+                         qUtf8Printable(
+                             QCoreApplication::translate("kestrova-cli", "kestrova-cli: cannot write the report: %1")
+                                 .arg(escape_controls(QString::fromLocal8Bit(std::strerror(report.write_error()))))));
             std::fflush(stderr);
         }
         stop();
@@ -366,10 +388,15 @@ int main(int argc, char *argv[])
 #endif
     QObject::connect(&check, &EncoderCheck::answered, &app, [&](bool found) {
         if (!found) {
-            std::fprintf(stderr,
-                         "kestrova-cli: ffmpeg or ffprobe is not installed or not on PATH (each must start "
-                         "and answer \"-version\" as itself, with status 0, within 5 seconds): %s\n",
-                         qUtf8Printable(escape_controls(check.why_not())));
+            //: On standard error: %1 is what went wrong with each tool; PATH and "-version" stay as they are
+            std::fprintf(stderr, "%s\n",
+                         qUtf8Printable(
+                             QCoreApplication::
+                                 translate("kestrova-cli",
+                                           "kestrova-cli: ffmpeg or ffprobe is not installed or not on PATH (each "
+                                           "must start and answer \"-version\" as itself, with status 0, within 5 "
+                                           "seconds): %1")
+                                     .arg(escape_controls(check.why_not()))));
             status = exit_no_ffmpeg;
             QCoreApplication::exit(status);
             return;

@@ -9,6 +9,7 @@
 #include "desktop/keep_awake.h"
 #include "desktop/taskbar_progress.h"
 #include "dialogs.h"
+#include "tools/ui_language.h"
 
 #include <QAccessible>
 #include <QCloseEvent>
@@ -31,6 +32,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStringList>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -60,7 +62,11 @@ QSize text_box_size(const QFont &f, int characters, int lines)
     return {characters * metrics.averageCharWidth() + 12, lines * metrics.lineSpacing() + 10};
 }
 
-QPushButton *colour_button(const QString &text, const QFont &f, const QString &background, int characters, int lines)
+// Sized for so many characters and lines, or wider where the text (or
+// another text it shows, alternates) needs it: a translation may be longer
+// than the English text, and a button cannot wrap its text.
+QPushButton *colour_button(const QString &text, const QFont &f, const QString &background, int characters, int lines,
+                           const QStringList &alternates = {})
 {
     auto *button = new QPushButton(text);
     button->setFont(f);
@@ -71,10 +77,18 @@ QPushButton *colour_button(const QString &text, const QFont &f, const QString &b
                                          // keyboard users still need to see where they are.
                                          "QPushButton:focus { border: 2px solid black; }")
                               .arg(background));
+    QSize size = text_box_size(f, characters, qMax(lines, 1));
+    const QFontMetrics metrics(f);
+    QStringList shown_texts = alternates;
+    shown_texts << text;
+    for (const QString &shown : std::as_const(shown_texts)) {
+        // The text, its padding and border, and as much room again beside.
+        size.setWidth(qMax(size.width(), metrics.horizontalAdvance(shown) + 2 * (2 + 2) + 12));
+    }
     if (lines > 0)
-        button->setFixedSize(text_box_size(f, characters, lines));
+        button->setFixedSize(size);
     else
-        button->setFixedWidth(text_box_size(f, characters, 1).width());
+        button->setFixedWidth(size.width());
     return button;
 }
 
@@ -101,7 +115,9 @@ QLabel *label(const QString &text, const QFont &f)
 EncoderApp::EncoderApp(QWidget *root)
     : QObject(root)
     , root_(root)
-    , awake_(std::make_unique<KeepAwake>(QStringLiteral("Encoding videos")))
+    , awake_(std::make_unique<KeepAwake>(
+          //: Why the machine is kept awake, as the desktop lists it (power settings)
+          tr("Encoding videos")))
     , taskbar_(std::make_unique<TaskbarProgress>(root, QStringLiteral("kestrova")))
     , notice_(std::make_unique<DesktopNotice>(root, QStringLiteral("kestrova")))
     , check_(new EncoderCheck(this))
@@ -186,9 +202,9 @@ void EncoderApp::build_window()
     };
 
     add(label(QStringLiteral("Kestrova"), font(16, true)), "title_label", 15, 15);
-    add(label(QStringLiteral("Simple video re-encoder for TV/Computer playback"), font(9)), "subtitle_label", 5, 5);
+    add(label(tr("Simple video re-encoder for TV/Computer playback"), font(9)), "subtitle_label", 5, 5);
 
-    status_label_ = new QLabel(QStringLiteral("Select folders to begin"));
+    status_label_ = new QLabel(tr("Select folders to begin"));
     status_label_->setStyleSheet(QStringLiteral("color: blue;"));
     status_label_->setWordWrap(true);
     status_label_->setAlignment(Qt::AlignHCenter);
@@ -197,14 +213,15 @@ void EncoderApp::build_window()
     status_label_->setFixedWidth(400);
     add(status_label_, "status_label", 5, 5);
 
-    auto *input_button = colour_button(QStringLiteral("Select Input Folder (Videos to Encode)"), font(10, true),
+    //: A button of two lines at most, about 35 characters wide
+    auto *input_button = colour_button(tr("Select Input Folder (Videos to Encode)"), font(10, true),
                                        QStringLiteral("#4CAF50"), 35, 2);
     connect(input_button, &QPushButton::clicked, this, &EncoderApp::select_input);
     add(input_button, "input_button", 5, 0);
 
     // Off at start: the window takes the input folder's own files, as it
     // always has, until asked for the whole tree. Read when a batch starts.
-    auto *subfolders = new QCheckBox(QStringLiteral("Include subfolders"));
+    auto *subfolders = new QCheckBox(tr("Include subfolders"));
     subfolders->setFont(font(9));
     connect(subfolders, &QCheckBox::toggled, this, [this](bool on) {
         BatchOptions options = state_.options();
@@ -213,12 +230,13 @@ void EncoderApp::build_window()
     });
     add(subfolders, "subfolders_check", 2, 5);
 
-    auto *output_button = colour_button(QStringLiteral("Select Output Folder (Where to Save)"), font(10, true),
+    //: A button of two lines at most, about 35 characters wide
+    auto *output_button = colour_button(tr("Select Output Folder (Where to Save)"), font(10, true),
                                         QStringLiteral("#2196F3"), 35, 2);
     connect(output_button, &QPushButton::clicked, this, &EncoderApp::select_output);
     add(output_button, "output_button", 5, 5);
 
-    auto *resolution_label = label(QStringLiteral("Maximum Resolution:"), font(10));
+    auto *resolution_label = label(tr("Maximum Resolution:"), font(10));
     add(resolution_label, "resolution_label", 10, 0);
     resolution_list_ = new QComboBox;
     resolution_label->setBuddy(resolution_list_); // read as the list's label
@@ -230,13 +248,13 @@ void EncoderApp::build_window()
             [this](const QString &choice) { state_.set_resolution_choice(choice); });
     add(resolution_list_, "resolution_list", 5, 5);
 
-    add(label(QStringLiteral("Current File Progress"), font(9)), "file_progress_label", 10, 0);
+    add(label(tr("Current File Progress"), font(9)), "file_progress_label", 10, 0);
     file_progress_ = progress_bar();
     add(file_progress_, "file_progress", 0, 0);
     file_percent_ = label(QStringLiteral("0%"), font(9));
     add(file_percent_, "file_percent", 0, 0);
 
-    add(label(QStringLiteral("Overall Progress"), font(9)), "total_progress_label", 10, 0);
+    add(label(tr("Overall Progress"), font(9)), "total_progress_label", 10, 0);
     total_progress_ = progress_bar();
     add(total_progress_, "total_progress", 0, 0);
     total_percent_ = label(QStringLiteral("0%"), font(9));
@@ -249,7 +267,9 @@ void EncoderApp::build_window()
     // What the machine does once a batch is done; "Do nothing" at every
     // start of the program, never remembered: a machine that shut itself
     // down after last night's batch must not do so again unasked.
-    auto *when_done_label = label(QStringLiteral("When done:"), font(10));
+    auto *when_done_label = label(
+        //: What the machine does once the batch is done: a label before the list "Do nothing", "Sleep", "Shut down"
+        tr("When done:"), font(10));
     when_done_label->setObjectName(QStringLiteral("when_done_label"));
     when_done_list_ = new QComboBox;
     when_done_list_->setObjectName(QStringLiteral("when_done_list"));
@@ -266,21 +286,24 @@ void EncoderApp::build_window()
     layout->addSpacing(8);
     layout->addLayout(when_done_row);
 
-    start_button_ = colour_button(QStringLiteral("START ENCODING"), font(12, true), QStringLiteral("#FF9800"), 20, 2);
+    //: The main button; capitals where the language has them. Two lines at most, about 20 characters wide
+    start_button_ = colour_button(tr("START ENCODING"), font(12, true), QStringLiteral("#FF9800"), 20, 2);
     connect(start_button_, &QPushButton::clicked, this, &EncoderApp::start);
     add(start_button_, "start_button", 10, 10);
 
     // PAUSE beside STOP, usable only while a batch runs. A row of the
     // layout, not a widget of its own, so that a screen reader finds both
     // buttons among the window's controls as it finds START.
-    pause_button_ = colour_button(QStringLiteral("PAUSE"), font(10, true), QStringLiteral("#607D8B"), 15, 0);
+    //: Holds the batch where it is; capitals where the language has them. One line, about 15 characters
+    pause_button_ = colour_button(tr("PAUSE"), font(10, true), QStringLiteral("#607D8B"), 15, 0, {tr("RESUME")});
     pause_button_->setObjectName(QStringLiteral("pause_button"));
     // Greyed while there is no batch to pause.
     pause_button_->setStyleSheet(pause_button_->styleSheet()
                                  + QStringLiteral("QPushButton:disabled { background-color: #B0BEC5; }"));
     pause_button_->setEnabled(false);
     connect(pause_button_, &QPushButton::clicked, this, &EncoderApp::pause_or_resume);
-    auto *stop_button = colour_button(QStringLiteral("STOP"), font(10, true), QStringLiteral("red"), 15, 0);
+    //: Ends the batch early; capitals where the language has them. One line, about 15 characters
+    auto *stop_button = colour_button(tr("STOP"), font(10, true), QStringLiteral("red"), 15, 0);
     stop_button->setObjectName(QStringLiteral("stop_button"));
     connect(stop_button, &QPushButton::clicked, this, &EncoderApp::abort);
     auto *row = new QHBoxLayout;
@@ -299,22 +322,34 @@ void EncoderApp::build_window()
     // and the two percentages is the information itself: a fixed accessible
     // name would hide it, and Qt announces a label's new text only while it
     // has none. The list and the bars show no text of their own.
-    resolution_list_->setAccessibleName(QStringLiteral("Maximum Resolution"));
-    when_done_list_->setAccessibleName(QStringLiteral("When done"));
-    file_progress_->setAccessibleName(QStringLiteral("Current File Progress"));
-    total_progress_->setAccessibleName(QStringLiteral("Overall Progress"));
+    //: What a screen reader calls the list of resolutions (the label "Maximum Resolution:" without its colon)
+    resolution_list_->setAccessibleName(tr("Maximum Resolution"));
+    //: What a screen reader calls the "When done:" list (the label without its colon)
+    when_done_list_->setAccessibleName(tr("When done"));
+    file_progress_->setAccessibleName(tr("Current File Progress"));
+    total_progress_->setAccessibleName(tr("Overall Progress"));
+
+    // A translation may need more room than the English window has: the
+    // window grows to hold its controls rather than cut any of them.
+    const QSize needed = layout->minimumSize();
+    root_->setMinimumSize(root_->minimumSize().expandedTo(needed));
+    root_->resize(root_->size().expandedTo(needed));
 }
 
 void EncoderApp::select_input()
 {
-    const QString folder = Dialogs::choose_folder(root_, QStringLiteral("Select Input Folder with Videos"));
+    const QString folder = Dialogs::choose_folder(root_,
+                                                  //: The title of the folder chooser
+                                                  tr("Select Input Folder with Videos"));
     if (!folder.isEmpty())
         set_input_folder(folder);
 }
 
 void EncoderApp::select_output()
 {
-    const QString folder = Dialogs::choose_folder(root_, QStringLiteral("Select Output Folder"));
+    const QString folder = Dialogs::choose_folder(root_,
+                                                  //: The title of the folder chooser
+                                                  tr("Select Output Folder"));
     if (!folder.isEmpty())
         set_output_folder(folder);
 }
@@ -322,13 +357,15 @@ void EncoderApp::select_output()
 void EncoderApp::set_input_folder(const QString &folder)
 {
     state_.set_input_folder(folder);
-    set_status(QStringLiteral("Input: ") + QFileInfo(folder).fileName());
+    //: The status line once the input folder is chosen; %1 is the folder's name
+    set_status(tr("Input: %1").arg(embedded_name(QFileInfo(folder).fileName())));
 }
 
 void EncoderApp::set_output_folder(const QString &folder)
 {
     state_.set_output_folder(folder);
-    set_status(QStringLiteral("Output: ") + QFileInfo(folder).fileName());
+    //: The status line once the output folder is chosen; %1 is the folder's name
+    set_status(tr("Output: %1").arg(embedded_name(QFileInfo(folder).fileName())));
 }
 
 bool EncoderApp::batch_running() const
@@ -347,9 +384,11 @@ void EncoderApp::start()
     // folders, its locks): a START right after the closing box begins the
     // next batch, which waits for that before it starts.
     if (batch_running() && !batch_told_end_) {
-        Dialogs::show_box(root_, QMessageBox::Information, QStringLiteral("Batch Running"),
-                          QStringLiteral("A batch is already running.\n\n"
-                                         "Wait for it to finish, or press STOP to end it."));
+        //: The title of the box START shows while a batch runs
+        Dialogs::show_box(root_, QMessageBox::Information, tr("Batch Running"),
+                          //: STOP is the button's text
+                          tr("A batch is already running.\n\n"
+                             "Wait for it to finish, or press STOP to end it."));
         return;
     }
     if (check_->running())
@@ -359,8 +398,8 @@ void EncoderApp::start()
         countdown_box_->close();
     countdown_->cancel();
     if (state_.input_folder().isEmpty() || state_.output_folder().isEmpty()) {
-        Dialogs::show_box(root_, QMessageBox::Warning, QStringLiteral("Missing Folders"),
-                          QStringLiteral("Please select both input and output folders!"));
+        Dialogs::show_box(root_, QMessageBox::Warning, tr("Missing Folders"),
+                          tr("Please select both input and output folders!"));
         return;
     }
     // The window keeps answering while the check runs; START waits for it.
@@ -373,10 +412,11 @@ void EncoderApp::encoder_checked(bool found)
     start_button_->setEnabled(true);
     if (!found) {
         // Which tool failed, and how, behind "Show Details...".
-        Dialogs::show_box(root_, QMessageBox::Critical, QStringLiteral("FFmpeg Not Found"),
-                          QStringLiteral("FFmpeg is not installed or not in system PATH.\n\n"
-                                         "Please install FFmpeg to use this program.\n"
-                                         "Download from: https://ffmpeg.org/download.html"),
+        Dialogs::show_box(root_, QMessageBox::Critical, tr("FFmpeg Not Found"),
+                          //: PATH is the name of the system's setting, not a word to translate
+                          tr("FFmpeg is not installed or not in system PATH.\n\n"
+                             "Please install FFmpeg to use this program.\n"
+                             "Download from: https://ffmpeg.org/download.html"),
                           check_->why_not());
         return;
     }
@@ -443,7 +483,8 @@ void EncoderApp::abort()
     state_.request_stop();
     // A stopped encoder cannot act on the request: it goes on first.
     end_pause();
-    set_status(QStringLiteral("Stopping..."));
+    //: The status line after STOP, until the batch has ended
+    set_status(tr("Stopping..."));
 }
 
 void EncoderApp::pause_or_resume()
@@ -467,14 +508,16 @@ void EncoderApp::pause_or_resume()
 
 void EncoderApp::show_paused(bool paused)
 {
-    pause_button_->setText(paused ? QStringLiteral("RESUME") : QStringLiteral("PAUSE"));
+    //: PAUSE once pressed: goes on with the batch. One line, about 15 characters
+    pause_button_->setText(paused ? tr("RESUME") : tr("PAUSE"));
     taskbar_->set_paused(paused);
     if (!paused)
         set_status(held_status_);
     else if (current_number_ > 0)
-        set_status(QStringLiteral("Paused %1/%2: %3").arg(current_number_).arg(current_total_).arg(current_name_));
+        //: The status line while paused: file %1 of %2, %3 is its name (as in "Encoding %1/%2: %3")
+        set_status(tr("Paused %1/%2: %3").arg(current_number_).arg(current_total_).arg(embedded_name(current_name_)));
     else
-        set_status(QStringLiteral("Paused"));
+        set_status(tr("Paused"));
 }
 
 void EncoderApp::end_pause()
@@ -557,7 +600,8 @@ bool EncoderApp::shutdown()
         // its last steps.
         emit waiting_for_publish();
         if (painting) {
-            set_status(QStringLiteral("Finishing %1\u2026").arg(current_name_));
+            //: Closing the window waits for file %1 to be written to the drive
+            set_status(tr("Finishing %1…").arg(embedded_name(current_name_)));
             // Painted now, not at a later turn of the loop: the wait may be
             // over before the window would otherwise have repainted, and the
             // user must see what closing waited for.
@@ -639,7 +683,8 @@ void EncoderApp::set_overall(double fraction, const QString &time_left)
     // Finer than the overall label, which moves only as files end: the
     // title and the taskbar follow the running file too.
     const QString percent = percent_text(fraction * 100);
-    set_title(percent + QStringLiteral(" \u2014 Kestrova"));
+    //: The window's title during a batch: %1 is how far it is ("45%")
+    set_title(tr("%1 — Kestrova").arg(percent));
     taskbar_->show(fraction);
     time_left_->setText(time_left);
 }
@@ -652,12 +697,15 @@ void EncoderApp::batch_ended(BatchDisplay::Outcome outcome, const QString &title
     // Told only to a user who is elsewhere: the closing box is enough for one
     // looking at the window. A batch that never began has its error box.
     if (!root_->isActiveWindow() && outcome != BatchDisplay::Outcome::CouldNotStart) {
-        const QString body = outcome == BatchDisplay::Outcome::NothingToDo
-                                 ? QStringLiteral("No supported video files found.")
-                                 : QStringLiteral("%1 %2 encoded, %3 failed")
-                                       .arg(successful)
-                                       .arg(successful == 1 ? QStringLiteral("video") : QStringLiteral("videos"))
-                                       .arg(failed);
+        QString body;
+        if (outcome == BatchDisplay::Outcome::NothingToDo) {
+            //: The desktop notice at the end of a batch that found nothing to encode
+            body = tr("No supported video files found.");
+        } else {
+            //: The desktop notice at a batch's end: %n videos were encoded, %1 failed
+            body = counted_text("kestrova::EncoderApp", "%n videos encoded, %1 failed", nullptr, successful)
+                       .arg(failed);
+        }
         notice_->notify(title, body);
     }
     show_idle();

@@ -1,0 +1,417 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar" sourcelanguage="en">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <extracomment>Only &quot;LTR&quot; (left to right) or &quot;RTL&quot; (right to left, as in Arabic), never a translation: Qt lays out the window by it, and Kestrova isolates file names in right-to-left sentences by it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kestrova-cli</name>
+    <message>
+        <source>Re-encodes every video file of INPUT_FOLDER (with -r, of its subfolders too) into an MP4
+file in OUTPUT_FOLDER that plays on televisions and computers, as the Kestrova window does.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The most lines the shorter side keeps: 1080 (the default) or 720.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave out a source whose output is already complete and made from it as it is now, for the same maximum (its time, stamp and length).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take only the sources whose names fall to shard K of N, so that N machines or processes share one folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take the subfolders too (not hidden ones, nor links to folders), each output in the same subfolder of OUTPUT_FOLDER.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep going once the folder is done: encode each new or changed video file once it has stopped changing, until stopped (Ctrl+C, SIGTERM). Files already converted are left out, as with --skip-done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --watch: how long a file must stay unchanged before it is taken (default 60), so that a copy under way is never taken half-written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --watch: how often the folder is looked at (default 30); network drives send no word of changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Once the batch has ended by itself (not stopped), put the machine to sleep or shut it down, after a countdown on standard error that Ctrl+C cancels.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --when-done: the countdown (default 60).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write one JSON object a line, for schedulers and dashboards.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Say nothing while the batch runs: only its summary.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder of videos to encode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where the MP4 files go (made if missing).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kestrova-cli: %1
+Try &apos;kestrova-cli --help&apos; for more information.</source>
+        <extracomment>%1 is one of the usage errors below; --help and kestrova-cli stay as they are</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Exit status: 0 every file encoded, 1 some failed or the report could not be
+written, 2 bad usage or a folder that cannot be read, 3 ffmpeg or ffprobe not
+found, 130 interrupted (Ctrl+C; SIGTERM and SIGHUP stop it too, and it ends by
+the signal, as a shell expects; so does --watch, which runs until stopped).
+</source>
+        <extracomment>The end of kestrova-cli --help: lines of at most 80 characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>an input folder and an output folder are needed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>only an input folder and an output folder are taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--max is 1080 or 720, not &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--shard is K/N with 1 &lt;= K &lt;= N, not &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--settle and --poll go with --watch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--settle is a number of seconds, not &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--poll is a number of seconds above 0, not &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--when-done is sleep or shutdown, not &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--when-done does not go with --watch, which runs until stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--when-done-after goes with --when-done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--when-done-after is a number of seconds, not &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %1 %2%  %3% done</source>
+        <extracomment>The live line on a terminal, after &quot;[3/10] name&quot;: %1 is the bar, %2 the file&apos;s percentage, %3 the batch&apos;s</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoding %1/%2: %3</source>
+        <extracomment>The report: file %1 of %2 begins; %3 is its name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoded %1/%2: %3</source>
+        <extracomment>The report: file %1 of %2, named %3, is encoded</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <extracomment>After &quot;Encoded 1/2: name&quot;: %1 is a warning about the output</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed %1/%2: %3: %4</source>
+        <extracomment>The report: file %1 of %2, named %3, failed; %4 is why</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already done %1/%2: %3</source>
+        <extracomment>The report: file %1 of %2, named %3, has an output an earlier run finished, kept as it is</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped %1/%2: %3</source>
+        <extracomment>The report: file %1 of %2, named %3, was cut short by a stop</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failures and warnings:</source>
+        <extracomment>The heading of the report&apos;s list of files that failed or came out with a warning</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interrupted: %1 was stopped and left no output.</source>
+        <extracomment>The report&apos;s end after Ctrl+C: %1 is the name of the file that was being encoded</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interrupted: no file was cut short; every file finished is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kestrova-cli: the output folder %1 cannot be made</source>
+        <extracomment>On standard error: %1 is the output folder given</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (Ctrl+C cancels)</source>
+        <extracomment>After the countdown (&quot;Going to sleep in 42 seconds&quot;) on standard error</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>shutting down</source>
+        <extracomment>The countdown&apos;s end on standard error, after &quot;kestrova-cli: &quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>going to sleep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cancelled; the machine stays on</source>
+        <extracomment>Ctrl+C during the countdown, on standard error after &quot;kestrova-cli: &quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kestrova-cli: cannot write the report: %1</source>
+        <extracomment>On standard error: %1 is the system&apos;s reason (&quot;No space left on device&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kestrova-cli: ffmpeg or ffprobe is not installed or not on PATH (each must start and answer &quot;-version&quot; as itself, with status 0, within 5 seconds): %1</source>
+        <extracomment>On standard error: %1 is what went wrong with each tool; PATH and &quot;-version&quot; stay as they are</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::EncoderApp</name>
+    <message>
+        <source>Encoding videos</source>
+        <extracomment>Why the machine is kept awake, as the desktop lists it (power settings)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simple video re-encoder for TV/Computer playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select folders to begin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Input Folder (Videos to Encode)</source>
+        <extracomment>A button of two lines at most, about 35 characters wide</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Include subfolders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Output Folder (Where to Save)</source>
+        <extracomment>A button of two lines at most, about 35 characters wide</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum Resolution:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current File Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overall Progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When done:</source>
+        <extracomment>What the machine does once the batch is done: a label before the list &quot;Do nothing&quot;, &quot;Sleep&quot;, &quot;Shut down&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>START ENCODING</source>
+        <extracomment>The main button; capitals where the language has them. Two lines at most, about 20 characters wide</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PAUSE</source>
+        <extracomment>Holds the batch where it is; capitals where the language has them. One line, about 15 characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RESUME</source>
+        <extracomment>PAUSE once pressed: goes on with the batch. One line, about 15 characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <extracomment>Ends the batch early; capitals where the language has them. One line, about 15 characters</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum Resolution</source>
+        <extracomment>What a screen reader calls the list of resolutions (the label &quot;Maximum Resolution:&quot; without its colon)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When done</source>
+        <extracomment>What a screen reader calls the &quot;When done:&quot; list (the label without its colon)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Input Folder with Videos</source>
+        <extracomment>The title of the folder chooser</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Output Folder</source>
+        <extracomment>The title of the folder chooser</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input: %1</source>
+        <extracomment>The status line once the input folder is chosen; %1 is the folder&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output: %1</source>
+        <extracomment>The status line once the output folder is chosen; %1 is the folder&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Batch Running</source>
+        <extracomment>The title of the box START shows while a batch runs</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A batch is already running.
+
+Wait for it to finish, or press STOP to end it.</source>
+        <extracomment>STOP is the button&apos;s text</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing Folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select both input and output folders!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FFmpeg Not Found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FFmpeg is not installed or not in system PATH.
+
+Please install FFmpeg to use this program.
+Download from: https://ffmpeg.org/download.html</source>
+        <extracomment>PATH is the name of the system&apos;s setting, not a word to translate</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopping...</source>
+        <extracomment>The status line after STOP, until the batch has ended</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused %1/%2: %3</source>
+        <extracomment>The status line while paused: file %1 of %2, %3 is its name (as in &quot;Encoding %1/%2: %3&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finishing %1…</source>
+        <extracomment>Closing the window waits for file %1 to be written to the drive</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — Kestrova</source>
+        <extracomment>The window&apos;s title during a batch: %1 is how far it is (&quot;45%&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No supported video files found.</source>
+        <extracomment>The desktop notice at the end of a batch that found nothing to encode</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n videos encoded, %1 failed</source>
+        <extracomment>The desktop notice at a batch&apos;s end: %n videos were encoded, %1 failed</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Re-encodes a folder of videos for TV and computer playback. Without a display, use kestrova-cli.</source>
+        <extracomment>kestrova --help; kestrova-cli is the command&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder of videos to encode.</source>
+        <extracomment>kestrova --help: what the argument INPUT_FOLDER is (the name itself stays as it is)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where the MP4 files go.</source>
+        <extracomment>kestrova --help: what the argument OUTPUT_FOLDER is (the name itself stays as it is)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kestrova: no folder %1</source>
+        <extracomment>On standard error: %1 is what was given on the command line</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
