@@ -1,5 +1,7 @@
 #include "encoder_check.h"
 
+#include <QCoreApplication>
+
 #include "tools/child_process.h"
 #include "tools/diagnostics.h"
 #include "tools/ffmpeg_tools.h"
@@ -70,7 +72,9 @@ void EncoderCheck::failed_to_start(Tool &tool)
     if (!running() || tool.done)
         return;
     tool.done = true;
-    tool.why_not = QStringLiteral("%1 could not be started: %2").arg(tool.name, tool.process->errorString());
+    //: Why FFmpeg was not found: %1 is the program's name (ffmpeg), %2 the system's reason
+    tool.why_not = QCoreApplication::translate("kestrova::EncoderCheck", "%1 could not be started: %2")
+                       .arg(tool.name, tool.process->errorString());
     finish_when_done();
 }
 
@@ -82,17 +86,27 @@ void EncoderCheck::ended(Tool &tool)
     const QProcess &process = *tool.process;
     const QString asked = QStringLiteral("\"%1 -version\"").arg(tool.name);
     if (process.exitStatus() != QProcess::NormalExit) {
-        tool.why_not = asked + QStringLiteral(" was ended by a signal");
+        //: Why FFmpeg was not found: %1 is the command asked ("ffmpeg -version", in quotation marks)
+        tool.why_not = QCoreApplication::translate("kestrova::EncoderCheck", "%1 was ended by a signal").arg(asked);
     } else if (process.exitCode() != 0) {
-        tool.why_not = asked + QStringLiteral(" exited with status %1").arg(process.exitCode());
+        //: Why FFmpeg was not found: %1 is the command asked ("ffmpeg -version", in quotation marks), %2 its
+        //: exit status
+        tool.why_not = QCoreApplication::translate("kestrova::EncoderCheck", "%1 exited with status %2")
+                           .arg(asked)
+                           .arg(process.exitCode());
     } else {
         const QByteArray answer = tool.process->readAllStandardOutput();
         const bool itself = tool.name == ffmpeg_program ? names_ffmpeg(answer) : names_ffprobe(answer);
         if (!itself)
-            tool.why_not = QStringLiteral("the program named %1 did not answer as %2 (\"%3\")")
+            //: Why FFmpeg was not found: %1 is the program's name (ffmpeg), %2 "FFmpeg" or "FFmpeg's
+            //: ffprobe", %3 the start of what it answered
+            tool.why_not = QCoreApplication::translate("kestrova::EncoderCheck",
+                                                       "the program named %1 did not answer as %2 (\"%3\")")
                                .arg(tool.name,
-                                    tool.name == ffmpeg_program ? QStringLiteral("FFmpeg")
-                                                                : QStringLiteral("FFmpeg's ffprobe"),
+                                    tool.name == ffmpeg_program
+                                        ? QStringLiteral("FFmpeg")
+                                        //: The tool, in "did not answer as %2"
+                                        : QCoreApplication::translate("kestrova::EncoderCheck", "FFmpeg's ffprobe"),
                                     QString::fromLocal8Bit(answer.left(80).trimmed()));
     }
     finish_when_done();
@@ -105,7 +119,10 @@ void EncoderCheck::timed_out()
     for (Tool &tool : tools_) {
         if (!tool.done) {
             tool.done = true;
-            tool.why_not = QStringLiteral("\"%1 -version\" did not answer in time").arg(tool.name);
+            //: Why FFmpeg was not found: %1 is the program's name (ffmpeg); "-version" stays as it is
+            tool.why_not = QCoreApplication::translate("kestrova::EncoderCheck",
+                                                       "\"%1 -version\" did not answer in time")
+                               .arg(tool.name);
         }
     }
     finish_when_done();

@@ -1,5 +1,9 @@
 #include "file_progress.h"
 
+#include "tools/ui_language.h"
+
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -15,7 +19,8 @@ int percent_value(double percent)
 
 QString percent_text(double percent)
 {
-    return QString::number(percent_value(percent)) + QLatin1Char('%');
+    //: A percentage ("45%"): write it as the language does ("%1 %" in French, "%%1" in Turkish)
+    return QCoreApplication::translate("kestrova::FileProgress", "%1%").arg(percent_value(percent));
 }
 
 FileProgress::FileProgress(double duration_seconds)
@@ -60,15 +65,22 @@ QString source_damage(double duration, std::optional<double> reached, bool demux
         // picture stops is never rounded up to it.
         QString at;
         if (reached && known)
-            at = QStringLiteral(", at %1 of %2").arg(clock_text(*reached), clock_text(std::round(duration)));
+            //: In "the source ends early, at 1:02 of 5:00 (...)": where the picture stops (%1) and the length (%2)
+            at = QCoreApplication::translate("kestrova::FileProgress", ", at %1 of %2")
+                     .arg(clock_text(*reached), clock_text(std::round(duration)));
         else if (reached)
-            at = QStringLiteral(", at %1").arg(clock_text(*reached));
-        problems << QStringLiteral("the source ends early%1 (an incomplete download or a damaged file?)").arg(at);
+            //: In "the source ends early, at 1:02 (...)": where the picture stops
+            at = QCoreApplication::translate("kestrova::FileProgress", ", at %1").arg(clock_text(*reached));
+        //: A warning about a source; %1 is empty or ", at 1:02 of 5:00"
+        problems << QCoreApplication::translate("kestrova::FileProgress",
+                                                "the source ends early%1 (an incomplete download or a damaged file?)")
+                        .arg(at);
     }
     if (decoding_errors >= telling_decoding_errors)
-        problems << QStringLiteral("the source has %1 decoding errors; parts of the picture or sound may be "
-                                   "damaged")
-                        .arg(decoding_errors);
+        //: A warning about a source; %n is at least 10
+        problems << counted_text("kestrova::FileProgress",
+                                 "the source has %n decoding errors; parts of the picture or sound may be damaged",
+                                 nullptr, decoding_errors);
     return problems.join(QStringLiteral("; "));
 }
 

@@ -1,5 +1,9 @@
 #include "output_names.h"
 
+#include "tools/ui_language.h"
+
+#include <QCoreApplication>
+
 #include "tools/file_system.h"
 
 #include <QCryptographicHash>
@@ -284,10 +288,16 @@ std::optional<QString> OutputGuard::claim(const Path &output_path)
             names = sources_.emplace(output.folder, std::move(compared)).first;
         }
         if (names->second.count(output.name))
-            return QStringLiteral("would overwrite %1, which this batch also encodes").arg(name);
+            //: Why a file is not encoded: its output's name %1 is the name of another source of the batch
+            return QCoreApplication::translate("kestrova::OutputNames",
+                                               "would overwrite %1, which this batch also encodes")
+                .arg(embedded_name(name));
     }
     if (!outputs_[output.folder].insert(output.name).second)
-        return QStringLiteral("would overwrite %1, which an earlier file of this batch wrote").arg(name);
+        //: Why a file is not encoded: two sources would both make the output named %1
+        return QCoreApplication::translate("kestrova::OutputNames",
+                                           "would overwrite %1, which an earlier file of this batch wrote")
+            .arg(embedded_name(name));
     return std::nullopt;
 }
 

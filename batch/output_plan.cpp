@@ -1,5 +1,9 @@
 #include "output_plan.h"
 
+#include "tools/ui_language.h"
+
+#include <QCoreApplication>
+
 #include <QList>
 
 #include <cmath>
@@ -92,14 +96,31 @@ QString languages(const QList<StreamInfo> &tracks)
 {
     QStringList names;
     for (const StreamInfo &track : tracks)
-        names << (track.language.isEmpty() || track.language == QLatin1String("und") ? QStringLiteral("no language")
-                                                                                     : track.language);
+        //: In a list of a film's tracks' languages ("eng, no language"), a track with no language tag
+        names << (track.language.isEmpty() || track.language == QLatin1String("und")
+                      ? QCoreApplication::translate("kestrova::OutputPlan", "no language")
+                      : track.language);
     return names.join(QStringLiteral(", "));
 }
 
-QString tracks_text(qsizetype count, const QString &kind)
+// "2 audio tracks": the start of a line about some of a film's tracks.
+enum class TrackKind { PictureSubtitle, Subtitle, Audio };
+
+QString tracks_text(qsizetype count, TrackKind kind)
 {
-    return QStringLiteral("%1 %2 track%3").arg(count).arg(kind, count == 1 ? QString() : QStringLiteral("s"));
+    const int n = int(count);
+    switch (kind) {
+    case TrackKind::PictureSubtitle:
+        //: The start of "2 picture subtitle tracks (eng, fra) cannot be kept in MP4": subtitles stored as pictures
+        return counted_text("kestrova::OutputPlan", "%n picture subtitle tracks", nullptr, n);
+    case TrackKind::Subtitle:
+        //: The start of "2 subtitle tracks (eng, fra) ...": text subtitles
+        return counted_text("kestrova::OutputPlan", "%n subtitle tracks", nullptr, n);
+    case TrackKind::Audio:
+        break;
+    }
+    //: The start of "2 audio tracks (eng, fra) ..."
+    return counted_text("kestrova::OutputPlan", "%n audio tracks", nullptr, n);
 }
 
 MappedTrack mapped(const StreamInfo &stream, bool is_default, int channels = 0)
@@ -125,7 +146,12 @@ std::optional<int> aac_channels(const StreamInfo &stream)
 
 QString channels_name(int channels)
 {
-    return channels == 6 ? QStringLiteral("5.1") : channels == 2 ? QStringLiteral("stereo") : QStringLiteral("mono");
+    if (channels == 6)
+        return QStringLiteral("5.1");
+    //: Sound of two channels, in "2 audio tracks (eng) down-mixed to stereo: ..."
+    return channels == 2 ? QCoreApplication::translate("kestrova::OutputPlan", "stereo")
+                         //: Sound of one channel, in "1 audio track (eng) down-mixed to mono: ..."
+                         : QCoreApplication::translate("kestrova::OutputPlan", "mono");
 }
 
 } // namespace
@@ -237,50 +263,76 @@ StreamChoice choose_streams(const VideoInfo &info, const std::optional<CodecSupp
     }
     QStringList told;
     if (!pictures.isEmpty())
-        told << QStringLiteral("%1 (%2) cannot be kept in MP4")
-                    .arg(tracks_text(pictures.size(), QStringLiteral("picture subtitle")), languages(pictures));
+        //: In the closing box's details: %1 is "2 picture subtitle tracks", %2 their languages ("eng, fra")
+        told << QCoreApplication::translate("kestrova::OutputPlan", "%1 (%2) cannot be kept in MP4")
+                    .arg(tracks_text(pictures.size(), TrackKind::PictureSubtitle), languages(pictures));
     if (!others.isEmpty()) {
         QStringList codecs_named;
         for (const StreamInfo &stream : std::as_const(others))
-            codecs_named << (stream.codec.isEmpty() ? QStringLiteral("unknown") : stream.codec);
-        told << QStringLiteral("%1 (%2) in a format MP4 cannot hold (%3)")
-                    .arg(tracks_text(others.size(), QStringLiteral("subtitle")), languages(others),
+            //: A subtitle format ffmpeg gave no name for, in a list of format names ("ass, unknown")
+            codecs_named << (stream.codec.isEmpty() ? QCoreApplication::translate("kestrova::OutputPlan", "unknown")
+                                                    : stream.codec);
+        //: %1 is "2 subtitle tracks", %2 their languages ("eng, fra"), %3 their formats' names ("dvb_teletext")
+        told << QCoreApplication::translate("kestrova::OutputPlan", "%1 (%2) in a format MP4 cannot hold (%3)")
+                    .arg(tracks_text(others.size(), TrackKind::Subtitle), languages(others),
                          codecs_named.join(QStringLiteral(", ")));
     }
     if (!unreadable_text.isEmpty())
-        told << QStringLiteral("%1 (%2) that ffmpeg cannot read left out")
-                    .arg(tracks_text(unreadable_text.size(), QStringLiteral("subtitle")), languages(unreadable_text));
+        //: %1 is "2 subtitle tracks" or "2 audio tracks", %2 their languages ("eng, fra")
+        told << QCoreApplication::translate("kestrova::OutputPlan", "%1 (%2) that ffmpeg cannot read left out")
+                    .arg(tracks_text(unreadable_text.size(), TrackKind::Subtitle), languages(unreadable_text));
     if (!unwritable_text.isEmpty())
-        told << QStringLiteral("%1 (%2) left out: this ffmpeg cannot write MP4 text")
-                    .arg(tracks_text(unwritable_text.size(), QStringLiteral("subtitle")), languages(unwritable_text));
+        //: %1 is "2 subtitle tracks", %2 their languages ("eng, fra"); MP4 text is MP4's subtitle format
+        told << QCoreApplication::translate("kestrova::OutputPlan",
+                                            "%1 (%2) left out: this ffmpeg cannot write MP4 text")
+                    .arg(tracks_text(unwritable_text.size(), TrackKind::Subtitle), languages(unwritable_text));
     if (!unreadable_audio.isEmpty())
-        told << QStringLiteral("%1 (%2) that ffmpeg cannot read left out")
-                    .arg(tracks_text(unreadable_audio.size(), QStringLiteral("audio")), languages(unreadable_audio));
+        told << QCoreApplication::translate("kestrova::OutputPlan", "%1 (%2) that ffmpeg cannot read left out")
+                    .arg(tracks_text(unreadable_audio.size(), TrackKind::Audio), languages(unreadable_audio));
     if (!uncarried_audio.isEmpty()) {
-        const QString whose = uncarried_audio.size() == 1
-                                  ? QStringLiteral("its %1").arg(uncarried_audio.first().channels)
-                                  : QStringLiteral("their");
-        told << QStringLiteral("%1 (%2) left out: AAC cannot carry %3 channels as they are, and ffmpeg cannot "
-                               "tell which is which to down-mix them")
-                    .arg(tracks_text(uncarried_audio.size(), QStringLiteral("audio")), languages(uncarried_audio),
-                         whose);
+        const QString tracks = tracks_text(uncarried_audio.size(), TrackKind::Audio);
+        if (uncarried_audio.size() == 1) {
+            //: %1 is "1 audio track", %2 its language ("eng"), %3 its number of channels (10)
+            told << QCoreApplication::translate("kestrova::OutputPlan",
+                                                "%1 (%2) left out: AAC cannot carry its %3 channels as they are, and "
+                                                "ffmpeg cannot tell which is which to down-mix them")
+                        .arg(tracks, languages(uncarried_audio))
+                        .arg(uncarried_audio.first().channels);
+        } else {
+            //: %1 is "2 audio tracks", %2 their languages ("eng, fra")
+            told << QCoreApplication::translate("kestrova::OutputPlan",
+                                                "%1 (%2) left out: AAC cannot carry their channels as they are, and "
+                                                "ffmpeg cannot tell which is which to down-mix them")
+                        .arg(tracks, languages(uncarried_audio));
+        }
     }
     for (auto it = down_mixed.crbegin(); it != down_mixed.crend(); ++it) {
         const QList<StreamInfo> &tracks = it->second;
-        const QString whose = tracks.size() == 1 ? QStringLiteral("its %1").arg(tracks.first().channels)
-                                                 : QStringLiteral("their");
-        told << QStringLiteral("%1 (%2) down-mixed to %3: AAC cannot carry %4 channels as they are")
-                    .arg(tracks_text(tracks.size(), QStringLiteral("audio")), languages(tracks),
-                         channels_name(it->first), whose);
+        const QString counted = tracks_text(tracks.size(), TrackKind::Audio);
+        if (tracks.size() == 1) {
+            //: %1 is "1 audio track", %2 its language ("eng"), %3 "5.1", "stereo" or "mono", %4 its channels (10)
+            told
+                << QCoreApplication::translate("kestrova::OutputPlan",
+                                               "%1 (%2) down-mixed to %3: AAC cannot carry its %4 channels as they are")
+                       .arg(counted, languages(tracks), channels_name(it->first))
+                       .arg(tracks.first().channels);
+        } else {
+            //: %1 is "2 audio tracks", %2 their languages ("eng, fra"), %3 "5.1", "stereo" or "mono"
+            told << QCoreApplication::translate("kestrova::OutputPlan",
+                                                "%1 (%2) down-mixed to %3: AAC cannot carry their channels as they are")
+                        .arg(counted, languages(tracks), channels_name(it->first));
+        }
     }
     if (more_pictures > 0)
-        told << QStringLiteral("%1 more video stream%2 left out: the output keeps one picture")
-                    .arg(more_pictures)
-                    .arg(more_pictures == 1 ? QString() : QStringLiteral("s"));
+        //: A film with more than one picture: the output keeps the first, %n more are left out
+        told << counted_text("kestrova::OutputPlan", "%n more video streams left out: the output keeps one picture",
+                             nullptr, int(more_pictures));
     // Told only when the output gets no cover at all: a second picture
     // beside a cover that was kept is a variant of it.
     if (!map.cover && !unread_covers.isEmpty())
-        told << QStringLiteral("the attached picture %1 is in a format ffmpeg cannot take as a cover")
+        //: %1 is the attached picture's name (or several, "a.png, b.bmp"); a cover is the picture a player shows
+        told << QCoreApplication::translate("kestrova::OutputPlan",
+                                            "the attached picture %1 is in a format ffmpeg cannot take as a cover")
                     .arg(unread_covers.join(QStringLiteral(", ")));
     choice.map = map;
     choice.left_out = told.join(QStringLiteral("; "));
@@ -305,7 +357,9 @@ OutputPlan plan_output(const std::optional<VideoInfo> &info, int max_res, bool c
     const ToneMap curve = tone_map_for(*info);
     if (curve != ToneMap::None && !can_tone_map)
         plan.warning = (plan.warning.isEmpty() ? QString() : plan.warning + QStringLiteral("; "))
-                       + QStringLiteral("HDR picture kept as it is: ") + why_not;
+                       //: %1 is why the picture could not be tone-mapped to SDR
+                       + QCoreApplication::translate("kestrova::OutputPlan", "HDR picture kept as it is: %1")
+                             .arg(why_not);
     else
         plan.settings.tone_map = curve;
     const QSize coded = target.width() > 0 && target.height() > 0 ? target : shown;

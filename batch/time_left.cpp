@@ -1,5 +1,9 @@
 #include "time_left.h"
 
+#include "tools/ui_language.h"
+
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,19 +18,26 @@ QString time_left_text(std::optional<double> seconds)
     const double s = *seconds;
     if (s < 57.5) {
         const int rounded = qMax(5, int(std::lround(s / 5.0)) * 5);
-        return QStringLiteral("About %1 seconds left").arg(rounded);
+        //: The estimate under the overall bar; %n is a multiple of 5
+        return counted_text("kestrova::TimeLeft", "About %n seconds left", nullptr, rounded);
     }
-    const long minutes = std::lround(s / 60.0);
-    if (minutes < 60)
-        return minutes == 1 ? QStringLiteral("About 1 minute left")
-                            : QStringLiteral("About %1 minutes left").arg(minutes);
-    const long hours = minutes / 60;
-    const long rest = minutes % 60;
-    const QString h = hours == 1 ? QStringLiteral("1 hour") : QStringLiteral("%1 hours").arg(hours);
-    if (rest == 0)
-        return QStringLiteral("About %1 left").arg(h);
-    const QString m = rest == 1 ? QStringLiteral("1 minute") : QStringLiteral("%1 minutes").arg(rest);
-    return QStringLiteral("About %1 %2 left").arg(h, m);
+    const int minutes = int(std::lround(s / 60.0));
+    if (minutes < 60) {
+        //: The estimate under the overall bar
+        return counted_text("kestrova::TimeLeft", "About %n minutes left", nullptr, minutes);
+    }
+    const int hours = minutes / 60;
+    const int rest = minutes % 60;
+    if (rest == 0) {
+        //: The estimate under the overall bar, whole hours
+        return counted_text("kestrova::TimeLeft", "About %n hours left", nullptr, hours);
+    }
+    //: The hours of "About %1 %2 left"
+    const QString h = counted_text("kestrova::TimeLeft", "%n hours", nullptr, hours);
+    //: The minutes of "About %1 %2 left"
+    const QString m = counted_text("kestrova::TimeLeft", "%n minutes", nullptr, rest);
+    //: The estimate under the overall bar: %1 is the hours ("2 hours"), %2 the minutes ("5 minutes")
+    return QCoreApplication::translate("kestrova::TimeLeft", "About %1 %2 left").arg(h, m);
 }
 
 } // namespace kestrova

@@ -1,6 +1,9 @@
 #include "when_done.h"
 
+#include <QCoreApplication>
+
 #include "tools/power.h"
+#include "tools/ui_language.h"
 
 namespace kestrova {
 
@@ -8,13 +11,16 @@ QString when_done_choice(WhenDone choice)
 {
     switch (choice) {
     case WhenDone::Sleep:
-        return QStringLiteral("Sleep");
+        //: A choice of the "When done:" list: put the machine to sleep
+        return QCoreApplication::translate("kestrova::WhenDone", "Sleep");
     case WhenDone::ShutDown:
-        return QStringLiteral("Shut down");
+        //: A choice of the "When done:" list: turn the machine off
+        return QCoreApplication::translate("kestrova::WhenDone", "Shut down");
     case WhenDone::Nothing:
         break;
     }
-    return QStringLiteral("Do nothing");
+    //: A choice of the "When done:" list: the machine stays on (the default)
+    return QCoreApplication::translate("kestrova::WhenDone", "Do nothing");
 }
 
 std::optional<WhenDone> parse_when_done(const QString &word)
@@ -30,17 +36,22 @@ std::optional<WhenDone> parse_when_done(const QString &word)
 
 QString when_done_countdown(WhenDone choice, int seconds)
 {
-    const QString in = seconds == 1 ? QStringLiteral("1 second") : QStringLiteral("%1 seconds").arg(seconds);
-    return (choice == WhenDone::ShutDown ? QStringLiteral("Shutting down in %1")
-                                         : QStringLiteral("Going to sleep in %1"))
-        .arg(in);
+    if (choice == WhenDone::ShutDown) {
+        //: The countdown once a batch is done, counting down to 0 each second; Cancel stops it
+        return counted_text("kestrova::WhenDone", "Shutting down in %n seconds", nullptr, seconds);
+    }
+    //: The countdown once a batch is done, counting down to 0 each second; Cancel stops it
+    return counted_text("kestrova::WhenDone", "Going to sleep in %n seconds", nullptr, seconds);
 }
 
 QString when_done_failure(WhenDone choice, const QString &why)
 {
-    return (choice == WhenDone::ShutDown ? QStringLiteral("Could not shut down: %1")
-                                         : QStringLiteral("Could not go to sleep: %1"))
-        .arg(why);
+    if (choice == WhenDone::ShutDown) {
+        //: In the status line: %1 is the system's reason, in its own words
+        return QCoreApplication::translate("kestrova::WhenDone", "Could not shut down: %1").arg(why);
+    }
+    //: In the status line: %1 is the system's reason, in its own words
+    return QCoreApplication::translate("kestrova::WhenDone", "Could not go to sleep: %1").arg(why);
 }
 
 WhenDoneCountdown::WhenDoneCountdown(QObject *parent)

@@ -1,5 +1,9 @@
 #include "work_folders.h"
 
+#include "tools/ui_language.h"
+
+#include <QCoreApplication>
+
 #include "output_names.h"
 
 #include <algorithm>
@@ -67,7 +71,8 @@ const OutputFolder *WorkFolders::place() const
 PrivateFolder *WorkFolders::private_folder(QString *why)
 {
     if (!file_) {
-        *why = QStringLiteral("the output folder could not be written to");
+        //: Why a file failed
+        *why = QCoreApplication::translate("kestrova::WorkFolders", "the output folder could not be written to");
         return nullptr;
     }
     Work &work = file_->subfolder ? file_->work : file_->root->work;
@@ -94,8 +99,12 @@ std::optional<QString> WorkFolders::lock_output(const Path &lock_name, const Pat
         return taken.problem;
     const QString name = output_name.text();
     if (!taken.host.isEmpty())
-        return QStringLiteral("another Kestrova (on host %1) is writing %2").arg(taken.host, name);
-    return QStringLiteral("another Kestrova is writing %1").arg(name);
+        //: Why a file is left alone: another machine (%1 is its host name) writes its output, named %2
+        return QCoreApplication::translate("kestrova::WorkFolders", "another Kestrova (on host %1) is writing %2")
+            .arg(taken.host, embedded_name(name));
+    //: Why a file is left alone: another Kestrova on this machine writes its output, named %1
+    return QCoreApplication::translate("kestrova::WorkFolders", "another Kestrova is writing %1")
+        .arg(embedded_name(name));
 }
 
 void WorkFolders::end_file()
@@ -150,7 +159,7 @@ bool WorkFolders::make_work(const OutputFolder &folder, Work &work, QString *why
         keep_beating(work.lock.get());
         return true;
     }
-    *why = QStringLiteral("the output folder could not be written to");
+    *why = QCoreApplication::translate("kestrova::WorkFolders", "the output folder could not be written to");
     return false;
 }
 

@@ -388,6 +388,296 @@ Download from: https://ffmpeg.org/download.html</source>
     </message>
 </context>
 <context>
+    <name>kestrova::EncoderCheck</name>
+    <message>
+        <source>%1 could not be started: %2</source>
+        <extracomment>Why FFmpeg was not found: %1 is the program&apos;s name (ffmpeg), %2 the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was ended by a signal</source>
+        <extracomment>Why FFmpeg was not found: %1 is the command asked (&quot;ffmpeg -version&quot;, in quotation marks)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 exited with status %2</source>
+        <extracomment>Why FFmpeg was not found: %1 is the command asked (&quot;ffmpeg -version&quot;, in quotation marks), %2 its exit status</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the program named %1 did not answer as %2 (&quot;%3&quot;)</source>
+        <extracomment>Why FFmpeg was not found: %1 is the program&apos;s name (ffmpeg), %2 &quot;FFmpeg&quot; or &quot;FFmpeg&apos;s ffprobe&quot;, %3 the start of what it answered</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FFmpeg&apos;s ffprobe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1 -version&quot; did not answer in time</source>
+        <extracomment>Why FFmpeg was not found: %1 is the program&apos;s name (ffmpeg); &quot;-version&quot; stays as it is</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::FileProgress</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage (&quot;45%&quot;): write it as the language does (&quot;%1 %&quot; in French, &quot;%%1&quot; in Turkish)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, at %1 of %2</source>
+        <extracomment>In &quot;the source ends early, at 1:02 of 5:00 (...)&quot;: where the picture stops (%1) and the length (%2)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, at %1</source>
+        <extracomment>In &quot;the source ends early, at 1:02 (...)&quot;: where the picture stops</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the source ends early%1 (an incomplete download or a damaged file?)</source>
+        <extracomment>A warning about a source; %1 is empty or &quot;, at 1:02 of 5:00&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>the source has %n decoding errors; parts of the picture or sound may be damaged</source>
+        <extracomment>A warning about a source; %n is at least 10</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::OutputNames</name>
+    <message>
+        <source>would overwrite %1, which this batch also encodes</source>
+        <extracomment>Why a file is not encoded: its output&apos;s name %1 is the name of another source of the batch</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>would overwrite %1, which an earlier file of this batch wrote</source>
+        <extracomment>Why a file is not encoded: two sources would both make the output named %1</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::OutputPlan</name>
+    <message>
+        <source>no language</source>
+        <extracomment>In a list of a film&apos;s tracks&apos; languages (&quot;eng, no language&quot;), a track with no language tag</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n picture subtitle tracks</source>
+        <extracomment>The start of &quot;2 picture subtitle tracks (eng, fra) cannot be kept in MP4&quot;: subtitles stored as pictures</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n subtitle tracks</source>
+        <extracomment>The start of &quot;2 subtitle tracks (eng, fra) ...&quot;: text subtitles</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n audio tracks</source>
+        <extracomment>The start of &quot;2 audio tracks (eng, fra) ...&quot;</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>stereo</source>
+        <extracomment>Sound of two channels, in &quot;2 audio tracks (eng) down-mixed to stereo: ...&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mono</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2) cannot be kept in MP4</source>
+        <extracomment>In the closing box&apos;s details: %1 is &quot;2 picture subtitle tracks&quot;, %2 their languages (&quot;eng, fra&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <extracomment>A subtitle format ffmpeg gave no name for, in a list of format names (&quot;ass, unknown&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2) in a format MP4 cannot hold (%3)</source>
+        <extracomment>%1 is &quot;2 subtitle tracks&quot;, %2 their languages (&quot;eng, fra&quot;), %3 their formats&apos; names (&quot;dvb_teletext&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2) that ffmpeg cannot read left out</source>
+        <extracomment>%1 is &quot;2 subtitle tracks&quot; or &quot;2 audio tracks&quot;, %2 their languages (&quot;eng, fra&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2) left out: this ffmpeg cannot write MP4 text</source>
+        <extracomment>%1 is &quot;2 subtitle tracks&quot;, %2 their languages (&quot;eng, fra&quot;); MP4 text is MP4&apos;s subtitle format</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2) left out: AAC cannot carry its %3 channels as they are, and ffmpeg cannot tell which is which to down-mix them</source>
+        <extracomment>%1 is &quot;1 audio track&quot;, %2 its language (&quot;eng&quot;), %3 its number of channels (10)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2) left out: AAC cannot carry their channels as they are, and ffmpeg cannot tell which is which to down-mix them</source>
+        <extracomment>%1 is &quot;2 audio tracks&quot;, %2 their languages (&quot;eng, fra&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2) down-mixed to %3: AAC cannot carry its %4 channels as they are</source>
+        <extracomment>%1 is &quot;1 audio track&quot;, %2 its language (&quot;eng&quot;), %3 &quot;5.1&quot;, &quot;stereo&quot; or &quot;mono&quot;, %4 its channels (10)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2) down-mixed to %3: AAC cannot carry their channels as they are</source>
+        <extracomment>%1 is &quot;2 audio tracks&quot;, %2 their languages (&quot;eng, fra&quot;), %3 &quot;5.1&quot;, &quot;stereo&quot; or &quot;mono&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more video streams left out: the output keeps one picture</source>
+        <extracomment>A film with more than one picture: the output keeps the first, %n more are left out</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the attached picture %1 is in a format ffmpeg cannot take as a cover</source>
+        <extracomment>%1 is the attached picture&apos;s name (or several, &quot;a.png, b.bmp&quot;); a cover is the picture a player shows</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR picture kept as it is: %1</source>
+        <extracomment>%1 is why the picture could not be tone-mapped to SDR</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::TimeLeft</name>
+    <message numerus="yes">
+        <source>About %n seconds left</source>
+        <extracomment>The estimate under the overall bar; %n is a multiple of 5</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>About %n minutes left</source>
+        <extracomment>The estimate under the overall bar</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>About %n hours left</source>
+        <extracomment>The estimate under the overall bar, whole hours</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hours</source>
+        <extracomment>The hours of &quot;About %1 %2 left&quot;</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <extracomment>The minutes of &quot;About %1 %2 left&quot;</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>About %1 %2 left</source>
+        <extracomment>The estimate under the overall bar: %1 is the hours (&quot;2 hours&quot;), %2 the minutes (&quot;5 minutes&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::WhenDone</name>
+    <message>
+        <source>Sleep</source>
+        <extracomment>A choice of the &quot;When done:&quot; list: put the machine to sleep</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shut down</source>
+        <extracomment>A choice of the &quot;When done:&quot; list: turn the machine off</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do nothing</source>
+        <extracomment>A choice of the &quot;When done:&quot; list: the machine stays on (the default)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Shutting down in %n seconds</source>
+        <extracomment>The countdown once a batch is done, counting down to 0 each second; Cancel stops it</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Going to sleep in %n seconds</source>
+        <extracomment>The countdown once a batch is done, counting down to 0 each second; Cancel stops it</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Could not shut down: %1</source>
+        <extracomment>In the status line: %1 is the system&apos;s reason, in its own words</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not go to sleep: %1</source>
+        <extracomment>In the status line: %1 is the system&apos;s reason, in its own words</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::WorkFolders</name>
+    <message>
+        <source>the output folder could not be written to</source>
+        <extracomment>Why a file failed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another Kestrova (on host %1) is writing %2</source>
+        <extracomment>Why a file is left alone: another machine (%1 is its host name) writes its output, named %2</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another Kestrova is writing %1</source>
+        <extracomment>Why a file is left alone: another Kestrova on this machine writes its output, named %1</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Re-encodes a folder of videos for TV and computer playback. Without a display, use kestrova-cli.</source>
