@@ -444,13 +444,15 @@ CapturedRun run_captured(const QString &program, const QStringList &arguments, i
         process.kill();
         process.waitForFinished(-1);
         run.error = run.cancelled ? QStringLiteral("cancelled")
-                                  : QStringLiteral("timed out after %1 seconds").arg(time_limit_ms / 1000.0);
+                                  //: Why a tool gave no answer: %1 is a number of seconds, possibly with decimals
+                                  : QCoreApplication::translate("kestrova::ChildProcess", "timed out after %1 seconds")
+                                        .arg(time_limit_ms / 1000.0);
     } else {
         run.finished = true;
         run.crashed = process.exitStatus() == QProcess::CrashExit;
         run.exit_code = process.exitCode();
         if (run.crashed)
-            run.error = QStringLiteral("ended by a signal");
+            run.error = QCoreApplication::translate("kestrova::ChildProcess", "ended by a signal");
     }
     run.standard_output = process.readAllStandardOutput();
     run.standard_error = process.readAllStandardError();

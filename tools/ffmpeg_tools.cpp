@@ -1,5 +1,7 @@
 #include "ffmpeg_tools.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFileDevice>
 #include <QIODevice>
@@ -451,21 +453,27 @@ QString encoder_failure(int exit_code, const QStringList &messages, const QStrin
     const QString cause = cause_in(line);
     const QString fault = cause.isEmpty() ? fault_in(line) : QString();
     if (fault == unsupported_layout)
-        return QStringLiteral("an audio track's channels cannot be encoded as AAC (%1)").arg(without_context(line));
+        return QCoreApplication::translate("kestrova::FfmpegTools",
+                                           "an audio track's channels cannot be encoded as AAC (%1)")
+            .arg(without_context(line));
     if (fault == no_decoder)
-        return QStringLiteral("a track is in a format this ffmpeg cannot decode (%1)").arg(without_context(line));
+        return QCoreApplication::translate("kestrova::FfmpegTools",
+                                           "a track is in a format this ffmpeg cannot decode (%1)")
+            .arg(without_context(line));
     QString plain;
     if (cause == QLatin1String("No space left on device") || cause == QLatin1String("Disk quota exceeded")
         || cause == QLatin1String("File too large"))
-        plain = QStringLiteral("no space left on the output drive");
+        plain = QCoreApplication::translate("kestrova::FfmpegTools", "no space left on the output drive");
     else if (!cause.isEmpty() && line.contains(output_path))
-        plain = QStringLiteral("the output folder is missing or not writable");
+        plain = QCoreApplication::translate("kestrova::FfmpegTools", "the output folder is missing or not writable");
     else if (cause == QLatin1String("Invalid data found when processing input"))
-        plain = QStringLiteral("not a video ffmpeg can read");
+        plain = QCoreApplication::translate("kestrova::FfmpegTools", "not a video ffmpeg can read");
     else if (!cause.isEmpty())
-        plain = QStringLiteral("the source cannot be read"); // ffmpeg opens no other file
+        plain = QCoreApplication::translate("kestrova::FfmpegTools",
+                                            "the source cannot be read"); // ffmpeg opens no other file
     else
-        plain = QStringLiteral("ffmpeg exited with status %1").arg(exit_code);
+        //: Why a file failed: %1 is ffmpeg's exit status, a number
+        plain = QCoreApplication::translate("kestrova::FfmpegTools", "ffmpeg exited with status %1").arg(exit_code);
     // ffmpeg's own words follow, without the path it prefixes them with.
     QString words = cause.isEmpty() ? line : cause;
     return words.isEmpty() ? plain : QStringLiteral("%1 (%2)").arg(plain, words);
@@ -651,41 +659,48 @@ std::optional<QString> set_mp4_text_flags(QFileDevice &file, const QList<TextTra
     QByteArray index;
     while (at < end && index.isEmpty()) {
         if (!file.seek(at))
-            return QStringLiteral("it could not be read (%1)").arg(file.errorString());
+            return QCoreApplication::translate("kestrova::FfmpegTools", "it could not be read (%1)")
+                .arg(file.errorString());
         const QByteArray header = file.read(16);
         if (header.size() < 8)
-            return QStringLiteral("its boxes do not read");
+            return QCoreApplication::translate("kestrova::FfmpegTools", "its boxes do not read");
         quint64 size = big_endian(header, 0, 4);
         if (size == 1 && header.size() == 16)
             size = big_endian(header, 8, 8);
         else if (size == 0)
             size = quint64(end - at);
         if (size < 8 || size > quint64(end - at))
-            return QStringLiteral("its boxes do not read");
+            return QCoreApplication::translate("kestrova::FfmpegTools", "its boxes do not read");
         if (header.mid(4, 4) == "moov") {
             if (qint64(size) > largest_index)
-                return QStringLiteral("its index is too large");
+                return QCoreApplication::translate("kestrova::FfmpegTools", "its index is too large");
             if (file.seek(at))
                 index = file.read(qint64(size));
             if (index.size() != qint64(size))
-                return QStringLiteral("its index could not be read (%1)").arg(file.errorString());
+                return QCoreApplication::translate("kestrova::FfmpegTools", "its index could not be read (%1)")
+                    .arg(file.errorString());
             break;
         }
         at += qint64(size);
     }
     if (index.isEmpty())
-        return QStringLiteral("it has no index");
+        return QCoreApplication::translate("kestrova::FfmpegTools", "it has no index");
     const std::optional<QList<Mp4TextTrack>> tracks = mp4_text_tracks(index, at);
     if (!tracks)
-        return QStringLiteral("its index does not read");
+        return QCoreApplication::translate("kestrova::FfmpegTools", "its index does not read");
     if (tracks->size() != wanted.size())
-        return QStringLiteral("it has %1 text tracks, not %2").arg(tracks->size()).arg(wanted.size());
+        //: Why subtitle flags could not be set: the output has %1 text tracks where %2 were written
+        return QCoreApplication::translate("kestrova::FfmpegTools", "it has %1 text tracks, not %2")
+            .arg(tracks->size())
+            .arg(wanted.size());
     for (const Mp4Patch &patch : text_track_patches(*tracks, wanted)) {
         if (!file.seek(patch.at) || file.write(patch.bytes) != patch.bytes.size())
-            return QStringLiteral("it could not be written (%1)").arg(file.errorString());
+            return QCoreApplication::translate("kestrova::FfmpegTools", "it could not be written (%1)")
+                .arg(file.errorString());
     }
     if (!file.flush())
-        return QStringLiteral("it could not be written (%1)").arg(file.errorString());
+        return QCoreApplication::translate("kestrova::FfmpegTools", "it could not be written (%1)")
+            .arg(file.errorString());
     return std::nullopt;
 }
 

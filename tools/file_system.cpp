@@ -1,5 +1,7 @@
 #include "file_system.h"
 
+#include <QCoreApplication>
+
 #include <filesystem>
 #include <mutex>
 #include <system_error>
@@ -36,7 +38,7 @@ std::optional<QString> flush_descriptor(int fd)
         result = ::fsync(fd);
     while (result != 0 && errno == EINTR);
     if (result != 0)
-        return QStringLiteral("could not be written to the drive (%1)")
+        return QCoreApplication::translate("kestrova::FileSystem", "could not be written to the drive (%1)")
             .arg(QString::fromLocal8Bit(std::strerror(errno)));
     return std::nullopt;
 }
@@ -60,19 +62,20 @@ std::optional<QString> flush_file(const Path &file)
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
-        return QStringLiteral("could not be opened to write it to the drive (%1)")
+        return QCoreApplication::translate("kestrova::FileSystem", "could not be opened to write it to the drive (%1)")
             .arg(windows_error_text(GetLastError()));
     }
     const bool flushed = FlushFileBuffers(handle);
     const DWORD error = GetLastError();
     CloseHandle(handle);
     if (!flushed)
-        return QStringLiteral("could not be written to the drive (%1)").arg(windows_error_text(error));
+        return QCoreApplication::translate("kestrova::FileSystem", "could not be written to the drive (%1)")
+            .arg(windows_error_text(error));
     return std::nullopt;
 #else
     const int fd = ::open(file.native().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
-        return QStringLiteral("could not be opened to write it to the drive (%1)")
+        return QCoreApplication::translate("kestrova::FileSystem", "could not be opened to write it to the drive (%1)")
             .arg(QString::fromLocal8Bit(std::strerror(errno)));
     }
     std::optional<QString> problem = flush_descriptor(fd);
@@ -133,18 +136,24 @@ std::optional<QString> replace_file(const Path &from, const Path &to)
         return std::nullopt;
     const DWORD error = GetLastError();
     const QString name = to.file_name().text();
-    const QString in_use = QStringLiteral("the older %1 is open in another program (a player?) and cannot be "
-                                          "replaced; close it and run the batch again")
-                               .arg(name);
+    const QString in_use =
+        QCoreApplication::translate("kestrova::FileSystem",
+                                    "the older %1 is open in another program (a player?) and cannot be "
+                                    "replaced; close it and run the batch again")
+            .arg(name);
     if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION)
         return in_use;
     if (error == ERROR_ACCESS_DENIED) {
         // Windows says "access denied" for several things: tell them apart.
         const DWORD attributes = GetFileAttributesW(to.native().c_str());
         if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
-            return QStringLiteral("a folder named %1 is in the output folder, where the output goes").arg(name);
+            return QCoreApplication::translate("kestrova::FileSystem",
+                                               "a folder named %1 is in the output folder, where the output goes")
+                .arg(name);
         if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-            return QStringLiteral("the older %1 is read-only and cannot be replaced").arg(name);
+            return QCoreApplication::translate("kestrova::FileSystem",
+                                               "the older %1 is read-only and cannot be replaced")
+                .arg(name);
         // Open in a player only if nobody can have it to themselves now.
         const HANDLE alone = CreateFileW(to.native().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                                          FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -153,12 +162,14 @@ std::optional<QString> replace_file(const Path &from, const Path &to)
         if (alone != INVALID_HANDLE_VALUE)
             CloseHandle(alone);
     }
-    return QStringLiteral("the finished file could not be moved into place (%1)").arg(windows_error_text(error));
+    return QCoreApplication::translate("kestrova::FileSystem", "the finished file could not be moved into place (%1)")
+        .arg(windows_error_text(error));
 #else
     std::error_code error;
     std::filesystem::rename(from.native(), to.native(), error);
     if (error) {
-        return QStringLiteral("the finished file could not be moved into place (%1)")
+        return QCoreApplication::translate("kestrova::FileSystem",
+                                           "the finished file could not be moved into place (%1)")
             .arg(QString::fromLocal8Bit(error.message()));
     }
     return std::nullopt;

@@ -210,7 +210,8 @@ std::unique_ptr<OutputFolder> OutputFolder::open(const Path &folder, QString *wh
     // folder it led to, and its final path is where the batch writes.
     const HANDLE handle = open_folder(folder, true);
     if (handle == INVALID_HANDLE_VALUE) {
-        *why = QStringLiteral("the output folder is missing or not writable (%1)")
+        *why = QCoreApplication::translate("kestrova::OutputFolder",
+                                           "the output folder is missing or not writable (%1)")
                    .arg(windows_error_text(GetLastError()));
         return nullptr;
     }
@@ -218,7 +219,8 @@ std::unique_ptr<OutputFolder> OutputFolder::open(const Path &folder, QString *wh
     opened->path_ = folder;
     const DWORD attributes = attributes_of(handle);
     if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-        *why = QStringLiteral("the output folder is missing or not writable (not a folder)");
+        *why = QCoreApplication::translate("kestrova::OutputFolder",
+                                           "the output folder is missing or not writable (not a folder)");
         return nullptr;
     }
     std::vector<wchar_t> final_path(32768);
@@ -251,7 +253,8 @@ std::unique_ptr<OutputFolder> OutputFolder::subfolder(const Path &relative, QStr
         walked /= part;
         const Path shown(walked);
         if (part == L"..") {
-            *why = QStringLiteral("its output folder %1 cannot be made (it leaves the output folder)")
+            *why = QCoreApplication::translate("kestrova::OutputFolder",
+                                               "its output folder %1 cannot be made (it leaves the output folder)")
                        .arg(shown.text());
             return nullptr;
         }
@@ -259,14 +262,15 @@ std::unique_ptr<OutputFolder> OutputFolder::subfolder(const Path &relative, QStr
         if (!CreateDirectoryW(path.native().c_str(), nullptr)) {
             const DWORD error = GetLastError();
             if (error != ERROR_ALREADY_EXISTS) {
-                *why = QStringLiteral("its output folder %1 cannot be made (%2)")
+                //: Why a file failed: %1 is the subfolder of the output folder it goes in, %2 the system's words
+                *why = QCoreApplication::translate("kestrova::OutputFolder", "its output folder %1 cannot be made (%2)")
                            .arg(shown.text(), windows_error_text(error));
                 return nullptr;
             }
         }
         const HANDLE handle = open_folder(path, false);
         if (handle == INVALID_HANDLE_VALUE) {
-            *why = QStringLiteral("its output folder %1 cannot be made (%2)")
+            *why = QCoreApplication::translate("kestrova::OutputFolder", "its output folder %1 cannot be made (%2)")
                        .arg(shown.text(), windows_error_text(GetLastError()));
             return nullptr;
         }
@@ -275,9 +279,13 @@ std::unique_ptr<OutputFolder> OutputFolder::subfolder(const Path &relative, QStr
             || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
             CloseHandle(handle);
             *why = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
-                       ? QStringLiteral("the output's subfolder %1 is a link; nothing is written through links")
-                             .arg(shown.text())
-                       : QStringLiteral("its output folder %1 cannot be made (not a folder)").arg(shown.text());
+                       ? QCoreApplication::
+                             translate("kestrova::OutputFolder",
+                                       "the output's subfolder %1 is a link; nothing is written through links")
+                                 .arg(shown.text())
+                       : QCoreApplication::translate("kestrova::OutputFolder",
+                                                     "its output folder %1 cannot be made (not a folder)")
+                             .arg(shown.text());
             return nullptr;
         }
         std::unique_ptr<OutputFolder> next(new OutputFolder);
@@ -289,7 +297,8 @@ std::unique_ptr<OutputFolder> OutputFolder::subfolder(const Path &relative, QStr
         HANDLE again = nullptr;
         if (!DuplicateHandle(GetCurrentProcess(), handle_, GetCurrentProcess(), &again, 0, FALSE,
                              DUPLICATE_SAME_ACCESS)) {
-            *why = QStringLiteral("the output folder is missing or not writable (%1)")
+            *why = QCoreApplication::translate("kestrova::OutputFolder",
+                                               "the output folder is missing or not writable (%1)")
                        .arg(windows_error_text(GetLastError()));
             return nullptr;
         }
@@ -353,7 +362,8 @@ QString OutputFolder::write_problem() const
     const HANDLE file = CreateFileW(test.native().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
                                     nullptr);
     if (file == INVALID_HANDLE_VALUE)
-        return QStringLiteral("the output folder is missing or not writable (%1)")
+        return QCoreApplication::translate("kestrova::OutputFolder",
+                                           "the output folder is missing or not writable (%1)")
             .arg(windows_error_text(GetLastError()));
     // Room for a name but none for data: the drive is full.
     const QByteArray data(512, 'k');
@@ -364,8 +374,9 @@ QString OutputFolder::write_problem() const
     CloseHandle(file);
     DeleteFileW(test.native().c_str());
     if (!wrote)
-        return QStringLiteral("no space left on the output drive (%1)").arg(windows_error_text(error));
-    return QStringLiteral("the output folder could not be written to");
+        return QCoreApplication::translate("kestrova::OutputFolder", "no space left on the output drive (%1)")
+            .arg(windows_error_text(error));
+    return QCoreApplication::translate("kestrova::OutputFolder", "the output folder could not be written to");
 }
 
 void OutputFolder::flush() const
@@ -382,7 +393,8 @@ std::unique_ptr<OutputFolder> OutputFolder::open(const Path &folder, QString *wh
     std::error_code error;
     const fs::path resolved = fs::canonical(folder.native(), error);
     if (error) {
-        *why = QStringLiteral("the output folder is missing or not writable (%1)")
+        *why = QCoreApplication::translate("kestrova::OutputFolder",
+                                           "the output folder is missing or not writable (%1)")
                    .arg(QString::fromLocal8Bit(error.message()));
         return nullptr;
     }
@@ -390,7 +402,9 @@ std::unique_ptr<OutputFolder> OutputFolder::open(const Path &folder, QString *wh
     opened->path_ = Path(resolved);
     opened->handle_ = ::open(resolved.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (opened->handle_ < 0) {
-        *why = QStringLiteral("the output folder is missing or not writable (%1)").arg(system_words(errno));
+        *why = QCoreApplication::translate("kestrova::OutputFolder",
+                                           "the output folder is missing or not writable (%1)")
+                   .arg(system_words(errno));
         return nullptr;
     }
     return opened;
@@ -412,14 +426,16 @@ std::unique_ptr<OutputFolder> OutputFolder::subfolder(const Path &relative, QStr
         walked /= part;
         const Path shown(walked);
         if (part == "..") {
-            *why = QStringLiteral("its output folder %1 cannot be made (it leaves the output folder)")
+            *why = QCoreApplication::translate("kestrova::OutputFolder",
+                                               "its output folder %1 cannot be made (it leaves the output folder)")
                        .arg(shown.text());
             return nullptr;
         }
         const int from = here ? here->handle_ : handle_;
         // mkdirat makes nothing where a name is taken, link or not.
         if (::mkdirat(from, part.c_str(), 0777) != 0 && errno != EEXIST) {
-            *why = QStringLiteral("its output folder %1 cannot be made (%2)").arg(shown.text(), system_words(errno));
+            *why = QCoreApplication::translate("kestrova::OutputFolder", "its output folder %1 cannot be made (%2)")
+                       .arg(shown.text(), system_words(errno));
             return nullptr;
         }
         const int next = ::openat(from, part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -428,10 +444,12 @@ std::unique_ptr<OutputFolder> OutputFolder::subfolder(const Path &relative, QStr
             struct stat status {
             };
             if (::fstatat(from, part.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode)) {
-                *why = QStringLiteral("the output's subfolder %1 is a link; nothing is written through links")
-                           .arg(shown.text());
+                *why =
+                    QCoreApplication::translate("kestrova::OutputFolder",
+                                                "the output's subfolder %1 is a link; nothing is written through links")
+                        .arg(shown.text());
             } else {
-                *why = QStringLiteral("its output folder %1 cannot be made (%2)")
+                *why = QCoreApplication::translate("kestrova::OutputFolder", "its output folder %1 cannot be made (%2)")
                            .arg(shown.text(), system_words(error));
             }
             return nullptr;
@@ -446,7 +464,9 @@ std::unique_ptr<OutputFolder> OutputFolder::subfolder(const Path &relative, QStr
         here->path_ = path_;
         here->handle_ = ::fcntl(handle_, F_DUPFD_CLOEXEC, 0);
         if (here->handle_ < 0) {
-            *why = QStringLiteral("the output folder is missing or not writable (%1)").arg(system_words(errno));
+            *why = QCoreApplication::translate("kestrova::OutputFolder",
+                                               "the output folder is missing or not writable (%1)")
+                       .arg(system_words(errno));
             return nullptr;
         }
     }
@@ -515,7 +535,9 @@ QString OutputFolder::write_problem() const
     const int file = ::openat(handle_, test.native().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                               0600);
     if (file < 0)
-        return QStringLiteral("the output folder is missing or not writable (%1)").arg(system_words(errno));
+        return QCoreApplication::translate("kestrova::OutputFolder",
+                                           "the output folder is missing or not writable (%1)")
+            .arg(system_words(errno));
     // Room for a name but none for data: the drive is full.
     const QByteArray data(512, 'k');
     const bool wrote = ::write(file, data.constData(), size_t(data.size())) == ssize_t(data.size());

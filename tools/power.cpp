@@ -1,5 +1,7 @@
 #include "power.h"
 
+#include <QCoreApplication>
+
 #include <QObject>
 #include <QTimer>
 
@@ -72,7 +74,8 @@ void request_power(PowerAction action, QObject *context, std::function<void(cons
         return;
     }
     if (!QDBusConnection::systemBus().isConnected()) {
-        report(context, std::move(done), QStringLiteral("no system bus to ask the login manager on"));
+        report(context, std::move(done),
+               QCoreApplication::translate("kestrova::Power", "no system bus to ask the login manager on"));
         return;
     }
     const QString can = action == PowerAction::ShutDown ? QStringLiteral("CanPowerOff") : QStringLiteral("CanSuspend");
@@ -81,19 +84,23 @@ void request_power(PowerAction action, QObject *context, std::function<void(cons
     // password would be asked for, which nobody may be there to type.
     call_async(login_manager(can), context, [=](const QDBusMessage &answer) {
         if (answer.type() == QDBusMessage::ErrorMessage) {
-            done(QStringLiteral("the login manager did not answer (%1)").arg(answer.errorMessage()));
+            done(QCoreApplication::translate("kestrova::Power", "the login manager did not answer (%1)")
+                     .arg(answer.errorMessage()));
             return;
         }
         const QString verdict = answer.arguments().value(0).toString();
         if (verdict != QLatin1String("yes")) {
-            done(QStringLiteral("the system does not allow it (%1: %2)").arg(can, verdict));
+            //: Why the machine did not sleep or shut down: %1 is the login manager's question (CanSuspend), %2 its answer (no, challenge)
+            done(QCoreApplication::translate("kestrova::Power", "the system does not allow it (%1: %2)")
+                     .arg(can, verdict));
             return;
         }
         QDBusMessage request = login_manager(act);
         request << false; // not interactive
         call_async(request, context, [=](const QDBusMessage &reply) {
             done(reply.type() == QDBusMessage::ErrorMessage
-                     ? QStringLiteral("the login manager refused (%1)").arg(reply.errorMessage())
+                     ? QCoreApplication::translate("kestrova::Power", "the login manager refused (%1)")
+                           .arg(reply.errorMessage())
                      : QString());
         });
     });
@@ -123,7 +130,8 @@ bool hold_shutdown_privilege()
 QString system_call(PowerAction action)
 {
     if (!hold_shutdown_privilege())
-        return QStringLiteral("the shutdown privilege was refused (%1)").arg(windows_error_text(GetLastError()));
+        return QCoreApplication::translate("kestrova::Power", "the shutdown privilege was refused (%1)")
+            .arg(windows_error_text(GetLastError()));
     if (action == PowerAction::ShutDown) {
         const DWORD error = InitiateShutdownW(nullptr, nullptr, 0, SHUTDOWN_POWEROFF | SHUTDOWN_FORCE_OTHERS,
                                               SHTDN_REASON_MAJOR_APPLICATION | SHTDN_REASON_FLAG_PLANNED);
@@ -143,7 +151,9 @@ void request_power(PowerAction action, QObject *context, std::function<void(cons
 
 void request_power(PowerAction action, QObject *context, std::function<void(const QString &why)> done)
 {
-    report(context, std::move(done), stand_in() ? stand_in()(action) : QStringLiteral("this system is not asked yet"));
+    report(context, std::move(done),
+           stand_in() ? stand_in()(action)
+                      : QCoreApplication::translate("kestrova::Power", "this system is not asked yet"));
 }
 
 #endif

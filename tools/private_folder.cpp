@@ -1,5 +1,7 @@
 #include "private_folder.h"
 
+#include <QCoreApplication>
+
 #include "file_system.h"
 
 #include <QDir>
@@ -89,7 +91,8 @@ std::unique_ptr<PrivateFolder> PrivateFolder::make(const OutputFolder &parent, c
     // files there get. Held open at once, without sharing deletion, and
     // refused if what is there now is not a plain folder.
     if (!CreateDirectoryW(made->path_.native().c_str(), nullptr)) {
-        *why = QStringLiteral("the output folder is missing or not writable (%1)")
+        *why = QCoreApplication::translate("kestrova::OutputFolder",
+                                           "the output folder is missing or not writable (%1)")
                    .arg(windows_error_text(GetLastError()));
         return nullptr;
     }
@@ -100,7 +103,8 @@ std::unique_ptr<PrivateFolder> PrivateFolder::make(const OutputFolder &parent, c
     if (held == INVALID_HANDLE_VALUE || !GetFileInformationByHandle(held, &information)
         || (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)
         || !(information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-        *why = QStringLiteral("the output folder is missing or not writable (%1)")
+        *why = QCoreApplication::translate("kestrova::OutputFolder",
+                                           "the output folder is missing or not writable (%1)")
                    .arg(windows_error_text(GetLastError()));
         if (held != INVALID_HANDLE_VALUE)
             CloseHandle(held);
@@ -111,7 +115,9 @@ std::unique_ptr<PrivateFolder> PrivateFolder::make(const OutputFolder &parent, c
 #else
     // A name already there is refused by the system, never reused.
     if (::mkdirat(parent.handle(), name.native().c_str(), 0700) != 0) {
-        *why = QStringLiteral("the output folder is missing or not writable (%1)").arg(system_words(errno));
+        *why = QCoreApplication::translate("kestrova::OutputFolder",
+                                           "the output folder is missing or not writable (%1)")
+                   .arg(system_words(errno));
         return nullptr;
     }
     made->folder_ = ::openat(parent.handle(), name.native().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -120,7 +126,9 @@ std::unique_ptr<PrivateFolder> PrivateFolder::make(const OutputFolder &parent, c
     if (made->folder_ < 0 || ::fstat(made->folder_, &status) != 0) {
         // What the name holds now may not be the folder just made (it was
         // renamed away and replaced): it is left as it is.
-        *why = QStringLiteral("the output folder is missing or not writable (%1)").arg(system_words(errno));
+        *why = QCoreApplication::translate("kestrova::OutputFolder",
+                                           "the output folder is missing or not writable (%1)")
+                   .arg(system_words(errno));
         return nullptr;
     }
     made->device_ = status.st_dev;
@@ -218,14 +226,16 @@ std::optional<QString> PrivateFolder::publish(const Path &entry, const Path &fin
         fs::last_write_time(file.native(), *time, ignored);
     }
     if (const std::optional<QString> error = flush_file(file))
-        return QStringLiteral("the finished file ") + *error;
+        //: Why a file failed: %1 says what went wrong ("could not be written to the drive (...)")
+        return QCoreApplication::translate("kestrova::OutputFolder", "the finished file %1").arg(*error);
     if (std::optional<QString> problem = replace_file(file, final_path))
         return problem;
     return std::nullopt;
 #else
     const int file = ::openat(folder_, entry.native().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (file < 0) {
-        return QStringLiteral("the finished file could not be opened to write it to the drive (%1)")
+        return QCoreApplication::translate("kestrova::OutputFolder",
+                                           "the finished file could not be opened to write it to the drive (%1)")
             .arg(system_words(errno));
     }
     struct Closer {
@@ -244,7 +254,8 @@ std::optional<QString> PrivateFolder::publish(const Path &entry, const Path &fin
         ::futimens(file, times);
     }
     if (const std::optional<QString> error = flush_open_file(file, path_ / entry))
-        return QStringLiteral("the finished file ") + *error;
+        //: Why a file failed: %1 says what went wrong ("could not be written to the drive (...)")
+        return QCoreApplication::translate("kestrova::OutputFolder", "the finished file %1").arg(*error);
     struct stat there {
     };
     if (::fstatat(parent_, final_name.native().c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(there.st_mode))
@@ -253,7 +264,9 @@ std::optional<QString> PrivateFolder::publish(const Path &entry, const Path &fin
     // since the look above is replaced, and whatever it pointed at is not
     // touched.
     if (::renameat(folder_, entry.native().c_str(), parent_, final_name.native().c_str()) != 0)
-        return QStringLiteral("the finished file could not be moved into place (%1)").arg(system_words(errno));
+        return QCoreApplication::translate("kestrova::OutputFolder",
+                                           "the finished file could not be moved into place (%1)")
+            .arg(system_words(errno));
     flush_open_folder(parent_, path_.parent());
     return std::nullopt;
 #endif

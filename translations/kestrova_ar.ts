@@ -222,6 +222,18 @@ the signal, as a shell expects; so does --watch, which runs until stopped).
     </message>
 </context>
 <context>
+    <name>kestrova::ChildProcess</name>
+    <message>
+        <source>timed out after %1 seconds</source>
+        <extracomment>Why a tool gave no answer: %1 is a number of seconds, possibly with decimals</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ended by a signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kestrova::EncoderApp</name>
     <message>
         <source>Encoding videos</source>
@@ -424,6 +436,71 @@ Download from: https://ffmpeg.org/download.html</source>
     </message>
 </context>
 <context>
+    <name>kestrova::FfmpegTools</name>
+    <message>
+        <source>an audio track&apos;s channels cannot be encoded as AAC (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a track is in a format this ffmpeg cannot decode (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no space left on the output drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the output folder is missing or not writable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a video ffmpeg can read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the source cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ffmpeg exited with status %1</source>
+        <extracomment>Why a file failed: %1 is ffmpeg&apos;s exit status, a number</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it could not be read (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its boxes do not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its index is too large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its index could not be read (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has no index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its index does not read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it has %1 text tracks, not %2</source>
+        <extracomment>Why subtitle flags could not be set: the output has %1 text tracks where %2 were written</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it could not be written (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kestrova::FileProgress</name>
     <message>
         <source>%1%</source>
@@ -456,6 +533,82 @@ Download from: https://ffmpeg.org/download.html</source>
             <numerusform></numerusform>
             <numerusform></numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::FileSystem</name>
+    <message>
+        <source>could not be written to the drive (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not be opened to write it to the drive (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the older %1 is open in another program (a player?) and cannot be replaced; close it and run the batch again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a folder named %1 is in the output folder, where the output goes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the older %1 is read-only and cannot be replaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the finished file could not be moved into place (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::OutputFolder</name>
+    <message>
+        <source>the output folder is missing or not writable (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the output folder is missing or not writable (not a folder)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its output folder %1 cannot be made (it leaves the output folder)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its output folder %1 cannot be made (%2)</source>
+        <extracomment>Why a file failed: %1 is the subfolder of the output folder it goes in, %2 the system&apos;s words</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the output&apos;s subfolder %1 is a link; nothing is written through links</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its output folder %1 cannot be made (not a folder)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no space left on the output drive (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the output folder could not be written to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the finished file %1</source>
+        <extracomment>Why a file failed: %1 says what went wrong (&quot;could not be written to the drive (...)&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the finished file could not be opened to write it to the drive (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the finished file could not be moved into place (%1)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -588,6 +741,34 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>HDR picture kept as it is: %1</source>
         <extracomment>%1 is why the picture could not be tone-mapped to SDR</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::Power</name>
+    <message>
+        <source>no system bus to ask the login manager on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the login manager did not answer (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the system does not allow it (%1: %2)</source>
+        <extracomment>Why the machine did not sleep or shut down: %1 is the login manager&apos;s question (CanSuspend), %2 its answer (no, challenge)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the login manager refused (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the shutdown privilege was refused (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this system is not asked yet</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
