@@ -251,13 +251,13 @@ void EncoderApp::build_window()
     add(label(tr("Current File Progress"), font(9)), "file_progress_label", 10, 0);
     file_progress_ = progress_bar();
     add(file_progress_, "file_progress", 0, 0);
-    file_percent_ = label(QStringLiteral("0%"), font(9));
+    file_percent_ = label(percent_text(0), font(9));
     add(file_percent_, "file_percent", 0, 0);
 
     add(label(tr("Overall Progress"), font(9)), "total_progress_label", 10, 0);
     total_progress_ = progress_bar();
     add(total_progress_, "total_progress", 0, 0);
-    total_percent_ = label(QStringLiteral("0%"), font(9));
+    total_percent_ = label(percent_text(0), font(9));
     add(total_percent_, "total_percent", 0, 0);
     // The estimate is plain text like the other labels, so screen readers
     // read it; empty until there is one, and again once the batch ends.
