@@ -4,7 +4,10 @@
 #include "file_progress.h"
 #include "folder_watch.h"
 #include "tools/diagnostics.h"
+#include "tools/ui_language.h"
 #include "work_folders.h"
+
+#include <QCoreApplication>
 
 #include <optional>
 
@@ -91,7 +94,11 @@ BatchDisplay::FileResult BatchRun::run_file(int i, const Path &name)
     const Path output_folder = Path::from_text(state.output_folder());
     const Path relative = relative_output(name);
     const FileJob job{input_folder / name, output_folder / relative, state.max_resolution(), limits};
-    emit display.status_changed(QStringLiteral("Encoding %1/%2: %3").arg(i).arg(total).arg(name.text()));
+    //: The status line: file %1 of %2 is being encoded; %3 is its name
+    emit display.status_changed(QCoreApplication::translate("kestrova::BatchRun", "Encoding %1/%2: %3")
+                                    .arg(i)
+                                    .arg(total)
+                                    .arg(embedded_name(name.text())));
     const QByteArray exact_name = name.text_is_exact() ? QByteArray() : name_bytes(name);
     emit display.file_started(i, total, name.text(), exact_name);
 
@@ -152,6 +159,12 @@ BatchDisplay::FileResult BatchRun::run_file(int i, const Path &name)
     return result;
 }
 
+QString output_folder_line(const QString &folder)
+{
+    //: The closing box's last line: %1 is the output folder
+    return QCoreApplication::translate("kestrova::BatchRun", "Output folder: %1").arg(embedded_name(folder));
+}
+
 void BatchRun::end()
 {
     if (dropped_details > 0)
@@ -162,35 +175,49 @@ void BatchRun::end()
         emit display.overall_changed(double(shown_percent) / 100, QString());
     // Sources an earlier run finished are counted apart, and only where
     // they were looked for.
-    const QString done_line = tally.already_done > 0 ? QStringLiteral("\nAlready done: %1").arg(tally.already_done)
-                                                     : QString();
+    //: A line of the closing box, under "Failed: %2": how many sources an earlier run had finished
+    const QString done_line = tally.already_done > 0
+                                  ? QCoreApplication::translate("kestrova::BatchRun", "\nAlready done: %1")
+                                        .arg(tally.already_done)
+                                  : QString();
     QStringList lines = tally.details;
     if (const QString line = companions_line(tally.companions); !line.isEmpty())
         lines.append(line);
     const QString details = lines.join(QLatin1Char('\n'));
     if (state.abort_flag) {
-        emit display.status_changed(QStringLiteral("Stopped by user."));
-        emit display.batch_ended(BatchDisplay::Outcome::Stopped, QStringLiteral("Stopped"), tally.successful,
-                                 tally.failed, tally.already_done);
-        emit display.message_requested(BatchDisplay::MessageKind::Information, QStringLiteral("Stopped"),
-                                       QStringLiteral("Encoding stopped.\n\nCompleted: %1\nFailed: %2")
-                                               .arg(tally.successful)
-                                               .arg(tally.failed)
-                                           + done_line,
-                                       details);
+        //: The status line once the user pressed STOP
+        emit display.status_changed(QCoreApplication::translate("kestrova::BatchRun", "Stopped by user."));
+        //: The title of the box after STOP
+        const QString title = QCoreApplication::translate("kestrova::BatchRun", "Stopped");
+        emit display.batch_ended(BatchDisplay::Outcome::Stopped, title, tally.successful, tally.failed,
+                                 tally.already_done);
+        //: The box after STOP: %1 files were encoded, %2 failed
+        const QString text = QCoreApplication::translate("kestrova::BatchRun",
+                                                         "Encoding stopped.\n\nCompleted: %1\nFailed: %2")
+                                 .arg(tally.successful)
+                                 .arg(tally.failed);
+        emit display.message_requested(BatchDisplay::MessageKind::Information, title, text + done_line, details);
         return;
     }
-    emit display.status_changed(QStringLiteral("Complete! %1 videos encoded.").arg(tally.successful));
-    emit display.batch_ended(BatchDisplay::Outcome::Complete, QStringLiteral("Complete!"), tally.successful,
-                             tally.failed, tally.already_done);
-    emit display
-        .message_requested(BatchDisplay::MessageKind::Information, QStringLiteral("Complete!"),
-                           QStringLiteral(
-                               "All videos processed!\n\nSuccessfully encoded: %1\nFailed: %2%3\n\nOutput folder: %4")
-                               .arg(tally.successful)
-                               .arg(tally.failed)
-                               .arg(done_line, state.output_folder()),
-                           details);
+    // The English text says "1 videos" as it always has; other languages
+    // get their own forms of the count.
+    //: The status line at the end: %n videos were encoded
+    emit display.status_changed(
+        QCoreApplication::translate("kestrova::BatchRun", "Complete! %n videos encoded.", nullptr, tally.successful));
+    //: The title of the closing box
+    const QString title = QCoreApplication::translate("kestrova::BatchRun", "Complete!");
+    emit display.batch_ended(BatchDisplay::Outcome::Complete, title, tally.successful, tally.failed,
+                             tally.already_done);
+    //: The closing box: %1 files were encoded, %2 failed; %3 is an "Already done" line or nothing
+    const QString counts =
+        QCoreApplication::translate("kestrova::BatchRun",
+                                    "All videos processed!\n\nSuccessfully encoded: %1\nFailed: %2%3")
+            .arg(tally.successful)
+            .arg(tally.failed)
+            .arg(done_line);
+    emit display.message_requested(BatchDisplay::MessageKind::Information, title,
+                                   counts + QStringLiteral("\n\n") + output_folder_line(state.output_folder()),
+                                   details);
 }
 
 namespace {
@@ -198,12 +225,19 @@ namespace {
 // details: what was left out, if anything (only ever in the box's details).
 void no_videos(BatchDisplay &display, const QString &details)
 {
-    emit display.status_changed(QStringLiteral("No video files found in input folder!"));
-    emit display.batch_ended(BatchDisplay::Outcome::NothingToDo, QStringLiteral("No Videos Found"), 0, 0, 0);
-    emit display.message_requested(BatchDisplay::MessageKind::Information, QStringLiteral("No Videos Found"),
-                                   QStringLiteral("No supported video files found.\n\nSupported formats: ")
-                                       + SUPPORTED.join(QStringLiteral(", ")),
-                                   details);
+    //: The status line when the input folder holds no video
+    emit display.status_changed(
+        QCoreApplication::translate("kestrova::BatchRun", "No video files found in input folder!"));
+    //: The title of the box when the input folder holds no video
+    const QString title = QCoreApplication::translate("kestrova::BatchRun", "No Videos Found");
+    emit display.batch_ended(BatchDisplay::Outcome::NothingToDo, title, 0, 0, 0);
+    //: The box when the input folder holds no video: %1 is the list of file name endings (".mp4, .mov, ...")
+    emit display
+        .message_requested(BatchDisplay::MessageKind::Information, title,
+                           QCoreApplication::translate("kestrova::BatchRun",
+                                                       "No supported video files found.\n\nSupported formats: %1")
+                               .arg(SUPPORTED.join(QStringLiteral(", "))),
+                           details);
 }
 
 } // namespace

@@ -27,6 +27,10 @@ class WorkFolders;
 // display. Returns when the batch has ended.
 void process(BatchState &state, BatchDisplay &display);
 
+// The closing box's last line, "Output folder: " and the folder, in the
+// user's language; kestrova-cli finds it there to show the folder quoted.
+QString output_folder_line(const QString &folder);
+
 // The counts and the closing box's lines of a batch so far.
 struct Tally {
     int successful = 0;

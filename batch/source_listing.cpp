@@ -4,6 +4,9 @@
 #include "output_names.h"
 #include "tools/diagnostics.h"
 #include "tools/file_system.h"
+#include "tools/ui_language.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <filesystem>
@@ -240,12 +243,17 @@ std::optional<Sources> list_sources(const Path &input_folder, const Path &output
     if (!error.isEmpty()) {
         write_line(QStringLiteral("Cannot list the input folder %1: %2").arg(input_folder.text(), error),
                    DiagnosticStream::Error);
-        emit display.status_changed(QStringLiteral("Not started: the input folder cannot be read."));
-        emit display.batch_ended(BatchDisplay::Outcome::CouldNotStart, QStringLiteral("Cannot Read Input Folder"), 0, 0,
-                                 0);
-        emit display.message_requested(BatchDisplay::MessageKind::Error, QStringLiteral("Cannot Read Input Folder"),
-                                       QStringLiteral("The input folder cannot be read:\n\n%1\n\n%2")
-                                           .arg(input_folder.text(), error),
+        //: The status line when the input folder cannot be listed
+        emit display.status_changed(
+            QCoreApplication::translate("kestrova::BatchRun", "Not started: the input folder cannot be read."));
+        //: The title of the box when the input folder cannot be listed
+        const QString title = QCoreApplication::translate("kestrova::BatchRun", "Cannot Read Input Folder");
+        emit display.batch_ended(BatchDisplay::Outcome::CouldNotStart, title, 0, 0, 0);
+        //: The box when the input folder cannot be listed: %1 is the folder, %2 the system's reason
+        emit display.message_requested(BatchDisplay::MessageKind::Error, title,
+                                       QCoreApplication::translate("kestrova::BatchRun",
+                                                                   "The input folder cannot be read:\n\n%1\n\n%2")
+                                           .arg(embedded_name(input_folder.text()), error),
                                        QString());
         return std::nullopt;
     }

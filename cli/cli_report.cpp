@@ -1,5 +1,6 @@
 #include "cli_report.h"
 
+#include "batch/batch_run.h"
 #include "batch/output_names.h"
 #include "tools/diagnostics.h"
 
@@ -8,6 +9,7 @@
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 
 #include <cerrno>
 #include <cmath>
@@ -114,6 +116,16 @@ QString result_name(BatchDisplay::FileResult result)
     return {};
 }
 
+// A count or a percentage in the plain report, in the locale's digits
+// (Arabic-Indic under most Arabic locales). No group separators: "1234/2000"
+// is a position in a list, and reads the same in every language.
+QString plain_number(int n)
+{
+    QLocale locale = QLocale::system();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(n);
+}
+
 // A progress report at most this often in JSON: dashboards want a pulse,
 // not a flood.
 constexpr qint64 json_progress_ms = 500;
@@ -130,12 +142,12 @@ QString text_bar(double percent, int width)
 QString live_line(int number, int total, const QString &name, int percent, int overall_percent,
                   const QString &time_left, int columns)
 {
-    const QString head = QStringLiteral("[%1/%2] ").arg(number).arg(total);
+    const QString head = QStringLiteral("[%1/%2] ").arg(plain_number(number), plain_number(total));
     //: The live line on a terminal, after "[3/10] name": %1 is the bar, %2 the file's percentage, %3 the batch's
     QString tail = QCoreApplication::translate("kestrova-cli", " %1 %2%  %3% done")
                        .arg(text_bar(percent, 20))
-                       .arg(percent, 3)
-                       .arg(overall_percent);
+                       .arg(plain_number(percent), 3)
+                       .arg(plain_number(overall_percent));
     if (!time_left.isEmpty())
         tail += QStringLiteral(", ") + time_left;
     // The name gives way first; what is left of it keeps its start.
@@ -243,8 +255,8 @@ void CliReport::file_started(int number, int total, const QString &name, const Q
     } else if (!options_.quiet) {
         //: The report: file %1 of %2 begins; %3 is its name
         write(QCoreApplication::translate("kestrova-cli", "Encoding %1/%2: %3")
-                  .arg(number)
-                  .arg(total)
+                  .arg(plain_number(number))
+                  .arg(plain_number(total))
                   .arg(embedded_name(name_))
               + QLatin1Char('\n'));
     }
@@ -308,8 +320,8 @@ void CliReport::file_finished(int number, const QString &name, BatchDisplay::Fil
     case BatchDisplay::FileResult::Encoded:
         //: The report: file %1 of %2, named %3, is encoded
         line = QCoreApplication::translate("kestrova-cli", "Encoded %1/%2: %3")
-                   .arg(number)
-                   .arg(total_)
+                   .arg(plain_number(number))
+                   .arg(plain_number(total_))
                    .arg(embedded_name(shown));
         if (!problem.isEmpty()) {
             //: After "Encoded 1/2: name": %1 is a warning about the output
@@ -319,22 +331,22 @@ void CliReport::file_finished(int number, const QString &name, BatchDisplay::Fil
     case BatchDisplay::FileResult::Failed:
         //: The report: file %1 of %2, named %3, failed; %4 is why
         line = QCoreApplication::translate("kestrova-cli", "Failed %1/%2: %3: %4")
-                   .arg(number)
-                   .arg(total_)
+                   .arg(plain_number(number))
+                   .arg(plain_number(total_))
                    .arg(embedded_name(shown), escape_controls(problem));
         break;
     case BatchDisplay::FileResult::AlreadyDone:
         //: The report: file %1 of %2, named %3, has an output an earlier run finished, kept as it is
         line = QCoreApplication::translate("kestrova-cli", "Already done %1/%2: %3")
-                   .arg(number)
-                   .arg(total_)
+                   .arg(plain_number(number))
+                   .arg(plain_number(total_))
                    .arg(embedded_name(shown));
         break;
     case BatchDisplay::FileResult::Stopped:
         //: The report: file %1 of %2, named %3, was cut short by a stop
         line = QCoreApplication::translate("kestrova-cli", "Stopped %1/%2: %3")
-                   .arg(number)
-                   .arg(total_)
+                   .arg(plain_number(number))
+                   .arg(plain_number(total_))
                    .arg(embedded_name(shown));
         break;
     }
@@ -397,12 +409,10 @@ int CliReport::finish(bool interrupted)
     // or came out with a warning, with its reason.
     // Every name in it shown safely: the files' quoted as in the lines
     // above, the output folder's too, control characters elsewhere spelled.
-    const QString folder_line = QStringLiteral("Output folder: ") + options_.output;
+    const QString folder_line = output_folder_line(options_.output);
     QStringList closing = closing_text_.split(QLatin1Char('\n'));
-    for (QString &line : closing) {
-        line = line == folder_line ? QStringLiteral("Output folder: ") + shown_name(options_.output)
-                                   : escape_controls(line);
-    }
+    for (QString &line : closing)
+        line = line == folder_line ? output_folder_line(shown_name(options_.output)) : escape_controls(line);
     QString summary = closing.join(QLatin1Char('\n')) + QLatin1Char('\n');
     if (!details_.isEmpty()) {
         //: The heading of the report's list of files that failed or came out with a warning

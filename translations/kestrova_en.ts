@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>kestrova::BatchRun</name>
+    <message numerus="yes">
+        <source>Complete! %n videos encoded.</source>
+        <extracomment>The status line at the end: %n videos were encoded</extracomment>
+        <translation>
+            <numerusform>Complete! %n videos encoded.</numerusform>
+            <numerusform>Complete! %n videos encoded.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>kestrova::EncoderApp</name>
     <message numerus="yes">
         <source>%n videos encoded, %1 failed</source>
