@@ -4,12 +4,14 @@
 // AT-SPI as Orca does, from another process.
 
 #include "support/test_support.h"
+#include "support/test_translations.h"
 #include "support/window_driver.h"
 #include "batch/batch_run.h"
 #include "batch/output_names.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -180,6 +182,8 @@ private slots:
     void title_and_time_left_follow_the_batch();
     void installed_program_shows_its_window_data();
     void installed_program_shows_its_window();
+    void each_language_reads_whole_data();
+    void each_language_reads_whole();
 };
 
 void AccessibilityTest::initTestCase()
@@ -394,6 +398,114 @@ void AccessibilityTest::installed_program_shows_its_window()
     }
     program.terminate();
     QVERIFY(program.waitForFinished(-1));
+}
+
+void AccessibilityTest::each_language_reads_whole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("by_language_variable");
+    for (const QString &language : kestrova_languages()) {
+        QTest::addRow("%s by LANG", qPrintable(language)) << language << false;
+        QTest::addRow("%s by LANGUAGE", qPrintable(language)) << language << true;
+    }
+}
+
+namespace {
+
+struct Box {
+    int x, y, width, height;
+    explicit Box(const QJsonValue &node)
+    {
+        const QJsonArray box = node["box"].toArray();
+        x = box[0].toInt(), y = box[1].toInt(), width = box[2].toInt(), height = box[3].toInt();
+    }
+    bool holds(const Box &inner) const
+    {
+        return inner.x >= x && inner.y >= y && inner.x + inner.width <= x + width
+               && inner.y + inner.height <= y + height;
+    }
+    QString text() const { return QStringLiteral("%1,%2 %3x%4").arg(x).arg(y).arg(width).arg(height); }
+};
+
+} // namespace
+
+void AccessibilityTest::each_language_reads_whole()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, by_language_variable);
+    // The installed program as a user of that language starts it: from the
+    // locale alone (LANG), or from the list of languages a desktop sets
+    // (LANGUAGE) over an English locale. A stand-in translation, while the
+    // real one is unfinished, is put in the translations folder beside a
+    // copy of the program, where it looks first.
+    const TestTranslation translation = test_translation(language);
+    if (translation.stand_in)
+        qInfo("%s is not whole yet: checked with a stand-in translation", qPrintable(language));
+    QTemporaryDir home;
+    QString binary = QStringLiteral(KESTROVA_BINARY);
+    if (translation.stand_in) {
+        binary = home.filePath("kestrova");
+        QVERIFY(QFile::copy(KESTROVA_BINARY, binary));
+        QVERIFY(QDir(home.path()).mkpath("translations"));
+        QVERIFY(QFile::copy(translation.qm, home.filePath("translations/kestrova_" + language + ".qm")));
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+        environment.remove(name);
+    if (by_language_variable) {
+        environment.insert("LANG", "en_US.UTF-8");
+        environment.insert("LANGUAGE", language + ":en");
+    } else {
+        environment.insert("LANG", translation.posix_locale());
+    }
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(binary, QStringList());
+    QVERIFY(program.waitForStarted());
+    const auto end = qScopeGuard([&] {
+        program.terminate();
+        program.waitForFinished(-1);
+    });
+    ScreenReader reader("Kestrova");
+    QVERIFY(reader.wait_until_ready());
+    const QJsonArray windows = reader.tree();
+    QCOMPARE(windows.size(), 1);
+    const QJsonObject window = windows[0].toObject();
+    const QJsonArray children = window["children"].toArray();
+    QCOMPARE(children.size(), window_controls.size());
+
+    // No English text is left: none of the texts read is the English
+    // source of a text that this language translates.
+    QStringList left;
+    for (const QString &name : all_names(window)) {
+        if (translation.english.contains(name))
+            left << name;
+    }
+    QVERIFY2(left.isEmpty(), qPrintable("English left in " + language + ": " + left.join(" | ")));
+
+    // Every control lies inside the window, whole.
+    const Box frame(window);
+    QVERIFY2(frame.width > 0 && frame.height > 0, qPrintable(frame.text()));
+    for (const QJsonValue &child : children) {
+        const Box box(child);
+        QVERIFY2(box.width > 0 && box.height > 0 && frame.holds(box),
+                 qPrintable(QStringLiteral("%1 \"%2\" at %3 is not inside the window at %4")
+                                .arg(child["role"].toString(), child["name"].toString(), box.text(), frame.text())));
+    }
+
+    // The rows read in the language's direction: "When done:" before its
+    // list and PAUSE before STOP, from the left, or from the right in a
+    // right-to-left language, whose window is mirrored.
+    const int when_done_label = window_controls.indexOf("label: When done:");
+    const int pause = window_controls.indexOf("push button: PAUSE");
+    for (const auto &[first, second] : {std::pair{when_done_label, when_done_label + 1}, std::pair{pause, pause + 1}}) {
+        const Box a(children[first]), b(children[second]);
+        QVERIFY2(translation.right_to_left ? a.x > b.x : a.x < b.x,
+                 qPrintable(QStringLiteral("%1 at %2, %3 at %4")
+                                .arg(children[first]["name"].toString(), a.text(), children[second]["name"].toString(),
+                                     b.text())));
+    }
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -4,6 +4,7 @@
 // copies sharing one folder through GNU parallel.
 
 #include "support/test_support.h"
+#include "support/test_translations.h"
 
 #include "batch/batch_run.h"
 #include "batch/output_names.h"
@@ -20,6 +21,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -44,11 +46,13 @@ struct Run {
     QString err;
 };
 
-Run run_cli(const QStringList &args)
+Run run_cli(const QStringList &args, const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
+            const QString &binary = KESTROVA_CLI)
 {
     QProcess program;
     program.setStandardInputFile(QProcess::nullDevice());
-    program.start(KESTROVA_CLI, args);
+    program.setProcessEnvironment(environment);
+    program.start(binary, args);
     Run run;
     if (!program.waitForFinished(-1))
         return run;
@@ -107,6 +111,8 @@ private slots:
     void what_a_listing_takes_data();
     void what_a_listing_takes();
     void a_watch_takes_what_lands_until_stopped();
+    void the_report_in_each_language_data();
+    void the_report_in_each_language();
 };
 
 void CliTest::usage_errors_data()
@@ -1113,4 +1119,95 @@ void CliTest::a_watch_takes_what_lands_until_stopped()
 }
 
 QTEST_GUILESS_MAIN(CliTest)
+void CliTest::the_report_in_each_language_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : kestrova_languages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void CliTest::the_report_in_each_language()
+{
+    QFETCH(QString, language);
+    // The same batch as an English and as another user runs it (LANG
+    // alone): the plain report in that language, its counts in the
+    // locale's digits and names kept apart from right-to-left sentences;
+    // --json the same, byte for byte, but for the progress lines, which
+    // depend on timing.
+    const TestTranslation translation = test_translation(language);
+    QTemporaryDir in, out, home;
+    tiny_clip(in.filePath("good.mp4"));
+    write_bytes(in.filePath("noise.mkv"), 3000);
+    QString binary = QStringLiteral(KESTROVA_CLI);
+    if (translation.stand_in) {
+        // The stand-in beside a copy of the program, where it looks first.
+        binary = home.filePath("kestrova-cli");
+        QVERIFY(QFile::copy(KESTROVA_CLI, binary));
+        QVERIFY(QDir(home.path()).mkpath("translations"));
+        QVERIFY(QFile::copy(translation.qm, home.filePath("translations/kestrova_" + language + ".qm")));
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LANGUAGE"})
+        environment.remove(name);
+    environment.insert("LANG", translation.posix_locale());
+    const auto clear_output = [&] {
+        for (const QString &name : QDir(out.path()).entryList(QDir::Files | QDir::Hidden))
+            QVERIFY(QFile::remove(out.filePath(name)));
+    };
+    const auto without_progress = [](const QString &json) {
+        QStringList lines = json.split('\n');
+        lines.removeIf([](const QString &line) { return line.contains("\"event\":\"progress\""); });
+        return lines;
+    };
+
+    const Run english = run_cli({in.path(), out.path()});
+    clear_output();
+    const Run english_json = run_cli({"--json", in.path(), out.path()});
+    clear_output();
+    const Run json = run_cli({"--json", in.path(), out.path()}, environment, binary);
+    clear_output();
+    const Run plain = run_cli({in.path(), out.path()}, environment, binary);
+    QCOMPARE(plain.status, int(exit_some_failed));
+    QCOMPARE(json.status, int(exit_some_failed));
+    QCOMPARE(without_progress(json.out), without_progress(english_json.out));
+    QVERIFY(QJsonDocument::fromJson(json.out.section('\n', 0, 0).toUtf8()).isObject());
+
+    // Each file's line, in the translation, with the locale's digits.
+    const QLocale locale(translation.posix_locale().section('.', 0, 0));
+    const auto name = [&](const QString &text) {
+        return translation.right_to_left ? QChar(0x2068) + text + QChar(0x2069) : text;
+    };
+    const auto file_line = [&](const char *source, const QString &file, const QString &reason = QString()) {
+        QStringList either;
+        for (int number : {1, 2}) {
+            QString line = translation.text("kestrova-cli", source).arg(locale.toString(number), locale.toString(2));
+            either << (reason.isEmpty() ? line.arg(name(file)) : line.arg(name(file), reason));
+        }
+        return either;
+    };
+    const QString reason = translation.text("kestrova::FfmpegTools", "not a video ffmpeg can read")
+                           + " (Invalid data found when processing input)";
+    const QStringList lines = plain.out.split('\n');
+    for (const QStringList &either :
+         {file_line("Encoded %1/%2: %3", "good.mp4"), file_line("Failed %1/%2: %3: %4", "noise.mkv", reason)})
+        QVERIFY2(lines.contains(either[0]) || lines.contains(either[1]),
+                 qPrintable(either.join(" or ") + "\n" + plain.out));
+    // The closing box and the failures, as the window's box reads.
+    const QString summary = translation
+                                .text("kestrova::BatchRun",
+                                      "All videos processed!\n\nSuccessfully encoded: %1\nFailed: %2%3")
+                                .arg(1)
+                                .arg(1)
+                                .arg(QString())
+                            + "\n\n" + translation.text("kestrova::BatchRun", "Output folder: %1").arg(name(out.path()))
+                            + "\n\n" + translation.text("kestrova-cli", "Failures and warnings:")
+                            + "\n  noise.mkv: " + reason + "\n";
+    QVERIFY2(plain.out.endsWith(summary), qPrintable(plain.out + "\n---\n" + summary));
+    // No line of the English report is left.
+    for (const QString &line : english.out.split('\n')) {
+        if (!line.trimmed().isEmpty())
+            QVERIFY2(!lines.contains(line), qPrintable("English left: " + line));
+    }
+}
+
 #include "test_cli.moc"

@@ -2,6 +2,7 @@
 // whole batch driven through its buttons.
 
 #include "support/test_support.h"
+#include "support/test_translations.h"
 #include "support/window_driver.h"
 
 #include "batch/file_progress.h"
@@ -13,10 +14,14 @@
 #include <QFile>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QAbstractButton>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QProgressBar>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QPushButton>
@@ -25,6 +30,7 @@
 #include <QSemaphore>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 
 #include <atomic>
@@ -61,6 +67,9 @@ private slots:
     void closing_during_a_batch_ends_everything();
     void damaged_sources_are_kept_and_named();
     void finished_files_are_not_encoded_again();
+    void a_batch_in_german_closes_in_german();
+    void bars_fill_from_where_the_language_reads_data();
+    void bars_fill_from_where_the_language_reads();
 };
 
 void WindowTest::controls_as_laid_out()
@@ -804,6 +813,109 @@ void WindowTest::finished_files_are_not_encoded_again()
     w.find<QComboBox>("resolution_list")->setCurrentText("720");
     batch("2\nFailed: 0");
     QVERIFY(identities()[1] != first[1]);
+}
+
+namespace {
+
+// Qt's own texts in the language (its buttons), as the program installs
+// them beside its own.
+std::shared_ptr<QTranslator> install_qt_texts(const QString &language)
+{
+    auto qt = std::make_shared<QTranslator>();
+    if (!qt->load(QLocale(language), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return {};
+    QCoreApplication::installTranslator(qt.get());
+    return std::shared_ptr<QTranslator>(qt.get(),
+                                        [qt](QTranslator *) { QCoreApplication::removeTranslator(qt.get()); });
+}
+
+} // namespace
+
+void WindowTest::a_batch_in_german_closes_in_german()
+{
+    // The closing box of a batch with a failure, read as a German user
+    // reads it: its title, its counts, the folder line, the failure's
+    // reason and Qt's details button, none of them in English.
+    const TestTranslation german = test_translation("de");
+    const auto qt_texts = install_qt_texts("de");
+    QVERIFY2(qt_texts, "Qt's German texts (qtbase_de.qm, Debian: qt6-translations-l10n) are missing");
+    const auto own_texts = german.install();
+    QTemporaryDir in, out;
+    QVERIFY(QFile::copy(clip("small.mp4"), in.filePath("eins.mp4")));
+    QVERIFY(QFile::copy(clip("small.mp4"), in.filePath("zwei.mp4")));
+    write_bytes(in.filePath("rauschen.mp4"), 20000);
+    Window w;
+    w.set_folders(in.path(), out.path());
+    struct {
+        QString title, text, details;
+        QStringList buttons;
+    } read;
+    bool shown = false;
+    Dialogs::when_box_shown([&](QMessageBox &box) {
+        read = {box.windowTitle(), box.text(), box.detailedText(), {}};
+        for (QAbstractButton *button : box.buttons())
+            read.buttons << button->text();
+        shown = true;
+        box.done(QMessageBox::Ok);
+    });
+    const auto no_more = qScopeGuard([] { Dialogs::when_box_shown({}); });
+    w.click("start_button");
+    QVERIFY(QTest::qWaitFor([&] { return shown; }, 120000));
+
+    QCOMPARE(read.title, german.text("kestrova::BatchRun", "Complete!"));
+    QCOMPARE(read.text,
+             german.text("kestrova::BatchRun", "All videos processed!\n\nSuccessfully encoded: %1\nFailed: %2%3")
+                     .arg(2)
+                     .arg(1)
+                     .arg(QString())
+                 + "\n\n" + german.text("kestrova::BatchRun", "Output folder: %1").arg(out.path()));
+    QCOMPARE(read.details, "rauschen.mp4: " + german.text("kestrova::FfmpegTools", "not a video ffmpeg can read")
+                               + " (Invalid data found when processing input)");
+    QTRY_COMPARE(w.text("status_label"),
+                 QCoreApplication::translate("kestrova::BatchRun", "Complete! %n videos encoded.", nullptr, 2));
+    // No line reads as the English box's (whatever the translation).
+    const QStringList english = QStringList{"Complete!", "All videos processed!",        "Successfully encoded: 2",
+                                            "Failed: 1", "Output folder: " + out.path(), "Complete! 2 videos encoded."};
+    const QStringList lines = (read.title + '\n' + read.text + '\n' + w.text("status_label")).split('\n');
+    for (const QString &line : english)
+        QVERIFY2(!lines.contains(line), qPrintable("English left: " + line));
+    QVERIFY(read.details != "rauschen.mp4: not a video ffmpeg can read (Invalid data found when processing input)");
+    // Qt's own button, in Qt's German.
+    QVERIFY2(!read.buttons.contains("Show Details...") && read.buttons.size() == 2, qPrintable(read.buttons.join('|')));
+}
+
+void WindowTest::bars_fill_from_where_the_language_reads_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : kestrova_languages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void WindowTest::bars_fill_from_where_the_language_reads()
+{
+    QFETCH(QString, language);
+    // The translation says its direction, Qt mirrors the window by it, and
+    // a bar a quarter full is filled at the side where reading starts:
+    // the left, or the right in Arabic.
+    const TestTranslation translation = test_translation(language);
+    const auto texts = translation.install();
+    QCoreApplication::processEvents();
+    QCOMPARE(QGuiApplication::layoutDirection(), translation.right_to_left ? Qt::RightToLeft : Qt::LeftToRight);
+    Window w;
+    for (const char *name : {"file_progress", "total_progress"}) {
+        auto *bar = w.find<QProgressBar>(name);
+        QVERIFY(bar);
+        bar->setValue(0);
+        const QImage empty = bar->grab().toImage();
+        bar->setValue(25);
+        const QImage quarter = bar->grab().toImage();
+        const int middle = quarter.height() / 2;
+        const bool left_filled = quarter.pixel(quarter.width() / 10, middle) != empty.pixel(empty.width() / 10, middle);
+        const bool right_filled = quarter.pixel(quarter.width() * 9 / 10, middle)
+                                  != empty.pixel(empty.width() * 9 / 10, middle);
+        QVERIFY2(left_filled != right_filled, name);
+        QCOMPARE(right_filled, translation.right_to_left);
+    }
 }
 
 QTEST_MAIN(WindowTest)

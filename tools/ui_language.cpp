@@ -63,9 +63,15 @@ QString use_ui_language(UiTexts texts)
         return QStringLiteral("en");
 
     // The first of the user's languages that Kestrova speaks; English is
-    // one of them, and ends the search as any other does.
+    // one of them, and ends the search as any other does. A kestrova_<lang>.qm
+    // in the program's translations folder stands in for the built-in one of
+    // its language, so that a translator sees their work in the window
+    // without building Kestrova (and the tests use a stand-in translation).
     auto *own = new QTranslator(app);
-    if (!own->load(QLocale::system(), QStringLiteral("kestrova"), QStringLiteral("_"), QStringLiteral(":/i18n"))
+    const auto load_own = [&](const QString &folder) {
+        return own->load(QLocale::system(), QStringLiteral("kestrova"), QStringLiteral("_"), folder);
+    };
+    if (!(load_own(qt_translation_folders().first()) || load_own(QStringLiteral(":/i18n")))
         || own->language().startsWith(QLatin1String("en"))) {
         delete own;
         return QStringLiteral("en");

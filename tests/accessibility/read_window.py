@@ -40,11 +40,23 @@ def value_of(acc):
         return None
 
 
+def extents_of(acc):
+    """Where the object is on the screen, [x, y, width, height]."""
+    try:
+        box = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return [box.x, box.y, box.width, box.height]
+    except NotImplementedError:
+        return None
+
+
 def describe(acc, depth=0):
     node = {"role": acc.getRoleName(), "name": acc.name}
     value = value_of(acc)
     if value is not None:
         node["value"] = value
+    box = extents_of(acc)
+    if box is not None:
+        node["box"] = box
     if acc.getRole() == pyatspi.ROLE_CHECK_BOX:
         node["checked"] = acc.getState().contains(pyatspi.STATE_CHECKED)
     if depth < 12:
