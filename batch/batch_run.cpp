@@ -168,7 +168,10 @@ QString output_folder_line(const QString &folder)
 void BatchRun::end()
 {
     if (dropped_details > 0)
-        tally.details.prepend(QStringLiteral("(%1 earlier lines are in the log only)").arg(dropped_details));
+        //: The first line of the closing box's details when they were cut short: %n lines more are in the log
+        tally.details.prepend(QCoreApplication::translate("kestrova::BatchRun",
+                                                          "(%n earlier lines are in the log only)", nullptr,
+                                                          dropped_details));
     work->clear();
     // Nothing is left to estimate once the batch ends.
     if (!shown_time_left.isEmpty())

@@ -212,8 +212,9 @@ QString companions_line(int companions)
 {
     if (companions == 0)
         return {};
-    return companions == 1 ? QStringLiteral("Left out 1 Mac companion file (._ name)")
-                           : QStringLiteral("Left out %1 Mac companion files (._ names)").arg(companions);
+    //: A line of the closing box's details: %n files whose names begin with "._" (made by a Mac beside each file)
+    //: were not taken as videos
+    return counted_text("kestrova::BatchRun", "Left out %n Mac companion files (._ names)", nullptr, companions);
 }
 
 std::optional<Sources> list_sources(const Path &input_folder, const Path &output_folder, const BatchOptions &options,

@@ -11,6 +11,22 @@
             <numerusform>Complete! %n videos encoded.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>(%n earlier lines are in the log only)</source>
+        <extracomment>The first line of the closing box&apos;s details when they were cut short: %n lines more are in the log</extracomment>
+        <translation>
+            <numerusform>(%n earlier lines are in the log only)</numerusform>
+            <numerusform>(%n earlier lines are in the log only)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out %n Mac companion files (._ names)</source>
+        <extracomment>A line of the closing box&apos;s details: %n files whose names begin with &quot;._&quot; (made by a Mac beside each file) were not taken as videos</extracomment>
+        <translation>
+            <numerusform>Left out %n Mac companion file (._ name)</numerusform>
+            <numerusform>Left out %n Mac companion files (._ names)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kestrova::EncoderApp</name>
