@@ -7,7 +7,7 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <extracomment>Only &quot;LTR&quot; (left to right) or &quot;RTL&quot; (right to left, as in Arabic), never a translation: Qt lays out the window by it, and Kestrova isolates file names in right-to-left sentences by it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -15,73 +15,76 @@
     <message>
         <source>Re-encodes every video file of INPUT_FOLDER (with -r, of its subfolders too) into an MP4
 file in OUTPUT_FOLDER that plays on televisions and computers, as the Kestrova window does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réencode chaque fichier vidéo d’INPUT_FOLDER (avec -r, aussi des sous-dossiers)
+en un fichier MP4 dans OUTPUT_FOLDER, lisible sur téléviseurs et ordinateurs,
+comme le fait la fenêtre de Kestrova.</translation>
     </message>
     <message>
         <source>The most lines the shorter side keeps: 1080 (the default) or 720.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre maximal de lignes du petit côté de l’image : 1080 (par défaut) ou 720.</translation>
     </message>
     <message>
         <source>Leave out a source whose output is already complete and made from it as it is now, for the same maximum (its time, stamp and length).</source>
-        <translation type="unfinished"></translation>
+        <translation>Omettre une source dont la sortie est déjà complète et produite à partir de cette source dans son état actuel, pour le même maximum (d’après la date, la marque et la durée de la sortie).</translation>
     </message>
     <message>
         <source>Take only the sources whose names fall to shard K of N, so that N machines or processes share one folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne traiter que les sources dont le nom relève de la part K sur N, pour que N machines ou processus se partagent un même dossier.</translation>
     </message>
     <message>
         <source>Take the subfolders too (not hidden ones, nor links to folders), each output in the same subfolder of OUTPUT_FOLDER.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure aussi les sous-dossiers (ni cachés, ni liens vers des dossiers), chaque sortie allant dans le même sous-dossier d’OUTPUT_FOLDER.</translation>
     </message>
     <message>
         <source>Keep going once the folder is done: encode each new or changed video file once it has stopped changing, until stopped (Ctrl+C, SIGTERM). Files already converted are left out, as with --skip-done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer une fois le dossier fini : encoder chaque fichier vidéo nouveau ou modifié dès qu’il ne change plus, jusqu’à l’arrêt (Ctrl+C, SIGTERM). Les fichiers déjà encodés sont omis, comme avec --skip-done.</translation>
     </message>
     <message>
         <source>With --watch: how long a file must stay unchanged before it is taken (default 60), so that a copy under way is never taken half-written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --watch : combien de temps un fichier doit rester inchangé avant d’être traité (60 par défaut), pour qu’une copie en cours ne soit jamais traitée à moitié écrite.</translation>
     </message>
     <message>
         <source>With --watch: how often the folder is looked at (default 30); network drives send no word of changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --watch : à quelle fréquence le dossier est examiné (30 par défaut) ; les lecteurs réseau ne signalent pas les changements.</translation>
     </message>
     <message>
         <source>Once the batch has ended by itself (not stopped), put the machine to sleep or shut it down, after a countdown on standard error that Ctrl+C cancels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fois le lot terminé de lui-même (sans avoir été arrêté), mettre la machine en veille ou l’éteindre, après un compte à rebours sur la sortie d’erreur que Ctrl+C annule.</translation>
     </message>
     <message>
         <source>With --when-done: the countdown (default 60).</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --when-done : le compte à rebours (60 par défaut).</translation>
     </message>
     <message>
         <source>Write one JSON object a line, for schedulers and dashboards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire un objet JSON par ligne, pour les planificateurs et les tableaux de bord.</translation>
     </message>
     <message>
         <source>Say nothing while the batch runs: only its summary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne rien afficher pendant le lot, hormis son résumé.</translation>
     </message>
     <message>
         <source>Show this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher cette aide.</translation>
     </message>
     <message>
         <source>Show the version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la version.</translation>
     </message>
     <message>
         <source>The folder of videos to encode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier des vidéos à encoder.</translation>
     </message>
     <message>
         <source>Where the MP4 files go (made if missing).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier où vont les fichiers MP4 (créé s’il n’existe pas).</translation>
     </message>
     <message>
         <source>kestrova-cli: %1
 Try &apos;kestrova-cli --help&apos; for more information.</source>
         <extracomment>%1 is one of the usage errors below; --help and kestrova-cli stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kestrova-cli: %1
+Essayez « kestrova-cli --help » pour plus d’informations.</translation>
     </message>
     <message>
         <source>
@@ -91,134 +94,140 @@ found, 130 interrupted (Ctrl+C; SIGTERM and SIGHUP stop it too, and it ends by
 the signal, as a shell expects; so does --watch, which runs until stopped).
 </source>
         <extracomment>The end of kestrova-cli --help: lines of at most 80 characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Code de sortie : 0 tous les fichiers encodés, 1 des échecs ou le rapport n’a pas
+pu être écrit, 2 mauvaise utilisation ou un dossier illisible, 3 ffmpeg ou
+ffprobe introuvable, 130 interrompu (Ctrl+C ; SIGTERM et SIGHUP l’arrêtent
+aussi, et il se termine par le signal, comme l’attend un shell ; de même pour
+--watch, qui tourne jusqu’à son arrêt).
+</translation>
     </message>
     <message>
         <source>an input folder and an output folder are needed</source>
-        <translation type="unfinished"></translation>
+        <translation>il faut un dossier d’entrée et un dossier de sortie</translation>
     </message>
     <message>
         <source>only an input folder and an output folder are taken</source>
-        <translation type="unfinished"></translation>
+        <translation>seuls un dossier d’entrée et un dossier de sortie sont acceptés</translation>
     </message>
     <message>
         <source>--max is 1080 or 720, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--max vaut 1080 ou 720, pas « %1 »</translation>
     </message>
     <message>
         <source>--shard is K/N with 1 &lt;= K &lt;= N, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard vaut K/N avec 1 &lt;= K &lt;= N, pas « %1 »</translation>
     </message>
     <message>
         <source>--settle and --poll go with --watch</source>
-        <translation type="unfinished"></translation>
+        <translation>--settle et --poll vont avec --watch</translation>
     </message>
     <message>
         <source>--settle is a number of seconds, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--settle est un nombre de secondes, pas « %1 »</translation>
     </message>
     <message>
         <source>--poll is a number of seconds above 0, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--poll est un nombre de secondes supérieur à 0, pas « %1 »</translation>
     </message>
     <message>
         <source>--when-done is sleep or shutdown, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--when-done vaut sleep ou shutdown, pas « %1 »</translation>
     </message>
     <message>
         <source>--when-done does not go with --watch, which runs until stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>--when-done ne va pas avec --watch, qui tourne jusqu’à son arrêt</translation>
     </message>
     <message>
         <source>--when-done-after goes with --when-done</source>
-        <translation type="unfinished"></translation>
+        <translation>--when-done-after va avec --when-done</translation>
     </message>
     <message>
         <source>--when-done-after is a number of seconds, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--when-done-after est un nombre de secondes, pas « %1 »</translation>
     </message>
     <message>
         <source> %1 %2%  %3% done</source>
         <extracomment>The live line on a terminal, after &quot;[3/10] name&quot;: %1 is the bar, %2 the file&apos;s percentage, %3 the batch&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> %1 %2 %  %3 % au total</translation>
     </message>
     <message>
         <source>Encoding %1/%2: %3</source>
         <extracomment>The report: file %1 of %2 begins; %3 is its name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Encodage %1/%2 : %3</translation>
     </message>
     <message>
         <source>Encoded %1/%2: %3</source>
         <extracomment>The report: file %1 of %2, named %3, is encoded</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Encodé %1/%2 : %3</translation>
     </message>
     <message>
         <source> (%1)</source>
         <extracomment>After &quot;Encoded 1/2: name&quot;: %1 is a warning about the output</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> (%1)</translation>
     </message>
     <message>
         <source>Failed %1/%2: %3: %4</source>
         <extracomment>The report: file %1 of %2, named %3, failed; %4 is why</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Échec %1/%2 : %3 : %4</translation>
     </message>
     <message>
         <source>Already done %1/%2: %3</source>
         <extracomment>The report: file %1 of %2, named %3, has an output an earlier run finished, kept as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Déjà terminé %1/%2 : %3</translation>
     </message>
     <message>
         <source>Stopped %1/%2: %3</source>
         <extracomment>The report: file %1 of %2, named %3, was cut short by a stop</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté %1/%2 : %3</translation>
     </message>
     <message>
         <source>Failures and warnings:</source>
         <extracomment>The heading of the report&apos;s list of files that failed or came out with a warning</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Échecs et avertissements :</translation>
     </message>
     <message>
         <source>Interrupted: %1 was stopped and left no output.</source>
         <extracomment>The report&apos;s end after Ctrl+C: %1 is the name of the file that was being encoded</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Interrompu : %1 a été arrêté et n’a laissé aucune sortie.</translation>
     </message>
     <message>
         <source>Interrupted: no file was cut short; every file finished is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompu : aucun fichier n’a été coupé ; tous les fichiers terminés sont conservés.</translation>
     </message>
     <message>
         <source>kestrova-cli: the output folder %1 cannot be made</source>
         <extracomment>On standard error: %1 is the output folder given</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kestrova-cli: impossible de créer le dossier de sortie %1</translation>
     </message>
     <message>
         <source> (Ctrl+C cancels)</source>
         <extracomment>After the countdown (&quot;Going to sleep in 42 seconds&quot;) on standard error</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> (Ctrl+C pour annuler)</translation>
     </message>
     <message>
         <source>shutting down</source>
         <extracomment>The countdown&apos;s end on standard error, after &quot;kestrova-cli: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>extinction</translation>
     </message>
     <message>
         <source>going to sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>mise en veille</translation>
     </message>
     <message>
         <source>cancelled; the machine stays on</source>
         <extracomment>Ctrl+C during the countdown, on standard error after &quot;kestrova-cli: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>annulé ; la machine reste allumée</translation>
     </message>
     <message>
         <source>kestrova-cli: cannot write the report: %1</source>
         <extracomment>On standard error: %1 is the system&apos;s reason (&quot;No space left on device&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kestrova-cli: impossible d’écrire le rapport : %1</translation>
     </message>
     <message>
         <source>kestrova-cli: ffmpeg or ffprobe is not installed or not on PATH (each must start and answer &quot;-version&quot; as itself, with status 0, within 5 seconds): %1</source>
         <extracomment>On standard error: %1 is what went wrong with each tool; PATH and &quot;-version&quot; stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kestrova-cli: ffmpeg ou ffprobe n’est pas installé ou n’est pas dans le PATH (chacun doit démarrer et répondre à « -version » en tant que lui-même, avec le code 0, en moins de 5 secondes) : %1</translation>
     </message>
 </context>
 <context>
@@ -226,11 +235,11 @@ the signal, as a shell expects; so does --watch, which runs until stopped).
     <message>
         <source>timed out after %1 seconds</source>
         <extracomment>Why a tool gave no answer: %1 is a number of seconds, possibly with decimals</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pas de réponse après %1 secondes</translation>
     </message>
     <message>
         <source>ended by a signal</source>
-        <translation type="unfinished"></translation>
+        <translation>arrêté par un signal</translation>
     </message>
 </context>
 <context>
@@ -238,120 +247,122 @@ the signal, as a shell expects; so does --watch, which runs until stopped).
     <message>
         <source>Encoding videos</source>
         <extracomment>Why the machine is kept awake, as the desktop lists it (power settings)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Encodage de vidéos</translation>
     </message>
     <message>
         <source>Simple video re-encoder for TV/Computer playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Réencodeur vidéo simple pour la lecture sur téléviseur et ordinateur</translation>
     </message>
     <message>
         <source>Select folders to begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez les dossiers pour commencer</translation>
     </message>
     <message>
         <source>Select Input Folder (Videos to Encode)</source>
         <extracomment>A button of two lines at most, about 35 characters wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier d’entrée (vidéos)</translation>
     </message>
     <message>
         <source>Include subfolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure les sous-dossiers</translation>
     </message>
     <message>
         <source>Select Output Folder (Where to Save)</source>
         <extracomment>A button of two lines at most, about 35 characters wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier de sortie (MP4)</translation>
     </message>
     <message>
         <source>Maximum Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution maximale :</translation>
     </message>
     <message>
         <source>Current File Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression du fichier en cours</translation>
     </message>
     <message>
         <source>Overall Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progression globale</translation>
     </message>
     <message>
         <source>When done:</source>
         <extracomment>What the machine does once the batch is done: a label before the list &quot;Do nothing&quot;, &quot;Sleep&quot;, &quot;Shut down&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Une fois terminé :</translation>
     </message>
     <message>
         <source>START ENCODING</source>
         <extracomment>The main button; capitals where the language has them. Two lines at most, about 20 characters wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LANCER L’ENCODAGE</translation>
     </message>
     <message>
         <source>PAUSE</source>
         <extracomment>Holds the batch where it is; capitals where the language has them. One line, about 15 characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PAUSE</translation>
     </message>
     <message>
         <source>RESUME</source>
         <extracomment>PAUSE once pressed: goes on with the batch. One line, about 15 characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>REPRENDRE</translation>
     </message>
     <message>
         <source>STOP</source>
         <extracomment>Ends the batch early; capitals where the language has them. One line, about 15 characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ARRÊTER</translation>
     </message>
     <message>
         <source>Maximum Resolution</source>
         <extracomment>What a screen reader calls the list of resolutions (the label &quot;Maximum Resolution:&quot; without its colon)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Résolution maximale</translation>
     </message>
     <message>
         <source>When done</source>
         <extracomment>What a screen reader calls the &quot;When done:&quot; list (the label without its colon)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Une fois terminé</translation>
     </message>
     <message>
         <source>Select Input Folder with Videos</source>
         <extracomment>The title of the folder chooser</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier d’entrée contenant les vidéos</translation>
     </message>
     <message>
         <source>Select Output Folder</source>
         <extracomment>The title of the folder chooser</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le dossier de sortie</translation>
     </message>
     <message>
         <source>Input: %1</source>
         <extracomment>The status line once the input folder is chosen; %1 is the folder&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Entrée : %1</translation>
     </message>
     <message>
         <source>Output: %1</source>
         <extracomment>The status line once the output folder is chosen; %1 is the folder&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sortie : %1</translation>
     </message>
     <message>
         <source>Batch Running</source>
         <extracomment>The title of the box START shows while a batch runs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lot en cours</translation>
     </message>
     <message>
         <source>A batch is already running.
 
 Wait for it to finish, or press STOP to end it.</source>
         <extracomment>STOP is the button&apos;s text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un lot est déjà en cours.
+
+Attendez qu’il se termine ou appuyez sur ARRÊTER pour y mettre fin.</translation>
     </message>
     <message>
         <source>Missing Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers manquants</translation>
     </message>
     <message>
         <source>Please select both input and output folders!</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir un dossier d’entrée et un dossier de sortie.</translation>
     </message>
     <message>
         <source>FFmpeg Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg introuvable</translation>
     </message>
     <message>
         <source>FFmpeg is not installed or not in system PATH.
@@ -359,43 +370,46 @@ Wait for it to finish, or press STOP to end it.</source>
 Please install FFmpeg to use this program.
 Download from: https://ffmpeg.org/download.html</source>
         <extracomment>PATH is the name of the system&apos;s setting, not a word to translate</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg n’est pas installé ou n’est pas dans le PATH du système.
+
+Veuillez installer FFmpeg pour utiliser ce programme.
+Téléchargement : https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>Stopping...</source>
         <extracomment>The status line after STOP, until the batch has ended</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt en cours…</translation>
     </message>
     <message>
         <source>Paused %1/%2: %3</source>
         <extracomment>The status line while paused: file %1 of %2, %3 is its name (as in &quot;Encoding %1/%2: %3&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En pause %1/%2 : %3</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause</translation>
     </message>
     <message>
         <source>Finishing %1…</source>
         <extracomment>Closing the window waits for file %1 to be written to the drive</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Finalisation de %1…</translation>
     </message>
     <message>
         <source>%1 — Kestrova</source>
         <extracomment>The window&apos;s title during a batch: %1 is how far it is (&quot;45%&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — Kestrova</translation>
     </message>
     <message>
         <source>No supported video files found.</source>
         <extracomment>The desktop notice at the end of a batch that found nothing to encode</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier vidéo pris en charge n’a été trouvé.</translation>
     </message>
     <message numerus="yes">
         <source>%n videos encoded, %1 failed</source>
         <extracomment>The desktop notice at a batch&apos;s end: %n videos were encoded, %1 failed</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vidéo encodée, %1 en échec</numerusform>
+            <numerusform>%n vidéos encodées, %1 en échec</numerusform>
         </translation>
     </message>
 </context>
@@ -404,96 +418,96 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>%1 could not be started: %2</source>
         <extracomment>Why FFmpeg was not found: %1 is the program&apos;s name (ffmpeg), %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible de démarrer %1 : %2</translation>
     </message>
     <message>
         <source>%1 was ended by a signal</source>
         <extracomment>Why FFmpeg was not found: %1 is the command asked (&quot;ffmpeg -version&quot;, in quotation marks)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été arrêté par un signal</translation>
     </message>
     <message>
         <source>%1 exited with status %2</source>
         <extracomment>Why FFmpeg was not found: %1 is the command asked (&quot;ffmpeg -version&quot;, in quotation marks), %2 its exit status</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 s’est terminé avec le code %2</translation>
     </message>
     <message>
         <source>the program named %1 did not answer as %2 (&quot;%3&quot;)</source>
         <extracomment>Why FFmpeg was not found: %1 is the program&apos;s name (ffmpeg), %2 &quot;FFmpeg&quot; or &quot;FFmpeg&apos;s ffprobe&quot;, %3 the start of what it answered</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le programme nommé %1 n’a pas répondu en tant que %2 (« %3 »)</translation>
     </message>
     <message>
         <source>FFmpeg&apos;s ffprobe</source>
-        <translation type="unfinished"></translation>
+        <translation>ffprobe de FFmpeg</translation>
     </message>
     <message>
         <source>&quot;%1 -version&quot; did not answer in time</source>
         <extracomment>Why FFmpeg was not found: %1 is the program&apos;s name (ffmpeg); &quot;-version&quot; stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>« %1 -version » n’a pas répondu à temps</translation>
     </message>
 </context>
 <context>
     <name>kestrova::FfmpegTools</name>
     <message>
         <source>an audio track&apos;s channels cannot be encoded as AAC (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>les canaux d’une piste audio ne peuvent pas être encodés en AAC (%1)</translation>
     </message>
     <message>
         <source>a track is in a format this ffmpeg cannot decode (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>une piste est dans un format que ce ffmpeg ne sait pas décoder (%1)</translation>
     </message>
     <message>
         <source>no space left on the output drive</source>
-        <translation type="unfinished"></translation>
+        <translation>plus d’espace libre sur le disque de sortie</translation>
     </message>
     <message>
         <source>the output folder is missing or not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier de sortie manque ou n’est pas accessible en écriture</translation>
     </message>
     <message>
         <source>not a video ffmpeg can read</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n’est pas une vidéo lisible par ffmpeg</translation>
     </message>
     <message>
         <source>the source cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>la source est illisible</translation>
     </message>
     <message>
         <source>ffmpeg exited with status %1</source>
         <extracomment>Why a file failed: %1 is ffmpeg&apos;s exit status, a number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg s’est terminé avec le code %1</translation>
     </message>
     <message>
         <source>it could not be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>il n’a pas pu être lu (%1)</translation>
     </message>
     <message>
         <source>its boxes do not read</source>
-        <translation type="unfinished"></translation>
+        <translation>ses boîtes MP4 sont illisibles</translation>
     </message>
     <message>
         <source>its index is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>son index est trop grand</translation>
     </message>
     <message>
         <source>its index could not be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>son index n’a pas pu être lu (%1)</translation>
     </message>
     <message>
         <source>it has no index</source>
-        <translation type="unfinished"></translation>
+        <translation>il n’a pas d’index</translation>
     </message>
     <message>
         <source>its index does not read</source>
-        <translation type="unfinished"></translation>
+        <translation>son index est illisible</translation>
     </message>
     <message>
         <source>it has %1 text tracks, not %2</source>
         <extracomment>Why subtitle flags could not be set: the output has %1 text tracks where %2 were written</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il a %1 pistes de texte, et non %2</translation>
     </message>
     <message>
         <source>it could not be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>il n’a pas pu être écrit (%1)</translation>
     </message>
 </context>
 <context>
@@ -501,29 +515,29 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>%1%</source>
         <extracomment>A percentage (&quot;45%&quot;): write it as the language does (&quot;%1 %&quot; in French, &quot;%%1&quot; in Turkish)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>, at %1 of %2</source>
         <extracomment>In &quot;the source ends early, at 1:02 of 5:00 (...)&quot;: where the picture stops (%1) and the length (%2)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, à %1 sur %2</translation>
     </message>
     <message>
         <source>, at %1</source>
         <extracomment>In &quot;the source ends early, at 1:02 (...)&quot;: where the picture stops</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, à %1</translation>
     </message>
     <message>
         <source>the source ends early%1 (an incomplete download or a damaged file?)</source>
         <extracomment>A warning about a source; %1 is empty or &quot;, at 1:02 of 5:00&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la source se termine trop tôt%1 (téléchargement incomplet ou fichier endommagé ?)</translation>
     </message>
     <message numerus="yes">
         <source>the source has %n decoding errors; parts of the picture or sound may be damaged</source>
         <extracomment>A warning about a source; %n is at least 10</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>la source a %n erreur de décodage ; des parties de l’image ou du son peuvent être endommagées</numerusform>
+            <numerusform>la source a %n erreurs de décodage ; des parties de l’image ou du son peuvent être endommagées</numerusform>
         </translation>
     </message>
 </context>
@@ -531,76 +545,76 @@ Download from: https://ffmpeg.org/download.html</source>
     <name>kestrova::FileSystem</name>
     <message>
         <source>could not be written to the drive (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>n’a pas pu être écrit sur le disque (%1)</translation>
     </message>
     <message>
         <source>could not be opened to write it to the drive (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>n’a pas pu être ouvert pour l’écrire sur le disque (%1)</translation>
     </message>
     <message>
         <source>the older %1 is open in another program (a player?) and cannot be replaced; close it and run the batch again</source>
-        <translation type="unfinished"></translation>
+        <translation>l’ancien fichier %1 est ouvert dans un autre programme (un lecteur ?) et ne peut pas être remplacé ; fermez-le et relancez le lot</translation>
     </message>
     <message>
         <source>a folder named %1 is in the output folder, where the output goes</source>
-        <translation type="unfinished"></translation>
+        <translation>un dossier nommé %1 se trouve dans le dossier de sortie, à l’emplacement de la sortie</translation>
     </message>
     <message>
         <source>the older %1 is read-only and cannot be replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>l’ancien fichier %1 est en lecture seule et ne peut pas être remplacé</translation>
     </message>
     <message>
         <source>the finished file could not be moved into place (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier terminé n’a pas pu être mis en place (%1)</translation>
     </message>
 </context>
 <context>
     <name>kestrova::OutputFolder</name>
     <message>
         <source>the output folder is missing or not writable (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier de sortie manque ou n’est pas accessible en écriture (%1)</translation>
     </message>
     <message>
         <source>the output folder is missing or not writable (not a folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier de sortie manque ou n’est pas accessible en écriture (ce n’est pas un dossier)</translation>
     </message>
     <message>
         <source>its output folder %1 cannot be made (it leaves the output folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>son dossier de sortie %1 ne peut pas être créé (il sortirait du dossier de sortie)</translation>
     </message>
     <message>
         <source>its output folder %1 cannot be made (%2)</source>
         <extracomment>Why a file failed: %1 is the subfolder of the output folder it goes in, %2 the system&apos;s words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>son dossier de sortie %1 ne peut pas être créé (%2)</translation>
     </message>
     <message>
         <source>the output&apos;s subfolder %1 is a link; nothing is written through links</source>
-        <translation type="unfinished"></translation>
+        <translation>le sous-dossier %1 de la sortie est un lien ; rien n’est écrit à travers des liens</translation>
     </message>
     <message>
         <source>its output folder %1 cannot be made (not a folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>son dossier de sortie %1 ne peut pas être créé (ce n’est pas un dossier)</translation>
     </message>
     <message>
         <source>no space left on the output drive (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>plus d’espace libre sur le disque de sortie (%1)</translation>
     </message>
     <message>
         <source>the output folder could not be written to</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’écrire dans le dossier de sortie</translation>
     </message>
     <message>
         <source>the finished file %1</source>
         <extracomment>Why a file failed: %1 says what went wrong (&quot;could not be written to the drive (...)&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le fichier terminé %1</translation>
     </message>
     <message>
         <source>the finished file could not be opened to write it to the drive (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier terminé n’a pas pu être ouvert pour l’écrire sur le disque (%1)</translation>
     </message>
     <message>
         <source>the finished file could not be moved into place (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier terminé n’a pas pu être mis en place (%1)</translation>
     </message>
 </context>
 <context>
@@ -608,12 +622,12 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>would overwrite %1, which this batch also encodes</source>
         <extracomment>Why a file is not encoded: its output&apos;s name %1 is the name of another source of the batch</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>écraserait %1, que ce lot encode aussi</translation>
     </message>
     <message>
         <source>would overwrite %1, which an earlier file of this batch wrote</source>
         <extracomment>Why a file is not encoded: two sources would both make the output named %1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>écraserait %1, qu’un fichier précédent de ce lot a écrit</translation>
     </message>
 </context>
 <context>
@@ -621,131 +635,131 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>no language</source>
         <extracomment>In a list of a film&apos;s tracks&apos; languages (&quot;eng, no language&quot;), a track with no language tag</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sans langue</translation>
     </message>
     <message numerus="yes">
         <source>%n picture subtitle tracks</source>
         <extracomment>The start of &quot;2 picture subtitle tracks (eng, fra) cannot be kept in MP4&quot;: subtitles stored as pictures</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n piste de sous-titres en image</numerusform>
+            <numerusform>%n pistes de sous-titres en image</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n subtitle tracks</source>
         <extracomment>The start of &quot;2 subtitle tracks (eng, fra) ...&quot;: text subtitles</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n piste de sous-titres</numerusform>
+            <numerusform>%n pistes de sous-titres</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n audio tracks</source>
         <extracomment>The start of &quot;2 audio tracks (eng, fra) ...&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n piste audio</numerusform>
+            <numerusform>%n pistes audio</numerusform>
         </translation>
     </message>
     <message>
         <source>stereo</source>
         <extracomment>Sound of two channels, in &quot;2 audio tracks (eng) down-mixed to stereo: ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>stéréo</translation>
     </message>
     <message>
         <source>mono</source>
-        <translation type="unfinished"></translation>
+        <translation>mono</translation>
     </message>
     <message>
         <source>%1 (%2) cannot be kept in MP4</source>
         <extracomment>In the closing box&apos;s details: %1 is &quot;2 picture subtitle tracks&quot;, %2 their languages (&quot;eng, fra&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MP4 ne peut pas conserver %1 (%2)</translation>
     </message>
     <message>
         <source>unknown</source>
         <extracomment>A subtitle format ffmpeg gave no name for, in a list of format names (&quot;ass, unknown&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>inconnu</translation>
     </message>
     <message>
         <source>%1 (%2) in a format MP4 cannot hold (%3)</source>
         <extracomment>%1 is &quot;2 subtitle tracks&quot;, %2 their languages (&quot;eng, fra&quot;), %3 their formats&apos; names (&quot;dvb_teletext&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) dans un format que MP4 ne peut pas contenir (%3)</translation>
     </message>
     <message>
         <source>%1 (%2) that ffmpeg cannot read left out</source>
         <extracomment>%1 is &quot;2 subtitle tracks&quot; or &quot;2 audio tracks&quot;, %2 their languages (&quot;eng, fra&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>omission de %1 (%2) que ffmpeg ne sait pas lire</translation>
     </message>
     <message>
         <source>%1 (%2) left out: this ffmpeg cannot write MP4 text</source>
         <extracomment>%1 is &quot;2 subtitle tracks&quot;, %2 their languages (&quot;eng, fra&quot;); MP4 text is MP4&apos;s subtitle format</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>omission de %1 (%2) : ce ffmpeg ne sait pas écrire de texte MP4</translation>
     </message>
     <message>
         <source>%1 (%2) left out: AAC cannot carry its %3 channels as they are, and ffmpeg cannot tell which is which to down-mix them</source>
         <extracomment>%1 is &quot;1 audio track&quot;, %2 its language (&quot;eng&quot;), %3 its number of channels (10)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>omission de %1 (%2) : AAC ne peut pas porter ses %3 canaux tels quels, et ffmpeg ne sait pas les distinguer pour les réduire</translation>
     </message>
     <message>
         <source>%1 (%2) left out: AAC cannot carry their channels as they are, and ffmpeg cannot tell which is which to down-mix them</source>
         <extracomment>%1 is &quot;2 audio tracks&quot;, %2 their languages (&quot;eng, fra&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>omission de %1 (%2) : AAC ne peut pas porter leurs canaux tels quels, et ffmpeg ne sait pas les distinguer pour les réduire</translation>
     </message>
     <message>
         <source>%1 (%2) down-mixed to %3: AAC cannot carry its %4 channels as they are</source>
         <extracomment>%1 is &quot;1 audio track&quot;, %2 its language (&quot;eng&quot;), %3 &quot;5.1&quot;, &quot;stereo&quot; or &quot;mono&quot;, %4 its channels (10)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>réduction de %1 (%2) en %3 : AAC ne peut pas porter ses %4 canaux tels quels</translation>
     </message>
     <message>
         <source>%1 (%2) down-mixed to %3: AAC cannot carry their channels as they are</source>
         <extracomment>%1 is &quot;2 audio tracks&quot;, %2 their languages (&quot;eng, fra&quot;), %3 &quot;5.1&quot;, &quot;stereo&quot; or &quot;mono&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>réduction de %1 (%2) en %3 : AAC ne peut pas porter leurs canaux tels quels</translation>
     </message>
     <message numerus="yes">
         <source>%n more video streams left out: the output keeps one picture</source>
         <extracomment>A film with more than one picture: the output keeps the first, %n more are left out</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n autre flux vidéo omis : la sortie garde une seule image</numerusform>
+            <numerusform>%n autres flux vidéo omis : la sortie garde une seule image</numerusform>
         </translation>
     </message>
     <message>
         <source>the attached picture %1 is in a format ffmpeg cannot take as a cover</source>
         <extracomment>%1 is the attached picture&apos;s name (or several, &quot;a.png, b.bmp&quot;); a cover is the picture a player shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l’image jointe %1 est dans un format que ffmpeg ne peut pas prendre comme image de couverture</translation>
     </message>
     <message>
         <source>HDR picture kept as it is: %1</source>
         <extracomment>%1 is why the picture could not be tone-mapped to SDR</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>image HDR gardée telle quelle : %1</translation>
     </message>
 </context>
 <context>
     <name>kestrova::Power</name>
     <message>
         <source>no system bus to ask the login manager on</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de bus système pour interroger le gestionnaire de sessions</translation>
     </message>
     <message>
         <source>the login manager did not answer (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>le gestionnaire de sessions n’a pas répondu (%1)</translation>
     </message>
     <message>
         <source>the system does not allow it (%1: %2)</source>
         <extracomment>Why the machine did not sleep or shut down: %1 is the login manager&apos;s question (CanSuspend), %2 its answer (no, challenge)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le système ne le permet pas (%1 : %2)</translation>
     </message>
     <message>
         <source>the login manager refused (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>le gestionnaire de sessions a refusé (%1)</translation>
     </message>
     <message>
         <source>the shutdown privilege was refused (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>le droit d’éteindre la machine a été refusé (%1)</translation>
     </message>
     <message>
         <source>this system is not asked yet</source>
-        <translation type="unfinished"></translation>
+        <translation>pas encore pris en charge sur ce système</translation>
     </message>
 </context>
 <context>
@@ -753,47 +767,47 @@ Download from: https://ffmpeg.org/download.html</source>
     <message numerus="yes">
         <source>About %n seconds left</source>
         <extracomment>The estimate under the overall bar; %n is a multiple of 5</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Temps restant : environ %n seconde</numerusform>
+            <numerusform>Temps restant : environ %n secondes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>About %n minutes left</source>
         <extracomment>The estimate under the overall bar</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Temps restant : environ %n minute</numerusform>
+            <numerusform>Temps restant : environ %n minutes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>About %n hours left</source>
         <extracomment>The estimate under the overall bar, whole hours</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Temps restant : environ %n heure</numerusform>
+            <numerusform>Temps restant : environ %n heures</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
         <extracomment>The hours of &quot;About %1 %2 left&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
         <extracomment>The minutes of &quot;About %1 %2 left&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
         </translation>
     </message>
     <message>
         <source>About %1 %2 left</source>
         <extracomment>The estimate under the overall bar: %1 is the hours (&quot;2 hours&quot;), %2 the minutes (&quot;5 minutes&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Temps restant : environ %1 et %2</translation>
     </message>
 </context>
 <context>
@@ -801,43 +815,43 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>Sleep</source>
         <extracomment>A choice of the &quot;When done:&quot; list: put the machine to sleep</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mettre en veille</translation>
     </message>
     <message>
         <source>Shut down</source>
         <extracomment>A choice of the &quot;When done:&quot; list: turn the machine off</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Éteindre</translation>
     </message>
     <message>
         <source>Do nothing</source>
         <extracomment>A choice of the &quot;When done:&quot; list: the machine stays on (the default)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ne rien faire</translation>
     </message>
     <message numerus="yes">
         <source>Shutting down in %n seconds</source>
         <extracomment>The countdown once a batch is done, counting down to 0 each second; Cancel stops it</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Extinction dans %n seconde</numerusform>
+            <numerusform>Extinction dans %n secondes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Going to sleep in %n seconds</source>
         <extracomment>The countdown once a batch is done, counting down to 0 each second; Cancel stops it</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mise en veille dans %n seconde</numerusform>
+            <numerusform>Mise en veille dans %n secondes</numerusform>
         </translation>
     </message>
     <message>
         <source>Could not shut down: %1</source>
         <extracomment>In the status line: %1 is the system&apos;s reason, in its own words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’éteindre : %1</translation>
     </message>
     <message>
         <source>Could not go to sleep: %1</source>
         <extracomment>In the status line: %1 is the system&apos;s reason, in its own words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de mettre en veille : %1</translation>
     </message>
 </context>
 <context>
@@ -845,17 +859,17 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>the output folder could not be written to</source>
         <extracomment>Why a file failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’écrire dans le dossier de sortie</translation>
     </message>
     <message>
         <source>another Kestrova (on host %1) is writing %2</source>
         <extracomment>Why a file is left alone: another machine (%1 is its host name) writes its output, named %2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un autre Kestrova (sur l’hôte %1) écrit %2</translation>
     </message>
     <message>
         <source>another Kestrova is writing %1</source>
         <extracomment>Why a file is left alone: another Kestrova on this machine writes its output, named %1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un autre Kestrova écrit %1</translation>
     </message>
 </context>
 <context>
@@ -863,22 +877,22 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>Re-encodes a folder of videos for TV and computer playback. Without a display, use kestrova-cli.</source>
         <extracomment>kestrova --help; kestrova-cli is the command&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Réencode un dossier de vidéos pour la lecture sur téléviseur et ordinateur. Sans affichage graphique, utilisez kestrova-cli.</translation>
     </message>
     <message>
         <source>The folder of videos to encode.</source>
         <extracomment>kestrova --help: what the argument INPUT_FOLDER is (the name itself stays as it is)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier des vidéos à encoder.</translation>
     </message>
     <message>
         <source>Where the MP4 files go.</source>
         <extracomment>kestrova --help: what the argument OUTPUT_FOLDER is (the name itself stays as it is)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier où vont les fichiers MP4.</translation>
     </message>
     <message>
         <source>Kestrova: no folder %1</source>
         <extracomment>On standard error: %1 is what was given on the command line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kestrova: dossier %1 introuvable</translation>
     </message>
 </context>
 </TS>

@@ -7,7 +7,7 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <extracomment>Only &quot;LTR&quot; (left to right) or &quot;RTL&quot; (right to left, as in Arabic), never a translation: Qt lays out the window by it, and Kestrova isolates file names in right-to-left sentences by it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -15,73 +15,76 @@
     <message>
         <source>Re-encodes every video file of INPUT_FOLDER (with -r, of its subfolders too) into an MP4
 file in OUTPUT_FOLDER that plays on televisions and computers, as the Kestrova window does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricodifica ogni file video di INPUT_FOLDER (con -r, anche delle sottocartelle)
+in un file MP4 in OUTPUT_FOLDER riproducibile su televisori e computer, come fa
+la finestra di Kestrova.</translation>
     </message>
     <message>
         <source>The most lines the shorter side keeps: 1080 (the default) or 720.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero massimo di righe del lato più corto: 1080 (predefinito) o 720.</translation>
     </message>
     <message>
         <source>Leave out a source whose output is already complete and made from it as it is now, for the same maximum (its time, stamp and length).</source>
-        <translation type="unfinished"></translation>
+        <translation>Salta un file di origine il cui file di destinazione è già completo e ricavato dall'origine così com'è ora, con lo stesso massimo (data di modifica, contrassegno e durata).</translation>
     </message>
     <message>
         <source>Take only the sources whose names fall to shard K of N, so that N machines or processes share one folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prende solo i file di origine il cui nome ricade nella porzione K di N, così che N computer o processi si dividano una cartella.</translation>
     </message>
     <message>
         <source>Take the subfolders too (not hidden ones, nor links to folders), each output in the same subfolder of OUTPUT_FOLDER.</source>
-        <translation type="unfinished"></translation>
+        <translation>Include anche le sottocartelle (non quelle nascoste né i collegamenti a cartelle), ogni file di destinazione nella stessa sottocartella di OUTPUT_FOLDER.</translation>
     </message>
     <message>
         <source>Keep going once the folder is done: encode each new or changed video file once it has stopped changing, until stopped (Ctrl+C, SIGTERM). Files already converted are left out, as with --skip-done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosegue dopo aver finito la cartella: codifica ogni file video nuovo o modificato appena smette di cambiare, finché non viene interrotto (Ctrl+C, SIGTERM). I file già codificati vengono saltati, come con --skip-done.</translation>
     </message>
     <message>
         <source>With --watch: how long a file must stay unchanged before it is taken (default 60), so that a copy under way is never taken half-written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --watch: per quanto tempo un file deve restare invariato prima di essere preso (predefinito 60), così che una copia in corso non venga mai presa a metà.</translation>
     </message>
     <message>
         <source>With --watch: how often the folder is looked at (default 30); network drives send no word of changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --watch: ogni quanto viene controllata la cartella (predefinito 30); le unità di rete non segnalano le modifiche.</translation>
     </message>
     <message>
         <source>Once the batch has ended by itself (not stopped), put the machine to sleep or shut it down, after a countdown on standard error that Ctrl+C cancels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando l'elaborazione è terminata da sola (non interrotta), sospende o spegne il computer, dopo un conto alla rovescia sullo standard error che Ctrl+C annulla.</translation>
     </message>
     <message>
         <source>With --when-done: the countdown (default 60).</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --when-done: il conto alla rovescia (predefinito 60).</translation>
     </message>
     <message>
         <source>Write one JSON object a line, for schedulers and dashboards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrive un oggetto JSON per riga, per pianificatori e dashboard.</translation>
     </message>
     <message>
         <source>Say nothing while the batch runs: only its summary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non scrive nulla durante l'elaborazione: solo il riepilogo.</translation>
     </message>
     <message>
         <source>Show this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra questo aiuto.</translation>
     </message>
     <message>
         <source>Show the version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la versione.</translation>
     </message>
     <message>
         <source>The folder of videos to encode.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella dei video da codificare.</translation>
     </message>
     <message>
         <source>Where the MP4 files go (made if missing).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dove vanno i file MP4 (la cartella viene creata se manca).</translation>
     </message>
     <message>
         <source>kestrova-cli: %1
 Try &apos;kestrova-cli --help&apos; for more information.</source>
         <extracomment>%1 is one of the usage errors below; --help and kestrova-cli stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kestrova-cli: %1
+Prova «kestrova-cli --help» per maggiori informazioni.</translation>
     </message>
     <message>
         <source>
@@ -91,134 +94,140 @@ found, 130 interrupted (Ctrl+C; SIGTERM and SIGHUP stop it too, and it ends by
 the signal, as a shell expects; so does --watch, which runs until stopped).
 </source>
         <extracomment>The end of kestrova-cli --help: lines of at most 80 characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Stato di uscita: 0 tutti i file codificati, 1 qualche file non riuscito o il
+rapporto non scrivibile, 2 uso errato o una cartella illeggibile, 3 ffmpeg o
+ffprobe non trovato, 130 interrotto (Ctrl+C; anche SIGTERM e SIGHUP lo fermano,
+e termina per il segnale, come si aspetta una shell; così anche --watch, che
+prosegue finché non viene interrotto).
+</translation>
     </message>
     <message>
         <source>an input folder and an output folder are needed</source>
-        <translation type="unfinished"></translation>
+        <translation>servono una cartella di origine e una cartella di destinazione</translation>
     </message>
     <message>
         <source>only an input folder and an output folder are taken</source>
-        <translation type="unfinished"></translation>
+        <translation>si accettano solo una cartella di origine e una cartella di destinazione</translation>
     </message>
     <message>
         <source>--max is 1080 or 720, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--max vale 1080 o 720, non «%1»</translation>
     </message>
     <message>
         <source>--shard is K/N with 1 &lt;= K &lt;= N, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard è K/N con 1 &lt;= K &lt;= N, non «%1»</translation>
     </message>
     <message>
         <source>--settle and --poll go with --watch</source>
-        <translation type="unfinished"></translation>
+        <translation>--settle e --poll si usano con --watch</translation>
     </message>
     <message>
         <source>--settle is a number of seconds, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--settle è un numero di secondi, non «%1»</translation>
     </message>
     <message>
         <source>--poll is a number of seconds above 0, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--poll è un numero di secondi maggiore di 0, non «%1»</translation>
     </message>
     <message>
         <source>--when-done is sleep or shutdown, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--when-done vale sleep o shutdown, non «%1»</translation>
     </message>
     <message>
         <source>--when-done does not go with --watch, which runs until stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>--when-done non si usa con --watch, che prosegue finché non viene interrotto</translation>
     </message>
     <message>
         <source>--when-done-after goes with --when-done</source>
-        <translation type="unfinished"></translation>
+        <translation>--when-done-after si usa con --when-done</translation>
     </message>
     <message>
         <source>--when-done-after is a number of seconds, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--when-done-after è un numero di secondi, non «%1»</translation>
     </message>
     <message>
         <source> %1 %2%  %3% done</source>
         <extracomment>The live line on a terminal, after &quot;[3/10] name&quot;: %1 is the bar, %2 the file&apos;s percentage, %3 the batch&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> %1 %2%  %3% del totale</translation>
     </message>
     <message>
         <source>Encoding %1/%2: %3</source>
         <extracomment>The report: file %1 of %2 begins; %3 is its name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Codifica %1/%2: %3</translation>
     </message>
     <message>
         <source>Encoded %1/%2: %3</source>
         <extracomment>The report: file %1 of %2, named %3, is encoded</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Codificato %1/%2: %3</translation>
     </message>
     <message>
         <source> (%1)</source>
         <extracomment>After &quot;Encoded 1/2: name&quot;: %1 is a warning about the output</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> (%1)</translation>
     </message>
     <message>
         <source>Failed %1/%2: %3: %4</source>
         <extracomment>The report: file %1 of %2, named %3, failed; %4 is why</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non riuscito %1/%2: %3: %4</translation>
     </message>
     <message>
         <source>Already done %1/%2: %3</source>
         <extracomment>The report: file %1 of %2, named %3, has an output an earlier run finished, kept as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Già completato %1/%2: %3</translation>
     </message>
     <message>
         <source>Stopped %1/%2: %3</source>
         <extracomment>The report: file %1 of %2, named %3, was cut short by a stop</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Interrotto %1/%2: %3</translation>
     </message>
     <message>
         <source>Failures and warnings:</source>
         <extracomment>The heading of the report&apos;s list of files that failed or came out with a warning</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Errori e avvisi:</translation>
     </message>
     <message>
         <source>Interrupted: %1 was stopped and left no output.</source>
         <extracomment>The report&apos;s end after Ctrl+C: %1 is the name of the file that was being encoded</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Interrotto: %1 è stato fermato e non ha lasciato alcun file di destinazione.</translation>
     </message>
     <message>
         <source>Interrupted: no file was cut short; every file finished is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrotto: nessun file è rimasto a metà; tutti i file completati sono stati conservati.</translation>
     </message>
     <message>
         <source>kestrova-cli: the output folder %1 cannot be made</source>
         <extracomment>On standard error: %1 is the output folder given</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kestrova-cli: impossibile creare la cartella di destinazione %1</translation>
     </message>
     <message>
         <source> (Ctrl+C cancels)</source>
         <extracomment>After the countdown (&quot;Going to sleep in 42 seconds&quot;) on standard error</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> (Ctrl+C per annullare)</translation>
     </message>
     <message>
         <source>shutting down</source>
         <extracomment>The countdown&apos;s end on standard error, after &quot;kestrova-cli: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>spegnimento in corso</translation>
     </message>
     <message>
         <source>going to sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>sospensione in corso</translation>
     </message>
     <message>
         <source>cancelled; the machine stays on</source>
         <extracomment>Ctrl+C during the countdown, on standard error after &quot;kestrova-cli: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>annullato; il computer resta acceso</translation>
     </message>
     <message>
         <source>kestrova-cli: cannot write the report: %1</source>
         <extracomment>On standard error: %1 is the system&apos;s reason (&quot;No space left on device&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kestrova-cli: impossibile scrivere il rapporto: %1</translation>
     </message>
     <message>
         <source>kestrova-cli: ffmpeg or ffprobe is not installed or not on PATH (each must start and answer &quot;-version&quot; as itself, with status 0, within 5 seconds): %1</source>
         <extracomment>On standard error: %1 is what went wrong with each tool; PATH and &quot;-version&quot; stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kestrova-cli: ffmpeg o ffprobe non è installato o non è nel PATH (ciascuno deve avviarsi e rispondere a «-version» come sé stesso, con stato 0, entro 5 secondi): %1</translation>
     </message>
 </context>
 <context>
@@ -226,11 +235,11 @@ the signal, as a shell expects; so does --watch, which runs until stopped).
     <message>
         <source>timed out after %1 seconds</source>
         <extracomment>Why a tool gave no answer: %1 is a number of seconds, possibly with decimals</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nessuna risposta dopo %1 secondi</translation>
     </message>
     <message>
         <source>ended by a signal</source>
-        <translation type="unfinished"></translation>
+        <translation>terminato da un segnale</translation>
     </message>
 </context>
 <context>
@@ -238,120 +247,122 @@ the signal, as a shell expects; so does --watch, which runs until stopped).
     <message>
         <source>Encoding videos</source>
         <extracomment>Why the machine is kept awake, as the desktop lists it (power settings)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Codifica dei video</translation>
     </message>
     <message>
         <source>Simple video re-encoder for TV/Computer playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Semplice ricodificatore video per TV e computer</translation>
     </message>
     <message>
         <source>Select folders to begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli le cartelle per iniziare</translation>
     </message>
     <message>
         <source>Select Input Folder (Videos to Encode)</source>
         <extracomment>A button of two lines at most, about 35 characters wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la cartella di origine (video)</translation>
     </message>
     <message>
         <source>Include subfolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Includi sottocartelle</translation>
     </message>
     <message>
         <source>Select Output Folder (Where to Save)</source>
         <extracomment>A button of two lines at most, about 35 characters wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la cartella di destinazione</translation>
     </message>
     <message>
         <source>Maximum Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione massima:</translation>
     </message>
     <message>
         <source>Current File Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento file corrente</translation>
     </message>
     <message>
         <source>Overall Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento complessivo</translation>
     </message>
     <message>
         <source>When done:</source>
         <extracomment>What the machine does once the batch is done: a label before the list &quot;Do nothing&quot;, &quot;Sleep&quot;, &quot;Shut down&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Al termine:</translation>
     </message>
     <message>
         <source>START ENCODING</source>
         <extracomment>The main button; capitals where the language has them. Two lines at most, about 20 characters wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>AVVIA CODIFICA</translation>
     </message>
     <message>
         <source>PAUSE</source>
         <extracomment>Holds the batch where it is; capitals where the language has them. One line, about 15 characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PAUSA</translation>
     </message>
     <message>
         <source>RESUME</source>
         <extracomment>PAUSE once pressed: goes on with the batch. One line, about 15 characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>RIPRENDI</translation>
     </message>
     <message>
         <source>STOP</source>
         <extracomment>Ends the batch early; capitals where the language has them. One line, about 15 characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>INTERROMPI</translation>
     </message>
     <message>
         <source>Maximum Resolution</source>
         <extracomment>What a screen reader calls the list of resolutions (the label &quot;Maximum Resolution:&quot; without its colon)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione massima</translation>
     </message>
     <message>
         <source>When done</source>
         <extracomment>What a screen reader calls the &quot;When done:&quot; list (the label without its colon)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Al termine</translation>
     </message>
     <message>
         <source>Select Input Folder with Videos</source>
         <extracomment>The title of the folder chooser</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la cartella di origine con i video</translation>
     </message>
     <message>
         <source>Select Output Folder</source>
         <extracomment>The title of the folder chooser</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la cartella di destinazione</translation>
     </message>
     <message>
         <source>Input: %1</source>
         <extracomment>The status line once the input folder is chosen; %1 is the folder&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Origine: %1</translation>
     </message>
     <message>
         <source>Output: %1</source>
         <extracomment>The status line once the output folder is chosen; %1 is the folder&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Destinazione: %1</translation>
     </message>
     <message>
         <source>Batch Running</source>
         <extracomment>The title of the box START shows while a batch runs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione in corso</translation>
     </message>
     <message>
         <source>A batch is already running.
 
 Wait for it to finish, or press STOP to end it.</source>
         <extracomment>STOP is the button&apos;s text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un'elaborazione è già in corso.
+
+Attendi che finisca o premi INTERROMPI per terminarla.</translation>
     </message>
     <message>
         <source>Missing Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartelle mancanti</translation>
     </message>
     <message>
         <source>Please select both input and output folders!</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli sia la cartella di origine sia quella di destinazione.</translation>
     </message>
     <message>
         <source>FFmpeg Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg non trovato</translation>
     </message>
     <message>
         <source>FFmpeg is not installed or not in system PATH.
@@ -359,43 +370,46 @@ Wait for it to finish, or press STOP to end it.</source>
 Please install FFmpeg to use this program.
 Download from: https://ffmpeg.org/download.html</source>
         <extracomment>PATH is the name of the system&apos;s setting, not a word to translate</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg non è installato o non è nel PATH di sistema.
+
+Installa FFmpeg per usare questo programma.
+Scaricalo da: https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>Stopping...</source>
         <extracomment>The status line after STOP, until the batch has ended</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Interruzione in corso…</translation>
     </message>
     <message>
         <source>Paused %1/%2: %3</source>
         <extracomment>The status line while paused: file %1 of %2, %3 is its name (as in &quot;Encoding %1/%2: %3&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In pausa %1/%2: %3</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>In pausa</translation>
     </message>
     <message>
         <source>Finishing %1…</source>
         <extracomment>Closing the window waits for file %1 to be written to the drive</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Completamento di %1…</translation>
     </message>
     <message>
         <source>%1 — Kestrova</source>
         <extracomment>The window&apos;s title during a batch: %1 is how far it is (&quot;45%&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — Kestrova</translation>
     </message>
     <message>
         <source>No supported video files found.</source>
         <extracomment>The desktop notice at the end of a batch that found nothing to encode</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file video supportato trovato.</translation>
     </message>
     <message numerus="yes">
         <source>%n videos encoded, %1 failed</source>
         <extracomment>The desktop notice at a batch&apos;s end: %n videos were encoded, %1 failed</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n video codificato, non riusciti: %1</numerusform>
+            <numerusform>%n video codificati, non riusciti: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -404,96 +418,96 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>%1 could not be started: %2</source>
         <extracomment>Why FFmpeg was not found: %1 is the program&apos;s name (ffmpeg), %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossibile avviare %1: %2</translation>
     </message>
     <message>
         <source>%1 was ended by a signal</source>
         <extracomment>Why FFmpeg was not found: %1 is the command asked (&quot;ffmpeg -version&quot;, in quotation marks)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 è stato terminato da un segnale</translation>
     </message>
     <message>
         <source>%1 exited with status %2</source>
         <extracomment>Why FFmpeg was not found: %1 is the command asked (&quot;ffmpeg -version&quot;, in quotation marks), %2 its exit status</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 è terminato con stato %2</translation>
     </message>
     <message>
         <source>the program named %1 did not answer as %2 (&quot;%3&quot;)</source>
         <extracomment>Why FFmpeg was not found: %1 is the program&apos;s name (ffmpeg), %2 &quot;FFmpeg&quot; or &quot;FFmpeg&apos;s ffprobe&quot;, %3 the start of what it answered</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il programma di nome %1 non ha risposto come %2 («%3»)</translation>
     </message>
     <message>
         <source>FFmpeg&apos;s ffprobe</source>
-        <translation type="unfinished"></translation>
+        <translation>ffprobe di FFmpeg</translation>
     </message>
     <message>
         <source>&quot;%1 -version&quot; did not answer in time</source>
         <extracomment>Why FFmpeg was not found: %1 is the program&apos;s name (ffmpeg); &quot;-version&quot; stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1 -version» non ha risposto in tempo</translation>
     </message>
 </context>
 <context>
     <name>kestrova::FfmpegTools</name>
     <message>
         <source>an audio track&apos;s channels cannot be encoded as AAC (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>i canali di una traccia audio non possono essere codificati in AAC (%1)</translation>
     </message>
     <message>
         <source>a track is in a format this ffmpeg cannot decode (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>una traccia è in un formato che questo ffmpeg non sa decodificare (%1)</translation>
     </message>
     <message>
         <source>no space left on the output drive</source>
-        <translation type="unfinished"></translation>
+        <translation>spazio esaurito sul disco di destinazione</translation>
     </message>
     <message>
         <source>the output folder is missing or not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>la cartella di destinazione manca o non è scrivibile</translation>
     </message>
     <message>
         <source>not a video ffmpeg can read</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un video che ffmpeg sa leggere</translation>
     </message>
     <message>
         <source>the source cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>il file di origine non è leggibile</translation>
     </message>
     <message>
         <source>ffmpeg exited with status %1</source>
         <extracomment>Why a file failed: %1 is ffmpeg&apos;s exit status, a number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg è terminato con stato %1</translation>
     </message>
     <message>
         <source>it could not be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile leggerlo (%1)</translation>
     </message>
     <message>
         <source>its boxes do not read</source>
-        <translation type="unfinished"></translation>
+        <translation>i suoi box MP4 non sono leggibili</translation>
     </message>
     <message>
         <source>its index is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>il suo indice è troppo grande</translation>
     </message>
     <message>
         <source>its index could not be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile leggerne l'indice (%1)</translation>
     </message>
     <message>
         <source>it has no index</source>
-        <translation type="unfinished"></translation>
+        <translation>non ha un indice</translation>
     </message>
     <message>
         <source>its index does not read</source>
-        <translation type="unfinished"></translation>
+        <translation>il suo indice non è leggibile</translation>
     </message>
     <message>
         <source>it has %1 text tracks, not %2</source>
         <extracomment>Why subtitle flags could not be set: the output has %1 text tracks where %2 were written</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ha %1 tracce di testo, non %2</translation>
     </message>
     <message>
         <source>it could not be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile scriverlo (%1)</translation>
     </message>
 </context>
 <context>
@@ -501,29 +515,29 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>%1%</source>
         <extracomment>A percentage (&quot;45%&quot;): write it as the language does (&quot;%1 %&quot; in French, &quot;%%1&quot; in Turkish)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>, at %1 of %2</source>
         <extracomment>In &quot;the source ends early, at 1:02 of 5:00 (...)&quot;: where the picture stops (%1) and the length (%2)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, a %1 di %2</translation>
     </message>
     <message>
         <source>, at %1</source>
         <extracomment>In &quot;the source ends early, at 1:02 (...)&quot;: where the picture stops</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, a %1</translation>
     </message>
     <message>
         <source>the source ends early%1 (an incomplete download or a damaged file?)</source>
         <extracomment>A warning about a source; %1 is empty or &quot;, at 1:02 of 5:00&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il file di origine finisce prima del previsto%1 (download incompleto o file danneggiato?)</translation>
     </message>
     <message numerus="yes">
         <source>the source has %n decoding errors; parts of the picture or sound may be damaged</source>
         <extracomment>A warning about a source; %n is at least 10</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>il file di origine ha %n errore di decodifica; parti dell'immagine o dell'audio potrebbero essere danneggiate</numerusform>
+            <numerusform>il file di origine ha %n errori di decodifica; parti dell'immagine o dell'audio potrebbero essere danneggiate</numerusform>
         </translation>
     </message>
 </context>
@@ -531,76 +545,76 @@ Download from: https://ffmpeg.org/download.html</source>
     <name>kestrova::FileSystem</name>
     <message>
         <source>could not be written to the drive (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>non si è potuto scrivere sul disco (%1)</translation>
     </message>
     <message>
         <source>could not be opened to write it to the drive (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>non si è potuto aprire per scriverlo sul disco (%1)</translation>
     </message>
     <message>
         <source>the older %1 is open in another program (a player?) and cannot be replaced; close it and run the batch again</source>
-        <translation type="unfinished"></translation>
+        <translation>il vecchio %1 è aperto in un altro programma (un lettore?) e non può essere sostituito; chiudilo e ripeti l'elaborazione</translation>
     </message>
     <message>
         <source>a folder named %1 is in the output folder, where the output goes</source>
-        <translation type="unfinished"></translation>
+        <translation>nella cartella di destinazione c'è una cartella di nome %1, dove andrebbe il file di destinazione</translation>
     </message>
     <message>
         <source>the older %1 is read-only and cannot be replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>il vecchio %1 è di sola lettura e non può essere sostituito</translation>
     </message>
     <message>
         <source>the finished file could not be moved into place (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile spostare al suo posto il file completato (%1)</translation>
     </message>
 </context>
 <context>
     <name>kestrova::OutputFolder</name>
     <message>
         <source>the output folder is missing or not writable (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>la cartella di destinazione manca o non è scrivibile (%1)</translation>
     </message>
     <message>
         <source>the output folder is missing or not writable (not a folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>la cartella di destinazione manca o non è scrivibile (non è una cartella)</translation>
     </message>
     <message>
         <source>its output folder %1 cannot be made (it leaves the output folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile creare la sua cartella di destinazione %1 (uscirebbe dalla cartella di destinazione)</translation>
     </message>
     <message>
         <source>its output folder %1 cannot be made (%2)</source>
         <extracomment>Why a file failed: %1 is the subfolder of the output folder it goes in, %2 the system&apos;s words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossibile creare la sua cartella di destinazione %1 (%2)</translation>
     </message>
     <message>
         <source>the output&apos;s subfolder %1 is a link; nothing is written through links</source>
-        <translation type="unfinished"></translation>
+        <translation>la sottocartella di destinazione %1 è un collegamento; non si scrive nulla attraverso i collegamenti</translation>
     </message>
     <message>
         <source>its output folder %1 cannot be made (not a folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile creare la sua cartella di destinazione %1 (non è una cartella)</translation>
     </message>
     <message>
         <source>no space left on the output drive (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>spazio esaurito sul disco di destinazione (%1)</translation>
     </message>
     <message>
         <source>the output folder could not be written to</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere nella cartella di destinazione</translation>
     </message>
     <message>
         <source>the finished file %1</source>
         <extracomment>Why a file failed: %1 says what went wrong (&quot;could not be written to the drive (...)&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il file completato %1</translation>
     </message>
     <message>
         <source>the finished file could not be opened to write it to the drive (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>il file completato non si è potuto aprire per scriverlo sul disco (%1)</translation>
     </message>
     <message>
         <source>the finished file could not be moved into place (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile spostare al suo posto il file completato (%1)</translation>
     </message>
 </context>
 <context>
@@ -608,12 +622,12 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>would overwrite %1, which this batch also encodes</source>
         <extracomment>Why a file is not encoded: its output&apos;s name %1 is the name of another source of the batch</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sovrascriverebbe %1, che questa elaborazione codifica a sua volta</translation>
     </message>
     <message>
         <source>would overwrite %1, which an earlier file of this batch wrote</source>
         <extracomment>Why a file is not encoded: two sources would both make the output named %1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sovrascriverebbe %1, già scritto da un file precedente di questa elaborazione</translation>
     </message>
 </context>
 <context>
@@ -621,131 +635,131 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>no language</source>
         <extracomment>In a list of a film&apos;s tracks&apos; languages (&quot;eng, no language&quot;), a track with no language tag</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nessuna lingua</translation>
     </message>
     <message numerus="yes">
         <source>%n picture subtitle tracks</source>
         <extracomment>The start of &quot;2 picture subtitle tracks (eng, fra) cannot be kept in MP4&quot;: subtitles stored as pictures</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n traccia di sottotitoli a immagini</numerusform>
+            <numerusform>%n tracce di sottotitoli a immagini</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n subtitle tracks</source>
         <extracomment>The start of &quot;2 subtitle tracks (eng, fra) ...&quot;: text subtitles</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n traccia di sottotitoli</numerusform>
+            <numerusform>%n tracce di sottotitoli</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n audio tracks</source>
         <extracomment>The start of &quot;2 audio tracks (eng, fra) ...&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n traccia audio</numerusform>
+            <numerusform>%n tracce audio</numerusform>
         </translation>
     </message>
     <message>
         <source>stereo</source>
         <extracomment>Sound of two channels, in &quot;2 audio tracks (eng) down-mixed to stereo: ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>stereo</translation>
     </message>
     <message>
         <source>mono</source>
-        <translation type="unfinished"></translation>
+        <translation>mono</translation>
     </message>
     <message>
         <source>%1 (%2) cannot be kept in MP4</source>
         <extracomment>In the closing box&apos;s details: %1 is &quot;2 picture subtitle tracks&quot;, %2 their languages (&quot;eng, fra&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MP4 non può contenere %1 (%2)</translation>
     </message>
     <message>
         <source>unknown</source>
         <extracomment>A subtitle format ffmpeg gave no name for, in a list of format names (&quot;ass, unknown&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sconosciuto</translation>
     </message>
     <message>
         <source>%1 (%2) in a format MP4 cannot hold (%3)</source>
         <extracomment>%1 is &quot;2 subtitle tracks&quot;, %2 their languages (&quot;eng, fra&quot;), %3 their formats&apos; names (&quot;dvb_teletext&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) in un formato che MP4 non può contenere (%3)</translation>
     </message>
     <message>
         <source>%1 (%2) that ffmpeg cannot read left out</source>
         <extracomment>%1 is &quot;2 subtitle tracks&quot; or &quot;2 audio tracks&quot;, %2 their languages (&quot;eng, fra&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il file di destinazione non contiene %1 (%2), che ffmpeg non sa leggere</translation>
     </message>
     <message>
         <source>%1 (%2) left out: this ffmpeg cannot write MP4 text</source>
         <extracomment>%1 is &quot;2 subtitle tracks&quot;, %2 their languages (&quot;eng, fra&quot;); MP4 text is MP4&apos;s subtitle format</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il file di destinazione non contiene %1 (%2): questo ffmpeg non sa scrivere testo MP4</translation>
     </message>
     <message>
         <source>%1 (%2) left out: AAC cannot carry its %3 channels as they are, and ffmpeg cannot tell which is which to down-mix them</source>
         <extracomment>%1 is &quot;1 audio track&quot;, %2 its language (&quot;eng&quot;), %3 its number of channels (10)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) esclusa: AAC non può portarne i %3 canali così come sono e ffmpeg non sa distinguerli per il downmix</translation>
     </message>
     <message>
         <source>%1 (%2) left out: AAC cannot carry their channels as they are, and ffmpeg cannot tell which is which to down-mix them</source>
         <extracomment>%1 is &quot;2 audio tracks&quot;, %2 their languages (&quot;eng, fra&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) escluse: AAC non può portarne i canali così come sono e ffmpeg non sa distinguerli per il downmix</translation>
     </message>
     <message>
         <source>%1 (%2) down-mixed to %3: AAC cannot carry its %4 channels as they are</source>
         <extracomment>%1 is &quot;1 audio track&quot;, %2 its language (&quot;eng&quot;), %3 &quot;5.1&quot;, &quot;stereo&quot; or &quot;mono&quot;, %4 its channels (10)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) convertita in %3: AAC non può portarne i %4 canali così come sono</translation>
     </message>
     <message>
         <source>%1 (%2) down-mixed to %3: AAC cannot carry their channels as they are</source>
         <extracomment>%1 is &quot;2 audio tracks&quot;, %2 their languages (&quot;eng, fra&quot;), %3 &quot;5.1&quot;, &quot;stereo&quot; or &quot;mono&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) convertite in %3: AAC non può portarne i canali così come sono</translation>
     </message>
     <message numerus="yes">
         <source>%n more video streams left out: the output keeps one picture</source>
         <extracomment>A film with more than one picture: the output keeps the first, %n more are left out</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n flusso video in più escluso: il file di destinazione mantiene una sola immagine</numerusform>
+            <numerusform>%n flussi video in più esclusi: il file di destinazione mantiene una sola immagine</numerusform>
         </translation>
     </message>
     <message>
         <source>the attached picture %1 is in a format ffmpeg cannot take as a cover</source>
         <extracomment>%1 is the attached picture&apos;s name (or several, &quot;a.png, b.bmp&quot;); a cover is the picture a player shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l'immagine allegata %1 è in un formato che ffmpeg non può usare come copertina</translation>
     </message>
     <message>
         <source>HDR picture kept as it is: %1</source>
         <extracomment>%1 is why the picture could not be tone-mapped to SDR</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>immagine HDR mantenuta così com'è: %1</translation>
     </message>
 </context>
 <context>
     <name>kestrova::Power</name>
     <message>
         <source>no system bus to ask the login manager on</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun bus di sistema per interrogare il gestore degli accessi</translation>
     </message>
     <message>
         <source>the login manager did not answer (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>il gestore degli accessi non ha risposto (%1)</translation>
     </message>
     <message>
         <source>the system does not allow it (%1: %2)</source>
         <extracomment>Why the machine did not sleep or shut down: %1 is the login manager&apos;s question (CanSuspend), %2 its answer (no, challenge)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il sistema non lo consente (%1: %2)</translation>
     </message>
     <message>
         <source>the login manager refused (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>il gestore degli accessi ha rifiutato (%1)</translation>
     </message>
     <message>
         <source>the shutdown privilege was refused (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>il privilegio di spegnimento è stato negato (%1)</translation>
     </message>
     <message>
         <source>this system is not asked yet</source>
-        <translation type="unfinished"></translation>
+        <translation>questo sistema non è ancora supportato</translation>
     </message>
 </context>
 <context>
@@ -753,47 +767,47 @@ Download from: https://ffmpeg.org/download.html</source>
     <message numerus="yes">
         <source>About %n seconds left</source>
         <extracomment>The estimate under the overall bar; %n is a multiple of 5</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ancora circa %n secondo</numerusform>
+            <numerusform>Ancora circa %n secondi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>About %n minutes left</source>
         <extracomment>The estimate under the overall bar</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ancora circa %n minuto</numerusform>
+            <numerusform>Ancora circa %n minuti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>About %n hours left</source>
         <extracomment>The estimate under the overall bar, whole hours</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ancora circa %n ora</numerusform>
+            <numerusform>Ancora circa %n ore</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
         <extracomment>The hours of &quot;About %1 %2 left&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ora</numerusform>
+            <numerusform>%n ore</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
         <extracomment>The minutes of &quot;About %1 %2 left&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minuti</numerusform>
         </translation>
     </message>
     <message>
         <source>About %1 %2 left</source>
         <extracomment>The estimate under the overall bar: %1 is the hours (&quot;2 hours&quot;), %2 the minutes (&quot;5 minutes&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ancora circa %1 e %2</translation>
     </message>
 </context>
 <context>
@@ -801,43 +815,43 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>Sleep</source>
         <extracomment>A choice of the &quot;When done:&quot; list: put the machine to sleep</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sospendi</translation>
     </message>
     <message>
         <source>Shut down</source>
         <extracomment>A choice of the &quot;When done:&quot; list: turn the machine off</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spegni</translation>
     </message>
     <message>
         <source>Do nothing</source>
         <extracomment>A choice of the &quot;When done:&quot; list: the machine stays on (the default)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non fare nulla</translation>
     </message>
     <message numerus="yes">
         <source>Shutting down in %n seconds</source>
         <extracomment>The countdown once a batch is done, counting down to 0 each second; Cancel stops it</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Spegnimento tra %n secondo</numerusform>
+            <numerusform>Spegnimento tra %n secondi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Going to sleep in %n seconds</source>
         <extracomment>The countdown once a batch is done, counting down to 0 each second; Cancel stops it</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sospensione tra %n secondo</numerusform>
+            <numerusform>Sospensione tra %n secondi</numerusform>
         </translation>
     </message>
     <message>
         <source>Could not shut down: %1</source>
         <extracomment>In the status line: %1 is the system&apos;s reason, in its own words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile spegnere: %1</translation>
     </message>
     <message>
         <source>Could not go to sleep: %1</source>
         <extracomment>In the status line: %1 is the system&apos;s reason, in its own words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile sospendere: %1</translation>
     </message>
 </context>
 <context>
@@ -845,17 +859,17 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>the output folder could not be written to</source>
         <extracomment>Why a file failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere nella cartella di destinazione</translation>
     </message>
     <message>
         <source>another Kestrova (on host %1) is writing %2</source>
         <extracomment>Why a file is left alone: another machine (%1 is its host name) writes its output, named %2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un altro Kestrova (sull'host %1) sta scrivendo %2</translation>
     </message>
     <message>
         <source>another Kestrova is writing %1</source>
         <extracomment>Why a file is left alone: another Kestrova on this machine writes its output, named %1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un altro Kestrova sta scrivendo %1</translation>
     </message>
 </context>
 <context>
@@ -863,22 +877,22 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>Re-encodes a folder of videos for TV and computer playback. Without a display, use kestrova-cli.</source>
         <extracomment>kestrova --help; kestrova-cli is the command&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ricodifica una cartella di video per la riproduzione su TV e computer. Senza schermo, usa kestrova-cli.</translation>
     </message>
     <message>
         <source>The folder of videos to encode.</source>
         <extracomment>kestrova --help: what the argument INPUT_FOLDER is (the name itself stays as it is)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La cartella dei video da codificare.</translation>
     </message>
     <message>
         <source>Where the MP4 files go.</source>
         <extracomment>kestrova --help: what the argument OUTPUT_FOLDER is (the name itself stays as it is)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dove vanno i file MP4.</translation>
     </message>
     <message>
         <source>Kestrova: no folder %1</source>
         <extracomment>On standard error: %1 is what was given on the command line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kestrova: la cartella %1 non esiste</translation>
     </message>
 </context>
 </TS>

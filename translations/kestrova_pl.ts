@@ -7,7 +7,7 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <extracomment>Only &quot;LTR&quot; (left to right) or &quot;RTL&quot; (right to left, as in Arabic), never a translation: Qt lays out the window by it, and Kestrova isolates file names in right-to-left sentences by it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -15,73 +15,76 @@
     <message>
         <source>Re-encodes every video file of INPUT_FOLDER (with -r, of its subfolders too) into an MP4
 file in OUTPUT_FOLDER that plays on televisions and computers, as the Kestrova window does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przekodowuje każdy plik wideo z INPUT_FOLDER (z -r także z jego podfolderów)
+na plik MP4 w OUTPUT_FOLDER, odtwarzany na telewizorach i komputerach, tak jak
+robi to okno Kestrova.</translation>
     </message>
     <message>
         <source>The most lines the shorter side keeps: 1080 (the default) or 720.</source>
-        <translation type="unfinished"></translation>
+        <translation>Największa liczba linii krótszego boku: 1080 (domyślnie) lub 720.</translation>
     </message>
     <message>
         <source>Leave out a source whose output is already complete and made from it as it is now, for the same maximum (its time, stamp and length).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomija plik źródłowy, którego plik wynikowy jest już kompletny i powstał z niego w obecnej postaci, przy tym samym maksimum (czas modyfikacji, znacznik i długość).</translation>
     </message>
     <message>
         <source>Take only the sources whose names fall to shard K of N, so that N machines or processes share one folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bierze tylko pliki źródłowe, których nazwy przypadają na część K z N, tak aby N komputerów lub procesów dzieliło jeden folder.</translation>
     </message>
     <message>
         <source>Take the subfolders too (not hidden ones, nor links to folders), each output in the same subfolder of OUTPUT_FOLDER.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwzględnia też podfoldery (bez ukrytych i bez dowiązań do folderów), a każdy plik wynikowy trafia do tego samego podfolderu OUTPUT_FOLDER.</translation>
     </message>
     <message>
         <source>Keep going once the folder is done: encode each new or changed video file once it has stopped changing, until stopped (Ctrl+C, SIGTERM). Files already converted are left out, as with --skip-done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Działa dalej po przetworzeniu folderu: koduje każdy nowy lub zmieniony plik wideo, gdy tylko przestanie się zmieniać, aż do zatrzymania (Ctrl+C, SIGTERM). Pliki już zakodowane są pomijane, jak przy --skip-done.</translation>
     </message>
     <message>
         <source>With --watch: how long a file must stay unchanged before it is taken (default 60), so that a copy under way is never taken half-written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Z --watch: jak długo plik musi pozostać niezmieniony, zanim zostanie wzięty (domyślnie 60), aby trwająca kopia nigdy nie została wzięta w połowie zapisu.</translation>
     </message>
     <message>
         <source>With --watch: how often the folder is looked at (default 30); network drives send no word of changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Z --watch: jak często folder jest sprawdzany (domyślnie 30); dyski sieciowe nie zgłaszają zmian.</translation>
     </message>
     <message>
         <source>Once the batch has ended by itself (not stopped), put the machine to sleep or shut it down, after a countdown on standard error that Ctrl+C cancels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy zadanie zakończy się samo (nie zostanie zatrzymane), usypia lub wyłącza komputer po odliczaniu na standardowym wyjściu błędów, które można anulować przez Ctrl+C.</translation>
     </message>
     <message>
         <source>With --when-done: the countdown (default 60).</source>
-        <translation type="unfinished"></translation>
+        <translation>Z --when-done: czas odliczania (domyślnie 60).</translation>
     </message>
     <message>
         <source>Write one JSON object a line, for schedulers and dashboards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wypisuje jeden obiekt JSON na wiersz, dla harmonogramów i paneli.</translation>
     </message>
     <message>
         <source>Say nothing while the batch runs: only its summary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie wypisuje nic w trakcie zadania: tylko podsumowanie.</translation>
     </message>
     <message>
         <source>Show this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetla tę pomoc.</translation>
     </message>
     <message>
         <source>Show the version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetla wersję.</translation>
     </message>
     <message>
         <source>The folder of videos to encode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder z filmami do zakodowania.</translation>
     </message>
     <message>
         <source>Where the MP4 files go (made if missing).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokąd trafiają pliki MP4 (folder zostanie utworzony, jeśli nie istnieje).</translation>
     </message>
     <message>
         <source>kestrova-cli: %1
 Try &apos;kestrova-cli --help&apos; for more information.</source>
         <extracomment>%1 is one of the usage errors below; --help and kestrova-cli stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kestrova-cli: %1
+Więcej informacji: „kestrova-cli --help”.</translation>
     </message>
     <message>
         <source>
@@ -91,134 +94,140 @@ found, 130 interrupted (Ctrl+C; SIGTERM and SIGHUP stop it too, and it ends by
 the signal, as a shell expects; so does --watch, which runs until stopped).
 </source>
         <extracomment>The end of kestrova-cli --help: lines of at most 80 characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Kod wyjścia: 0 wszystkie pliki zakodowane, 1 niektóre się nie udały lub nie
+udało się zapisać raportu, 2 błędne użycie lub folder, którego nie da się
+odczytać, 3 nie znaleziono ffmpeg lub ffprobe, 130 przerwano (Ctrl+C; SIGTERM
+i SIGHUP także zatrzymują program, a ten kończy się tym sygnałem, jak oczekuje
+powłoka; tak samo --watch, który działa aż do zatrzymania).
+</translation>
     </message>
     <message>
         <source>an input folder and an output folder are needed</source>
-        <translation type="unfinished"></translation>
+        <translation>potrzebny jest folder źródłowy i folder docelowy</translation>
     </message>
     <message>
         <source>only an input folder and an output folder are taken</source>
-        <translation type="unfinished"></translation>
+        <translation>przyjmowany jest tylko folder źródłowy i folder docelowy</translation>
     </message>
     <message>
         <source>--max is 1080 or 720, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--max to 1080 lub 720, a nie „%1”</translation>
     </message>
     <message>
         <source>--shard is K/N with 1 &lt;= K &lt;= N, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard to K/N, gdzie 1 &lt;= K &lt;= N, a nie „%1”</translation>
     </message>
     <message>
         <source>--settle and --poll go with --watch</source>
-        <translation type="unfinished"></translation>
+        <translation>--settle i --poll działają tylko z --watch</translation>
     </message>
     <message>
         <source>--settle is a number of seconds, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--settle to liczba sekund, a nie „%1”</translation>
     </message>
     <message>
         <source>--poll is a number of seconds above 0, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--poll to liczba sekund większa od 0, a nie „%1”</translation>
     </message>
     <message>
         <source>--when-done is sleep or shutdown, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--when-done to sleep lub shutdown, a nie „%1”</translation>
     </message>
     <message>
         <source>--when-done does not go with --watch, which runs until stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>--when-done nie działa z --watch, który pracuje aż do zatrzymania</translation>
     </message>
     <message>
         <source>--when-done-after goes with --when-done</source>
-        <translation type="unfinished"></translation>
+        <translation>--when-done-after działa tylko z --when-done</translation>
     </message>
     <message>
         <source>--when-done-after is a number of seconds, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--when-done-after to liczba sekund, a nie „%1”</translation>
     </message>
     <message>
         <source> %1 %2%  %3% done</source>
         <extracomment>The live line on a terminal, after &quot;[3/10] name&quot;: %1 is the bar, %2 the file&apos;s percentage, %3 the batch&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> %1 %2%  łącznie %3%</translation>
     </message>
     <message>
         <source>Encoding %1/%2: %3</source>
         <extracomment>The report: file %1 of %2 begins; %3 is its name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kodowanie %1/%2: %3</translation>
     </message>
     <message>
         <source>Encoded %1/%2: %3</source>
         <extracomment>The report: file %1 of %2, named %3, is encoded</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zakodowano %1/%2: %3</translation>
     </message>
     <message>
         <source> (%1)</source>
         <extracomment>After &quot;Encoded 1/2: name&quot;: %1 is a warning about the output</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> (%1)</translation>
     </message>
     <message>
         <source>Failed %1/%2: %3: %4</source>
         <extracomment>The report: file %1 of %2, named %3, failed; %4 is why</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Niepowodzenie %1/%2: %3: %4</translation>
     </message>
     <message>
         <source>Already done %1/%2: %3</source>
         <extracomment>The report: file %1 of %2, named %3, has an output an earlier run finished, kept as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Już gotowe %1/%2: %3</translation>
     </message>
     <message>
         <source>Stopped %1/%2: %3</source>
         <extracomment>The report: file %1 of %2, named %3, was cut short by a stop</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymano %1/%2: %3</translation>
     </message>
     <message>
         <source>Failures and warnings:</source>
         <extracomment>The heading of the report&apos;s list of files that failed or came out with a warning</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Błędy i ostrzeżenia:</translation>
     </message>
     <message>
         <source>Interrupted: %1 was stopped and left no output.</source>
         <extracomment>The report&apos;s end after Ctrl+C: %1 is the name of the file that was being encoded</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Przerwano: kodowanie %1 zostało zatrzymane i nie powstał plik wynikowy.</translation>
     </message>
     <message>
         <source>Interrupted: no file was cut short; every file finished is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przerwano: żaden plik nie został przerwany w połowie; wszystkie ukończone pliki zachowano.</translation>
     </message>
     <message>
         <source>kestrova-cli: the output folder %1 cannot be made</source>
         <extracomment>On standard error: %1 is the output folder given</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kestrova-cli: nie można utworzyć folderu docelowego %1</translation>
     </message>
     <message>
         <source> (Ctrl+C cancels)</source>
         <extracomment>After the countdown (&quot;Going to sleep in 42 seconds&quot;) on standard error</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> (Ctrl+C anuluje)</translation>
     </message>
     <message>
         <source>shutting down</source>
         <extracomment>The countdown&apos;s end on standard error, after &quot;kestrova-cli: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>wyłączanie komputera</translation>
     </message>
     <message>
         <source>going to sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>usypianie komputera</translation>
     </message>
     <message>
         <source>cancelled; the machine stays on</source>
         <extracomment>Ctrl+C during the countdown, on standard error after &quot;kestrova-cli: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>anulowano; komputer pozostaje włączony</translation>
     </message>
     <message>
         <source>kestrova-cli: cannot write the report: %1</source>
         <extracomment>On standard error: %1 is the system&apos;s reason (&quot;No space left on device&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kestrova-cli: nie można zapisać raportu: %1</translation>
     </message>
     <message>
         <source>kestrova-cli: ffmpeg or ffprobe is not installed or not on PATH (each must start and answer &quot;-version&quot; as itself, with status 0, within 5 seconds): %1</source>
         <extracomment>On standard error: %1 is what went wrong with each tool; PATH and &quot;-version&quot; stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kestrova-cli: ffmpeg lub ffprobe nie jest zainstalowany albo nie ma go w PATH (każdy musi się uruchomić i odpowiedzieć na „-version” jako on sam, z kodem 0, w ciągu 5 sekund): %1</translation>
     </message>
 </context>
 <context>
@@ -226,11 +235,11 @@ the signal, as a shell expects; so does --watch, which runs until stopped).
     <message>
         <source>timed out after %1 seconds</source>
         <extracomment>Why a tool gave no answer: %1 is a number of seconds, possibly with decimals</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>brak odpowiedzi po %1 s</translation>
     </message>
     <message>
         <source>ended by a signal</source>
-        <translation type="unfinished"></translation>
+        <translation>zakończono sygnałem</translation>
     </message>
 </context>
 <context>
@@ -238,120 +247,122 @@ the signal, as a shell expects; so does --watch, which runs until stopped).
     <message>
         <source>Encoding videos</source>
         <extracomment>Why the machine is kept awake, as the desktop lists it (power settings)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kodowanie filmów</translation>
     </message>
     <message>
         <source>Simple video re-encoder for TV/Computer playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosty program do przekodowywania wideo na telewizor i komputer</translation>
     </message>
     <message>
         <source>Select folders to begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz foldery, aby rozpocząć</translation>
     </message>
     <message>
         <source>Select Input Folder (Videos to Encode)</source>
         <extracomment>A button of two lines at most, about 35 characters wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz folder źródłowy (z filmami)</translation>
     </message>
     <message>
         <source>Include subfolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Uwzględnij podfoldery</translation>
     </message>
     <message>
         <source>Select Output Folder (Where to Save)</source>
         <extracomment>A button of two lines at most, about 35 characters wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz folder docelowy (do zapisu)</translation>
     </message>
     <message>
         <source>Maximum Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksymalna rozdzielczość:</translation>
     </message>
     <message>
         <source>Current File Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Postęp bieżącego pliku</translation>
     </message>
     <message>
         <source>Overall Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Postęp całkowity</translation>
     </message>
     <message>
         <source>When done:</source>
         <extracomment>What the machine does once the batch is done: a label before the list &quot;Do nothing&quot;, &quot;Sleep&quot;, &quot;Shut down&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Po zakończeniu:</translation>
     </message>
     <message>
         <source>START ENCODING</source>
         <extracomment>The main button; capitals where the language has them. Two lines at most, about 20 characters wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ZACZNIJ KODOWANIE</translation>
     </message>
     <message>
         <source>PAUSE</source>
         <extracomment>Holds the batch where it is; capitals where the language has them. One line, about 15 characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>WSTRZYMAJ</translation>
     </message>
     <message>
         <source>RESUME</source>
         <extracomment>PAUSE once pressed: goes on with the batch. One line, about 15 characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>WZNÓW</translation>
     </message>
     <message>
         <source>STOP</source>
         <extracomment>Ends the batch early; capitals where the language has them. One line, about 15 characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ZATRZYMAJ</translation>
     </message>
     <message>
         <source>Maximum Resolution</source>
         <extracomment>What a screen reader calls the list of resolutions (the label &quot;Maximum Resolution:&quot; without its colon)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Maksymalna rozdzielczość</translation>
     </message>
     <message>
         <source>When done</source>
         <extracomment>What a screen reader calls the &quot;When done:&quot; list (the label without its colon)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Po zakończeniu</translation>
     </message>
     <message>
         <source>Select Input Folder with Videos</source>
         <extracomment>The title of the folder chooser</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz folder źródłowy z filmami</translation>
     </message>
     <message>
         <source>Select Output Folder</source>
         <extracomment>The title of the folder chooser</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz folder docelowy</translation>
     </message>
     <message>
         <source>Input: %1</source>
         <extracomment>The status line once the input folder is chosen; %1 is the folder&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Źródło: %1</translation>
     </message>
     <message>
         <source>Output: %1</source>
         <extracomment>The status line once the output folder is chosen; %1 is the folder&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cel: %1</translation>
     </message>
     <message>
         <source>Batch Running</source>
         <extracomment>The title of the box START shows while a batch runs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zadanie w toku</translation>
     </message>
     <message>
         <source>A batch is already running.
 
 Wait for it to finish, or press STOP to end it.</source>
         <extracomment>STOP is the button&apos;s text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zadanie już trwa.
+
+Poczekaj, aż się zakończy, lub naciśnij ZATRZYMAJ, aby je przerwać.</translation>
     </message>
     <message>
         <source>Missing Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak folderów</translation>
     </message>
     <message>
         <source>Please select both input and output folders!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz folder źródłowy i folder docelowy.</translation>
     </message>
     <message>
         <source>FFmpeg Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono FFmpeg</translation>
     </message>
     <message>
         <source>FFmpeg is not installed or not in system PATH.
@@ -359,44 +370,47 @@ Wait for it to finish, or press STOP to end it.</source>
 Please install FFmpeg to use this program.
 Download from: https://ffmpeg.org/download.html</source>
         <extracomment>PATH is the name of the system&apos;s setting, not a word to translate</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg nie jest zainstalowany lub nie ma go w systemowej zmiennej PATH.
+
+Zainstaluj FFmpeg, aby korzystać z tego programu.
+Pobierz z: https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>Stopping...</source>
         <extracomment>The status line after STOP, until the batch has ended</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymywanie…</translation>
     </message>
     <message>
         <source>Paused %1/%2: %3</source>
         <extracomment>The status line while paused: file %1 of %2, %3 is its name (as in &quot;Encoding %1/%2: %3&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymano %1/%2: %3</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymano</translation>
     </message>
     <message>
         <source>Finishing %1…</source>
         <extracomment>Closing the window waits for file %1 to be written to the drive</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kończenie zapisu %1…</translation>
     </message>
     <message>
         <source>%1 — Kestrova</source>
         <extracomment>The window&apos;s title during a batch: %1 is how far it is (&quot;45%&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — Kestrova</translation>
     </message>
     <message>
         <source>No supported video files found.</source>
         <extracomment>The desktop notice at the end of a batch that found nothing to encode</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono obsługiwanych plików wideo.</translation>
     </message>
     <message numerus="yes">
         <source>%n videos encoded, %1 failed</source>
         <extracomment>The desktop notice at a batch&apos;s end: %n videos were encoded, %1 failed</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zakodowano %n plik wideo, nieudane: %1</numerusform>
+            <numerusform>Zakodowano %n pliki wideo, nieudane: %1</numerusform>
+            <numerusform>Zakodowano %n plików wideo, nieudane: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -405,96 +419,96 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>%1 could not be started: %2</source>
         <extracomment>Why FFmpeg was not found: %1 is the program&apos;s name (ffmpeg), %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można uruchomić %1: %2</translation>
     </message>
     <message>
         <source>%1 was ended by a signal</source>
         <extracomment>Why FFmpeg was not found: %1 is the command asked (&quot;ffmpeg -version&quot;, in quotation marks)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>polecenie %1 zostało zakończone sygnałem</translation>
     </message>
     <message>
         <source>%1 exited with status %2</source>
         <extracomment>Why FFmpeg was not found: %1 is the command asked (&quot;ffmpeg -version&quot;, in quotation marks), %2 its exit status</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>polecenie %1 zakończyło się kodem %2</translation>
     </message>
     <message>
         <source>the program named %1 did not answer as %2 (&quot;%3&quot;)</source>
         <extracomment>Why FFmpeg was not found: %1 is the program&apos;s name (ffmpeg), %2 &quot;FFmpeg&quot; or &quot;FFmpeg&apos;s ffprobe&quot;, %3 the start of what it answered</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>program o nazwie %1 nie odpowiedział jak %2 („%3”)</translation>
     </message>
     <message>
         <source>FFmpeg&apos;s ffprobe</source>
-        <translation type="unfinished"></translation>
+        <translation>ffprobe z pakietu FFmpeg</translation>
     </message>
     <message>
         <source>&quot;%1 -version&quot; did not answer in time</source>
         <extracomment>Why FFmpeg was not found: %1 is the program&apos;s name (ffmpeg); &quot;-version&quot; stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>polecenie „%1 -version” nie odpowiedziało na czas</translation>
     </message>
 </context>
 <context>
     <name>kestrova::FfmpegTools</name>
     <message>
         <source>an audio track&apos;s channels cannot be encoded as AAC (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>kanałów ścieżki dźwiękowej nie da się zakodować w AAC (%1)</translation>
     </message>
     <message>
         <source>a track is in a format this ffmpeg cannot decode (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ścieżka jest w formacie, którego ten ffmpeg nie potrafi zdekodować (%1)</translation>
     </message>
     <message>
         <source>no space left on the output drive</source>
-        <translation type="unfinished"></translation>
+        <translation>brak miejsca na dysku docelowym</translation>
     </message>
     <message>
         <source>the output folder is missing or not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>folder docelowy nie istnieje lub nie można w nim zapisywać</translation>
     </message>
     <message>
         <source>not a video ffmpeg can read</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest wideo, które ffmpeg potrafi odczytać</translation>
     </message>
     <message>
         <source>the source cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać pliku źródłowego</translation>
     </message>
     <message>
         <source>ffmpeg exited with status %1</source>
         <extracomment>Why a file failed: %1 is ffmpeg&apos;s exit status, a number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg zakończył działanie z kodem %1</translation>
     </message>
     <message>
         <source>it could not be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się go odczytać (%1)</translation>
     </message>
     <message>
         <source>its boxes do not read</source>
-        <translation type="unfinished"></translation>
+        <translation>nie da się odczytać jego boksów MP4</translation>
     </message>
     <message>
         <source>its index is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>jego indeks jest za duży</translation>
     </message>
     <message>
         <source>its index could not be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się odczytać jego indeksu (%1)</translation>
     </message>
     <message>
         <source>it has no index</source>
-        <translation type="unfinished"></translation>
+        <translation>nie ma indeksu</translation>
     </message>
     <message>
         <source>its index does not read</source>
-        <translation type="unfinished"></translation>
+        <translation>nie da się odczytać jego indeksu</translation>
     </message>
     <message>
         <source>it has %1 text tracks, not %2</source>
         <extracomment>Why subtitle flags could not be set: the output has %1 text tracks where %2 were written</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>liczba jego ścieżek tekstowych to %1, a nie %2</translation>
     </message>
     <message>
         <source>it could not be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się go zapisać (%1)</translation>
     </message>
 </context>
 <context>
@@ -502,30 +516,30 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>%1%</source>
         <extracomment>A percentage (&quot;45%&quot;): write it as the language does (&quot;%1 %&quot; in French, &quot;%%1&quot; in Turkish)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>, at %1 of %2</source>
         <extracomment>In &quot;the source ends early, at 1:02 of 5:00 (...)&quot;: where the picture stops (%1) and the length (%2)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, w %1 z %2</translation>
     </message>
     <message>
         <source>, at %1</source>
         <extracomment>In &quot;the source ends early, at 1:02 (...)&quot;: where the picture stops</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, w %1</translation>
     </message>
     <message>
         <source>the source ends early%1 (an incomplete download or a damaged file?)</source>
         <extracomment>A warning about a source; %1 is empty or &quot;, at 1:02 of 5:00&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>plik źródłowy kończy się przedwcześnie%1 (niepełne pobieranie lub uszkodzony plik?)</translation>
     </message>
     <message numerus="yes">
         <source>the source has %n decoding errors; parts of the picture or sound may be damaged</source>
         <extracomment>A warning about a source; %n is at least 10</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>plik źródłowy ma %n błąd dekodowania; fragmenty obrazu lub dźwięku mogą być uszkodzone</numerusform>
+            <numerusform>plik źródłowy ma %n błędy dekodowania; fragmenty obrazu lub dźwięku mogą być uszkodzone</numerusform>
+            <numerusform>plik źródłowy ma %n błędów dekodowania; fragmenty obrazu lub dźwięku mogą być uszkodzone</numerusform>
         </translation>
     </message>
 </context>
@@ -533,76 +547,76 @@ Download from: https://ffmpeg.org/download.html</source>
     <name>kestrova::FileSystem</name>
     <message>
         <source>could not be written to the drive (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie mógł zostać zapisany na dysku (%1)</translation>
     </message>
     <message>
         <source>could not be opened to write it to the drive (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie mógł zostać otwarty do zapisu na dysku (%1)</translation>
     </message>
     <message>
         <source>the older %1 is open in another program (a player?) and cannot be replaced; close it and run the batch again</source>
-        <translation type="unfinished"></translation>
+        <translation>starszy plik %1 jest otwarty w innym programie (odtwarzaczu?) i nie można go zastąpić; zamknij go i uruchom zadanie ponownie</translation>
     </message>
     <message>
         <source>a folder named %1 is in the output folder, where the output goes</source>
-        <translation type="unfinished"></translation>
+        <translation>w folderze docelowym, w miejscu pliku wynikowego, jest folder o nazwie %1</translation>
     </message>
     <message>
         <source>the older %1 is read-only and cannot be replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>starszy plik %1 jest tylko do odczytu i nie można go zastąpić</translation>
     </message>
     <message>
         <source>the finished file could not be moved into place (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się przenieść gotowego pliku na miejsce (%1)</translation>
     </message>
 </context>
 <context>
     <name>kestrova::OutputFolder</name>
     <message>
         <source>the output folder is missing or not writable (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>folder docelowy nie istnieje lub nie można w nim zapisywać (%1)</translation>
     </message>
     <message>
         <source>the output folder is missing or not writable (not a folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>folder docelowy nie istnieje lub nie można w nim zapisywać (to nie jest folder)</translation>
     </message>
     <message>
         <source>its output folder %1 cannot be made (it leaves the output folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można utworzyć jego folderu docelowego %1 (wychodzi poza folder docelowy)</translation>
     </message>
     <message>
         <source>its output folder %1 cannot be made (%2)</source>
         <extracomment>Why a file failed: %1 is the subfolder of the output folder it goes in, %2 the system&apos;s words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można utworzyć jego folderu docelowego %1 (%2)</translation>
     </message>
     <message>
         <source>the output&apos;s subfolder %1 is a link; nothing is written through links</source>
-        <translation type="unfinished"></translation>
+        <translation>podfolder docelowy %1 jest dowiązaniem; przez dowiązania nic nie jest zapisywane</translation>
     </message>
     <message>
         <source>its output folder %1 cannot be made (not a folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można utworzyć jego folderu docelowego %1 (to nie jest folder)</translation>
     </message>
     <message>
         <source>no space left on the output drive (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>brak miejsca na dysku docelowym (%1)</translation>
     </message>
     <message>
         <source>the output folder could not be written to</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się zapisać w folderze docelowym</translation>
     </message>
     <message>
         <source>the finished file %1</source>
         <extracomment>Why a file failed: %1 says what went wrong (&quot;could not be written to the drive (...)&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gotowy plik %1</translation>
     </message>
     <message>
         <source>the finished file could not be opened to write it to the drive (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>gotowy plik nie mógł zostać otwarty do zapisu na dysku (%1)</translation>
     </message>
     <message>
         <source>the finished file could not be moved into place (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się przenieść gotowego pliku na miejsce (%1)</translation>
     </message>
 </context>
 <context>
@@ -610,12 +624,12 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>would overwrite %1, which this batch also encodes</source>
         <extracomment>Why a file is not encoded: its output&apos;s name %1 is the name of another source of the batch</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nadpisałby plik %1, który również jest kodowany w tym zadaniu</translation>
     </message>
     <message>
         <source>would overwrite %1, which an earlier file of this batch wrote</source>
         <extracomment>Why a file is not encoded: two sources would both make the output named %1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nadpisałby plik %1, zapisany już przez wcześniejszy plik tego zadania</translation>
     </message>
 </context>
 <context>
@@ -623,135 +637,135 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>no language</source>
         <extracomment>In a list of a film&apos;s tracks&apos; languages (&quot;eng, no language&quot;), a track with no language tag</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>bez języka</translation>
     </message>
     <message numerus="yes">
         <source>%n picture subtitle tracks</source>
         <extracomment>The start of &quot;2 picture subtitle tracks (eng, fra) cannot be kept in MP4&quot;: subtitles stored as pictures</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ścieżka napisów obrazkowych</numerusform>
+            <numerusform>%n ścieżki napisów obrazkowych</numerusform>
+            <numerusform>%n ścieżek napisów obrazkowych</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n subtitle tracks</source>
         <extracomment>The start of &quot;2 subtitle tracks (eng, fra) ...&quot;: text subtitles</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ścieżka napisów</numerusform>
+            <numerusform>%n ścieżki napisów</numerusform>
+            <numerusform>%n ścieżek napisów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n audio tracks</source>
         <extracomment>The start of &quot;2 audio tracks (eng, fra) ...&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ścieżka dźwiękowa</numerusform>
+            <numerusform>%n ścieżki dźwiękowe</numerusform>
+            <numerusform>%n ścieżek dźwiękowych</numerusform>
         </translation>
     </message>
     <message>
         <source>stereo</source>
         <extracomment>Sound of two channels, in &quot;2 audio tracks (eng) down-mixed to stereo: ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>stereo</translation>
     </message>
     <message>
         <source>mono</source>
-        <translation type="unfinished"></translation>
+        <translation>mono</translation>
     </message>
     <message>
         <source>%1 (%2) cannot be kept in MP4</source>
         <extracomment>In the closing box&apos;s details: %1 is &quot;2 picture subtitle tracks&quot;, %2 their languages (&quot;eng, fra&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2): MP4 nie obsługuje napisów obrazkowych</translation>
     </message>
     <message>
         <source>unknown</source>
         <extracomment>A subtitle format ffmpeg gave no name for, in a list of format names (&quot;ass, unknown&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nieznany</translation>
     </message>
     <message>
         <source>%1 (%2) in a format MP4 cannot hold (%3)</source>
         <extracomment>%1 is &quot;2 subtitle tracks&quot;, %2 their languages (&quot;eng, fra&quot;), %3 their formats&apos; names (&quot;dvb_teletext&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) w formacie, którego MP4 nie obsługuje (%3)</translation>
     </message>
     <message>
         <source>%1 (%2) that ffmpeg cannot read left out</source>
         <extracomment>%1 is &quot;2 subtitle tracks&quot; or &quot;2 audio tracks&quot;, %2 their languages (&quot;eng, fra&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2): pominięto – ffmpeg nie potrafi odczytać tego formatu</translation>
     </message>
     <message>
         <source>%1 (%2) left out: this ffmpeg cannot write MP4 text</source>
         <extracomment>%1 is &quot;2 subtitle tracks&quot;, %2 their languages (&quot;eng, fra&quot;); MP4 text is MP4&apos;s subtitle format</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2): pominięto – ten ffmpeg nie potrafi zapisywać napisów MP4 text</translation>
     </message>
     <message>
         <source>%1 (%2) left out: AAC cannot carry its %3 channels as they are, and ffmpeg cannot tell which is which to down-mix them</source>
         <extracomment>%1 is &quot;1 audio track&quot;, %2 its language (&quot;eng&quot;), %3 its number of channels (10)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2): pominięto – AAC nie przeniesie jej %3 kanałów w obecnej postaci, a ffmpeg nie potrafi ich rozróżnić, by je zmiksować</translation>
     </message>
     <message>
         <source>%1 (%2) left out: AAC cannot carry their channels as they are, and ffmpeg cannot tell which is which to down-mix them</source>
         <extracomment>%1 is &quot;2 audio tracks&quot;, %2 their languages (&quot;eng, fra&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2): pominięto – AAC nie przeniesie ich kanałów w obecnej postaci, a ffmpeg nie potrafi ich rozróżnić, by je zmiksować</translation>
     </message>
     <message>
         <source>%1 (%2) down-mixed to %3: AAC cannot carry its %4 channels as they are</source>
         <extracomment>%1 is &quot;1 audio track&quot;, %2 its language (&quot;eng&quot;), %3 &quot;5.1&quot;, &quot;stereo&quot; or &quot;mono&quot;, %4 its channels (10)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2): zmiksowano do %3 – AAC nie przeniesie jej %4 kanałów w obecnej postaci</translation>
     </message>
     <message>
         <source>%1 (%2) down-mixed to %3: AAC cannot carry their channels as they are</source>
         <extracomment>%1 is &quot;2 audio tracks&quot;, %2 their languages (&quot;eng, fra&quot;), %3 &quot;5.1&quot;, &quot;stereo&quot; or &quot;mono&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2): zmiksowano do %3 – AAC nie przeniesie ich kanałów w obecnej postaci</translation>
     </message>
     <message numerus="yes">
         <source>%n more video streams left out: the output keeps one picture</source>
         <extracomment>A film with more than one picture: the output keeps the first, %n more are left out</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>pominięto %n dodatkowy strumień wideo: plik wynikowy zachowuje jeden obraz</numerusform>
+            <numerusform>pominięto %n dodatkowe strumienie wideo: plik wynikowy zachowuje jeden obraz</numerusform>
+            <numerusform>pominięto %n dodatkowych strumieni wideo: plik wynikowy zachowuje jeden obraz</numerusform>
         </translation>
     </message>
     <message>
         <source>the attached picture %1 is in a format ffmpeg cannot take as a cover</source>
         <extracomment>%1 is the attached picture&apos;s name (or several, &quot;a.png, b.bmp&quot;); a cover is the picture a player shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>załączony obraz %1 jest w formacie, którego ffmpeg nie może użyć jako okładki</translation>
     </message>
     <message>
         <source>HDR picture kept as it is: %1</source>
         <extracomment>%1 is why the picture could not be tone-mapped to SDR</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>obraz HDR pozostawiono bez zmian: %1</translation>
     </message>
 </context>
 <context>
     <name>kestrova::Power</name>
     <message>
         <source>no system bus to ask the login manager on</source>
-        <translation type="unfinished"></translation>
+        <translation>brak magistrali systemowej, przez którą można zapytać menedżera logowania</translation>
     </message>
     <message>
         <source>the login manager did not answer (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>menedżer logowania nie odpowiedział (%1)</translation>
     </message>
     <message>
         <source>the system does not allow it (%1: %2)</source>
         <extracomment>Why the machine did not sleep or shut down: %1 is the login manager&apos;s question (CanSuspend), %2 its answer (no, challenge)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>system na to nie pozwala (%1: %2)</translation>
     </message>
     <message>
         <source>the login manager refused (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>menedżer logowania odmówił (%1)</translation>
     </message>
     <message>
         <source>the shutdown privilege was refused (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>odmówiono uprawnienia do wyłączenia (%1)</translation>
     </message>
     <message>
         <source>this system is not asked yet</source>
-        <translation type="unfinished"></translation>
+        <translation>ten system nie jest jeszcze obsługiwany</translation>
     </message>
 </context>
 <context>
@@ -759,52 +773,52 @@ Download from: https://ffmpeg.org/download.html</source>
     <message numerus="yes">
         <source>About %n seconds left</source>
         <extracomment>The estimate under the overall bar; %n is a multiple of 5</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pozostało około %n sekundy</numerusform>
+            <numerusform>Pozostało około %n sekund</numerusform>
+            <numerusform>Pozostało około %n sekund</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>About %n minutes left</source>
         <extracomment>The estimate under the overall bar</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pozostało około %n minuty</numerusform>
+            <numerusform>Pozostało około %n minut</numerusform>
+            <numerusform>Pozostało około %n minut</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>About %n hours left</source>
         <extracomment>The estimate under the overall bar, whole hours</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pozostało około %n godziny</numerusform>
+            <numerusform>Pozostało około %n godzin</numerusform>
+            <numerusform>Pozostało około %n godzin</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
         <extracomment>The hours of &quot;About %1 %2 left&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n godziny</numerusform>
+            <numerusform>%n godzin</numerusform>
+            <numerusform>%n godzin</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
         <extracomment>The minutes of &quot;About %1 %2 left&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuty</numerusform>
+            <numerusform>%n minut</numerusform>
+            <numerusform>%n minut</numerusform>
         </translation>
     </message>
     <message>
         <source>About %1 %2 left</source>
         <extracomment>The estimate under the overall bar: %1 is the hours (&quot;2 hours&quot;), %2 the minutes (&quot;5 minutes&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pozostało około %1 i %2</translation>
     </message>
 </context>
 <context>
@@ -812,45 +826,45 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>Sleep</source>
         <extracomment>A choice of the &quot;When done:&quot; list: put the machine to sleep</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uśpij</translation>
     </message>
     <message>
         <source>Shut down</source>
         <extracomment>A choice of the &quot;When done:&quot; list: turn the machine off</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącz</translation>
     </message>
     <message>
         <source>Do nothing</source>
         <extracomment>A choice of the &quot;When done:&quot; list: the machine stays on (the default)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie rób</translation>
     </message>
     <message numerus="yes">
         <source>Shutting down in %n seconds</source>
         <extracomment>The countdown once a batch is done, counting down to 0 each second; Cancel stops it</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wyłączenie za %n sekundę</numerusform>
+            <numerusform>Wyłączenie za %n sekundy</numerusform>
+            <numerusform>Wyłączenie za %n sekund</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Going to sleep in %n seconds</source>
         <extracomment>The countdown once a batch is done, counting down to 0 each second; Cancel stops it</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Uśpienie za %n sekundę</numerusform>
+            <numerusform>Uśpienie za %n sekundy</numerusform>
+            <numerusform>Uśpienie za %n sekund</numerusform>
         </translation>
     </message>
     <message>
         <source>Could not shut down: %1</source>
         <extracomment>In the status line: %1 is the system&apos;s reason, in its own words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się wyłączyć komputera: %1</translation>
     </message>
     <message>
         <source>Could not go to sleep: %1</source>
         <extracomment>In the status line: %1 is the system&apos;s reason, in its own words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się uśpić komputera: %1</translation>
     </message>
 </context>
 <context>
@@ -858,17 +872,17 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>the output folder could not be written to</source>
         <extracomment>Why a file failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się zapisać w folderze docelowym</translation>
     </message>
     <message>
         <source>another Kestrova (on host %1) is writing %2</source>
         <extracomment>Why a file is left alone: another machine (%1 is its host name) writes its output, named %2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>inna instancja Kestrova (na hoście %1) zapisuje %2</translation>
     </message>
     <message>
         <source>another Kestrova is writing %1</source>
         <extracomment>Why a file is left alone: another Kestrova on this machine writes its output, named %1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>inna instancja Kestrova zapisuje %1</translation>
     </message>
 </context>
 <context>
@@ -876,22 +890,22 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>Re-encodes a folder of videos for TV and computer playback. Without a display, use kestrova-cli.</source>
         <extracomment>kestrova --help; kestrova-cli is the command&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Przekodowuje folder filmów do odtwarzania na telewizorze i komputerze. Bez ekranu użyj kestrova-cli.</translation>
     </message>
     <message>
         <source>The folder of videos to encode.</source>
         <extracomment>kestrova --help: what the argument INPUT_FOLDER is (the name itself stays as it is)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Folder z filmami do zakodowania.</translation>
     </message>
     <message>
         <source>Where the MP4 files go.</source>
         <extracomment>kestrova --help: what the argument OUTPUT_FOLDER is (the name itself stays as it is)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dokąd trafiają pliki MP4.</translation>
     </message>
     <message>
         <source>Kestrova: no folder %1</source>
         <extracomment>On standard error: %1 is what was given on the command line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kestrova: folder %1 nie istnieje</translation>
     </message>
 </context>
 </TS>

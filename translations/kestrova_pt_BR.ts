@@ -7,7 +7,7 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <extracomment>Only &quot;LTR&quot; (left to right) or &quot;RTL&quot; (right to left, as in Arabic), never a translation: Qt lays out the window by it, and Kestrova isolates file names in right-to-left sentences by it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -15,73 +15,76 @@
     <message>
         <source>Re-encodes every video file of INPUT_FOLDER (with -r, of its subfolders too) into an MP4
 file in OUTPUT_FOLDER that plays on televisions and computers, as the Kestrova window does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Recodifica cada arquivo de vídeo de INPUT_FOLDER (com -r, também das subpastas)
+em um arquivo MP4 em OUTPUT_FOLDER, reproduzível em TVs e computadores, como
+faz a janela do Kestrova.</translation>
     </message>
     <message>
         <source>The most lines the shorter side keeps: 1080 (the default) or 720.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo de linhas do lado menor: 1080 (o padrão) ou 720.</translation>
     </message>
     <message>
         <source>Leave out a source whose output is already complete and made from it as it is now, for the same maximum (its time, stamp and length).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pula um arquivo de origem cujo arquivo de saída já está completo e foi feito a partir dele como ele está agora, com o mesmo máximo (data de modificação, carimbo e duração).</translation>
     </message>
     <message>
         <source>Take only the sources whose names fall to shard K of N, so that N machines or processes share one folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Processa só os arquivos de origem cujos nomes caem na parte K de N, para que N máquinas ou processos dividam uma mesma pasta.</translation>
     </message>
     <message>
         <source>Take the subfolders too (not hidden ones, nor links to folders), each output in the same subfolder of OUTPUT_FOLDER.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclui também as subpastas (não as ocultas, nem links para pastas), cada arquivo de saída na mesma subpasta de OUTPUT_FOLDER.</translation>
     </message>
     <message>
         <source>Keep going once the folder is done: encode each new or changed video file once it has stopped changing, until stopped (Ctrl+C, SIGTERM). Files already converted are left out, as with --skip-done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua depois de terminar a pasta: codifica cada arquivo de vídeo novo ou alterado assim que ele para de mudar, até ser interrompido (Ctrl+C, SIGTERM). Os arquivos já codificados são pulados, como com --skip-done.</translation>
     </message>
     <message>
         <source>With --watch: how long a file must stay unchanged before it is taken (default 60), so that a copy under way is never taken half-written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com --watch: quanto tempo um arquivo deve ficar sem mudanças antes de ser processado (padrão 60), para que uma cópia em andamento nunca seja lida pela metade.</translation>
     </message>
     <message>
         <source>With --watch: how often the folder is looked at (default 30); network drives send no word of changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Com --watch: de quanto em quanto tempo a pasta é verificada (padrão 30); unidades de rede não avisam sobre mudanças.</translation>
     </message>
     <message>
         <source>Once the batch has ended by itself (not stopped), put the machine to sleep or shut it down, after a countdown on standard error that Ctrl+C cancels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando o lote terminar sozinho (sem ser interrompido), suspende ou desliga a máquina, após uma contagem regressiva na saída de erro padrão que Ctrl+C cancela.</translation>
     </message>
     <message>
         <source>With --when-done: the countdown (default 60).</source>
-        <translation type="unfinished"></translation>
+        <translation>Com --when-done: a contagem regressiva (padrão 60).</translation>
     </message>
     <message>
         <source>Write one JSON object a line, for schedulers and dashboards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escreve um objeto JSON por linha, para agendadores e painéis.</translation>
     </message>
     <message>
         <source>Say nothing while the batch runs: only its summary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não mostra nada durante o lote: só o resumo final.</translation>
     </message>
     <message>
         <source>Show this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra esta ajuda.</translation>
     </message>
     <message>
         <source>Show the version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra a versão.</translation>
     </message>
     <message>
         <source>The folder of videos to encode.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta de vídeos a codificar.</translation>
     </message>
     <message>
         <source>Where the MP4 files go (made if missing).</source>
-        <translation type="unfinished"></translation>
+        <translation>Onde ficam os arquivos MP4 (a pasta é criada se não existir).</translation>
     </message>
     <message>
         <source>kestrova-cli: %1
 Try &apos;kestrova-cli --help&apos; for more information.</source>
         <extracomment>%1 is one of the usage errors below; --help and kestrova-cli stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kestrova-cli: %1
+Use "kestrova-cli --help" para mais informações.</translation>
     </message>
     <message>
         <source>
@@ -91,134 +94,140 @@ found, 130 interrupted (Ctrl+C; SIGTERM and SIGHUP stop it too, and it ends by
 the signal, as a shell expects; so does --watch, which runs until stopped).
 </source>
         <extracomment>The end of kestrova-cli --help: lines of at most 80 characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Status de saída: 0 todos os arquivos codificados, 1 algum falhou ou o relatório
+não pôde ser gravado, 2 uso incorreto ou uma pasta que não pode ser lida,
+3 ffmpeg ou ffprobe não encontrado, 130 interrompido (Ctrl+C; SIGTERM e SIGHUP
+também o param, e ele termina pelo sinal, como um shell espera; o mesmo vale
+para --watch, que roda até ser interrompido).
+</translation>
     </message>
     <message>
         <source>an input folder and an output folder are needed</source>
-        <translation type="unfinished"></translation>
+        <translation>são necessárias uma pasta de entrada e uma pasta de saída</translation>
     </message>
     <message>
         <source>only an input folder and an output folder are taken</source>
-        <translation type="unfinished"></translation>
+        <translation>só são aceitas uma pasta de entrada e uma pasta de saída</translation>
     </message>
     <message>
         <source>--max is 1080 or 720, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--max é 1080 ou 720, não "%1"</translation>
     </message>
     <message>
         <source>--shard is K/N with 1 &lt;= K &lt;= N, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard é K/N com 1 &lt;= K &lt;= N, não "%1"</translation>
     </message>
     <message>
         <source>--settle and --poll go with --watch</source>
-        <translation type="unfinished"></translation>
+        <translation>--settle e --poll são usados com --watch</translation>
     </message>
     <message>
         <source>--settle is a number of seconds, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--settle é um número de segundos, não "%1"</translation>
     </message>
     <message>
         <source>--poll is a number of seconds above 0, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--poll é um número de segundos maior que 0, não "%1"</translation>
     </message>
     <message>
         <source>--when-done is sleep or shutdown, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--when-done é sleep ou shutdown, não "%1"</translation>
     </message>
     <message>
         <source>--when-done does not go with --watch, which runs until stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>--when-done não pode ser usado com --watch, que roda até ser interrompido</translation>
     </message>
     <message>
         <source>--when-done-after goes with --when-done</source>
-        <translation type="unfinished"></translation>
+        <translation>--when-done-after é usado com --when-done</translation>
     </message>
     <message>
         <source>--when-done-after is a number of seconds, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--when-done-after é um número de segundos, não "%1"</translation>
     </message>
     <message>
         <source> %1 %2%  %3% done</source>
         <extracomment>The live line on a terminal, after &quot;[3/10] name&quot;: %1 is the bar, %2 the file&apos;s percentage, %3 the batch&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> %1 %2%  %3% do total</translation>
     </message>
     <message>
         <source>Encoding %1/%2: %3</source>
         <extracomment>The report: file %1 of %2 begins; %3 is its name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Codificando %1/%2: %3</translation>
     </message>
     <message>
         <source>Encoded %1/%2: %3</source>
         <extracomment>The report: file %1 of %2, named %3, is encoded</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Codificado %1/%2: %3</translation>
     </message>
     <message>
         <source> (%1)</source>
         <extracomment>After &quot;Encoded 1/2: name&quot;: %1 is a warning about the output</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> (%1)</translation>
     </message>
     <message>
         <source>Failed %1/%2: %3: %4</source>
         <extracomment>The report: file %1 of %2, named %3, failed; %4 is why</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Falhou %1/%2: %3: %4</translation>
     </message>
     <message>
         <source>Already done %1/%2: %3</source>
         <extracomment>The report: file %1 of %2, named %3, has an output an earlier run finished, kept as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Já concluído %1/%2: %3</translation>
     </message>
     <message>
         <source>Stopped %1/%2: %3</source>
         <extracomment>The report: file %1 of %2, named %3, was cut short by a stop</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Interrompido %1/%2: %3</translation>
     </message>
     <message>
         <source>Failures and warnings:</source>
         <extracomment>The heading of the report&apos;s list of files that failed or came out with a warning</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Falhas e avisos:</translation>
     </message>
     <message>
         <source>Interrupted: %1 was stopped and left no output.</source>
         <extracomment>The report&apos;s end after Ctrl+C: %1 is the name of the file that was being encoded</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Interrompido: %1 foi parado e não deixou arquivo de saída.</translation>
     </message>
     <message>
         <source>Interrupted: no file was cut short; every file finished is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompido: nenhum arquivo ficou pela metade; todos os arquivos concluídos foram mantidos.</translation>
     </message>
     <message>
         <source>kestrova-cli: the output folder %1 cannot be made</source>
         <extracomment>On standard error: %1 is the output folder given</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kestrova-cli: não é possível criar a pasta de saída %1</translation>
     </message>
     <message>
         <source> (Ctrl+C cancels)</source>
         <extracomment>After the countdown (&quot;Going to sleep in 42 seconds&quot;) on standard error</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> (Ctrl+C cancela)</translation>
     </message>
     <message>
         <source>shutting down</source>
         <extracomment>The countdown&apos;s end on standard error, after &quot;kestrova-cli: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>desligando</translation>
     </message>
     <message>
         <source>going to sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>suspendendo</translation>
     </message>
     <message>
         <source>cancelled; the machine stays on</source>
         <extracomment>Ctrl+C during the countdown, on standard error after &quot;kestrova-cli: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cancelado; a máquina continua ligada</translation>
     </message>
     <message>
         <source>kestrova-cli: cannot write the report: %1</source>
         <extracomment>On standard error: %1 is the system&apos;s reason (&quot;No space left on device&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kestrova-cli: não é possível gravar o relatório: %1</translation>
     </message>
     <message>
         <source>kestrova-cli: ffmpeg or ffprobe is not installed or not on PATH (each must start and answer &quot;-version&quot; as itself, with status 0, within 5 seconds): %1</source>
         <extracomment>On standard error: %1 is what went wrong with each tool; PATH and &quot;-version&quot; stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kestrova-cli: ffmpeg ou ffprobe não está instalado ou não está no PATH (cada um precisa iniciar e responder a "-version" como ele mesmo, com status 0, em até 5 segundos): %1</translation>
     </message>
 </context>
 <context>
@@ -226,11 +235,11 @@ the signal, as a shell expects; so does --watch, which runs until stopped).
     <message>
         <source>timed out after %1 seconds</source>
         <extracomment>Why a tool gave no answer: %1 is a number of seconds, possibly with decimals</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sem resposta após %1 segundos</translation>
     </message>
     <message>
         <source>ended by a signal</source>
-        <translation type="unfinished"></translation>
+        <translation>encerrado por um sinal</translation>
     </message>
 </context>
 <context>
@@ -238,120 +247,122 @@ the signal, as a shell expects; so does --watch, which runs until stopped).
     <message>
         <source>Encoding videos</source>
         <extracomment>Why the machine is kept awake, as the desktop lists it (power settings)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Codificando vídeos</translation>
     </message>
     <message>
         <source>Simple video re-encoder for TV/Computer playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Recodificador de vídeo simples para TV e computador</translation>
     </message>
     <message>
         <source>Select folders to begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha as pastas para começar</translation>
     </message>
     <message>
         <source>Select Input Folder (Videos to Encode)</source>
         <extracomment>A button of two lines at most, about 35 characters wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escolher pasta de entrada (vídeos)</translation>
     </message>
     <message>
         <source>Include subfolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir subpastas</translation>
     </message>
     <message>
         <source>Select Output Folder (Where to Save)</source>
         <extracomment>A button of two lines at most, about 35 characters wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escolher pasta de saída (onde salvar)</translation>
     </message>
     <message>
         <source>Maximum Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolução máxima:</translation>
     </message>
     <message>
         <source>Current File Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso do arquivo atual</translation>
     </message>
     <message>
         <source>Overall Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso geral</translation>
     </message>
     <message>
         <source>When done:</source>
         <extracomment>What the machine does once the batch is done: a label before the list &quot;Do nothing&quot;, &quot;Sleep&quot;, &quot;Shut down&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ao terminar:</translation>
     </message>
     <message>
         <source>START ENCODING</source>
         <extracomment>The main button; capitals where the language has them. Two lines at most, about 20 characters wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>INICIAR CODIFICAÇÃO</translation>
     </message>
     <message>
         <source>PAUSE</source>
         <extracomment>Holds the batch where it is; capitals where the language has them. One line, about 15 characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PAUSAR</translation>
     </message>
     <message>
         <source>RESUME</source>
         <extracomment>PAUSE once pressed: goes on with the batch. One line, about 15 characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>RETOMAR</translation>
     </message>
     <message>
         <source>STOP</source>
         <extracomment>Ends the batch early; capitals where the language has them. One line, about 15 characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PARAR</translation>
     </message>
     <message>
         <source>Maximum Resolution</source>
         <extracomment>What a screen reader calls the list of resolutions (the label &quot;Maximum Resolution:&quot; without its colon)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Resolução máxima</translation>
     </message>
     <message>
         <source>When done</source>
         <extracomment>What a screen reader calls the &quot;When done:&quot; list (the label without its colon)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ao terminar</translation>
     </message>
     <message>
         <source>Select Input Folder with Videos</source>
         <extracomment>The title of the folder chooser</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escolher a pasta de entrada com os vídeos</translation>
     </message>
     <message>
         <source>Select Output Folder</source>
         <extracomment>The title of the folder chooser</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escolher a pasta de saída</translation>
     </message>
     <message>
         <source>Input: %1</source>
         <extracomment>The status line once the input folder is chosen; %1 is the folder&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Entrada: %1</translation>
     </message>
     <message>
         <source>Output: %1</source>
         <extracomment>The status line once the output folder is chosen; %1 is the folder&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Saída: %1</translation>
     </message>
     <message>
         <source>Batch Running</source>
         <extracomment>The title of the box START shows while a batch runs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lote em andamento</translation>
     </message>
     <message>
         <source>A batch is already running.
 
 Wait for it to finish, or press STOP to end it.</source>
         <extracomment>STOP is the button&apos;s text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Já há um lote em andamento.
+
+Espere ele terminar ou clique em PARAR para encerrá-lo.</translation>
     </message>
     <message>
         <source>Missing Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastas não escolhidas</translation>
     </message>
     <message>
         <source>Please select both input and output folders!</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha a pasta de entrada e a pasta de saída.</translation>
     </message>
     <message>
         <source>FFmpeg Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg não encontrado</translation>
     </message>
     <message>
         <source>FFmpeg is not installed or not in system PATH.
@@ -359,43 +370,46 @@ Wait for it to finish, or press STOP to end it.</source>
 Please install FFmpeg to use this program.
 Download from: https://ffmpeg.org/download.html</source>
         <extracomment>PATH is the name of the system&apos;s setting, not a word to translate</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O FFmpeg não está instalado ou não está no PATH do sistema.
+
+Instale o FFmpeg para usar este programa.
+Baixe em: https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>Stopping...</source>
         <extracomment>The status line after STOP, until the batch has ended</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Parando…</translation>
     </message>
     <message>
         <source>Paused %1/%2: %3</source>
         <extracomment>The status line while paused: file %1 of %2, %3 is its name (as in &quot;Encoding %1/%2: %3&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pausado %1/%2: %3</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausado</translation>
     </message>
     <message>
         <source>Finishing %1…</source>
         <extracomment>Closing the window waits for file %1 to be written to the drive</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Finalizando %1…</translation>
     </message>
     <message>
         <source>%1 — Kestrova</source>
         <extracomment>The window&apos;s title during a batch: %1 is how far it is (&quot;45%&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — Kestrova</translation>
     </message>
     <message>
         <source>No supported video files found.</source>
         <extracomment>The desktop notice at the end of a batch that found nothing to encode</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum arquivo de vídeo compatível encontrado.</translation>
     </message>
     <message numerus="yes">
         <source>%n videos encoded, %1 failed</source>
         <extracomment>The desktop notice at a batch&apos;s end: %n videos were encoded, %1 failed</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vídeo codificado, falhas: %1</numerusform>
+            <numerusform>%n vídeos codificados, falhas: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -404,96 +418,96 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>%1 could not be started: %2</source>
         <extracomment>Why FFmpeg was not found: %1 is the program&apos;s name (ffmpeg), %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível iniciar %1: %2</translation>
     </message>
     <message>
         <source>%1 was ended by a signal</source>
         <extracomment>Why FFmpeg was not found: %1 is the command asked (&quot;ffmpeg -version&quot;, in quotation marks)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 foi encerrado por um sinal</translation>
     </message>
     <message>
         <source>%1 exited with status %2</source>
         <extracomment>Why FFmpeg was not found: %1 is the command asked (&quot;ffmpeg -version&quot;, in quotation marks), %2 its exit status</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 terminou com status %2</translation>
     </message>
     <message>
         <source>the program named %1 did not answer as %2 (&quot;%3&quot;)</source>
         <extracomment>Why FFmpeg was not found: %1 is the program&apos;s name (ffmpeg), %2 &quot;FFmpeg&quot; or &quot;FFmpeg&apos;s ffprobe&quot;, %3 the start of what it answered</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o programa chamado %1 não respondeu como %2 ("%3")</translation>
     </message>
     <message>
         <source>FFmpeg&apos;s ffprobe</source>
-        <translation type="unfinished"></translation>
+        <translation>o ffprobe do FFmpeg</translation>
     </message>
     <message>
         <source>&quot;%1 -version&quot; did not answer in time</source>
         <extracomment>Why FFmpeg was not found: %1 is the program&apos;s name (ffmpeg); &quot;-version&quot; stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>"%1 -version" não respondeu a tempo</translation>
     </message>
 </context>
 <context>
     <name>kestrova::FfmpegTools</name>
     <message>
         <source>an audio track&apos;s channels cannot be encoded as AAC (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>os canais de uma faixa de áudio não podem ser codificados em AAC (%1)</translation>
     </message>
     <message>
         <source>a track is in a format this ffmpeg cannot decode (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>uma faixa está em um formato que este ffmpeg não consegue decodificar (%1)</translation>
     </message>
     <message>
         <source>no space left on the output drive</source>
-        <translation type="unfinished"></translation>
+        <translation>sem espaço no disco de saída</translation>
     </message>
     <message>
         <source>the output folder is missing or not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>a pasta de saída não existe ou não permite gravação</translation>
     </message>
     <message>
         <source>not a video ffmpeg can read</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um vídeo que o ffmpeg consiga ler</translation>
     </message>
     <message>
         <source>the source cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo de origem não pode ser lido</translation>
     </message>
     <message>
         <source>ffmpeg exited with status %1</source>
         <extracomment>Why a file failed: %1 is ffmpeg&apos;s exit status, a number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o ffmpeg terminou com status %1</translation>
     </message>
     <message>
         <source>it could not be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível lê-lo (%1)</translation>
     </message>
     <message>
         <source>its boxes do not read</source>
-        <translation type="unfinished"></translation>
+        <translation>seus boxes MP4 não podem ser lidos</translation>
     </message>
     <message>
         <source>its index is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>seu índice é grande demais</translation>
     </message>
     <message>
         <source>its index could not be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível ler seu índice (%1)</translation>
     </message>
     <message>
         <source>it has no index</source>
-        <translation type="unfinished"></translation>
+        <translation>ele não tem índice</translation>
     </message>
     <message>
         <source>its index does not read</source>
-        <translation type="unfinished"></translation>
+        <translation>seu índice não pode ser lido</translation>
     </message>
     <message>
         <source>it has %1 text tracks, not %2</source>
         <extracomment>Why subtitle flags could not be set: the output has %1 text tracks where %2 were written</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ele tem %1 faixas de texto, não %2</translation>
     </message>
     <message>
         <source>it could not be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível gravá-lo (%1)</translation>
     </message>
 </context>
 <context>
@@ -501,29 +515,29 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>%1%</source>
         <extracomment>A percentage (&quot;45%&quot;): write it as the language does (&quot;%1 %&quot; in French, &quot;%%1&quot; in Turkish)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>, at %1 of %2</source>
         <extracomment>In &quot;the source ends early, at 1:02 of 5:00 (...)&quot;: where the picture stops (%1) and the length (%2)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, em %1 de %2</translation>
     </message>
     <message>
         <source>, at %1</source>
         <extracomment>In &quot;the source ends early, at 1:02 (...)&quot;: where the picture stops</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, em %1</translation>
     </message>
     <message>
         <source>the source ends early%1 (an incomplete download or a damaged file?)</source>
         <extracomment>A warning about a source; %1 is empty or &quot;, at 1:02 of 5:00&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo de origem termina antes do esperado%1 (download incompleto ou arquivo danificado?)</translation>
     </message>
     <message numerus="yes">
         <source>the source has %n decoding errors; parts of the picture or sound may be damaged</source>
         <extracomment>A warning about a source; %n is at least 10</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>o arquivo de origem tem %n erro de decodificação; partes da imagem ou do som podem estar danificadas</numerusform>
+            <numerusform>o arquivo de origem tem %n erros de decodificação; partes da imagem ou do som podem estar danificadas</numerusform>
         </translation>
     </message>
 </context>
@@ -531,76 +545,76 @@ Download from: https://ffmpeg.org/download.html</source>
     <name>kestrova::FileSystem</name>
     <message>
         <source>could not be written to the drive (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>não pôde ser gravado no disco (%1)</translation>
     </message>
     <message>
         <source>could not be opened to write it to the drive (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>não pôde ser aberto para ser gravado no disco (%1)</translation>
     </message>
     <message>
         <source>the older %1 is open in another program (a player?) and cannot be replaced; close it and run the batch again</source>
-        <translation type="unfinished"></translation>
+        <translation>o %1 anterior está aberto em outro programa (um player?) e não pode ser substituído; feche-o e execute o lote de novo</translation>
     </message>
     <message>
         <source>a folder named %1 is in the output folder, where the output goes</source>
-        <translation type="unfinished"></translation>
+        <translation>há uma pasta chamada %1 na pasta de saída, onde ficaria o arquivo de saída</translation>
     </message>
     <message>
         <source>the older %1 is read-only and cannot be replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>o %1 anterior é somente leitura e não pode ser substituído</translation>
     </message>
     <message>
         <source>the finished file could not be moved into place (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo concluído não pôde ser movido para o lugar (%1)</translation>
     </message>
 </context>
 <context>
     <name>kestrova::OutputFolder</name>
     <message>
         <source>the output folder is missing or not writable (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>a pasta de saída não existe ou não permite gravação (%1)</translation>
     </message>
     <message>
         <source>the output folder is missing or not writable (not a folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>a pasta de saída não existe ou não permite gravação (não é uma pasta)</translation>
     </message>
     <message>
         <source>its output folder %1 cannot be made (it leaves the output folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível criar sua pasta de saída %1 (ela sairia da pasta de saída)</translation>
     </message>
     <message>
         <source>its output folder %1 cannot be made (%2)</source>
         <extracomment>Why a file failed: %1 is the subfolder of the output folder it goes in, %2 the system&apos;s words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não é possível criar sua pasta de saída %1 (%2)</translation>
     </message>
     <message>
         <source>the output&apos;s subfolder %1 is a link; nothing is written through links</source>
-        <translation type="unfinished"></translation>
+        <translation>a subpasta de saída %1 é um link; nada é gravado através de links</translation>
     </message>
     <message>
         <source>its output folder %1 cannot be made (not a folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível criar sua pasta de saída %1 (não é uma pasta)</translation>
     </message>
     <message>
         <source>no space left on the output drive (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>sem espaço no disco de saída (%1)</translation>
     </message>
     <message>
         <source>the output folder could not be written to</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível gravar na pasta de saída</translation>
     </message>
     <message>
         <source>the finished file %1</source>
         <extracomment>Why a file failed: %1 says what went wrong (&quot;could not be written to the drive (...)&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo concluído %1</translation>
     </message>
     <message>
         <source>the finished file could not be opened to write it to the drive (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo concluído não pôde ser aberto para ser gravado no disco (%1)</translation>
     </message>
     <message>
         <source>the finished file could not be moved into place (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo concluído não pôde ser movido para o lugar (%1)</translation>
     </message>
 </context>
 <context>
@@ -608,12 +622,12 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>would overwrite %1, which this batch also encodes</source>
         <extracomment>Why a file is not encoded: its output&apos;s name %1 is the name of another source of the batch</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sobrescreveria %1, que este lote também codifica</translation>
     </message>
     <message>
         <source>would overwrite %1, which an earlier file of this batch wrote</source>
         <extracomment>Why a file is not encoded: two sources would both make the output named %1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sobrescreveria %1, gravado por um arquivo anterior deste lote</translation>
     </message>
 </context>
 <context>
@@ -621,131 +635,131 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>no language</source>
         <extracomment>In a list of a film&apos;s tracks&apos; languages (&quot;eng, no language&quot;), a track with no language tag</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sem idioma</translation>
     </message>
     <message numerus="yes">
         <source>%n picture subtitle tracks</source>
         <extracomment>The start of &quot;2 picture subtitle tracks (eng, fra) cannot be kept in MP4&quot;: subtitles stored as pictures</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n faixa de legenda em imagem</numerusform>
+            <numerusform>%n faixas de legenda em imagem</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n subtitle tracks</source>
         <extracomment>The start of &quot;2 subtitle tracks (eng, fra) ...&quot;: text subtitles</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n faixa de legenda</numerusform>
+            <numerusform>%n faixas de legenda</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n audio tracks</source>
         <extracomment>The start of &quot;2 audio tracks (eng, fra) ...&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n faixa de áudio</numerusform>
+            <numerusform>%n faixas de áudio</numerusform>
         </translation>
     </message>
     <message>
         <source>stereo</source>
         <extracomment>Sound of two channels, in &quot;2 audio tracks (eng) down-mixed to stereo: ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>estéreo</translation>
     </message>
     <message>
         <source>mono</source>
-        <translation type="unfinished"></translation>
+        <translation>mono</translation>
     </message>
     <message>
         <source>%1 (%2) cannot be kept in MP4</source>
         <extracomment>In the closing box&apos;s details: %1 is &quot;2 picture subtitle tracks&quot;, %2 their languages (&quot;eng, fra&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o MP4 não comporta %1 (%2)</translation>
     </message>
     <message>
         <source>unknown</source>
         <extracomment>A subtitle format ffmpeg gave no name for, in a list of format names (&quot;ass, unknown&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>desconhecido</translation>
     </message>
     <message>
         <source>%1 (%2) in a format MP4 cannot hold (%3)</source>
         <extracomment>%1 is &quot;2 subtitle tracks&quot;, %2 their languages (&quot;eng, fra&quot;), %3 their formats&apos; names (&quot;dvb_teletext&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) em um formato que o MP4 não comporta (%3)</translation>
     </message>
     <message>
         <source>%1 (%2) that ffmpeg cannot read left out</source>
         <extracomment>%1 is &quot;2 subtitle tracks&quot; or &quot;2 audio tracks&quot;, %2 their languages (&quot;eng, fra&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo de saída fica sem %1 (%2), que o ffmpeg não consegue ler</translation>
     </message>
     <message>
         <source>%1 (%2) left out: this ffmpeg cannot write MP4 text</source>
         <extracomment>%1 is &quot;2 subtitle tracks&quot;, %2 their languages (&quot;eng, fra&quot;); MP4 text is MP4&apos;s subtitle format</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo de saída fica sem %1 (%2): este ffmpeg não consegue gravar texto MP4</translation>
     </message>
     <message>
         <source>%1 (%2) left out: AAC cannot carry its %3 channels as they are, and ffmpeg cannot tell which is which to down-mix them</source>
         <extracomment>%1 is &quot;1 audio track&quot;, %2 its language (&quot;eng&quot;), %3 its number of channels (10)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) deixada de fora: o AAC não comporta seus %3 canais como estão, e o ffmpeg não consegue identificar cada um para fazer o downmix</translation>
     </message>
     <message>
         <source>%1 (%2) left out: AAC cannot carry their channels as they are, and ffmpeg cannot tell which is which to down-mix them</source>
         <extracomment>%1 is &quot;2 audio tracks&quot;, %2 their languages (&quot;eng, fra&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) deixadas de fora: o AAC não comporta seus canais como estão, e o ffmpeg não consegue identificar cada um para fazer o downmix</translation>
     </message>
     <message>
         <source>%1 (%2) down-mixed to %3: AAC cannot carry its %4 channels as they are</source>
         <extracomment>%1 is &quot;1 audio track&quot;, %2 its language (&quot;eng&quot;), %3 &quot;5.1&quot;, &quot;stereo&quot; or &quot;mono&quot;, %4 its channels (10)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) convertida para %3: o AAC não comporta seus %4 canais como estão</translation>
     </message>
     <message>
         <source>%1 (%2) down-mixed to %3: AAC cannot carry their channels as they are</source>
         <extracomment>%1 is &quot;2 audio tracks&quot;, %2 their languages (&quot;eng, fra&quot;), %3 &quot;5.1&quot;, &quot;stereo&quot; or &quot;mono&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) convertidas para %3: o AAC não comporta seus canais como estão</translation>
     </message>
     <message numerus="yes">
         <source>%n more video streams left out: the output keeps one picture</source>
         <extracomment>A film with more than one picture: the output keeps the first, %n more are left out</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fluxo de vídeo a mais deixado de fora: o arquivo de saída mantém uma só imagem</numerusform>
+            <numerusform>%n fluxos de vídeo a mais deixados de fora: o arquivo de saída mantém uma só imagem</numerusform>
         </translation>
     </message>
     <message>
         <source>the attached picture %1 is in a format ffmpeg cannot take as a cover</source>
         <extracomment>%1 is the attached picture&apos;s name (or several, &quot;a.png, b.bmp&quot;); a cover is the picture a player shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a imagem anexa %1 está em um formato que o ffmpeg não aceita como capa</translation>
     </message>
     <message>
         <source>HDR picture kept as it is: %1</source>
         <extracomment>%1 is why the picture could not be tone-mapped to SDR</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>imagem HDR mantida como está: %1</translation>
     </message>
 </context>
 <context>
     <name>kestrova::Power</name>
     <message>
         <source>no system bus to ask the login manager on</source>
-        <translation type="unfinished"></translation>
+        <translation>não há barramento do sistema para consultar o gerenciador de sessões</translation>
     </message>
     <message>
         <source>the login manager did not answer (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>o gerenciador de sessões não respondeu (%1)</translation>
     </message>
     <message>
         <source>the system does not allow it (%1: %2)</source>
         <extracomment>Why the machine did not sleep or shut down: %1 is the login manager&apos;s question (CanSuspend), %2 its answer (no, challenge)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o sistema não permite (%1: %2)</translation>
     </message>
     <message>
         <source>the login manager refused (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>o gerenciador de sessões recusou (%1)</translation>
     </message>
     <message>
         <source>the shutdown privilege was refused (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>o privilégio de desligamento foi negado (%1)</translation>
     </message>
     <message>
         <source>this system is not asked yet</source>
-        <translation type="unfinished"></translation>
+        <translation>este sistema ainda não é suportado</translation>
     </message>
 </context>
 <context>
@@ -753,47 +767,47 @@ Download from: https://ffmpeg.org/download.html</source>
     <message numerus="yes">
         <source>About %n seconds left</source>
         <extracomment>The estimate under the overall bar; %n is a multiple of 5</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cerca de %n segundo restante</numerusform>
+            <numerusform>Cerca de %n segundos restantes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>About %n minutes left</source>
         <extracomment>The estimate under the overall bar</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cerca de %n minuto restante</numerusform>
+            <numerusform>Cerca de %n minutos restantes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>About %n hours left</source>
         <extracomment>The estimate under the overall bar, whole hours</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cerca de %n hora restante</numerusform>
+            <numerusform>Cerca de %n horas restantes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
         <extracomment>The hours of &quot;About %1 %2 left&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
         <extracomment>The minutes of &quot;About %1 %2 left&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
         </translation>
     </message>
     <message>
         <source>About %1 %2 left</source>
         <extracomment>The estimate under the overall bar: %1 is the hours (&quot;2 hours&quot;), %2 the minutes (&quot;5 minutes&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Faltam cerca de %1 e %2</translation>
     </message>
 </context>
 <context>
@@ -801,43 +815,43 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>Sleep</source>
         <extracomment>A choice of the &quot;When done:&quot; list: put the machine to sleep</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Suspender</translation>
     </message>
     <message>
         <source>Shut down</source>
         <extracomment>A choice of the &quot;When done:&quot; list: turn the machine off</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Desligar</translation>
     </message>
     <message>
         <source>Do nothing</source>
         <extracomment>A choice of the &quot;When done:&quot; list: the machine stays on (the default)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não fazer nada</translation>
     </message>
     <message numerus="yes">
         <source>Shutting down in %n seconds</source>
         <extracomment>The countdown once a batch is done, counting down to 0 each second; Cancel stops it</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Desligando em %n segundo</numerusform>
+            <numerusform>Desligando em %n segundos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Going to sleep in %n seconds</source>
         <extracomment>The countdown once a batch is done, counting down to 0 each second; Cancel stops it</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Suspendendo em %n segundo</numerusform>
+            <numerusform>Suspendendo em %n segundos</numerusform>
         </translation>
     </message>
     <message>
         <source>Could not shut down: %1</source>
         <extracomment>In the status line: %1 is the system&apos;s reason, in its own words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível desligar: %1</translation>
     </message>
     <message>
         <source>Could not go to sleep: %1</source>
         <extracomment>In the status line: %1 is the system&apos;s reason, in its own words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível suspender: %1</translation>
     </message>
 </context>
 <context>
@@ -845,17 +859,17 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>the output folder could not be written to</source>
         <extracomment>Why a file failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível gravar na pasta de saída</translation>
     </message>
     <message>
         <source>another Kestrova (on host %1) is writing %2</source>
         <extracomment>Why a file is left alone: another machine (%1 is its host name) writes its output, named %2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>outro Kestrova (no host %1) está gravando %2</translation>
     </message>
     <message>
         <source>another Kestrova is writing %1</source>
         <extracomment>Why a file is left alone: another Kestrova on this machine writes its output, named %1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>outro Kestrova está gravando %1</translation>
     </message>
 </context>
 <context>
@@ -863,22 +877,22 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>Re-encodes a folder of videos for TV and computer playback. Without a display, use kestrova-cli.</source>
         <extracomment>kestrova --help; kestrova-cli is the command&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Recodifica uma pasta de vídeos para reprodução em TV e computador. Sem tela, use o kestrova-cli.</translation>
     </message>
     <message>
         <source>The folder of videos to encode.</source>
         <extracomment>kestrova --help: what the argument INPUT_FOLDER is (the name itself stays as it is)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A pasta de vídeos a codificar.</translation>
     </message>
     <message>
         <source>Where the MP4 files go.</source>
         <extracomment>kestrova --help: what the argument OUTPUT_FOLDER is (the name itself stays as it is)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Onde ficam os arquivos MP4.</translation>
     </message>
     <message>
         <source>Kestrova: no folder %1</source>
         <extracomment>On standard error: %1 is what was given on the command line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kestrova: a pasta %1 não existe</translation>
     </message>
 </context>
 </TS>

@@ -7,7 +7,7 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <extracomment>Only &quot;LTR&quot; (left to right) or &quot;RTL&quot; (right to left, as in Arabic), never a translation: Qt lays out the window by it, and Kestrova isolates file names in right-to-left sentences by it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -15,73 +15,76 @@
     <message>
         <source>Re-encodes every video file of INPUT_FOLDER (with -r, of its subfolders too) into an MP4
 file in OUTPUT_FOLDER that plays on televisions and computers, as the Kestrova window does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекодирует каждый видеофайл из INPUT_FOLDER (с -r — и из его подпапок)
+в файл MP4 в OUTPUT_FOLDER, который воспроизводится на телевизорах
+и компьютерах, — так же, как окно Kestrova.</translation>
     </message>
     <message>
         <source>The most lines the shorter side keeps: 1080 (the default) or 720.</source>
-        <translation type="unfinished"></translation>
+        <translation>Наибольшее число строк по короткой стороне: 1080 (по умолчанию) или 720.</translation>
     </message>
     <message>
         <source>Leave out a source whose output is already complete and made from it as it is now, for the same maximum (its time, stamp and length).</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропускать исходный файл, если его выходной файл уже готов и сделан из него в нынешнем виде с тем же максимумом (по времени изменения и размеру).</translation>
     </message>
     <message>
         <source>Take only the sources whose names fall to shard K of N, so that N machines or processes share one folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Брать только исходные файлы, имена которых попадают в часть K из N, чтобы N компьютеров или процессов делили одну папку.</translation>
     </message>
     <message>
         <source>Take the subfolders too (not hidden ones, nor links to folders), each output in the same subfolder of OUTPUT_FOLDER.</source>
-        <translation type="unfinished"></translation>
+        <translation>Брать и подпапки (кроме скрытых и ссылок на папки), помещая каждый выходной файл в такую же подпапку OUTPUT_FOLDER.</translation>
     </message>
     <message>
         <source>Keep going once the folder is done: encode each new or changed video file once it has stopped changing, until stopped (Ctrl+C, SIGTERM). Files already converted are left out, as with --skip-done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не останавливаться, когда папка обработана: кодировать каждый новый или изменённый видеофайл, как только он перестанет меняться, до остановки (Ctrl+C, SIGTERM). Уже преобразованные файлы пропускаются, как с --skip-done.</translation>
     </message>
     <message>
         <source>With --watch: how long a file must stay unchanged before it is taken (default 60), so that a copy under way is never taken half-written.</source>
-        <translation type="unfinished"></translation>
+        <translation>С --watch: сколько секунд файл должен оставаться неизменным, прежде чем его взять (по умолчанию 60), чтобы копирующийся файл никогда не был взят недописанным.</translation>
     </message>
     <message>
         <source>With --watch: how often the folder is looked at (default 30); network drives send no word of changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>С --watch: как часто (в секундах) просматривать папку (по умолчанию 30); сетевые диски не сообщают об изменениях.</translation>
     </message>
     <message>
         <source>Once the batch has ended by itself (not stopped), put the machine to sleep or shut it down, after a countdown on standard error that Ctrl+C cancels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Когда пакет завершится сам (а не будет остановлен), перевести компьютер в спящий режим или выключить его после обратного отсчёта в стандартном потоке ошибок; Ctrl+C отменяет отсчёт.</translation>
     </message>
     <message>
         <source>With --when-done: the countdown (default 60).</source>
-        <translation type="unfinished"></translation>
+        <translation>С --when-done: длительность обратного отсчёта в секундах (по умолчанию 60).</translation>
     </message>
     <message>
         <source>Write one JSON object a line, for schedulers and dashboards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выводить по одному объекту JSON на строку — для планировщиков и панелей мониторинга.</translation>
     </message>
     <message>
         <source>Say nothing while the batch runs: only its summary.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не выводить во время работы пакета, только итог.</translation>
     </message>
     <message>
         <source>Show this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать эту справку.</translation>
     </message>
     <message>
         <source>Show the version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать версию.</translation>
     </message>
     <message>
         <source>The folder of videos to encode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка с видео для кодирования.</translation>
     </message>
     <message>
         <source>Where the MP4 files go (made if missing).</source>
-        <translation type="unfinished"></translation>
+        <translation>Куда сохранять файлы MP4 (папка создаётся, если её нет).</translation>
     </message>
     <message>
         <source>kestrova-cli: %1
 Try &apos;kestrova-cli --help&apos; for more information.</source>
         <extracomment>%1 is one of the usage errors below; --help and kestrova-cli stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kestrova-cli: %1
+Подробнее — по команде «kestrova-cli --help».</translation>
     </message>
     <message>
         <source>
@@ -91,134 +94,140 @@ found, 130 interrupted (Ctrl+C; SIGTERM and SIGHUP stop it too, and it ends by
 the signal, as a shell expects; so does --watch, which runs until stopped).
 </source>
         <extracomment>The end of kestrova-cli --help: lines of at most 80 characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Код завершения: 0 — все файлы закодированы, 1 — часть файлов не закодирована
+или не удалось записать отчёт, 2 — неверный вызов или папка, которую нельзя
+прочитать, 3 — не найден ffmpeg или ffprobe, 130 — прервано (Ctrl+C; SIGTERM
+и SIGHUP тоже останавливают программу, и она завершается по сигналу, как
+ожидает оболочка; так же ведёт себя и --watch, работающий до остановки).
+</translation>
     </message>
     <message>
         <source>an input folder and an output folder are needed</source>
-        <translation type="unfinished"></translation>
+        <translation>нужны входная и выходная папки</translation>
     </message>
     <message>
         <source>only an input folder and an output folder are taken</source>
-        <translation type="unfinished"></translation>
+        <translation>принимаются только входная и выходная папки</translation>
     </message>
     <message>
         <source>--max is 1080 or 720, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--max — это 1080 или 720, а не «%1»</translation>
     </message>
     <message>
         <source>--shard is K/N with 1 &lt;= K &lt;= N, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--shard — это K/N, где 1 &lt;= K &lt;= N, а не «%1»</translation>
     </message>
     <message>
         <source>--settle and --poll go with --watch</source>
-        <translation type="unfinished"></translation>
+        <translation>--settle и --poll используются только с --watch</translation>
     </message>
     <message>
         <source>--settle is a number of seconds, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--settle — это число секунд, а не «%1»</translation>
     </message>
     <message>
         <source>--poll is a number of seconds above 0, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--poll — это число секунд больше 0, а не «%1»</translation>
     </message>
     <message>
         <source>--when-done is sleep or shutdown, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--when-done — это sleep или shutdown, а не «%1»</translation>
     </message>
     <message>
         <source>--when-done does not go with --watch, which runs until stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>--when-done несовместим с --watch, который работает до остановки</translation>
     </message>
     <message>
         <source>--when-done-after goes with --when-done</source>
-        <translation type="unfinished"></translation>
+        <translation>--when-done-after используется только с --when-done</translation>
     </message>
     <message>
         <source>--when-done-after is a number of seconds, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--when-done-after — это число секунд, а не «%1»</translation>
     </message>
     <message>
         <source> %1 %2%  %3% done</source>
         <extracomment>The live line on a terminal, after &quot;[3/10] name&quot;: %1 is the bar, %2 the file&apos;s percentage, %3 the batch&apos;s</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> %1 %2 %  всего готово %3 %</translation>
     </message>
     <message>
         <source>Encoding %1/%2: %3</source>
         <extracomment>The report: file %1 of %2 begins; %3 is its name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Кодирование %1/%2: %3</translation>
     </message>
     <message>
         <source>Encoded %1/%2: %3</source>
         <extracomment>The report: file %1 of %2, named %3, is encoded</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Закодировано %1/%2: %3</translation>
     </message>
     <message>
         <source> (%1)</source>
         <extracomment>After &quot;Encoded 1/2: name&quot;: %1 is a warning about the output</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> (%1)</translation>
     </message>
     <message>
         <source>Failed %1/%2: %3: %4</source>
         <extracomment>The report: file %1 of %2, named %3, failed; %4 is why</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка %1/%2: %3: %4</translation>
     </message>
     <message>
         <source>Already done %1/%2: %3</source>
         <extracomment>The report: file %1 of %2, named %3, has an output an earlier run finished, kept as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Уже готово %1/%2: %3</translation>
     </message>
     <message>
         <source>Stopped %1/%2: %3</source>
         <extracomment>The report: file %1 of %2, named %3, was cut short by a stop</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Остановлено %1/%2: %3</translation>
     </message>
     <message>
         <source>Failures and warnings:</source>
         <extracomment>The heading of the report&apos;s list of files that failed or came out with a warning</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ошибки и предупреждения:</translation>
     </message>
     <message>
         <source>Interrupted: %1 was stopped and left no output.</source>
         <extracomment>The report&apos;s end after Ctrl+C: %1 is the name of the file that was being encoded</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Прервано: кодирование %1 остановлено, выходной файл не создан.</translation>
     </message>
     <message>
         <source>Interrupted: no file was cut short; every file finished is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прервано: ни один файл не был прерван на середине; все готовые файлы сохранены.</translation>
     </message>
     <message>
         <source>kestrova-cli: the output folder %1 cannot be made</source>
         <extracomment>On standard error: %1 is the output folder given</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kestrova-cli: не удаётся создать выходную папку %1</translation>
     </message>
     <message>
         <source> (Ctrl+C cancels)</source>
         <extracomment>After the countdown (&quot;Going to sleep in 42 seconds&quot;) on standard error</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> (Ctrl+C — отмена)</translation>
     </message>
     <message>
         <source>shutting down</source>
         <extracomment>The countdown&apos;s end on standard error, after &quot;kestrova-cli: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>выключение компьютера</translation>
     </message>
     <message>
         <source>going to sleep</source>
-        <translation type="unfinished"></translation>
+        <translation>переход в спящий режим</translation>
     </message>
     <message>
         <source>cancelled; the machine stays on</source>
         <extracomment>Ctrl+C during the countdown, on standard error after &quot;kestrova-cli: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>отменено; компьютер остаётся включённым</translation>
     </message>
     <message>
         <source>kestrova-cli: cannot write the report: %1</source>
         <extracomment>On standard error: %1 is the system&apos;s reason (&quot;No space left on device&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kestrova-cli: не удаётся записать отчёт: %1</translation>
     </message>
     <message>
         <source>kestrova-cli: ffmpeg or ffprobe is not installed or not on PATH (each must start and answer &quot;-version&quot; as itself, with status 0, within 5 seconds): %1</source>
         <extracomment>On standard error: %1 is what went wrong with each tool; PATH and &quot;-version&quot; stay as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kestrova-cli: ffmpeg или ffprobe не установлен или не найден в PATH (каждый должен запуститься и ответить на «-version» как он сам, с кодом 0, не позже чем через 5 секунд): %1</translation>
     </message>
 </context>
 <context>
@@ -226,11 +235,11 @@ the signal, as a shell expects; so does --watch, which runs until stopped).
     <message>
         <source>timed out after %1 seconds</source>
         <extracomment>Why a tool gave no answer: %1 is a number of seconds, possibly with decimals</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>нет ответа в течение %1 с</translation>
     </message>
     <message>
         <source>ended by a signal</source>
-        <translation type="unfinished"></translation>
+        <translation>завершён по сигналу</translation>
     </message>
 </context>
 <context>
@@ -238,120 +247,122 @@ the signal, as a shell expects; so does --watch, which runs until stopped).
     <message>
         <source>Encoding videos</source>
         <extracomment>Why the machine is kept awake, as the desktop lists it (power settings)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Кодирование видео</translation>
     </message>
     <message>
         <source>Simple video re-encoder for TV/Computer playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Простой перекодировщик видео для просмотра на телевизоре и компьютере</translation>
     </message>
     <message>
         <source>Select folders to begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите папки, чтобы начать</translation>
     </message>
     <message>
         <source>Select Input Folder (Videos to Encode)</source>
         <extracomment>A button of two lines at most, about 35 characters wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Входная папка (видео для кодирования)</translation>
     </message>
     <message>
         <source>Include subfolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Включая подпапки</translation>
     </message>
     <message>
         <source>Select Output Folder (Where to Save)</source>
         <extracomment>A button of two lines at most, about 35 characters wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Выходная папка (куда сохранять)</translation>
     </message>
     <message>
         <source>Maximum Resolution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимальное разрешение:</translation>
     </message>
     <message>
         <source>Current File Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Прогресс текущего файла</translation>
     </message>
     <message>
         <source>Overall Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Общий прогресс</translation>
     </message>
     <message>
         <source>When done:</source>
         <extracomment>What the machine does once the batch is done: a label before the list &quot;Do nothing&quot;, &quot;Sleep&quot;, &quot;Shut down&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>По завершении:</translation>
     </message>
     <message>
         <source>START ENCODING</source>
         <extracomment>The main button; capitals where the language has them. Two lines at most, about 20 characters wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>НАЧАТЬ КОДИРОВАНИЕ</translation>
     </message>
     <message>
         <source>PAUSE</source>
         <extracomment>Holds the batch where it is; capitals where the language has them. One line, about 15 characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ПАУЗА</translation>
     </message>
     <message>
         <source>RESUME</source>
         <extracomment>PAUSE once pressed: goes on with the batch. One line, about 15 characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ПРОДОЛЖИТЬ</translation>
     </message>
     <message>
         <source>STOP</source>
         <extracomment>Ends the batch early; capitals where the language has them. One line, about 15 characters</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>СТОП</translation>
     </message>
     <message>
         <source>Maximum Resolution</source>
         <extracomment>What a screen reader calls the list of resolutions (the label &quot;Maximum Resolution:&quot; without its colon)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Максимальное разрешение</translation>
     </message>
     <message>
         <source>When done</source>
         <extracomment>What a screen reader calls the &quot;When done:&quot; list (the label without its colon)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>По завершении</translation>
     </message>
     <message>
         <source>Select Input Folder with Videos</source>
         <extracomment>The title of the folder chooser</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Выберите входную папку с видео</translation>
     </message>
     <message>
         <source>Select Output Folder</source>
         <extracomment>The title of the folder chooser</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Выберите выходную папку</translation>
     </message>
     <message>
         <source>Input: %1</source>
         <extracomment>The status line once the input folder is chosen; %1 is the folder&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Входная папка: %1</translation>
     </message>
     <message>
         <source>Output: %1</source>
         <extracomment>The status line once the output folder is chosen; %1 is the folder&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Выходная папка: %1</translation>
     </message>
     <message>
         <source>Batch Running</source>
         <extracomment>The title of the box START shows while a batch runs</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Пакет выполняется</translation>
     </message>
     <message>
         <source>A batch is already running.
 
 Wait for it to finish, or press STOP to end it.</source>
         <extracomment>STOP is the button&apos;s text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Пакет уже выполняется.
+
+Дождитесь его завершения или нажмите СТОП, чтобы прервать его.</translation>
     </message>
     <message>
         <source>Missing Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Не выбраны папки</translation>
     </message>
     <message>
         <source>Please select both input and output folders!</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите и входную, и выходную папку.</translation>
     </message>
     <message>
         <source>FFmpeg Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg не найден</translation>
     </message>
     <message>
         <source>FFmpeg is not installed or not in system PATH.
@@ -359,44 +370,47 @@ Wait for it to finish, or press STOP to end it.</source>
 Please install FFmpeg to use this program.
 Download from: https://ffmpeg.org/download.html</source>
         <extracomment>PATH is the name of the system&apos;s setting, not a word to translate</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg не установлен или не найден в системной переменной PATH.
+
+Установите FFmpeg, чтобы пользоваться программой.
+Скачать: https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>Stopping...</source>
         <extracomment>The status line after STOP, until the batch has ended</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Остановка…</translation>
     </message>
     <message>
         <source>Paused %1/%2: %3</source>
         <extracomment>The status line while paused: file %1 of %2, %3 is its name (as in &quot;Encoding %1/%2: %3&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Пауза %1/%2: %3</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
     <message>
         <source>Finishing %1…</source>
         <extracomment>Closing the window waits for file %1 to be written to the drive</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Завершается запись %1…</translation>
     </message>
     <message>
         <source>%1 — Kestrova</source>
         <extracomment>The window&apos;s title during a batch: %1 is how far it is (&quot;45%&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — Kestrova</translation>
     </message>
     <message>
         <source>No supported video files found.</source>
         <extracomment>The desktop notice at the end of a batch that found nothing to encode</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Поддерживаемые видеофайлы не найдены.</translation>
     </message>
     <message numerus="yes">
         <source>%n videos encoded, %1 failed</source>
         <extracomment>The desktop notice at a batch&apos;s end: %n videos were encoded, %1 failed</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Закодировано видео: %n, с ошибкой: %1</numerusform>
+            <numerusform>Закодировано видео: %n, с ошибкой: %1</numerusform>
+            <numerusform>Закодировано видео: %n, с ошибкой: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -405,96 +419,96 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>%1 could not be started: %2</source>
         <extracomment>Why FFmpeg was not found: %1 is the program&apos;s name (ffmpeg), %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся запустить %1: %2</translation>
     </message>
     <message>
         <source>%1 was ended by a signal</source>
         <extracomment>Why FFmpeg was not found: %1 is the command asked (&quot;ffmpeg -version&quot;, in quotation marks)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: завершено по сигналу</translation>
     </message>
     <message>
         <source>%1 exited with status %2</source>
         <extracomment>Why FFmpeg was not found: %1 is the command asked (&quot;ffmpeg -version&quot;, in quotation marks), %2 its exit status</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: завершено с кодом %2</translation>
     </message>
     <message>
         <source>the program named %1 did not answer as %2 (&quot;%3&quot;)</source>
         <extracomment>Why FFmpeg was not found: %1 is the program&apos;s name (ffmpeg), %2 &quot;FFmpeg&quot; or &quot;FFmpeg&apos;s ffprobe&quot;, %3 the start of what it answered</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>программа с именем %1 ответила не как %2 («%3»)</translation>
     </message>
     <message>
         <source>FFmpeg&apos;s ffprobe</source>
-        <translation type="unfinished"></translation>
+        <translation>ffprobe из FFmpeg</translation>
     </message>
     <message>
         <source>&quot;%1 -version&quot; did not answer in time</source>
         <extracomment>Why FFmpeg was not found: %1 is the program&apos;s name (ffmpeg); &quot;-version&quot; stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>нет ответа на «%1 -version» в отведённое время</translation>
     </message>
 </context>
 <context>
     <name>kestrova::FfmpegTools</name>
     <message>
         <source>an audio track&apos;s channels cannot be encoded as AAC (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>каналы звуковой дорожки нельзя закодировать в AAC (%1)</translation>
     </message>
     <message>
         <source>a track is in a format this ffmpeg cannot decode (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>дорожка в формате, который этот ffmpeg не умеет декодировать (%1)</translation>
     </message>
     <message>
         <source>no space left on the output drive</source>
-        <translation type="unfinished"></translation>
+        <translation>на выходном диске нет места</translation>
     </message>
     <message>
         <source>the output folder is missing or not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>выходная папка отсутствует или недоступна для записи</translation>
     </message>
     <message>
         <source>not a video ffmpeg can read</source>
-        <translation type="unfinished"></translation>
+        <translation>это не видео, которое может прочитать ffmpeg</translation>
     </message>
     <message>
         <source>the source cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>исходный файл не читается</translation>
     </message>
     <message>
         <source>ffmpeg exited with status %1</source>
         <extracomment>Why a file failed: %1 is ffmpeg&apos;s exit status, a number</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg завершился с кодом %1</translation>
     </message>
     <message>
         <source>it could not be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>его не удалось прочитать (%1)</translation>
     </message>
     <message>
         <source>its boxes do not read</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся разобрать его блоки</translation>
     </message>
     <message>
         <source>its index is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>его индекс слишком велик</translation>
     </message>
     <message>
         <source>its index could not be read (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось прочитать его индекс (%1)</translation>
     </message>
     <message>
         <source>it has no index</source>
-        <translation type="unfinished"></translation>
+        <translation>у него нет индекса</translation>
     </message>
     <message>
         <source>its index does not read</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся разобрать его индекс</translation>
     </message>
     <message>
         <source>it has %1 text tracks, not %2</source>
         <extracomment>Why subtitle flags could not be set: the output has %1 text tracks where %2 were written</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>текстовых дорожек в нём %1, а не %2</translation>
     </message>
     <message>
         <source>it could not be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>в него не удалось записать (%1)</translation>
     </message>
 </context>
 <context>
@@ -502,30 +516,30 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>%1%</source>
         <extracomment>A percentage (&quot;45%&quot;): write it as the language does (&quot;%1 %&quot; in French, &quot;%%1&quot; in Turkish)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>, at %1 of %2</source>
         <extracomment>In &quot;the source ends early, at 1:02 of 5:00 (...)&quot;: where the picture stops (%1) and the length (%2)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, на %1 из %2</translation>
     </message>
     <message>
         <source>, at %1</source>
         <extracomment>In &quot;the source ends early, at 1:02 (...)&quot;: where the picture stops</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, на %1</translation>
     </message>
     <message>
         <source>the source ends early%1 (an incomplete download or a damaged file?)</source>
         <extracomment>A warning about a source; %1 is empty or &quot;, at 1:02 of 5:00&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>исходный файл обрывается раньше времени%1 (неполная загрузка или повреждённый файл?)</translation>
     </message>
     <message numerus="yes">
         <source>the source has %n decoding errors; parts of the picture or sound may be damaged</source>
         <extracomment>A warning about a source; %n is at least 10</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>в исходном файле %n ошибка декодирования; части изображения или звука могут быть повреждены</numerusform>
+            <numerusform>в исходном файле %n ошибки декодирования; части изображения или звука могут быть повреждены</numerusform>
+            <numerusform>в исходном файле %n ошибок декодирования; части изображения или звука могут быть повреждены</numerusform>
         </translation>
     </message>
 </context>
@@ -533,76 +547,76 @@ Download from: https://ffmpeg.org/download.html</source>
     <name>kestrova::FileSystem</name>
     <message>
         <source>could not be written to the drive (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось записать на диск (%1)</translation>
     </message>
     <message>
         <source>could not be opened to write it to the drive (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось открыть для записи на диск (%1)</translation>
     </message>
     <message>
         <source>the older %1 is open in another program (a player?) and cannot be replaced; close it and run the batch again</source>
-        <translation type="unfinished"></translation>
+        <translation>прежний файл %1 открыт в другой программе (проигрывателе?) и не может быть заменён; закройте его и запустите пакет снова</translation>
     </message>
     <message>
         <source>a folder named %1 is in the output folder, where the output goes</source>
-        <translation type="unfinished"></translation>
+        <translation>в выходной папке на месте выходного файла находится папка %1</translation>
     </message>
     <message>
         <source>the older %1 is read-only and cannot be replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>прежний файл %1 доступен только для чтения и не может быть заменён</translation>
     </message>
     <message>
         <source>the finished file could not be moved into place (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>готовый файл не удалось переместить на место (%1)</translation>
     </message>
 </context>
 <context>
     <name>kestrova::OutputFolder</name>
     <message>
         <source>the output folder is missing or not writable (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>выходная папка отсутствует или недоступна для записи (%1)</translation>
     </message>
     <message>
         <source>the output folder is missing or not writable (not a folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>выходная папка отсутствует или недоступна для записи (это не папка)</translation>
     </message>
     <message>
         <source>its output folder %1 cannot be made (it leaves the output folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся создать его выходную папку %1 (она вне выходной папки)</translation>
     </message>
     <message>
         <source>its output folder %1 cannot be made (%2)</source>
         <extracomment>Why a file failed: %1 is the subfolder of the output folder it goes in, %2 the system&apos;s words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся создать его выходную папку %1 (%2)</translation>
     </message>
     <message>
         <source>the output&apos;s subfolder %1 is a link; nothing is written through links</source>
-        <translation type="unfinished"></translation>
+        <translation>подпапка выходной папки %1 — ссылка; через ссылки ничего не записывается</translation>
     </message>
     <message>
         <source>its output folder %1 cannot be made (not a folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся создать его выходную папку %1 (это не папка)</translation>
     </message>
     <message>
         <source>no space left on the output drive (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>на выходном диске нет места (%1)</translation>
     </message>
     <message>
         <source>the output folder could not be written to</source>
-        <translation type="unfinished"></translation>
+        <translation>в выходную папку не удалось записать</translation>
     </message>
     <message>
         <source>the finished file %1</source>
         <extracomment>Why a file failed: %1 says what went wrong (&quot;could not be written to the drive (...)&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>готовый файл %1</translation>
     </message>
     <message>
         <source>the finished file could not be opened to write it to the drive (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>готовый файл не удалось открыть для записи на диск (%1)</translation>
     </message>
     <message>
         <source>the finished file could not be moved into place (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>готовый файл не удалось переместить на место (%1)</translation>
     </message>
 </context>
 <context>
@@ -610,12 +624,12 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>would overwrite %1, which this batch also encodes</source>
         <extracomment>Why a file is not encoded: its output&apos;s name %1 is the name of another source of the batch</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>перезаписал бы %1 — исходный файл, который тоже кодируется в этом пакете</translation>
     </message>
     <message>
         <source>would overwrite %1, which an earlier file of this batch wrote</source>
         <extracomment>Why a file is not encoded: two sources would both make the output named %1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>перезаписал бы %1, уже записанный ранее другим файлом этого пакета</translation>
     </message>
 </context>
 <context>
@@ -623,135 +637,135 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>no language</source>
         <extracomment>In a list of a film&apos;s tracks&apos; languages (&quot;eng, no language&quot;), a track with no language tag</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>без языка</translation>
     </message>
     <message numerus="yes">
         <source>%n picture subtitle tracks</source>
         <extracomment>The start of &quot;2 picture subtitle tracks (eng, fra) cannot be kept in MP4&quot;: subtitles stored as pictures</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n дорожка графических субтитров</numerusform>
+            <numerusform>%n дорожки графических субтитров</numerusform>
+            <numerusform>%n дорожек графических субтитров</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n subtitle tracks</source>
         <extracomment>The start of &quot;2 subtitle tracks (eng, fra) ...&quot;: text subtitles</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n дорожка субтитров</numerusform>
+            <numerusform>%n дорожки субтитров</numerusform>
+            <numerusform>%n дорожек субтитров</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n audio tracks</source>
         <extracomment>The start of &quot;2 audio tracks (eng, fra) ...&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n звуковая дорожка</numerusform>
+            <numerusform>%n звуковые дорожки</numerusform>
+            <numerusform>%n звуковых дорожек</numerusform>
         </translation>
     </message>
     <message>
         <source>stereo</source>
         <extracomment>Sound of two channels, in &quot;2 audio tracks (eng) down-mixed to stereo: ...&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>стерео</translation>
     </message>
     <message>
         <source>mono</source>
-        <translation type="unfinished"></translation>
+        <translation>моно</translation>
     </message>
     <message>
         <source>%1 (%2) cannot be kept in MP4</source>
         <extracomment>In the closing box&apos;s details: %1 is &quot;2 picture subtitle tracks&quot;, %2 their languages (&quot;eng, fra&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) нельзя сохранить в MP4</translation>
     </message>
     <message>
         <source>unknown</source>
         <extracomment>A subtitle format ffmpeg gave no name for, in a list of format names (&quot;ass, unknown&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>неизвестный</translation>
     </message>
     <message>
         <source>%1 (%2) in a format MP4 cannot hold (%3)</source>
         <extracomment>%1 is &quot;2 subtitle tracks&quot;, %2 their languages (&quot;eng, fra&quot;), %3 their formats&apos; names (&quot;dvb_teletext&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) в формате, который MP4 не поддерживает (%3)</translation>
     </message>
     <message>
         <source>%1 (%2) that ffmpeg cannot read left out</source>
         <extracomment>%1 is &quot;2 subtitle tracks&quot; or &quot;2 audio tracks&quot;, %2 their languages (&quot;eng, fra&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>пропущено (ffmpeg не может прочитать): %1 (%2)</translation>
     </message>
     <message>
         <source>%1 (%2) left out: this ffmpeg cannot write MP4 text</source>
         <extracomment>%1 is &quot;2 subtitle tracks&quot;, %2 their languages (&quot;eng, fra&quot;); MP4 text is MP4&apos;s subtitle format</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>пропущено: %1 (%2) — этот ffmpeg не умеет записывать текстовые субтитры MP4</translation>
     </message>
     <message>
         <source>%1 (%2) left out: AAC cannot carry its %3 channels as they are, and ffmpeg cannot tell which is which to down-mix them</source>
         <extracomment>%1 is &quot;1 audio track&quot;, %2 its language (&quot;eng&quot;), %3 its number of channels (10)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>пропущено: %1 (%2) — AAC не может передать все её каналы (%3) как есть, а ffmpeg не может определить, какой канал какой, чтобы свести их</translation>
     </message>
     <message>
         <source>%1 (%2) left out: AAC cannot carry their channels as they are, and ffmpeg cannot tell which is which to down-mix them</source>
         <extracomment>%1 is &quot;2 audio tracks&quot;, %2 their languages (&quot;eng, fra&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>пропущено: %1 (%2) — AAC не может передать их каналы как есть, а ffmpeg не может определить, какой канал какой, чтобы свести их</translation>
     </message>
     <message>
         <source>%1 (%2) down-mixed to %3: AAC cannot carry its %4 channels as they are</source>
         <extracomment>%1 is &quot;1 audio track&quot;, %2 its language (&quot;eng&quot;), %3 &quot;5.1&quot;, &quot;stereo&quot; or &quot;mono&quot;, %4 its channels (10)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2): сведено в %3 — AAC не может передать все её каналы (%4) как есть</translation>
     </message>
     <message>
         <source>%1 (%2) down-mixed to %3: AAC cannot carry their channels as they are</source>
         <extracomment>%1 is &quot;2 audio tracks&quot;, %2 their languages (&quot;eng, fra&quot;), %3 &quot;5.1&quot;, &quot;stereo&quot; or &quot;mono&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2): сведено в %3 — AAC не может передать их каналы как есть</translation>
     </message>
     <message numerus="yes">
         <source>%n more video streams left out: the output keeps one picture</source>
         <extracomment>A film with more than one picture: the output keeps the first, %n more are left out</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>пропущен ещё %n видеопоток: в выходном файле остаётся только один</numerusform>
+            <numerusform>пропущено ещё %n видеопотока: в выходном файле остаётся только один</numerusform>
+            <numerusform>пропущено ещё %n видеопотоков: в выходном файле остаётся только один</numerusform>
         </translation>
     </message>
     <message>
         <source>the attached picture %1 is in a format ffmpeg cannot take as a cover</source>
         <extracomment>%1 is the attached picture&apos;s name (or several, &quot;a.png, b.bmp&quot;); a cover is the picture a player shows</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>вложенное изображение %1 в формате, который ffmpeg не может использовать как обложку</translation>
     </message>
     <message>
         <source>HDR picture kept as it is: %1</source>
         <extracomment>%1 is why the picture could not be tone-mapped to SDR</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>HDR-изображение оставлено как есть: %1</translation>
     </message>
 </context>
 <context>
     <name>kestrova::Power</name>
     <message>
         <source>no system bus to ask the login manager on</source>
-        <translation type="unfinished"></translation>
+        <translation>нет системной шины, чтобы обратиться к менеджеру входа в систему</translation>
     </message>
     <message>
         <source>the login manager did not answer (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>менеджер входа в систему не ответил (%1)</translation>
     </message>
     <message>
         <source>the system does not allow it (%1: %2)</source>
         <extracomment>Why the machine did not sleep or shut down: %1 is the login manager&apos;s question (CanSuspend), %2 its answer (no, challenge)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>система этого не разрешает (%1: %2)</translation>
     </message>
     <message>
         <source>the login manager refused (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>менеджер входа в систему отказал (%1)</translation>
     </message>
     <message>
         <source>the shutdown privilege was refused (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>в праве на выключение отказано (%1)</translation>
     </message>
     <message>
         <source>this system is not asked yet</source>
-        <translation type="unfinished"></translation>
+        <translation>в этой системе такой запрос пока не поддерживается</translation>
     </message>
 </context>
 <context>
@@ -759,52 +773,52 @@ Download from: https://ffmpeg.org/download.html</source>
     <message numerus="yes">
         <source>About %n seconds left</source>
         <extracomment>The estimate under the overall bar; %n is a multiple of 5</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Осталось около %n секунды</numerusform>
+            <numerusform>Осталось около %n секунд</numerusform>
+            <numerusform>Осталось около %n секунд</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>About %n minutes left</source>
         <extracomment>The estimate under the overall bar</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Осталось около %n минуты</numerusform>
+            <numerusform>Осталось около %n минут</numerusform>
+            <numerusform>Осталось около %n минут</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>About %n hours left</source>
         <extracomment>The estimate under the overall bar, whole hours</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Осталось около %n часа</numerusform>
+            <numerusform>Осталось около %n часов</numerusform>
+            <numerusform>Осталось около %n часов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hours</source>
         <extracomment>The hours of &quot;About %1 %2 left&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n часа</numerusform>
+            <numerusform>%n часов</numerusform>
+            <numerusform>%n часов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minutes</source>
         <extracomment>The minutes of &quot;About %1 %2 left&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n минуты</numerusform>
+            <numerusform>%n минут</numerusform>
+            <numerusform>%n минут</numerusform>
         </translation>
     </message>
     <message>
         <source>About %1 %2 left</source>
         <extracomment>The estimate under the overall bar: %1 is the hours (&quot;2 hours&quot;), %2 the minutes (&quot;5 minutes&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Осталось около %1 %2</translation>
     </message>
 </context>
 <context>
@@ -812,45 +826,45 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>Sleep</source>
         <extracomment>A choice of the &quot;When done:&quot; list: put the machine to sleep</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Спящий режим</translation>
     </message>
     <message>
         <source>Shut down</source>
         <extracomment>A choice of the &quot;When done:&quot; list: turn the machine off</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Выключить компьютер</translation>
     </message>
     <message>
         <source>Do nothing</source>
         <extracomment>A choice of the &quot;When done:&quot; list: the machine stays on (the default)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ничего не делать</translation>
     </message>
     <message numerus="yes">
         <source>Shutting down in %n seconds</source>
         <extracomment>The countdown once a batch is done, counting down to 0 each second; Cancel stops it</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Выключение через %n секунду</numerusform>
+            <numerusform>Выключение через %n секунды</numerusform>
+            <numerusform>Выключение через %n секунд</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Going to sleep in %n seconds</source>
         <extracomment>The countdown once a batch is done, counting down to 0 each second; Cancel stops it</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Переход в спящий режим через %n секунду</numerusform>
+            <numerusform>Переход в спящий режим через %n секунды</numerusform>
+            <numerusform>Переход в спящий режим через %n секунд</numerusform>
         </translation>
     </message>
     <message>
         <source>Could not shut down: %1</source>
         <extracomment>In the status line: %1 is the system&apos;s reason, in its own words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось выключить компьютер: %1</translation>
     </message>
     <message>
         <source>Could not go to sleep: %1</source>
         <extracomment>In the status line: %1 is the system&apos;s reason, in its own words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось перейти в спящий режим: %1</translation>
     </message>
 </context>
 <context>
@@ -858,17 +872,17 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>the output folder could not be written to</source>
         <extracomment>Why a file failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>в выходную папку не удалось записать</translation>
     </message>
     <message>
         <source>another Kestrova (on host %1) is writing %2</source>
         <extracomment>Why a file is left alone: another machine (%1 is its host name) writes its output, named %2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>другой экземпляр Kestrova (на компьютере %1) записывает %2</translation>
     </message>
     <message>
         <source>another Kestrova is writing %1</source>
         <extracomment>Why a file is left alone: another Kestrova on this machine writes its output, named %1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>другой экземпляр Kestrova записывает %1</translation>
     </message>
 </context>
 <context>
@@ -876,22 +890,22 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>Re-encodes a folder of videos for TV and computer playback. Without a display, use kestrova-cli.</source>
         <extracomment>kestrova --help; kestrova-cli is the command&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Перекодирует папку с видео для просмотра на телевизоре и компьютере. Без дисплея используйте kestrova-cli.</translation>
     </message>
     <message>
         <source>The folder of videos to encode.</source>
         <extracomment>kestrova --help: what the argument INPUT_FOLDER is (the name itself stays as it is)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Папка с видео для кодирования.</translation>
     </message>
     <message>
         <source>Where the MP4 files go.</source>
         <extracomment>kestrova --help: what the argument OUTPUT_FOLDER is (the name itself stays as it is)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Куда сохранять файлы MP4.</translation>
     </message>
     <message>
         <source>Kestrova: no folder %1</source>
         <extracomment>On standard error: %1 is what was given on the command line</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kestrova: нет папки %1</translation>
     </message>
 </context>
 </TS>
