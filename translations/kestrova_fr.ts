@@ -21,7 +21,7 @@ comme le fait la fenêtre de Kestrova.</translation>
     </message>
     <message>
         <source>The most lines the shorter side keeps: 1080 (the default) or 720.</source>
-        <translation>Nombre maximal de lignes du petit côté de l’image : 1080 (par défaut) ou 720.</translation>
+        <translation>Nombre maximal de lignes du petit côté de l’image&#xa0;: 1080 (par défaut) ou 720.</translation>
     </message>
     <message>
         <source>Leave out a source whose output is already complete and made from it as it is now, for the same maximum (its time, stamp and length).</source>
@@ -37,15 +37,15 @@ comme le fait la fenêtre de Kestrova.</translation>
     </message>
     <message>
         <source>Keep going once the folder is done: encode each new or changed video file once it has stopped changing, until stopped (Ctrl+C, SIGTERM). Files already converted are left out, as with --skip-done.</source>
-        <translation>Continuer une fois le dossier fini : encoder chaque fichier vidéo nouveau ou modifié dès qu’il ne change plus, jusqu’à l’arrêt (Ctrl+C, SIGTERM). Les fichiers déjà encodés sont omis, comme avec --skip-done.</translation>
+        <translation>Continuer une fois le dossier fini&#xa0;: encoder chaque fichier vidéo nouveau ou modifié dès qu’il ne change plus, jusqu’à l’arrêt (Ctrl+C, SIGTERM). Les fichiers déjà encodés sont omis, comme avec --skip-done.</translation>
     </message>
     <message>
         <source>With --watch: how long a file must stay unchanged before it is taken (default 60), so that a copy under way is never taken half-written.</source>
-        <translation>Avec --watch : combien de temps un fichier doit rester inchangé avant d’être traité (60 par défaut), pour qu’une copie en cours ne soit jamais traitée à moitié écrite.</translation>
+        <translation>Avec --watch&#xa0;: combien de temps un fichier doit rester inchangé avant d’être traité (60 par défaut), pour qu’une copie en cours ne soit jamais traitée à moitié écrite.</translation>
     </message>
     <message>
         <source>With --watch: how often the folder is looked at (default 30); network drives send no word of changes.</source>
-        <translation>Avec --watch : à quelle fréquence le dossier est examiné (30 par défaut) ; les lecteurs réseau ne signalent pas les changements.</translation>
+        <translation>Avec --watch&#xa0;: à quelle fréquence le dossier est examiné (30 par défaut)&#xa0;; les lecteurs réseau ne signalent pas les changements.</translation>
     </message>
     <message>
         <source>Once the batch has ended by itself (not stopped), put the machine to sleep or shut it down, after a countdown on standard error that Ctrl+C cancels.</source>
@@ -53,7 +53,7 @@ comme le fait la fenêtre de Kestrova.</translation>
     </message>
     <message>
         <source>With --when-done: the countdown (default 60).</source>
-        <translation>Avec --when-done : le compte à rebours (60 par défaut).</translation>
+        <translation>Avec --when-done&#xa0;: le compte à rebours (60 par défaut).</translation>
     </message>
     <message>
         <source>Write one JSON object a line, for schedulers and dashboards.</source>
@@ -84,7 +84,7 @@ comme le fait la fenêtre de Kestrova.</translation>
 Try &apos;kestrova-cli --help&apos; for more information.</source>
         <extracomment>%1 is one of the usage errors below; --help and kestrova-cli stay as they are</extracomment>
         <translation>kestrova-cli: %1
-Essayez « kestrova-cli --help » pour plus d’informations.</translation>
+Essayez «&#xa0;kestrova-cli --help&#xa0;» pour plus d’informations.</translation>
     </message>
     <message>
         <source>
@@ -95,10 +95,10 @@ the signal, as a shell expects; so does --watch, which runs until stopped).
 </source>
         <extracomment>The end of kestrova-cli --help: lines of at most 80 characters</extracomment>
         <translation>
-Code de sortie : 0 tous les fichiers encodés, 1 des échecs ou le rapport n’a pas
+Code de sortie&#xa0;: 0 tous les fichiers encodés, 1 des échecs ou le rapport n’a pas
 pu être écrit, 2 mauvaise utilisation ou un dossier illisible, 3 ffmpeg ou
-ffprobe introuvable, 130 interrompu (Ctrl+C ; SIGTERM et SIGHUP l’arrêtent
-aussi, et il se termine par le signal, comme l’attend un shell ; de même pour
+ffprobe introuvable, 130 interrompu (Ctrl+C&#xa0;; SIGTERM et SIGHUP l’arrêtent
+aussi, et il se termine par le signal, comme l’attend un shell&#xa0;; de même pour
 --watch, qui tourne jusqu’à son arrêt).
 </translation>
     </message>
@@ -112,11 +112,11 @@ aussi, et il se termine par le signal, comme l’attend un shell ; de même pou
     </message>
     <message>
         <source>--max is 1080 or 720, not &apos;%1&apos;</source>
-        <translation>--max vaut 1080 ou 720, pas « %1 »</translation>
+        <translation>--max vaut 1080 ou 720, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--shard is K/N with 1 &lt;= K &lt;= N, not &apos;%1&apos;</source>
-        <translation>--shard vaut K/N avec 1 &lt;= K &lt;= N, pas « %1 »</translation>
+        <translation>--shard vaut K/N avec 1 &lt;= K &lt;= N, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--settle and --poll go with --watch</source>
@@ -124,15 +124,15 @@ aussi, et il se termine par le signal, comme l’attend un shell ; de même pou
     </message>
     <message>
         <source>--settle is a number of seconds, not &apos;%1&apos;</source>
-        <translation>--settle est un nombre de secondes, pas « %1 »</translation>
+        <translation>--settle est un nombre de secondes, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--poll is a number of seconds above 0, not &apos;%1&apos;</source>
-        <translation>--poll est un nombre de secondes supérieur à 0, pas « %1 »</translation>
+        <translation>--poll est un nombre de secondes supérieur à 0, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--when-done is sleep or shutdown, not &apos;%1&apos;</source>
-        <translation>--when-done vaut sleep ou shutdown, pas « %1 »</translation>
+        <translation>--when-done vaut sleep ou shutdown, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--when-done does not go with --watch, which runs until stopped</source>
@@ -144,22 +144,22 @@ aussi, et il se termine par le signal, comme l’attend un shell ; de même pou
     </message>
     <message>
         <source>--when-done-after is a number of seconds, not &apos;%1&apos;</source>
-        <translation>--when-done-after est un nombre de secondes, pas « %1 »</translation>
+        <translation>--when-done-after est un nombre de secondes, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source> %1 %2%  %3% done</source>
         <extracomment>The live line on a terminal, after &quot;[3/10] name&quot;: %1 is the bar, %2 the file&apos;s percentage, %3 the batch&apos;s</extracomment>
-        <translation> %1 %2 %  %3 % au total</translation>
+        <translation> %1 %2&#xa0;%  %3&#xa0;% au total</translation>
     </message>
     <message>
         <source>Encoding %1/%2: %3</source>
         <extracomment>The report: file %1 of %2 begins; %3 is its name</extracomment>
-        <translation>Encodage %1/%2 : %3</translation>
+        <translation>Encodage %1/%2&#xa0;: %3</translation>
     </message>
     <message>
         <source>Encoded %1/%2: %3</source>
         <extracomment>The report: file %1 of %2, named %3, is encoded</extracomment>
-        <translation>Encodé %1/%2 : %3</translation>
+        <translation>Encodé %1/%2&#xa0;: %3</translation>
     </message>
     <message>
         <source> (%1)</source>
@@ -169,31 +169,31 @@ aussi, et il se termine par le signal, comme l’attend un shell ; de même pou
     <message>
         <source>Failed %1/%2: %3: %4</source>
         <extracomment>The report: file %1 of %2, named %3, failed; %4 is why</extracomment>
-        <translation>Échec %1/%2 : %3 : %4</translation>
+        <translation>Échec %1/%2&#xa0;: %3&#xa0;: %4</translation>
     </message>
     <message>
         <source>Already done %1/%2: %3</source>
         <extracomment>The report: file %1 of %2, named %3, has an output an earlier run finished, kept as it is</extracomment>
-        <translation>Déjà terminé %1/%2 : %3</translation>
+        <translation>Déjà terminé %1/%2&#xa0;: %3</translation>
     </message>
     <message>
         <source>Stopped %1/%2: %3</source>
         <extracomment>The report: file %1 of %2, named %3, was cut short by a stop</extracomment>
-        <translation>Arrêté %1/%2 : %3</translation>
+        <translation>Arrêté %1/%2&#xa0;: %3</translation>
     </message>
     <message>
         <source>Failures and warnings:</source>
         <extracomment>The heading of the report&apos;s list of files that failed or came out with a warning</extracomment>
-        <translation>Échecs et avertissements :</translation>
+        <translation>Échecs et avertissements&#xa0;:</translation>
     </message>
     <message>
         <source>Interrupted: %1 was stopped and left no output.</source>
         <extracomment>The report&apos;s end after Ctrl+C: %1 is the name of the file that was being encoded</extracomment>
-        <translation>Interrompu : %1 a été arrêté et n’a laissé aucune sortie.</translation>
+        <translation>Interrompu&#xa0;: %1 a été arrêté et n’a laissé aucune sortie.</translation>
     </message>
     <message>
         <source>Interrupted: no file was cut short; every file finished is kept.</source>
-        <translation>Interrompu : aucun fichier n’a été coupé ; tous les fichiers terminés sont conservés.</translation>
+        <translation>Interrompu&#xa0;: aucun fichier n’a été coupé&#xa0;; tous les fichiers terminés sont conservés.</translation>
     </message>
     <message>
         <source>kestrova-cli: the output folder %1 cannot be made</source>
@@ -217,17 +217,127 @@ aussi, et il se termine par le signal, comme l’attend un shell ; de même pou
     <message>
         <source>cancelled; the machine stays on</source>
         <extracomment>Ctrl+C during the countdown, on standard error after &quot;kestrova-cli: &quot;</extracomment>
-        <translation>annulé ; la machine reste allumée</translation>
+        <translation>annulé&#xa0;; la machine reste allumée</translation>
     </message>
     <message>
         <source>kestrova-cli: cannot write the report: %1</source>
         <extracomment>On standard error: %1 is the system&apos;s reason (&quot;No space left on device&quot;)</extracomment>
-        <translation>kestrova-cli: impossible d’écrire le rapport : %1</translation>
+        <translation>kestrova-cli: impossible d’écrire le rapport&#xa0;: %1</translation>
     </message>
     <message>
         <source>kestrova-cli: ffmpeg or ffprobe is not installed or not on PATH (each must start and answer &quot;-version&quot; as itself, with status 0, within 5 seconds): %1</source>
         <extracomment>On standard error: %1 is what went wrong with each tool; PATH and &quot;-version&quot; stay as they are</extracomment>
-        <translation>kestrova-cli: ffmpeg ou ffprobe n’est pas installé ou n’est pas dans le PATH (chacun doit démarrer et répondre à « -version » en tant que lui-même, avec le code 0, en moins de 5 secondes) : %1</translation>
+        <translation>kestrova-cli: ffmpeg ou ffprobe n’est pas installé ou n’est pas dans le PATH (chacun doit démarrer et répondre à «&#xa0;-version&#xa0;» en tant que lui-même, avec le code 0, en moins de 5 secondes)&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::BatchRun</name>
+    <message>
+        <source>Encoding %1/%2: %3</source>
+        <extracomment>The status line: file %1 of %2 is being encoded; %3 is its name</extracomment>
+        <translation type="unfinished">Encodage %1/%2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Output folder: %1</source>
+        <extracomment>The closing box&apos;s last line: %1 is the output folder</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n earlier lines are in the log only)</source>
+        <extracomment>The first line of the closing box&apos;s details when they were cut short: %n lines more are in the log</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+Already done: %1</source>
+        <extracomment>A line of the closing box, under &quot;Failed: %2&quot;: how many sources an earlier run had finished</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped by user.</source>
+        <extracomment>The status line once the user pressed STOP</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <extracomment>The title of the box after STOP</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoding stopped.
+
+Completed: %1
+Failed: %2</source>
+        <extracomment>The box after STOP: %1 files were encoded, %2 failed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Complete! %n videos encoded.</source>
+        <extracomment>The status line at the end: %n videos were encoded</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Complete!</source>
+        <extracomment>The title of the closing box</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All videos processed!
+
+Successfully encoded: %1
+Failed: %2%3</source>
+        <extracomment>The closing box: %1 files were encoded, %2 failed; %3 is an &quot;Already done&quot; line or nothing</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No video files found in input folder!</source>
+        <extracomment>The status line when the input folder holds no video</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Videos Found</source>
+        <extracomment>The title of the box when the input folder holds no video</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No supported video files found.
+
+Supported formats: %1</source>
+        <extracomment>The box when the input folder holds no video: %1 is the list of file name endings (&quot;.mp4, .mov, ...&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out %n Mac companion files (._ names)</source>
+        <extracomment>A line of the closing box&apos;s details: %n files whose names begin with &quot;._&quot; (made by a Mac beside each file) were not taken as videos</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not started: the input folder cannot be read.</source>
+        <extracomment>The status line when the input folder cannot be listed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot Read Input Folder</source>
+        <extracomment>The title of the box when the input folder cannot be listed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The input folder cannot be read:
+
+%1
+
+%2</source>
+        <extracomment>The box when the input folder cannot be listed: %1 is the folder, %2 the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -273,7 +383,7 @@ aussi, et il se termine par le signal, comme l’attend un shell ; de même pou
     </message>
     <message>
         <source>Maximum Resolution:</source>
-        <translation>Résolution maximale :</translation>
+        <translation>Résolution maximale&#xa0;:</translation>
     </message>
     <message>
         <source>Current File Progress</source>
@@ -286,7 +396,7 @@ aussi, et il se termine par le signal, comme l’attend un shell ; de même pou
     <message>
         <source>When done:</source>
         <extracomment>What the machine does once the batch is done: a label before the list &quot;Do nothing&quot;, &quot;Sleep&quot;, &quot;Shut down&quot;</extracomment>
-        <translation>Une fois terminé :</translation>
+        <translation>Une fois terminé&#xa0;:</translation>
     </message>
     <message>
         <source>START ENCODING</source>
@@ -331,12 +441,12 @@ aussi, et il se termine par le signal, comme l’attend un shell ; de même pou
     <message>
         <source>Input: %1</source>
         <extracomment>The status line once the input folder is chosen; %1 is the folder&apos;s name</extracomment>
-        <translation>Entrée : %1</translation>
+        <translation>Entrée&#xa0;: %1</translation>
     </message>
     <message>
         <source>Output: %1</source>
         <extracomment>The status line once the output folder is chosen; %1 is the folder&apos;s name</extracomment>
-        <translation>Sortie : %1</translation>
+        <translation>Sortie&#xa0;: %1</translation>
     </message>
     <message>
         <source>Batch Running</source>
@@ -373,7 +483,7 @@ Download from: https://ffmpeg.org/download.html</source>
         <translation>FFmpeg n’est pas installé ou n’est pas dans le PATH du système.
 
 Veuillez installer FFmpeg pour utiliser ce programme.
-Téléchargement : https://ffmpeg.org/download.html</translation>
+Téléchargement&#xa0;: https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>Stopping...</source>
@@ -383,7 +493,7 @@ Téléchargement : https://ffmpeg.org/download.html</translation>
     <message>
         <source>Paused %1/%2: %3</source>
         <extracomment>The status line while paused: file %1 of %2, %3 is its name (as in &quot;Encoding %1/%2: %3&quot;)</extracomment>
-        <translation>En pause %1/%2 : %3</translation>
+        <translation>En pause %1/%2&#xa0;: %3</translation>
     </message>
     <message>
         <source>Paused</source>
@@ -418,7 +528,7 @@ Téléchargement : https://ffmpeg.org/download.html</translation>
     <message>
         <source>%1 could not be started: %2</source>
         <extracomment>Why FFmpeg was not found: %1 is the program&apos;s name (ffmpeg), %2 the system&apos;s reason</extracomment>
-        <translation>impossible de démarrer %1 : %2</translation>
+        <translation>impossible de démarrer %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 was ended by a signal</source>
@@ -433,7 +543,7 @@ Téléchargement : https://ffmpeg.org/download.html</translation>
     <message>
         <source>the program named %1 did not answer as %2 (&quot;%3&quot;)</source>
         <extracomment>Why FFmpeg was not found: %1 is the program&apos;s name (ffmpeg), %2 &quot;FFmpeg&quot; or &quot;FFmpeg&apos;s ffprobe&quot;, %3 the start of what it answered</extracomment>
-        <translation>le programme nommé %1 n’a pas répondu en tant que %2 (« %3 »)</translation>
+        <translation>le programme nommé %1 n’a pas répondu en tant que %2 («&#xa0;%3&#xa0;»)</translation>
     </message>
     <message>
         <source>FFmpeg&apos;s ffprobe</source>
@@ -442,7 +552,7 @@ Téléchargement : https://ffmpeg.org/download.html</translation>
     <message>
         <source>&quot;%1 -version&quot; did not answer in time</source>
         <extracomment>Why FFmpeg was not found: %1 is the program&apos;s name (ffmpeg); &quot;-version&quot; stays as it is</extracomment>
-        <translation>« %1 -version » n’a pas répondu à temps</translation>
+        <translation>«&#xa0;%1 -version&#xa0;» n’a pas répondu à temps</translation>
     </message>
 </context>
 <context>
@@ -515,7 +625,7 @@ Téléchargement : https://ffmpeg.org/download.html</translation>
     <message>
         <source>%1%</source>
         <extracomment>A percentage (&quot;45%&quot;): write it as the language does (&quot;%1 %&quot; in French, &quot;%%1&quot; in Turkish)</extracomment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>, at %1 of %2</source>
@@ -530,14 +640,14 @@ Téléchargement : https://ffmpeg.org/download.html</translation>
     <message>
         <source>the source ends early%1 (an incomplete download or a damaged file?)</source>
         <extracomment>A warning about a source; %1 is empty or &quot;, at 1:02 of 5:00&quot;</extracomment>
-        <translation>la source se termine trop tôt%1 (téléchargement incomplet ou fichier endommagé ?)</translation>
+        <translation>la source se termine trop tôt%1 (téléchargement incomplet ou fichier endommagé&#xa0;?)</translation>
     </message>
     <message numerus="yes">
         <source>the source has %n decoding errors; parts of the picture or sound may be damaged</source>
         <extracomment>A warning about a source; %n is at least 10</extracomment>
         <translation>
-            <numerusform>la source a %n erreur de décodage ; des parties de l’image ou du son peuvent être endommagées</numerusform>
-            <numerusform>la source a %n erreurs de décodage ; des parties de l’image ou du son peuvent être endommagées</numerusform>
+            <numerusform>la source a %n erreur de décodage&#xa0;; des parties de l’image ou du son peuvent être endommagées</numerusform>
+            <numerusform>la source a %n erreurs de décodage&#xa0;; des parties de l’image ou du son peuvent être endommagées</numerusform>
         </translation>
     </message>
 </context>
@@ -553,7 +663,7 @@ Téléchargement : https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>the older %1 is open in another program (a player?) and cannot be replaced; close it and run the batch again</source>
-        <translation>l’ancien fichier %1 est ouvert dans un autre programme (un lecteur ?) et ne peut pas être remplacé ; fermez-le et relancez le lot</translation>
+        <translation>l’ancien fichier %1 est ouvert dans un autre programme (un lecteur&#xa0;?) et ne peut pas être remplacé&#xa0;; fermez-le et relancez le lot</translation>
     </message>
     <message>
         <source>a folder named %1 is in the output folder, where the output goes</source>
@@ -589,7 +699,7 @@ Téléchargement : https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>the output&apos;s subfolder %1 is a link; nothing is written through links</source>
-        <translation>le sous-dossier %1 de la sortie est un lien ; rien n’est écrit à travers des liens</translation>
+        <translation>le sous-dossier %1 de la sortie est un lien&#xa0;; rien n’est écrit à travers des liens</translation>
     </message>
     <message>
         <source>its output folder %1 cannot be made (not a folder)</source>
@@ -693,34 +803,34 @@ Téléchargement : https://ffmpeg.org/download.html</translation>
     <message>
         <source>%1 (%2) left out: this ffmpeg cannot write MP4 text</source>
         <extracomment>%1 is &quot;2 subtitle tracks&quot;, %2 their languages (&quot;eng, fra&quot;); MP4 text is MP4&apos;s subtitle format</extracomment>
-        <translation>omission de %1 (%2) : ce ffmpeg ne sait pas écrire de texte MP4</translation>
+        <translation>omission de %1 (%2)&#xa0;: ce ffmpeg ne sait pas écrire de texte MP4</translation>
     </message>
     <message>
         <source>%1 (%2) left out: AAC cannot carry its %3 channels as they are, and ffmpeg cannot tell which is which to down-mix them</source>
         <extracomment>%1 is &quot;1 audio track&quot;, %2 its language (&quot;eng&quot;), %3 its number of channels (10)</extracomment>
-        <translation>omission de %1 (%2) : AAC ne peut pas porter ses %3 canaux tels quels, et ffmpeg ne sait pas les distinguer pour les réduire</translation>
+        <translation>omission de %1 (%2)&#xa0;: AAC ne peut pas porter ses %3 canaux tels quels, et ffmpeg ne sait pas les distinguer pour les réduire</translation>
     </message>
     <message>
         <source>%1 (%2) left out: AAC cannot carry their channels as they are, and ffmpeg cannot tell which is which to down-mix them</source>
         <extracomment>%1 is &quot;2 audio tracks&quot;, %2 their languages (&quot;eng, fra&quot;)</extracomment>
-        <translation>omission de %1 (%2) : AAC ne peut pas porter leurs canaux tels quels, et ffmpeg ne sait pas les distinguer pour les réduire</translation>
+        <translation>omission de %1 (%2)&#xa0;: AAC ne peut pas porter leurs canaux tels quels, et ffmpeg ne sait pas les distinguer pour les réduire</translation>
     </message>
     <message>
         <source>%1 (%2) down-mixed to %3: AAC cannot carry its %4 channels as they are</source>
         <extracomment>%1 is &quot;1 audio track&quot;, %2 its language (&quot;eng&quot;), %3 &quot;5.1&quot;, &quot;stereo&quot; or &quot;mono&quot;, %4 its channels (10)</extracomment>
-        <translation>réduction de %1 (%2) en %3 : AAC ne peut pas porter ses %4 canaux tels quels</translation>
+        <translation>réduction de %1 (%2) en %3&#xa0;: AAC ne peut pas porter ses %4 canaux tels quels</translation>
     </message>
     <message>
         <source>%1 (%2) down-mixed to %3: AAC cannot carry their channels as they are</source>
         <extracomment>%1 is &quot;2 audio tracks&quot;, %2 their languages (&quot;eng, fra&quot;), %3 &quot;5.1&quot;, &quot;stereo&quot; or &quot;mono&quot;</extracomment>
-        <translation>réduction de %1 (%2) en %3 : AAC ne peut pas porter leurs canaux tels quels</translation>
+        <translation>réduction de %1 (%2) en %3&#xa0;: AAC ne peut pas porter leurs canaux tels quels</translation>
     </message>
     <message numerus="yes">
         <source>%n more video streams left out: the output keeps one picture</source>
         <extracomment>A film with more than one picture: the output keeps the first, %n more are left out</extracomment>
         <translation>
-            <numerusform>%n autre flux vidéo omis : la sortie garde une seule image</numerusform>
-            <numerusform>%n autres flux vidéo omis : la sortie garde une seule image</numerusform>
+            <numerusform>%n autre flux vidéo omis&#xa0;: la sortie garde une seule image</numerusform>
+            <numerusform>%n autres flux vidéo omis&#xa0;: la sortie garde une seule image</numerusform>
         </translation>
     </message>
     <message>
@@ -731,7 +841,7 @@ Téléchargement : https://ffmpeg.org/download.html</translation>
     <message>
         <source>HDR picture kept as it is: %1</source>
         <extracomment>%1 is why the picture could not be tone-mapped to SDR</extracomment>
-        <translation>image HDR gardée telle quelle : %1</translation>
+        <translation>image HDR gardée telle quelle&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -747,7 +857,7 @@ Téléchargement : https://ffmpeg.org/download.html</translation>
     <message>
         <source>the system does not allow it (%1: %2)</source>
         <extracomment>Why the machine did not sleep or shut down: %1 is the login manager&apos;s question (CanSuspend), %2 its answer (no, challenge)</extracomment>
-        <translation>le système ne le permet pas (%1 : %2)</translation>
+        <translation>le système ne le permet pas (%1&#xa0;: %2)</translation>
     </message>
     <message>
         <source>the login manager refused (%1)</source>
@@ -768,24 +878,24 @@ Téléchargement : https://ffmpeg.org/download.html</translation>
         <source>About %n seconds left</source>
         <extracomment>The estimate under the overall bar; %n is a multiple of 5</extracomment>
         <translation>
-            <numerusform>Temps restant : environ %n seconde</numerusform>
-            <numerusform>Temps restant : environ %n secondes</numerusform>
+            <numerusform>Temps restant&#xa0;: environ %n seconde</numerusform>
+            <numerusform>Temps restant&#xa0;: environ %n secondes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>About %n minutes left</source>
         <extracomment>The estimate under the overall bar</extracomment>
         <translation>
-            <numerusform>Temps restant : environ %n minute</numerusform>
-            <numerusform>Temps restant : environ %n minutes</numerusform>
+            <numerusform>Temps restant&#xa0;: environ %n minute</numerusform>
+            <numerusform>Temps restant&#xa0;: environ %n minutes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>About %n hours left</source>
         <extracomment>The estimate under the overall bar, whole hours</extracomment>
         <translation>
-            <numerusform>Temps restant : environ %n heure</numerusform>
-            <numerusform>Temps restant : environ %n heures</numerusform>
+            <numerusform>Temps restant&#xa0;: environ %n heure</numerusform>
+            <numerusform>Temps restant&#xa0;: environ %n heures</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -807,7 +917,7 @@ Téléchargement : https://ffmpeg.org/download.html</translation>
     <message>
         <source>About %1 %2 left</source>
         <extracomment>The estimate under the overall bar: %1 is the hours (&quot;2 hours&quot;), %2 the minutes (&quot;5 minutes&quot;)</extracomment>
-        <translation>Temps restant : environ %1 et %2</translation>
+        <translation>Temps restant&#xa0;: environ %1 et %2</translation>
     </message>
 </context>
 <context>
@@ -846,12 +956,12 @@ Téléchargement : https://ffmpeg.org/download.html</translation>
     <message>
         <source>Could not shut down: %1</source>
         <extracomment>In the status line: %1 is the system&apos;s reason, in its own words</extracomment>
-        <translation>Impossible d’éteindre : %1</translation>
+        <translation>Impossible d’éteindre&#xa0;: %1</translation>
     </message>
     <message>
         <source>Could not go to sleep: %1</source>
         <extracomment>In the status line: %1 is the system&apos;s reason, in its own words</extracomment>
-        <translation>Impossible de mettre en veille : %1</translation>
+        <translation>Impossible de mettre en veille&#xa0;: %1</translation>
     </message>
 </context>
 <context>

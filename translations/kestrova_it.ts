@@ -25,7 +25,7 @@ la finestra di Kestrova.</translation>
     </message>
     <message>
         <source>Leave out a source whose output is already complete and made from it as it is now, for the same maximum (its time, stamp and length).</source>
-        <translation>Salta un file di origine il cui file di destinazione è già completo e ricavato dall'origine così com'è ora, con lo stesso massimo (data di modifica, contrassegno e durata).</translation>
+        <translation>Salta un file di origine il cui file di destinazione è già completo e ricavato dall&apos;origine così com&apos;è ora, con lo stesso massimo (data di modifica, contrassegno e durata).</translation>
     </message>
     <message>
         <source>Take only the sources whose names fall to shard K of N, so that N machines or processes share one folder.</source>
@@ -49,7 +49,7 @@ la finestra di Kestrova.</translation>
     </message>
     <message>
         <source>Once the batch has ended by itself (not stopped), put the machine to sleep or shut it down, after a countdown on standard error that Ctrl+C cancels.</source>
-        <translation>Quando l'elaborazione è terminata da sola (non interrotta), sospende o spegne il computer, dopo un conto alla rovescia sullo standard error che Ctrl+C annulla.</translation>
+        <translation>Quando l&apos;elaborazione è terminata da sola (non interrotta), sospende o spegne il computer, dopo un conto alla rovescia sullo standard error che Ctrl+C annulla.</translation>
     </message>
     <message>
         <source>With --when-done: the countdown (default 60).</source>
@@ -61,7 +61,7 @@ la finestra di Kestrova.</translation>
     </message>
     <message>
         <source>Say nothing while the batch runs: only its summary.</source>
-        <translation>Non scrive nulla durante l'elaborazione: solo il riepilogo.</translation>
+        <translation>Non scrive nulla durante l&apos;elaborazione: solo il riepilogo.</translation>
     </message>
     <message>
         <source>Show this help.</source>
@@ -231,6 +231,116 @@ prosegue finché non viene interrotto).
     </message>
 </context>
 <context>
+    <name>kestrova::BatchRun</name>
+    <message>
+        <source>Encoding %1/%2: %3</source>
+        <extracomment>The status line: file %1 of %2 is being encoded; %3 is its name</extracomment>
+        <translation type="unfinished">Codifica %1/%2: %3</translation>
+    </message>
+    <message>
+        <source>Output folder: %1</source>
+        <extracomment>The closing box&apos;s last line: %1 is the output folder</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n earlier lines are in the log only)</source>
+        <extracomment>The first line of the closing box&apos;s details when they were cut short: %n lines more are in the log</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+Already done: %1</source>
+        <extracomment>A line of the closing box, under &quot;Failed: %2&quot;: how many sources an earlier run had finished</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped by user.</source>
+        <extracomment>The status line once the user pressed STOP</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <extracomment>The title of the box after STOP</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoding stopped.
+
+Completed: %1
+Failed: %2</source>
+        <extracomment>The box after STOP: %1 files were encoded, %2 failed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Complete! %n videos encoded.</source>
+        <extracomment>The status line at the end: %n videos were encoded</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Complete!</source>
+        <extracomment>The title of the closing box</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All videos processed!
+
+Successfully encoded: %1
+Failed: %2%3</source>
+        <extracomment>The closing box: %1 files were encoded, %2 failed; %3 is an &quot;Already done&quot; line or nothing</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No video files found in input folder!</source>
+        <extracomment>The status line when the input folder holds no video</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Videos Found</source>
+        <extracomment>The title of the box when the input folder holds no video</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No supported video files found.
+
+Supported formats: %1</source>
+        <extracomment>The box when the input folder holds no video: %1 is the list of file name endings (&quot;.mp4, .mov, ...&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out %n Mac companion files (._ names)</source>
+        <extracomment>A line of the closing box&apos;s details: %n files whose names begin with &quot;._&quot; (made by a Mac beside each file) were not taken as videos</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not started: the input folder cannot be read.</source>
+        <extracomment>The status line when the input folder cannot be listed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot Read Input Folder</source>
+        <extracomment>The title of the box when the input folder cannot be listed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The input folder cannot be read:
+
+%1
+
+%2</source>
+        <extracomment>The box when the input folder cannot be listed: %1 is the folder, %2 the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kestrova::ChildProcess</name>
     <message>
         <source>timed out after %1 seconds</source>
@@ -348,7 +458,7 @@ prosegue finché non viene interrotto).
 
 Wait for it to finish, or press STOP to end it.</source>
         <extracomment>STOP is the button&apos;s text</extracomment>
-        <translation>Un'elaborazione è già in corso.
+        <translation>Un&apos;elaborazione è già in corso.
 
 Attendi che finisca o premi INTERROMPI per terminarla.</translation>
     </message>
@@ -490,7 +600,7 @@ Scaricalo da: https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>its index could not be read (%1)</source>
-        <translation>non è stato possibile leggerne l'indice (%1)</translation>
+        <translation>non è stato possibile leggerne l&apos;indice (%1)</translation>
     </message>
     <message>
         <source>it has no index</source>
@@ -536,8 +646,8 @@ Scaricalo da: https://ffmpeg.org/download.html</translation>
         <source>the source has %n decoding errors; parts of the picture or sound may be damaged</source>
         <extracomment>A warning about a source; %n is at least 10</extracomment>
         <translation>
-            <numerusform>il file di origine ha %n errore di decodifica; parti dell'immagine o dell'audio potrebbero essere danneggiate</numerusform>
-            <numerusform>il file di origine ha %n errori di decodifica; parti dell'immagine o dell'audio potrebbero essere danneggiate</numerusform>
+            <numerusform>il file di origine ha %n errore di decodifica; parti dell&apos;immagine o dell&apos;audio potrebbero essere danneggiate</numerusform>
+            <numerusform>il file di origine ha %n errori di decodifica; parti dell&apos;immagine o dell&apos;audio potrebbero essere danneggiate</numerusform>
         </translation>
     </message>
 </context>
@@ -553,11 +663,11 @@ Scaricalo da: https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>the older %1 is open in another program (a player?) and cannot be replaced; close it and run the batch again</source>
-        <translation>il vecchio %1 è aperto in un altro programma (un lettore?) e non può essere sostituito; chiudilo e ripeti l'elaborazione</translation>
+        <translation>il vecchio %1 è aperto in un altro programma (un lettore?) e non può essere sostituito; chiudilo e ripeti l&apos;elaborazione</translation>
     </message>
     <message>
         <source>a folder named %1 is in the output folder, where the output goes</source>
-        <translation>nella cartella di destinazione c'è una cartella di nome %1, dove andrebbe il file di destinazione</translation>
+        <translation>nella cartella di destinazione c&apos;è una cartella di nome %1, dove andrebbe il file di destinazione</translation>
     </message>
     <message>
         <source>the older %1 is read-only and cannot be replaced</source>
@@ -726,12 +836,12 @@ Scaricalo da: https://ffmpeg.org/download.html</translation>
     <message>
         <source>the attached picture %1 is in a format ffmpeg cannot take as a cover</source>
         <extracomment>%1 is the attached picture&apos;s name (or several, &quot;a.png, b.bmp&quot;); a cover is the picture a player shows</extracomment>
-        <translation>l'immagine allegata %1 è in un formato che ffmpeg non può usare come copertina</translation>
+        <translation>l&apos;immagine allegata %1 è in un formato che ffmpeg non può usare come copertina</translation>
     </message>
     <message>
         <source>HDR picture kept as it is: %1</source>
         <extracomment>%1 is why the picture could not be tone-mapped to SDR</extracomment>
-        <translation>immagine HDR mantenuta così com'è: %1</translation>
+        <translation>immagine HDR mantenuta così com&apos;è: %1</translation>
     </message>
 </context>
 <context>
@@ -864,7 +974,7 @@ Scaricalo da: https://ffmpeg.org/download.html</translation>
     <message>
         <source>another Kestrova (on host %1) is writing %2</source>
         <extracomment>Why a file is left alone: another machine (%1 is its host name) writes its output, named %2</extracomment>
-        <translation>un altro Kestrova (sull'host %1) sta scrivendo %2</translation>
+        <translation>un altro Kestrova (sull&apos;host %1) sta scrivendo %2</translation>
     </message>
     <message>
         <source>another Kestrova is writing %1</source>

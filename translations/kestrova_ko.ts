@@ -104,7 +104,7 @@ Ctrl+C로 취소할 수 있습니다.</translation>
 Try &apos;kestrova-cli --help&apos; for more information.</source>
         <extracomment>%1 is one of the usage errors below; --help and kestrova-cli stay as they are</extracomment>
         <translation>kestrova-cli: %1
-자세한 내용은 "kestrova-cli --help"를 실행하십시오.</translation>
+자세한 내용은 &quot;kestrova-cli --help&quot;를 실행하십시오.</translation>
     </message>
     <message>
         <source>
@@ -131,11 +131,11 @@ the signal, as a shell expects; so does --watch, which runs until stopped).
     </message>
     <message>
         <source>--max is 1080 or 720, not &apos;%1&apos;</source>
-        <translation>--max는 1080 또는 720이어야 합니다("%1"은(는) 사용할 수 없음)</translation>
+        <translation>--max는 1080 또는 720이어야 합니다(&quot;%1&quot;은(는) 사용할 수 없음)</translation>
     </message>
     <message>
         <source>--shard is K/N with 1 &lt;= K &lt;= N, not &apos;%1&apos;</source>
-        <translation>--shard는 1 &lt;= K &lt;= N인 K/N이어야 합니다("%1"은(는) 사용할 수 없음)</translation>
+        <translation>--shard는 1 &lt;= K &lt;= N인 K/N이어야 합니다(&quot;%1&quot;은(는) 사용할 수 없음)</translation>
     </message>
     <message>
         <source>--settle and --poll go with --watch</source>
@@ -143,15 +143,15 @@ the signal, as a shell expects; so does --watch, which runs until stopped).
     </message>
     <message>
         <source>--settle is a number of seconds, not &apos;%1&apos;</source>
-        <translation>--settle은 초 단위 숫자여야 합니다("%1"은(는) 사용할 수 없음)</translation>
+        <translation>--settle은 초 단위 숫자여야 합니다(&quot;%1&quot;은(는) 사용할 수 없음)</translation>
     </message>
     <message>
         <source>--poll is a number of seconds above 0, not &apos;%1&apos;</source>
-        <translation>--poll은 0보다 큰 초 단위 숫자여야 합니다("%1"은(는) 사용할 수 없음)</translation>
+        <translation>--poll은 0보다 큰 초 단위 숫자여야 합니다(&quot;%1&quot;은(는) 사용할 수 없음)</translation>
     </message>
     <message>
         <source>--when-done is sleep or shutdown, not &apos;%1&apos;</source>
-        <translation>--when-done은 sleep 또는 shutdown이어야 합니다("%1"은(는) 사용할 수 없음)</translation>
+        <translation>--when-done은 sleep 또는 shutdown이어야 합니다(&quot;%1&quot;은(는) 사용할 수 없음)</translation>
     </message>
     <message>
         <source>--when-done does not go with --watch, which runs until stopped</source>
@@ -163,7 +163,7 @@ the signal, as a shell expects; so does --watch, which runs until stopped).
     </message>
     <message>
         <source>--when-done-after is a number of seconds, not &apos;%1&apos;</source>
-        <translation>--when-done-after는 초 단위 숫자여야 합니다("%1"은(는) 사용할 수 없음)</translation>
+        <translation>--when-done-after는 초 단위 숫자여야 합니다(&quot;%1&quot;은(는) 사용할 수 없음)</translation>
     </message>
     <message>
         <source> %1 %2%  %3% done</source>
@@ -246,7 +246,114 @@ the signal, as a shell expects; so does --watch, which runs until stopped).
     <message>
         <source>kestrova-cli: ffmpeg or ffprobe is not installed or not on PATH (each must start and answer &quot;-version&quot; as itself, with status 0, within 5 seconds): %1</source>
         <extracomment>On standard error: %1 is what went wrong with each tool; PATH and &quot;-version&quot; stay as they are</extracomment>
-        <translation>kestrova-cli: ffmpeg 또는 ffprobe가 설치되어 있지 않거나 PATH에 없습니다(둘 다 실행되어 5초 안에 "-version"에 자기 자신으로 응답하고 상태 0으로 끝나야 합니다): %1</translation>
+        <translation>kestrova-cli: ffmpeg 또는 ffprobe가 설치되어 있지 않거나 PATH에 없습니다(둘 다 실행되어 5초 안에 &quot;-version&quot;에 자기 자신으로 응답하고 상태 0으로 끝나야 합니다): %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::BatchRun</name>
+    <message>
+        <source>Encoding %1/%2: %3</source>
+        <extracomment>The status line: file %1 of %2 is being encoded; %3 is its name</extracomment>
+        <translation type="unfinished">인코딩 중 %1/%2: %3</translation>
+    </message>
+    <message>
+        <source>Output folder: %1</source>
+        <extracomment>The closing box&apos;s last line: %1 is the output folder</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n earlier lines are in the log only)</source>
+        <extracomment>The first line of the closing box&apos;s details when they were cut short: %n lines more are in the log</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+Already done: %1</source>
+        <extracomment>A line of the closing box, under &quot;Failed: %2&quot;: how many sources an earlier run had finished</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped by user.</source>
+        <extracomment>The status line once the user pressed STOP</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <extracomment>The title of the box after STOP</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoding stopped.
+
+Completed: %1
+Failed: %2</source>
+        <extracomment>The box after STOP: %1 files were encoded, %2 failed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Complete! %n videos encoded.</source>
+        <extracomment>The status line at the end: %n videos were encoded</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Complete!</source>
+        <extracomment>The title of the closing box</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All videos processed!
+
+Successfully encoded: %1
+Failed: %2%3</source>
+        <extracomment>The closing box: %1 files were encoded, %2 failed; %3 is an &quot;Already done&quot; line or nothing</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No video files found in input folder!</source>
+        <extracomment>The status line when the input folder holds no video</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Videos Found</source>
+        <extracomment>The title of the box when the input folder holds no video</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No supported video files found.
+
+Supported formats: %1</source>
+        <extracomment>The box when the input folder holds no video: %1 is the list of file name endings (&quot;.mp4, .mov, ...&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out %n Mac companion files (._ names)</source>
+        <extracomment>A line of the closing box&apos;s details: %n files whose names begin with &quot;._&quot; (made by a Mac beside each file) were not taken as videos</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not started: the input folder cannot be read.</source>
+        <extracomment>The status line when the input folder cannot be listed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot Read Input Folder</source>
+        <extracomment>The title of the box when the input folder cannot be listed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The input folder cannot be read:
+
+%1
+
+%2</source>
+        <extracomment>The box when the input folder cannot be listed: %1 is the folder, %2 the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -369,7 +476,7 @@ Wait for it to finish, or press STOP to end it.</source>
         <extracomment>STOP is the button&apos;s text</extracomment>
         <translation>일괄 작업이 이미 실행 중입니다.
 
-끝날 때까지 기다리거나 "중지"를 눌러 끝내십시오.</translation>
+끝날 때까지 기다리거나 &quot;중지&quot;를 눌러 끝내십시오.</translation>
     </message>
     <message>
         <source>Missing Folders</source>
@@ -451,7 +558,7 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>the program named %1 did not answer as %2 (&quot;%3&quot;)</source>
         <extracomment>Why FFmpeg was not found: %1 is the program&apos;s name (ffmpeg), %2 &quot;FFmpeg&quot; or &quot;FFmpeg&apos;s ffprobe&quot;, %3 the start of what it answered</extracomment>
-        <translation>이름이 %1인 프로그램이 %2(으)로 응답하지 않았습니다("%3")</translation>
+        <translation>이름이 %1인 프로그램이 %2(으)로 응답하지 않았습니다(&quot;%3&quot;)</translation>
     </message>
     <message>
         <source>FFmpeg&apos;s ffprobe</source>
@@ -460,7 +567,7 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>&quot;%1 -version&quot; did not answer in time</source>
         <extracomment>Why FFmpeg was not found: %1 is the program&apos;s name (ffmpeg); &quot;-version&quot; stays as it is</extracomment>
-        <translation>"%1 -version"이 제시간에 응답하지 않았습니다</translation>
+        <translation>&quot;%1 -version&quot;이 제시간에 응답하지 않았습니다</translation>
     </message>
 </context>
 <context>

@@ -84,7 +84,7 @@ faz a janela do Kestrova.</translation>
 Try &apos;kestrova-cli --help&apos; for more information.</source>
         <extracomment>%1 is one of the usage errors below; --help and kestrova-cli stay as they are</extracomment>
         <translation>kestrova-cli: %1
-Use "kestrova-cli --help" para mais informações.</translation>
+Use &quot;kestrova-cli --help&quot; para mais informações.</translation>
     </message>
     <message>
         <source>
@@ -112,11 +112,11 @@ para --watch, que roda até ser interrompido).
     </message>
     <message>
         <source>--max is 1080 or 720, not &apos;%1&apos;</source>
-        <translation>--max é 1080 ou 720, não "%1"</translation>
+        <translation>--max é 1080 ou 720, não &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--shard is K/N with 1 &lt;= K &lt;= N, not &apos;%1&apos;</source>
-        <translation>--shard é K/N com 1 &lt;= K &lt;= N, não "%1"</translation>
+        <translation>--shard é K/N com 1 &lt;= K &lt;= N, não &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--settle and --poll go with --watch</source>
@@ -124,15 +124,15 @@ para --watch, que roda até ser interrompido).
     </message>
     <message>
         <source>--settle is a number of seconds, not &apos;%1&apos;</source>
-        <translation>--settle é um número de segundos, não "%1"</translation>
+        <translation>--settle é um número de segundos, não &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--poll is a number of seconds above 0, not &apos;%1&apos;</source>
-        <translation>--poll é um número de segundos maior que 0, não "%1"</translation>
+        <translation>--poll é um número de segundos maior que 0, não &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--when-done is sleep or shutdown, not &apos;%1&apos;</source>
-        <translation>--when-done é sleep ou shutdown, não "%1"</translation>
+        <translation>--when-done é sleep ou shutdown, não &quot;%1&quot;</translation>
     </message>
     <message>
         <source>--when-done does not go with --watch, which runs until stopped</source>
@@ -144,7 +144,7 @@ para --watch, que roda até ser interrompido).
     </message>
     <message>
         <source>--when-done-after is a number of seconds, not &apos;%1&apos;</source>
-        <translation>--when-done-after é um número de segundos, não "%1"</translation>
+        <translation>--when-done-after é um número de segundos, não &quot;%1&quot;</translation>
     </message>
     <message>
         <source> %1 %2%  %3% done</source>
@@ -227,7 +227,117 @@ para --watch, que roda até ser interrompido).
     <message>
         <source>kestrova-cli: ffmpeg or ffprobe is not installed or not on PATH (each must start and answer &quot;-version&quot; as itself, with status 0, within 5 seconds): %1</source>
         <extracomment>On standard error: %1 is what went wrong with each tool; PATH and &quot;-version&quot; stay as they are</extracomment>
-        <translation>kestrova-cli: ffmpeg ou ffprobe não está instalado ou não está no PATH (cada um precisa iniciar e responder a "-version" como ele mesmo, com status 0, em até 5 segundos): %1</translation>
+        <translation>kestrova-cli: ffmpeg ou ffprobe não está instalado ou não está no PATH (cada um precisa iniciar e responder a &quot;-version&quot; como ele mesmo, com status 0, em até 5 segundos): %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::BatchRun</name>
+    <message>
+        <source>Encoding %1/%2: %3</source>
+        <extracomment>The status line: file %1 of %2 is being encoded; %3 is its name</extracomment>
+        <translation type="unfinished">Codificando %1/%2: %3</translation>
+    </message>
+    <message>
+        <source>Output folder: %1</source>
+        <extracomment>The closing box&apos;s last line: %1 is the output folder</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n earlier lines are in the log only)</source>
+        <extracomment>The first line of the closing box&apos;s details when they were cut short: %n lines more are in the log</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+Already done: %1</source>
+        <extracomment>A line of the closing box, under &quot;Failed: %2&quot;: how many sources an earlier run had finished</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped by user.</source>
+        <extracomment>The status line once the user pressed STOP</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <extracomment>The title of the box after STOP</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoding stopped.
+
+Completed: %1
+Failed: %2</source>
+        <extracomment>The box after STOP: %1 files were encoded, %2 failed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Complete! %n videos encoded.</source>
+        <extracomment>The status line at the end: %n videos were encoded</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Complete!</source>
+        <extracomment>The title of the closing box</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All videos processed!
+
+Successfully encoded: %1
+Failed: %2%3</source>
+        <extracomment>The closing box: %1 files were encoded, %2 failed; %3 is an &quot;Already done&quot; line or nothing</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No video files found in input folder!</source>
+        <extracomment>The status line when the input folder holds no video</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Videos Found</source>
+        <extracomment>The title of the box when the input folder holds no video</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No supported video files found.
+
+Supported formats: %1</source>
+        <extracomment>The box when the input folder holds no video: %1 is the list of file name endings (&quot;.mp4, .mov, ...&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out %n Mac companion files (._ names)</source>
+        <extracomment>A line of the closing box&apos;s details: %n files whose names begin with &quot;._&quot; (made by a Mac beside each file) were not taken as videos</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not started: the input folder cannot be read.</source>
+        <extracomment>The status line when the input folder cannot be listed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot Read Input Folder</source>
+        <extracomment>The title of the box when the input folder cannot be listed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The input folder cannot be read:
+
+%1
+
+%2</source>
+        <extracomment>The box when the input folder cannot be listed: %1 is the folder, %2 the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -433,7 +543,7 @@ Baixe em: https://ffmpeg.org/download.html</translation>
     <message>
         <source>the program named %1 did not answer as %2 (&quot;%3&quot;)</source>
         <extracomment>Why FFmpeg was not found: %1 is the program&apos;s name (ffmpeg), %2 &quot;FFmpeg&quot; or &quot;FFmpeg&apos;s ffprobe&quot;, %3 the start of what it answered</extracomment>
-        <translation>o programa chamado %1 não respondeu como %2 ("%3")</translation>
+        <translation>o programa chamado %1 não respondeu como %2 (&quot;%3&quot;)</translation>
     </message>
     <message>
         <source>FFmpeg&apos;s ffprobe</source>
@@ -442,7 +552,7 @@ Baixe em: https://ffmpeg.org/download.html</translation>
     <message>
         <source>&quot;%1 -version&quot; did not answer in time</source>
         <extracomment>Why FFmpeg was not found: %1 is the program&apos;s name (ffmpeg); &quot;-version&quot; stays as it is</extracomment>
-        <translation>"%1 -version" não respondeu a tempo</translation>
+        <translation>&quot;%1 -version&quot; não respondeu a tempo</translation>
     </message>
 </context>
 <context>

@@ -128,7 +128,7 @@ program, kabuğun beklediği gibi, sinyalle sonlanır; durdurulana kadar çalı�
     </message>
     <message>
         <source>--poll is a number of seconds above 0, not &apos;%1&apos;</source>
-        <translation>--poll değeri 0'dan büyük bir saniye sayısı olmalı, “%1” değil</translation>
+        <translation>--poll değeri 0&apos;dan büyük bir saniye sayısı olmalı, “%1” değil</translation>
     </message>
     <message>
         <source>--when-done is sleep or shutdown, not &apos;%1&apos;</source>
@@ -228,6 +228,113 @@ program, kabuğun beklediği gibi, sinyalle sonlanır; durdurulana kadar çalı�
         <source>kestrova-cli: ffmpeg or ffprobe is not installed or not on PATH (each must start and answer &quot;-version&quot; as itself, with status 0, within 5 seconds): %1</source>
         <extracomment>On standard error: %1 is what went wrong with each tool; PATH and &quot;-version&quot; stay as they are</extracomment>
         <translation>kestrova-cli: ffmpeg veya ffprobe kurulu değil ya da PATH üzerinde değil (her biri başlamalı ve 5 saniye içinde, 0 durumuyla, kendisi olarak “-version” sorusunu yanıtlamalı): %1</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::BatchRun</name>
+    <message>
+        <source>Encoding %1/%2: %3</source>
+        <extracomment>The status line: file %1 of %2 is being encoded; %3 is its name</extracomment>
+        <translation type="unfinished">Kodlanıyor %1/%2: %3</translation>
+    </message>
+    <message>
+        <source>Output folder: %1</source>
+        <extracomment>The closing box&apos;s last line: %1 is the output folder</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n earlier lines are in the log only)</source>
+        <extracomment>The first line of the closing box&apos;s details when they were cut short: %n lines more are in the log</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+Already done: %1</source>
+        <extracomment>A line of the closing box, under &quot;Failed: %2&quot;: how many sources an earlier run had finished</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped by user.</source>
+        <extracomment>The status line once the user pressed STOP</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <extracomment>The title of the box after STOP</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoding stopped.
+
+Completed: %1
+Failed: %2</source>
+        <extracomment>The box after STOP: %1 files were encoded, %2 failed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Complete! %n videos encoded.</source>
+        <extracomment>The status line at the end: %n videos were encoded</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Complete!</source>
+        <extracomment>The title of the closing box</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All videos processed!
+
+Successfully encoded: %1
+Failed: %2%3</source>
+        <extracomment>The closing box: %1 files were encoded, %2 failed; %3 is an &quot;Already done&quot; line or nothing</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No video files found in input folder!</source>
+        <extracomment>The status line when the input folder holds no video</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Videos Found</source>
+        <extracomment>The title of the box when the input folder holds no video</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No supported video files found.
+
+Supported formats: %1</source>
+        <extracomment>The box when the input folder holds no video: %1 is the list of file name endings (&quot;.mp4, .mov, ...&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out %n Mac companion files (._ names)</source>
+        <extracomment>A line of the closing box&apos;s details: %n files whose names begin with &quot;._&quot; (made by a Mac beside each file) were not taken as videos</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not started: the input folder cannot be read.</source>
+        <extracomment>The status line when the input folder cannot be listed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot Read Input Folder</source>
+        <extracomment>The title of the box when the input folder cannot be listed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The input folder cannot be read:
+
+%1
+
+%2</source>
+        <extracomment>The box when the input folder cannot be listed: %1 is the folder, %2 the system&apos;s reason</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -372,7 +479,7 @@ Download from: https://ffmpeg.org/download.html</source>
         <extracomment>PATH is the name of the system&apos;s setting, not a word to translate</extracomment>
         <translation>FFmpeg kurulu değil ya da sistemin PATH ayarında yok.
 
-Bu programı kullanmak için lütfen FFmpeg'i kurun.
+Bu programı kullanmak için lütfen FFmpeg&apos;i kurun.
 İndirme adresi: https://ffmpeg.org/download.html</translation>
     </message>
     <message>
@@ -436,7 +543,7 @@ Bu programı kullanmak için lütfen FFmpeg'i kurun.
     </message>
     <message>
         <source>FFmpeg&apos;s ffprobe</source>
-        <translation>FFmpeg'in ffprobe aracı</translation>
+        <translation>FFmpeg&apos;in ffprobe aracı</translation>
     </message>
     <message>
         <source>&quot;%1 -version&quot; did not answer in time</source>
@@ -452,7 +559,7 @@ Bu programı kullanmak için lütfen FFmpeg'i kurun.
     </message>
     <message>
         <source>a track is in a format this ffmpeg cannot decode (%1)</source>
-        <translation>bir parça, bu ffmpeg'in çözemediği bir biçimde (%1)</translation>
+        <translation>bir parça, bu ffmpeg&apos;in çözemediği bir biçimde (%1)</translation>
     </message>
     <message>
         <source>no space left on the output drive</source>
@@ -464,7 +571,7 @@ Bu programı kullanmak için lütfen FFmpeg'i kurun.
     </message>
     <message>
         <source>not a video ffmpeg can read</source>
-        <translation>ffmpeg'in okuyabileceği bir video değil</translation>
+        <translation>ffmpeg&apos;in okuyabileceği bir video değil</translation>
     </message>
     <message>
         <source>the source cannot be read</source>
@@ -678,12 +785,12 @@ Bu programı kullanmak için lütfen FFmpeg'i kurun.
     <message>
         <source>%1 (%2) in a format MP4 cannot hold (%3)</source>
         <extracomment>%1 is &quot;2 subtitle tracks&quot;, %2 their languages (&quot;eng, fra&quot;), %3 their formats&apos; names (&quot;dvb_teletext&quot;)</extracomment>
-        <translation>%1 (%2), MP4'ün tutamadığı bir biçimde (%3)</translation>
+        <translation>%1 (%2), MP4&apos;ün tutamadığı bir biçimde (%3)</translation>
     </message>
     <message>
         <source>%1 (%2) that ffmpeg cannot read left out</source>
         <extracomment>%1 is &quot;2 subtitle tracks&quot; or &quot;2 audio tracks&quot;, %2 their languages (&quot;eng, fra&quot;)</extracomment>
-        <translation>ffmpeg'in okuyamadığı %1 (%2) atlandı</translation>
+        <translation>ffmpeg&apos;in okuyamadığı %1 (%2) atlandı</translation>
     </message>
     <message>
         <source>%1 (%2) left out: this ffmpeg cannot write MP4 text</source>
@@ -720,7 +827,7 @@ Bu programı kullanmak için lütfen FFmpeg'i kurun.
     <message>
         <source>the attached picture %1 is in a format ffmpeg cannot take as a cover</source>
         <extracomment>%1 is the attached picture&apos;s name (or several, &quot;a.png, b.bmp&quot;); a cover is the picture a player shows</extracomment>
-        <translation>ekli resim %1, ffmpeg'in kapak olarak alamadığı bir biçimde</translation>
+        <translation>ekli resim %1, ffmpeg&apos;in kapak olarak alamadığı bir biçimde</translation>
     </message>
     <message>
         <source>HDR picture kept as it is: %1</source>
