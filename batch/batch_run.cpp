@@ -34,7 +34,7 @@ BatchRun::BatchRun(BatchState &state, BatchDisplay &display, const Path &input_f
     , stop{state.abort_flag, state.shutting_down, state.publishing, state.publishes_ended}
     , time_left(total)
     , clock(state.clock())
-    , tally{0, 0, 0, sources.unreadable, sources.companions}
+    , tally{0, 0, 0, sources.unreadable, sources.companions, {}}
     , paused_ms_told(batch_paused_ms())
 {
     steady.start();
@@ -90,7 +90,7 @@ BatchDisplay::FileResult BatchRun::run_file(int i, const Path &name)
     // once begun keeps what it began with.
     const Path output_folder = Path::from_text(state.output_folder());
     const Path relative = relative_output(name);
-    const FileJob job{input_folder / name, output_folder / relative, state.max_resolution(), limits};
+    const FileJob job{input_folder / name, output_folder / relative, state.max_resolution(), limits, options.skip_done};
     emit display.status_changed(QStringLiteral("Encoding %1/%2: %3").arg(i).arg(total).arg(name.text()));
     const QByteArray exact_name = name.text_is_exact() ? QByteArray() : name_bytes(name);
     emit display.file_started(i, total, name.text(), exact_name);
@@ -125,6 +125,8 @@ BatchDisplay::FileResult BatchRun::run_file(int i, const Path &name)
             report_overall(i - 1, percent / 100);
         };
         outcome = encode(job, stop, features, *work, display, reports);
+        if (outcome.resumable)
+            tally.can_resume.append(name.text());
         // A file that wrote nothing leaves its name to a later one
         // ("clip.mkv" that will not decode, then "clip.mp4").
         if (!outcome.success)
@@ -162,8 +164,13 @@ void BatchRun::end()
         emit display.overall_changed(double(shown_percent) / 100, QString());
     // Sources an earlier run finished are counted apart, and only where
     // they were looked for.
-    const QString done_line = tally.already_done > 0 ? QStringLiteral("\nAlready done: %1").arg(tally.already_done)
-                                                     : QString();
+    QString done_line = tally.already_done > 0 ? QStringLiteral("\nAlready done: %1").arg(tally.already_done)
+                                               : QString();
+    // Long files stopped with pieces kept, which the next START goes on from.
+    if (state.abort_flag) {
+        for (const QString &file : tally.can_resume)
+            done_line += QStringLiteral("\nCan resume: %1").arg(file);
+    }
     QStringList lines = tally.details;
     if (const QString line = companions_line(tally.companions); !line.isEmpty())
         lines.append(line);

@@ -5,6 +5,7 @@
 #include "file_progress.h"
 #include "output_names.h"
 #include "output_plan.h"
+#include "resume_pieces.h"
 #include "work_folders.h"
 #include "tools/child_process.h"
 #include "tools/ffmpeg_tools.h"
@@ -274,11 +275,22 @@ struct EncoderRun {
     // What a successful run showed of a damaged source, and why its
     // subtitles' flags could not be set, if they could not.
     QString damage;
+    // Cut short with pieces kept for a later run.
+    bool resumable = false;
+};
+
+// What else a run of the encoder does as it goes: looks at what it has
+// written after each of its messages, and shows its progress (a last step
+// over what is already encoded does not, so the bar does not go back).
+struct RunWatch {
+    std::function<void()> written;
+    bool shows_progress = true;
 };
 
 // Runs the encoder and reads its diagnostic stream until it ends.
 EncoderRun run_encoder(const QStringList &arguments, const PrivateFolder &folder, const Path &entry, double duration,
-                       const FileJob &job, const StopRequests &stop, BatchDisplay &display, const FileReports &reports)
+                       const FileJob &job, const StopRequests &stop, BatchDisplay &display, const FileReports &reports,
+                       const RunWatch &watch = {})
 {
     const TimeLimits &limits = job.limits;
     QProcess encoder;
@@ -307,9 +319,11 @@ EncoderRun run_encoder(const QStringList &arguments, const PrivateFolder &folder
             }
             const QString line = QString::fromLocal8Bit(bytes);
             if (const std::optional<double> percent = progress.offer(line)) {
-                emit display.file_progress_changed(percent_value(*percent), percent_text(*percent));
-                if (reports.progressed)
-                    reports.progressed(*percent);
+                if (watch.shows_progress) {
+                    emit display.file_progress_changed(percent_value(*percent), percent_text(*percent));
+                    if (reports.progressed)
+                        reports.progressed(*percent);
+                }
             } else if (!line.isEmpty() && !line.contains(QLatin1String("time="))) {
                 if (says_decoding_error(line))
                     ++decoding_errors;
@@ -327,6 +341,8 @@ EncoderRun run_encoder(const QStringList &arguments, const PrivateFolder &folder
             offer(splitter.feed(chunk));
             if (stopped)
                 break;
+            if (watch.written)
+                watch.written();
             continue;
         }
         if (stop.abort) {
@@ -443,9 +459,13 @@ OutputPlan plan_file(const FileJob &job, const std::optional<VideoInfo> &info, T
 // untouched until the one rename that replaces it. The output's lock says
 // who is writing it: another live program's output is left alone. On any
 // failure nothing of this file is left.
+EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument, const EncodeSettings &settings,
+                               double duration, double frame_rate, const Path &entry, const StopRequests &stop,
+                               WorkFolders &work, BatchDisplay &display, const FileReports &reports);
+
 EncoderRun write_output(const FileJob &job, const QString &input_argument, const EncodeSettings &settings,
-                        double duration, const StopRequests &stop, WorkFolders &work, BatchDisplay &display,
-                        const FileReports &reports)
+                        double duration, double frame_rate, const StopRequests &stop, WorkFolders &work,
+                        BatchDisplay &display, const FileReports &reports)
 {
     // Everything in the output's folder goes through its handle (work):
     // the private folder, the lock, what is removed.
@@ -460,6 +480,14 @@ EncoderRun write_output(const FileJob &job, const QString &input_argument, const
     // beside the output, now that this lock says nobody is writing it.
     // Removing never follows a link.
     work.place()->remove(entry);
+    // A long source goes in pieces (with a map of its streams: a source the
+    // probe could not read has no known length either).
+    if (settings.streams && duration * 1000 > job.limits.long_source_ms && job.limits.piece_ms > 0)
+        return write_pieced_output(job, input_argument, settings, duration, frame_rate, entry, stop, work, display,
+                                   reports);
+    // Pieces an earlier run kept are of no use to a single pass (the source
+    // is short now, or the rules changed).
+    PrivateFolder::remove_left_behind(*work.place(), resume_folder_name(entry));
     EncoderRun run = run_encoder(encode_arguments(input_argument, folder->tool_path(entry), settings), *folder, entry,
                                  duration, job, stop, display, reports);
     // Kept all the same when the source is damaged: a cut-off download's
@@ -480,6 +508,109 @@ EncoderRun write_output(const FileJob &job, const QString &input_argument, const
     return run;
 }
 
+// A long source: its picture in pieces, kept in the output's resume folder
+// as each is closed, its other tracks whole beside them, then one stream
+// copy joins them into the output, which is moved into place as a single
+// pass's is. A run goes on from the pieces an earlier one kept of this very
+// source, made by the same rules (the stamp says so), else it begins again.
+EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument, const EncodeSettings &settings,
+                               double duration, double frame_rate, const Path &entry, const StopRequests &stop,
+                               WorkFolders &work, BatchDisplay &display, const FileReports &reports)
+{
+    const Path name = resume_folder_name(entry);
+    QString why;
+    std::unique_ptr<PrivateFolder> kept = PrivateFolder::open_kept(*work.place(), name, &why);
+    if (!kept)
+        return {why, {}};
+    const ResumeManifest fresh{settings.source_stamp, job.limits.piece_ms, {}};
+    ResumeManifest manifest = fresh;
+    if (const std::optional<QByteArray> text = kept->read(Path::from_text(manifest_entry)); text && job.resume) {
+        const std::optional<ResumeManifest> earlier = read_manifest(*text);
+        // Every piece must still be there, and a run must be left to do: a
+        // stream that ends before the probed length ends in its last piece.
+        const auto all_there = [&] {
+            for (const ListedPiece &piece : earlier->pieces) {
+                if (kept->file_size(Path::from_text(piece.name)).value_or(0) == 0)
+                    return false;
+            }
+            return true;
+        };
+        if (earlier && !fresh.stamp.isEmpty() && earlier->stamp == fresh.stamp && earlier->piece_ms == fresh.piece_ms
+            && all_there() && earlier->end() < duration - job.limits.piece_ms / 10000.0 && frame_rate > 0)
+            manifest = *earlier;
+    }
+    if (manifest.pieces.isEmpty()) {
+        // Nothing of another source, other rules or a run not taken up.
+        kept->discard();
+        kept = PrivateFolder::open_kept(*work.place(), name, &why);
+        if (!kept)
+            return {why, {}};
+    }
+    if (const std::optional<QString> error = kept->write(Path::from_text(manifest_entry), manifest_text(manifest)))
+        return {QStringLiteral("the pieces could not be kept (%1)").arg(*error), {}};
+
+    const Path list = Path::from_text(QStringLiteral("pieces.csv"));
+    const Path tracks = Path::from_text(QStringLiteral("tracks.mp4"));
+    kept->remove(list);
+    PieceRun run;
+    run.from = manifest.end();
+    // Half a frame before the first frame of the run, so that the frame the
+    // single pass puts at that time is the one the run begins with.
+    run.seek = run.from > 0 ? std::max(0.0, run.from - 0.5 / frame_rate) : 0;
+    run.boundaries = piece_boundaries(run.from, duration, job.limits.piece_ms / 1000.0);
+    run.first_piece = int(manifest.pieces.size());
+    run.pieces = kept->tool_path(Path::from_text(piece_pattern));
+    run.list = kept->tool_path(list);
+    run.tracks = kept->tool_path(tracks);
+    if (run.from > 0)
+        write_line(QStringLiteral("Encoding %1: going on from %2, where an earlier run stopped")
+                       .arg(job.input.text(), clock_text(run.from)));
+    PieceRecorder recorder(*kept, manifest, list.text());
+    RunWatch watch;
+    watch.written = [&recorder] { recorder.look(); };
+    EncoderRun encoded = run_encoder(pieced_encode_arguments(input_argument, run, settings), *kept,
+                                     Path::from_text(piece_entry(run.first_piece)), duration, job, stop, display,
+                                     reports, watch);
+    recorder.look();
+    if (encoded.failure) {
+        encoded.damage.clear();
+        encoded.resumable = !manifest.pieces.isEmpty();
+        return encoded;
+    }
+    if (!recorder.problem().isEmpty())
+        return {QStringLiteral("the pieces could not be kept (%1)").arg(recorder.problem()), {}};
+    if (source_went_away(job.input)) {
+        kept->discard();
+        return {QStringLiteral("the source went away while it was encoded; its output was not kept"), {}};
+    }
+    QList<JoinedPiece> pieces;
+    for (const ListedPiece &piece : manifest.pieces)
+        pieces.append({kept->tool_path(Path::from_text(piece.name)), piece.end});
+    const Path join = Path::from_text(QStringLiteral("join.ffconcat"));
+    if (const std::optional<QString> error = kept->write(join, join_list(pieces)))
+        return {QStringLiteral("the pieces could not be joined (%1)").arg(*error), {}};
+    EncoderRun joined = run_encoder(join_arguments(kept->tool_path(join), kept->tool_path(tracks), input_argument,
+                                                   kept->tool_path(entry), settings),
+                                    *kept, entry, duration, job, stop, display, reports, {{}, false});
+    if (!joined.failure) {
+        joined.damage = encoded.damage;
+        const QString unmarked = mark_text_tracks(*kept, entry, settings);
+        if (!unmarked.isEmpty())
+            joined.damage += (joined.damage.isEmpty() ? QString() : QStringLiteral("; ")) + unmarked;
+        joined.failure = move_into_place(*kept, entry, job.output, job.input, stop, display);
+        if (!joined.failure) {
+            kept->discard();
+            return joined;
+        }
+    }
+    // Pieces that would not join are not tried again; a join cut short
+    // (it takes seconds) begins again too, as a later run would not know
+    // whether its other tracks are whole.
+    joined.damage.clear();
+    kept->discard();
+    return joined;
+}
+
 } // namespace
 
 FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &features, WorkFolders &work,
@@ -493,7 +624,7 @@ FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &f
     };
     const auto finish = [&](const std::optional<QString> &failure) {
         if (failure) {
-            outcome = {false, *failure, *failure == stopped_by_user};
+            outcome = {false, *failure, *failure == stopped_by_user, outcome.resumable};
             write_line(QStringLiteral("Error encoding %1: %2").arg(input_text, *failure), DiagnosticStream::Outcome);
         } else {
             outcome.success = true;
@@ -528,7 +659,9 @@ FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &f
     if (reports.measured)
         reports.measured(duration);
 
-    const EncoderRun run = write_output(job, input_argument, plan.settings, duration, stop, work, display, reports);
+    const EncoderRun run = write_output(job, input_argument, plan.settings, duration, info ? info->frame_rate : 0, stop,
+                                        work, display, reports);
+    outcome.resumable = run.resumable;
     if (!run.damage.isEmpty()) {
         write_line(QStringLiteral("Encoding %1: %2").arg(input_text, run.damage), DiagnosticStream::Outcome);
         add_problem(run.damage);

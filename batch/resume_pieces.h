@@ -1,0 +1,65 @@
+#pragma once
+
+#include "tools/ffmpeg_tools.h"
+#include "tools/path.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// What a long file keeps between runs so that an encode cut short (STOP, a
+// close, a kill, a machine that lost power) goes on from its last piece:
+// the pieces of its picture, each on the drive once it is closed, and a
+// manifest of them, in a folder of its own beside the output (named after
+// the output's temporary name). The output's lock guards it as it guards
+// the temporary file: only the program writing that output touches it.
+
+namespace kestrova {
+
+class PrivateFolder;
+
+// ".Trip_encoded.mp4.part" -> ".Trip_encoded.mp4.resume".
+Path resume_folder_name(const Path &temporary);
+
+// The manifest's own name in the folder, and the pieces' numbered names.
+inline const QString manifest_entry = QStringLiteral("manifest");
+inline const QString piece_pattern = QStringLiteral("piece-%05d.mp4");
+QString piece_entry(int number);
+
+// Which source the pieces are of and how they were made (the output's
+// stamp: the source's name, size and time, the maximum, the encoding
+// rules), how long a piece is, and each piece kept, in order.
+struct ResumeManifest {
+    QString stamp;
+    int piece_ms = 0;
+    QList<ListedPiece> pieces;
+    // Where the kept pieces end: where a later run begins.
+    double end() const { return pieces.isEmpty() ? 0 : pieces.last().end; }
+};
+QByteArray manifest_text(const ResumeManifest &manifest);
+// Nothing when the text is not a manifest this program wrote.
+std::optional<ResumeManifest> read_manifest(const QByteArray &text);
+
+// Follows ffmpeg's list of closed pieces while it runs: a piece it lists is
+// kept (its data on the drive, then the manifest rewritten in one step)
+// once the file is whole, so that nothing the manifest names can be a
+// piece cut short by a crash.
+class PieceRecorder
+{
+public:
+    PieceRecorder(const PrivateFolder &folder, ResumeManifest &manifest, const QString &list_entry);
+    // Looks at the list again; keeps what is new and whole.
+    void look();
+    // Why a piece could not be kept, once one could not.
+    const QString &problem() const { return problem_; }
+
+private:
+    const PrivateFolder &folder_;
+    ResumeManifest &manifest_;
+    QString list_entry_;
+    QString problem_;
+};
+
+} // namespace kestrova
