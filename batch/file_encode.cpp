@@ -571,7 +571,7 @@ EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument
     EncoderRun encoded = run_encoder(pieced_encode_arguments(input_argument, run, settings), *kept,
                                      Path::from_text(piece_entry(run.first_piece)), duration, job, stop, display,
                                      reports, watch);
-    recorder.look();
+    recorder.finish();
     if (encoded.failure) {
         encoded.damage.clear();
         encoded.resumable = !manifest.pieces.isEmpty();

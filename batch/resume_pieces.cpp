@@ -72,10 +72,51 @@ PieceRecorder::PieceRecorder(const PrivateFolder &folder, ResumeManifest &manife
     : folder_(folder)
     , manifest_(manifest)
     , list_entry_(list_entry)
+    , thread_([this] { work(); })
 {
 }
 
+PieceRecorder::~PieceRecorder()
+{
+    finish();
+}
+
 void PieceRecorder::look()
+{
+    {
+        std::lock_guard hold(lock_);
+        look_asked_ = true;
+    }
+    asked_.notify_one();
+}
+
+void PieceRecorder::finish()
+{
+    {
+        std::lock_guard hold(lock_);
+        ending_ = true;
+    }
+    asked_.notify_one();
+    if (thread_.joinable())
+        thread_.join();
+}
+
+void PieceRecorder::work()
+{
+    std::unique_lock hold(lock_);
+    for (;;) {
+        asked_.wait(hold, [this] { return look_asked_ || ending_; });
+        const bool last = ending_;
+        look_asked_ = false;
+        hold.unlock();
+        keep_new_pieces();
+        if (last)
+            return;
+        hold.lock();
+    }
+}
+
+void PieceRecorder::keep_new_pieces()
 {
     if (!problem_.isEmpty())
         return;

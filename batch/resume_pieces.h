@@ -7,7 +7,10 @@
 #include <QList>
 #include <QString>
 
+#include <condition_variable>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 // What a long file keeps between runs so that an encode cut short (STOP, a
 // close, a kill, a machine that lost power) goes on from its last piece:
@@ -45,21 +48,38 @@ std::optional<ResumeManifest> read_manifest(const QByteArray &text);
 // Follows ffmpeg's list of closed pieces while it runs: a piece it lists is
 // kept (its data on the drive, then the manifest rewritten in one step)
 // once the file is whole, so that nothing the manifest names can be a
-// piece cut short by a crash.
+// piece cut short by a crash. The flushes run on a thread of the
+// recorder's own: a slow drive never holds up the reading of ffmpeg's
+// messages, which would hold up ffmpeg.
 class PieceRecorder
 {
 public:
     PieceRecorder(const PrivateFolder &folder, ResumeManifest &manifest, const QString &list_entry);
-    // Looks at the list again; keeps what is new and whole.
+    // finish()es.
+    ~PieceRecorder();
+    PieceRecorder(const PieceRecorder &) = delete;
+    PieceRecorder &operator=(const PieceRecorder &) = delete;
+    // Asks for a look at the list; returns at once.
     void look();
-    // Why a piece could not be kept, once one could not.
+    // Looks a last time, once ffmpeg has ended, and waits for it; the
+    // manifest is then the caller's again.
+    void finish();
+    // Why a piece could not be kept, once one could not (after finish).
     const QString &problem() const { return problem_; }
 
 private:
+    void keep_new_pieces();
+    void work();
+
     const PrivateFolder &folder_;
     ResumeManifest &manifest_;
     QString list_entry_;
     QString problem_;
+    std::mutex lock_;
+    std::condition_variable asked_;
+    bool look_asked_ = false;
+    bool ending_ = false;
+    std::thread thread_;
 };
 
 } // namespace kestrova
