@@ -571,15 +571,14 @@ void MediaPolicyTest::piece_lists_and_manifests()
     QVERIFY(!read_manifest(manifest_text(manifest).chopped(1)));    // cut short
     QVERIFY(!read_manifest("stamp x\n" + manifest_text(manifest))); // not this program's
 
-    // The join puts each piece where the one before ended; the first keeps
-    // its own start.
+    // The join puts each piece where the one before ended.
     QList<JoinedPiece> joined;
     for (const ListedPiece &piece : *pieces)
         joined.append({"/r/it's/" + piece.name, piece.end});
     const QByteArray text = join_list(joined);
     QVERIFY(text.startsWith("ffconcat version 1.0\n"));
     if (joined.size() == 2) {
-        QCOMPARE(text, QByteArray("ffconcat version 1.0\nfile '/r/it'\\''s/piece-00000.mp4'\ninpoint 0\nduration 60\n"
+        QCOMPARE(text, QByteArray("ffconcat version 1.0\nfile '/r/it'\\''s/piece-00000.mp4'\nduration 60\n"
                                   "file '/r/it'\\''s/piece-00001.mp4'\n"));
     }
 }

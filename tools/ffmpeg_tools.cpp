@@ -541,11 +541,10 @@ QByteArray join_list(const QList<JoinedPiece> &pieces)
         QString quoted = pieces[i].path;
         quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
         list += "file '" + quoted.toUtf8() + "'\n";
-        // The first piece keeps its own start (a picture that begins after
-        // the sound); each later one follows the one before at the very
-        // time it was cut at.
-        if (i == 0)
-            list += "inpoint 0\n";
+        // Each piece follows the one before at the very time it was cut at.
+        // (An "inpoint" on the first would keep its own start, but makes the
+        // demuxer drop the last frame of the last piece; the picture starts
+        // at 0 anyway, as the frame-rate conversion fills it from there.)
         if (i + 1 < pieces.size())
             list += "duration " + seconds_text(pieces[i].end - (i == 0 ? 0 : pieces[i - 1].end)).toUtf8() + '\n';
     }
