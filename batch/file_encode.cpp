@@ -460,12 +460,12 @@ OutputPlan plan_file(const FileJob &job, const std::optional<VideoInfo> &info, T
 // who is writing it: another live program's output is left alone. On any
 // failure nothing of this file is left.
 EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument, const EncodeSettings &settings,
-                               double duration, double frame_rate, const Path &entry, const StopRequests &stop,
-                               WorkFolders &work, BatchDisplay &display, const FileReports &reports);
+                               double duration, const Path &entry, const StopRequests &stop, WorkFolders &work,
+                               BatchDisplay &display, const FileReports &reports);
 
 EncoderRun write_output(const FileJob &job, const QString &input_argument, const EncodeSettings &settings,
-                        double duration, double frame_rate, const StopRequests &stop, WorkFolders &work,
-                        BatchDisplay &display, const FileReports &reports)
+                        double duration, const StopRequests &stop, WorkFolders &work, BatchDisplay &display,
+                        const FileReports &reports)
 {
     // Everything in the output's folder goes through its handle (work):
     // the private folder, the lock, what is removed.
@@ -483,8 +483,7 @@ EncoderRun write_output(const FileJob &job, const QString &input_argument, const
     // A long source goes in pieces (with a map of its streams: a source the
     // probe could not read has no known length either).
     if (settings.streams && duration * 1000 > job.limits.long_source_ms && job.limits.piece_ms > 0)
-        return write_pieced_output(job, input_argument, settings, duration, frame_rate, entry, stop, work, display,
-                                   reports);
+        return write_pieced_output(job, input_argument, settings, duration, entry, stop, work, display, reports);
     // Pieces an earlier run kept are of no use to a single pass (the source
     // is short now, or the rules changed).
     PrivateFolder::remove_left_behind(*work.place(), resume_folder_name(entry));
@@ -514,8 +513,8 @@ EncoderRun write_output(const FileJob &job, const QString &input_argument, const
 // pass's is. A run goes on from the pieces an earlier one kept of this very
 // source, made by the same rules (the stamp says so), else it begins again.
 EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument, const EncodeSettings &settings,
-                               double duration, double frame_rate, const Path &entry, const StopRequests &stop,
-                               WorkFolders &work, BatchDisplay &display, const FileReports &reports)
+                               double duration, const Path &entry, const StopRequests &stop, WorkFolders &work,
+                               BatchDisplay &display, const FileReports &reports)
 {
     const Path name = resume_folder_name(entry);
     QString why;
@@ -536,7 +535,7 @@ EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument
             return true;
         };
         if (earlier && !fresh.stamp.isEmpty() && earlier->stamp == fresh.stamp && earlier->piece_ms == fresh.piece_ms
-            && all_there() && earlier->end() < duration - job.limits.piece_ms / 10000.0 && frame_rate > 0)
+            && all_there() && earlier->end() < duration - job.limits.piece_ms / 10000.0)
             manifest = *earlier;
     }
     if (manifest.pieces.isEmpty()) {
@@ -554,24 +553,32 @@ EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument
     kept->remove(list);
     PieceRun run;
     run.from = manifest.end();
-    // Half a frame before the first frame of the run, so that the frame the
-    // single pass puts at that time is the one the run begins with.
-    run.seek = run.from > 0 ? std::max(0.0, run.from - 0.5 / frame_rate) : 0;
-    run.boundaries = piece_boundaries(run.from, duration, job.limits.piece_ms / 1000.0);
-    run.first_piece = int(manifest.pieces.size());
-    run.pieces = kept->tool_path(Path::from_text(piece_pattern));
+    const int kept_count = int(manifest.pieces.size());
+    const bool lead_in = run.from > 0;
+    // A later run enters the source a second early and cuts there, at the
+    // first frame of the piece that comes next (a millisecond before it, as
+    // the list gives times to the microsecond): what ffmpeg makes of its
+    // first frames after a seek goes into a lead-in that is not kept, and
+    // from the cut on every frame is where the first run put it.
+    run.seek = lead_in ? std::max(0.0, run.from - 1) : 0;
+    if (lead_in)
+        run.boundaries.append(run.from - 0.001);
+    run.boundaries += piece_boundaries(run.from, duration, job.limits.piece_ms / 1000.0);
+    run.pieces = kept->tool_path(Path::from_text(piece_pattern(kept_count)));
     run.list = kept->tool_path(list);
     run.tracks = kept->tool_path(tracks);
-    if (run.from > 0)
+    if (lead_in)
         write_line(QStringLiteral("Encoding %1: going on from %2, where an earlier run stopped")
                        .arg(job.input.text(), clock_text(run.from)));
-    PieceRecorder recorder(*kept, manifest, list.text());
+    PieceRecorder recorder(*kept, manifest, list.text(), kept_count, lead_in);
     RunWatch watch;
     watch.written = [&recorder] { recorder.look(); };
     EncoderRun encoded = run_encoder(pieced_encode_arguments(input_argument, run, settings), *kept,
-                                     Path::from_text(piece_entry(run.first_piece)), duration, job, stop, display,
-                                     reports, watch);
+                                     Path::from_text(piece_entry(kept_count, 0)), duration, job, stop, display, reports,
+                                     watch);
     recorder.finish();
+    if (lead_in)
+        kept->remove(Path::from_text(piece_entry(kept_count, 0)));
     if (encoded.failure) {
         encoded.damage.clear();
         encoded.resumable = !manifest.pieces.isEmpty();
@@ -659,8 +666,7 @@ FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &f
     if (reports.measured)
         reports.measured(duration);
 
-    const EncoderRun run = write_output(job, input_argument, plan.settings, duration, info ? info->frame_rate : 0, stop,
-                                        work, display, reports);
+    const EncoderRun run = write_output(job, input_argument, plan.settings, duration, stop, work, display, reports);
     outcome.resumable = run.resumable;
     if (!run.damage.isEmpty()) {
         write_line(QStringLiteral("Encoding %1: %2").arg(input_text, run.damage), DiagnosticStream::Outcome);

@@ -2,7 +2,10 @@
 
 #include "tools/private_folder.h"
 
+#include <algorithm>
+
 #include <QFile>
+#include <QRegularExpression>
 
 namespace kestrova {
 
@@ -20,9 +23,14 @@ Path resume_folder_name(const Path &temporary)
     return Path::from_text(name + QStringLiteral(".resume"));
 }
 
-QString piece_entry(int number)
+QString piece_pattern(int kept)
 {
-    return QStringLiteral("piece-%1.mp4").arg(number, 5, 10, QLatin1Char('0'));
+    return QStringLiteral("r%1-%05d.mp4").arg(kept);
+}
+
+QString piece_entry(int kept, int number)
+{
+    return QStringLiteral("r%1-%2.mp4").arg(kept).arg(number, 5, 10, QLatin1Char('0'));
 }
 
 QByteArray manifest_text(const ResumeManifest &manifest)
@@ -54,9 +62,10 @@ std::optional<ResumeManifest> read_manifest(const QByteArray &text)
             const QList<QByteArray> words = line.mid(6).split(' ');
             bool read = false;
             const double end = words.size() == 2 ? words[0].toDouble(&read) : 0;
-            // Each piece is named by its place, and ends after the one before.
+            // Each piece has a name of this program's, and ends after the one before.
+            static const QRegularExpression named(QStringLiteral("^r[0-9]+-[0-9]{5}\\.mp4$"));
             const QString name = words.size() == 2 ? QString::fromUtf8(words[1]) : QString();
-            if (!read || name != piece_entry(int(manifest.pieces.size())) || end <= manifest.end())
+            if (!read || !named.match(name).hasMatch() || end <= manifest.end())
                 return std::nullopt;
             manifest.pieces.append({name, end});
         } else {
@@ -68,10 +77,13 @@ std::optional<ResumeManifest> read_manifest(const QByteArray &text)
     return manifest;
 }
 
-PieceRecorder::PieceRecorder(const PrivateFolder &folder, ResumeManifest &manifest, const QString &list_entry)
+PieceRecorder::PieceRecorder(const PrivateFolder &folder, ResumeManifest &manifest, const QString &list_entry, int kept,
+                             bool lead_in)
     : folder_(folder)
     , manifest_(manifest)
     , list_entry_(list_entry)
+    , kept_(kept)
+    , listed_(lead_in ? -1 : 0)
     , thread_([this] { work(); })
 {
 }
@@ -127,11 +139,17 @@ void PieceRecorder::keep_new_pieces()
     if (!listed)
         return;
     bool added = false;
-    for (const ListedPiece &piece : *listed) {
-        const QString expected = piece_entry(int(manifest_.pieces.size()));
-        if (piece.name < expected)
-            continue; // an earlier run's, already kept
-        if (piece.name != expected || piece.end <= manifest_.end())
+    // The list names the run's pieces in order: those already taken are
+    // passed over, and so is a lead-in (listed_ starts at -1 for it).
+    for (qsizetype at = std::max(0, listed_); at < listed->size(); ++at) {
+        const ListedPiece &piece = (*listed)[at];
+        if (piece.name != piece_entry(kept_, int(at)))
+            break;
+        if (listed_ < 0) {
+            listed_ = 1;
+            continue;
+        }
+        if (piece.end <= manifest_.end())
             break;
         // ffmpeg lists a piece as it closes it: it is kept once its file is
         // whole (its index written after its media), on the drive.
@@ -145,6 +163,7 @@ void PieceRecorder::keep_new_pieces()
             break;
         }
         manifest_.pieces.append(piece);
+        listed_ = int(at) + 1;
         added = true;
     }
     if (!added)

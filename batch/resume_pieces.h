@@ -26,10 +26,12 @@ class PrivateFolder;
 // ".Trip_encoded.mp4.part" -> ".Trip_encoded.mp4.resume".
 Path resume_folder_name(const Path &temporary);
 
-// The manifest's own name in the folder, and the pieces' numbered names.
+// The manifest's own name in the folder, and the names of the pieces of
+// the run that begins with n pieces kept, numbered from 0 ("r2-%05d.mp4",
+// "r2-00000.mp4").
 inline const QString manifest_entry = QStringLiteral("manifest");
-inline const QString piece_pattern = QStringLiteral("piece-%05d.mp4");
-QString piece_entry(int number);
+QString piece_pattern(int kept);
+QString piece_entry(int kept, int number);
 
 // Which source the pieces are of and how they were made (the output's
 // stamp: the source's name, size and time, the maximum, the encoding
@@ -54,7 +56,10 @@ std::optional<ResumeManifest> read_manifest(const QByteArray &text);
 class PieceRecorder
 {
 public:
-    PieceRecorder(const PrivateFolder &folder, ResumeManifest &manifest, const QString &list_entry);
+    // The run's pieces (piece_entry(kept, ...)); with a lead-in, its first
+    // piece holds only the frames before where it goes on, and is not kept.
+    PieceRecorder(const PrivateFolder &folder, ResumeManifest &manifest, const QString &list_entry, int kept,
+                  bool lead_in);
     // finish()es.
     ~PieceRecorder();
     PieceRecorder(const PieceRecorder &) = delete;
@@ -74,6 +79,8 @@ private:
     const PrivateFolder &folder_;
     ResumeManifest &manifest_;
     QString list_entry_;
+    int kept_ = 0;
+    int listed_ = 0; // how many of the run's listed pieces were taken (or passed over)
     QString problem_;
     std::mutex lock_;
     std::condition_variable asked_;

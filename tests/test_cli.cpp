@@ -511,8 +511,9 @@ void CliTest::killed_mid_film_resumes_with_skip_done()
     const QStringList pieced =
         QString::fromUtf8(read_all(marks.filePath("runs"))).split('\n', Qt::SkipEmptyParts).filter("segment_list");
     QCOMPARE(pieced.size(), 2);
-    QVERIFY2(pieced[1].contains(QRegularExpression(" -ss 59\\.9\\d* ")), qPrintable(pieced[1]));
-    QVERIFY2(pieced[1].contains("-segment_start_number 1 "), qPrintable(pieced[1]));
+    // A second before the end of the minute kept, its pieces named after it.
+    QVERIFY2(pieced[1].contains(" -ss 59 "), qPrintable(pieced[1]));
+    QVERIFY2(pieced[1].contains("/r1-%05d.mp4"), qPrintable(pieced[1]));
     const QJsonObject probe = probe_json(out.filePath("film_encoded.mp4"));
     QVERIFY(std::abs(probe.value("format").toObject().value("duration").toString().toDouble() - 130) < 0.3);
     QProcess frames;

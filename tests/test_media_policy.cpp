@@ -452,7 +452,7 @@ void MediaPolicyTest::pieced_commands()
     // of their own, encoded as a single pass encodes them.
     PieceRun run;
     run.boundaries = {60, 120};
-    run.pieces = "/r/piece-%05d.mp4";
+    run.pieces = "/r/r0-%05d.mp4";
     run.list = "/r/pieces.csv";
     run.tracks = "/r/tracks.mp4";
     const QStringList first = pieced_encode_arguments("/in/a.mkv", run, settings);
@@ -461,14 +461,13 @@ void MediaPolicyTest::pieced_commands()
     QVERIFY(!first.contains("-ss") && !first.contains("-copyts"));
     QCOMPARE(value_after(first, "-force_key_frames:v:0"), QString("60,120"));
     QCOMPARE(value_after(first, "-segment_times"), QString("60,120"));
-    QCOMPARE(value_after(first, "-segment_start_number"), QString("0"));
     QCOMPARE(value_after(first, "-f"), QString("segment"));
     QCOMPARE(value_after(first, "-segment_list"), QString("/r/pieces.csv"));
     QVERIFY(!first.contains("-level"));
     QCOMPARE(value_after(first, "-level:v:0"), QString("4.1"));
     QCOMPARE(value_after(first, "-maxrate:v:0"), QString("62500k"));
     QCOMPARE(value_after(first, "-filter:v:0"), QString("scale=1280:720"));
-    const qsizetype pieces_at = first.indexOf("/r/piece-%05d.mp4");
+    const qsizetype pieces_at = first.indexOf("/r/r0-%05d.mp4");
     QVERIFY(pieces_at > 0);
     // The other tracks: mapped after the pieces, with their flags and the
     // down-mix; the cover is that file's first video stream.
@@ -481,20 +480,27 @@ void MediaPolicyTest::pieced_commands()
     QCOMPARE(value_after(tracks, "-disposition:v:0"), QString("attached_pic"));
     QCOMPARE(tracks.mid(tracks.size() - 3), QStringList({"-f", "mp4", "/r/tracks.mp4"}));
     QVERIFY(!first.contains("-movflags") && !first.contains("keywords=" + settings.source_stamp));
+    QVERIFY(!first.contains("null"));
 
-    // A later run enters the source half a frame before the end of the last
-    // piece kept, keeps the source's times, and reads the other tracks whole
-    // from a second opening of the source.
+    // A later run enters the source a little before the end of the last
+    // piece kept, keeps the source's times, cuts a lead-in off there, reads
+    // the other tracks whole from a second opening of the source, and
+    // throws away the same tracks where it entered (so that ffmpeg takes
+    // the same start for the source's times).
     run.from = 120.04;
-    run.seek = 120.02;
-    run.boundaries = {180};
-    run.first_piece = 2;
+    run.seek = 119.04;
+    run.boundaries = {120.039, 180};
+    run.pieces = "/r/r2-%05d.mp4";
     const QStringList later = pieced_encode_arguments("/in/a.mkv", run, settings);
     QCOMPARE(later.mid(0, 9),
-             QStringList({"-y", "-copyts", "-start_at_zero", "-ss", "120.02", "-i", "/in/a.mkv", "-i", "/in/a.mkv"}));
-    QCOMPARE(value_after(later, "-segment_start_number"), QString("2"));
-    QCOMPARE(value_after(later, "-segment_times"), QString("180"));
-    QCOMPARE(later.mid(later.indexOf("/r/piece-%05d.mp4") + 1, 2), QStringList({"-map", "1:2"}));
+             QStringList({"-y", "-copyts", "-start_at_zero", "-ss", "119.04", "-i", "/in/a.mkv", "-i", "/in/a.mkv"}));
+    QCOMPARE(value_after(later, "-segment_times"), QString("120.039,180"));
+    QCOMPARE(value_after(later, "-force_key_frames:v:0"), QString("120.039,180"));
+    const qsizetype later_tracks = later.indexOf("/r/r2-%05d.mp4") + 1;
+    QCOMPARE(later.mid(later_tracks, 2), QStringList({"-map", "1:2"}));
+    const qsizetype thrown = later.indexOf("/r/tracks.mp4") + 1;
+    QCOMPARE(later.mid(thrown), QStringList({"-map", "0:2", "-map", "0:1", "-map", "0:3", "-map", "0:4", "-c", "copy",
+                                             "-f", "null", "-"}));
 
     // The join: pieces, tracks and the source (for its tags and chapters
     // only), everything copied, flags and names again, the stamp, the index
@@ -515,7 +521,9 @@ void MediaPolicyTest::pieced_commands()
 
     // A source with nothing but its picture: no tracks file anywhere.
     settings.streams = StreamMap{};
-    QVERIFY(!pieced_encode_arguments("/in/a.mkv", run, settings).contains("/r/tracks.mp4"));
+    const QStringList alone = pieced_encode_arguments("/in/a.mkv", run, settings);
+    QVERIFY(!alone.contains("/r/tracks.mp4") && !alone.contains("null"));
+    QCOMPARE(alone.count("-i"), 1);
     const QStringList bare = join_arguments("/r/join.ffconcat", "/r/tracks.mp4", "/in/a.mkv", "/r/out.part", settings);
     QVERIFY(!bare.contains("/r/tracks.mp4"));
     QCOMPARE(value_after(bare, "-map_metadata"), QString("1"));
@@ -527,14 +535,13 @@ void MediaPolicyTest::piece_lists_and_manifests_data()
     QTest::addColumn<bool>("reads");
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QList<double>>("ends");
-    QTest::newRow("two pieces") << QByteArray("piece-00000.mp4,0.000000,60.000000\npiece-00001.mp4,60.000000,"
+    QTest::newRow("two pieces") << QByteArray("r0-00000.mp4,0.000000,60.000000\nr0-00001.mp4,60.000000,"
                                               "120.040000\n")
-                                << true << QStringList{"piece-00000.mp4", "piece-00001.mp4"}
-                                << QList<double>{60, 120.04};
+                                << true << QStringList{"r0-00000.mp4", "r0-00001.mp4"} << QList<double>{60, 120.04};
     QTest::newRow("nothing closed yet") << QByteArray() << true << QStringList{} << QList<double>{};
     QTest::newRow("a comma in a name") << QByteArray("a,b.mp4,0,1\n") << true << QStringList{"a,b.mp4"}
                                        << QList<double>{1};
-    QTest::newRow("not a list") << QByteArray("piece-00000.mp4\n") << false << QStringList{} << QList<double>{};
+    QTest::newRow("not a list") << QByteArray("r0-00000.mp4\n") << false << QStringList{} << QList<double>{};
     QTest::newRow("ends before it starts") << QByteArray("p.mp4,5,4\n") << false << QStringList{} << QList<double>{};
 }
 
@@ -557,11 +564,11 @@ void MediaPolicyTest::piece_lists_and_manifests()
     QCOMPARE(read_names, names);
     QCOMPARE(read_ends, ends);
 
-    // The manifest reads back as written, and only pieces named by their
-    // place, each ending after the one before, read at all.
+    // The manifest reads back as written, and only pieces named as this
+    // program names them, each ending after the one before, read at all.
     ResumeManifest manifest{"Kestrova source: a.mkv; 1 bytes", 60000, *pieces};
     const std::optional<ResumeManifest> again = read_manifest(manifest_text(manifest));
-    const bool in_place = names.isEmpty() || names.first() == piece_entry(0);
+    const bool in_place = names.isEmpty() || names.first() == piece_entry(0, 0);
     QCOMPARE(again.has_value(), in_place);
     if (again) {
         QCOMPARE(again->stamp, manifest.stamp);
@@ -578,8 +585,8 @@ void MediaPolicyTest::piece_lists_and_manifests()
     const QByteArray text = join_list(joined);
     QVERIFY(text.startsWith("ffconcat version 1.0\n"));
     if (joined.size() == 2) {
-        QCOMPARE(text, QByteArray("ffconcat version 1.0\nfile '/r/it'\\''s/piece-00000.mp4'\nduration 60\n"
-                                  "file '/r/it'\\''s/piece-00001.mp4'\n"));
+        QCOMPARE(text, QByteArray("ffconcat version 1.0\nfile '/r/it'\\''s/r0-00000.mp4'\nduration 60\n"
+                                  "file '/r/it'\\''s/r0-00001.mp4'\n"));
     }
 }
 

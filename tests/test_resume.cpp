@@ -32,9 +32,11 @@ namespace {
 const char *killed_batch_variable = "KESTROVA_TEST_KILLED_BATCH";
 
 // 8 s of 320x180 at 25 frames a second whose picture starts 0.3 s after
-// its sound (off the output's frame grid), two audio tracks with languages and names (the second the
-// default), text subtitles, two chapters and a title.
-void make_source(const QString &path)
+// its sound (off the output's frame grid), two audio tracks with languages
+// and names (the second the default), text subtitles, two chapters and a
+// title. Or a recording in FLV, whose times may jump (as MPEG-TS's): one
+// audio track, starting a fraction of a frame before the picture.
+void make_source(const QString &path, bool recording = false)
 {
     QTemporaryDir work;
     write_text(work.filePath("subs.srt"), "1\n00:00:01,000 --> 00:00:02,000\nHello\n\n"
@@ -43,64 +45,75 @@ void make_source(const QString &path)
                ";FFMETADATA1\ntitle=Trip\n[CHAPTER]\nTIMEBASE=1/1000\nSTART=0\nEND=4000\n"
                "title=One\n[CHAPTER]\nTIMEBASE=1/1000\nSTART=4000\nEND=8000\n"
                "title=Two\n");
+    QStringList args{"-v",
+                     "error",
+                     "-y",
+                     "-itsoffset",
+                     recording ? "0.0232" : "0.3",
+                     "-f",
+                     "lavfi",
+                     "-i",
+                     "testsrc2=s=320x180:r=25:d=7.7",
+                     "-f",
+                     "lavfi",
+                     "-i",
+                     "sine=f=440:d=8",
+                     "-f",
+                     "lavfi",
+                     "-i",
+                     "sine=f=660:d=8"};
+    if (recording) {
+        args << "-map"
+             << "0"
+             << "-map"
+             << "1"
+             << "-c:v"
+             << "libx264"
+             << "-preset"
+             << "ultrafast"
+             << "-c:a"
+             << "aac"
+             << "-f"
+             << "flv" << path;
+    } else {
+        args << "-i" << work.filePath("subs.srt") << "-i" << work.filePath("chapters.txt") << "-map"
+             << "0"
+             << "-map"
+             << "1"
+             << "-map"
+             << "2"
+             << "-map"
+             << "3"
+             << "-map_metadata"
+             << "4"
+             << "-map_chapters"
+             << "4"
+             << "-c:v"
+             << "libx264"
+             << "-preset"
+             << "ultrafast"
+             << "-c:a"
+             << "flac"
+             << "-c:s"
+             << "srt"
+             << "-metadata:s:a:0"
+             << "language=eng"
+             << "-metadata:s:a:0"
+             << "title=Main"
+             << "-metadata:s:a:1"
+             << "language=fra"
+             << "-metadata:s:a:1"
+             << "title=Commentary"
+             << "-disposition:a:0"
+             << "0"
+             << "-disposition:a:1"
+             << "default"
+             << "-metadata:s:s:0"
+             << "language=deu" << path;
+    }
     QProcess ffmpeg;
     ffmpeg.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    ffmpeg.start(real_tool("ffmpeg"), {"-v",
-                                       "error",
-                                       "-y",
-                                       "-itsoffset",
-                                       "0.3",
-                                       "-f",
-                                       "lavfi",
-                                       "-i",
-                                       "testsrc2=s=320x180:r=25:d=7.7",
-                                       "-f",
-                                       "lavfi",
-                                       "-i",
-                                       "sine=f=440:d=8",
-                                       "-f",
-                                       "lavfi",
-                                       "-i",
-                                       "sine=f=660:d=8",
-                                       "-i",
-                                       work.filePath("subs.srt"),
-                                       "-i",
-                                       work.filePath("chapters.txt"),
-                                       "-map",
-                                       "0",
-                                       "-map",
-                                       "1",
-                                       "-map",
-                                       "2",
-                                       "-map",
-                                       "3",
-                                       "-map_metadata",
-                                       "4",
-                                       "-map_chapters",
-                                       "4",
-                                       "-c:v",
-                                       "libx264",
-                                       "-preset",
-                                       "ultrafast",
-                                       "-c:a",
-                                       "flac",
-                                       "-c:s",
-                                       "srt",
-                                       "-metadata:s:a:0",
-                                       "language=eng",
-                                       "-metadata:s:a:0",
-                                       "title=Main",
-                                       "-metadata:s:a:1",
-                                       "language=fra",
-                                       "-metadata:s:a:1",
-                                       "title=Commentary",
-                                       "-disposition:a:0",
-                                       "0",
-                                       "-disposition:a:1",
-                                       "default",
-                                       "-metadata:s:s:0",
-                                       "language=deu",
-                                       path});
+    ffmpeg.start(real_tool("ffmpeg"), args);
     QVERIFY(ffmpeg.waitForFinished(-1));
     QCOMPARE(ffmpeg.exitCode(), 0);
 }
@@ -179,7 +192,9 @@ QStringList frame_times(const QString &path)
 }
 
 // What the output holds, beyond its frames: every stream's kind, codec,
-// language, name, flags and length, the chapters, the title and the stamp.
+// language, name, flags, start and length, the chapters, the title and the
+// stamp. (The container's own length is its longest track's, rounded to the
+// millisecond on the way, where a join may land on the other side.)
 QStringList description(const QString &path)
 {
     const QJsonObject probe = probe_json(path);
@@ -196,7 +211,6 @@ QStringList description(const QString &path)
     }
     lines << QStringLiteral("chapters %1").arg(probe.value("chapters").toArray().size());
     const QJsonObject format = probe.value("format").toObject();
-    lines << "duration " + format.value("duration").toString();
     lines << "title " + format.value("tags").toObject().value("title").toString();
     lines << "stamped "
                  + QString::number(
@@ -214,17 +228,20 @@ struct Reference {
 
 const Reference &reference(const QString &source)
 {
-    static QTemporaryDir in, out;
-    static Reference made;
-    if (made.folder.isEmpty()) {
-        QFile::copy(source, in.filePath("clip.mkv"));
-        Batch batch(in.path(), out.path(), "720");
+    static QTemporaryDir out;
+    static QMap<QString, Reference> made;
+    if (!made.contains(source)) {
+        QTemporaryDir in;
+        const QString name = QFileInfo(source).fileName();
+        QFile::copy(source, in.filePath(name));
+        const QString folder = out.filePath(QString::number(made.size()));
+        QDir().mkpath(folder);
+        Batch batch(in.path(), folder, "720");
         batch.run();
-        made.folder = out.path();
-        made.frames = frame_times(out.filePath("clip_encoded.mp4"));
-        made.described = description(out.filePath("clip_encoded.mp4"));
+        const QString output = folder + "/" + QFileInfo(source).completeBaseName() + "_encoded.mp4";
+        made.insert(source, {folder, frame_times(output), description(output)});
     }
-    return made;
+    return made[source];
 }
 
 } // namespace
@@ -244,12 +261,16 @@ private slots:
 private:
     QTemporaryDir sources_;
     QString source_;
+    QString recording_; // the FLV one
 };
 
 void ResumeTest::initTestCase()
 {
     source_ = sources_.filePath("clip.mkv");
     make_source(source_);
+    recording_ = sources_.filePath("clip.flv");
+    make_source(recording_, true);
+    QVERIFY(!reference(recording_).frames.isEmpty());
     QVERIFY(!reference(source_).frames.isEmpty());
     // Sanity: the reference is what the source promises.
     QVERIFY2(reference(source_).described.filter("audio aac").size() == 2,
@@ -281,19 +302,24 @@ void ResumeTest::pieced_encode_equals_single_pass()
 
 void ResumeTest::stopped_file_resumes_from_its_last_piece_data()
 {
+    QTest::addColumn<bool>("recording");
     QTest::addColumn<bool>("source_changed");
     QTest::addColumn<bool>("skip_done");
-    QTest::newRow("resumed") << false << true;
-    QTest::newRow("source changed: begun again") << true << true;
-    QTest::newRow("without --skip-done: begun again") << false << false;
+    QTest::newRow("resumed") << false << false << true;
+    QTest::newRow("an FLV recording, resumed") << true << false << true;
+    QTest::newRow("source changed: begun again") << false << true << true;
+    QTest::newRow("without --skip-done: begun again") << false << false << false;
 }
 
 void ResumeTest::stopped_file_resumes_from_its_last_piece()
 {
+    QFETCH(bool, recording);
     QFETCH(bool, source_changed);
     QFETCH(bool, skip_done);
+    const QString source = recording ? recording_ : source_;
+    const QString name = QFileInfo(source).fileName();
     QTemporaryDir in, out;
-    QVERIFY(QFile::copy(source_, in.filePath("clip.mkv")));
+    QVERIFY(QFile::copy(source, in.filePath(name)));
     FakeTools tools;
     NotedEncoder encoder(tools);
     encoder.set_slow(true);
@@ -307,7 +333,7 @@ void ResumeTest::stopped_file_resumes_from_its_last_piece()
         worker.join();
         QVERIFY(waited);
         QCOMPARE(stopped.recorder.messages().last().title, QString("Stopped"));
-        QVERIFY2(stopped.text().endsWith("\nCan resume: clip.mkv"), qPrintable(stopped.text()));
+        QVERIFY2(stopped.text().endsWith("\nCan resume: " + name), qPrintable(stopped.text()));
     }
     // Nothing published; the pieces stay, owner-only.
     QVERIFY(!QFileInfo::exists(out.filePath("clip_encoded.mp4")));
@@ -318,7 +344,7 @@ void ResumeTest::stopped_file_resumes_from_its_last_piece()
     if (source_changed) {
         // Another modification time: the stamp no longer matches.
         const utimbuf earlier{::time(nullptr) - 3600, ::time(nullptr) - 3600};
-        QCOMPARE(::utime(QFile::encodeName(in.filePath("clip.mkv")).constData(), &earlier), 0);
+        QCOMPARE(::utime(QFile::encodeName(in.filePath(name)).constData(), &earlier), 0);
     }
 
     encoder.set_slow(false);
@@ -332,22 +358,20 @@ void ResumeTest::stopped_file_resumes_from_its_last_piece()
     QVERIFY(!resumed.text().contains("Can resume"));
     const QString run = encoder.piece_runs().last();
     const QRegularExpressionMatch seek = QRegularExpression(" -ss ([0-9.]+) ").match(run);
-    const QRegularExpressionMatch first = QRegularExpression("-segment_start_number (\\d+)").match(run);
-    QVERIFY(first.hasMatch());
     if (!source_changed && skip_done) {
-        // From the end of the last piece kept: a boundary, past 0.
+        // A second before the end of the last piece kept, past 0, its
+        // pieces named after how many were kept.
         QVERIFY2(seek.hasMatch(), qPrintable(run));
-        QCOMPARE(first.captured(1).toInt(), pieces);
-        QVERIFY(seek.captured(1).toDouble() > pieces - 1);
-        QVERIFY(seek.captured(1).toDouble() < pieces);
+        QVERIFY(seek.captured(1).toDouble() > pieces - 2);
+        QVERIFY(seek.captured(1).toDouble() <= pieces - 1);
+        QVERIFY2(run.contains(QStringLiteral("/r%1-%05d.mp4").arg(pieces)), qPrintable(run));
     } else {
         QVERIFY2(!seek.hasMatch(), qPrintable(run));
-        QCOMPARE(first.captured(1).toInt(), 0);
+        QVERIFY2(run.contains("/r0-%05d.mp4"), qPrintable(run));
     }
     const QString output = out.filePath("clip_encoded.mp4");
-    QCOMPARE(frame_times(output), reference(source_).frames);
-    QStringList described = reference(source_).described;
-    QCOMPARE(description(output), described);
+    QCOMPARE(frame_times(output), reference(source).frames);
+    QCOMPARE(description(output), reference(source).described);
     QCOMPARE(entries(out.path()), QStringList{"clip_encoded.mp4"});
     QVERIFY(!QFileInfo::exists(kept));
 }
@@ -381,7 +405,7 @@ void ResumeTest::killed_program_resumes_with_skip_done()
     QCOMPARE(resumed.counts().successful, 1);
     const QString run = encoder.piece_runs().last();
     QVERIFY2(run.contains(" -ss "), qPrintable(run));
-    QVERIFY(run.contains(QStringLiteral("-segment_start_number %1").arg(pieces)) || kept_pieces(kept) == 0);
+    QVERIFY2(run.contains(QStringLiteral("/r%1-%05d.mp4").arg(pieces)), qPrintable(run));
     const QString output = out.filePath("clip_encoded.mp4");
     QCOMPARE(frame_times(output), reference(source_).frames);
     QCOMPARE(description(output), reference(source_).described);

@@ -467,10 +467,10 @@ QStringList pieced_encode_arguments(const QString &input_path, const PieceRun &r
     const StreamMap map = settings.streams.value_or(StreamMap{});
     const QString input = media_path_argument(input_path);
     QStringList args{QStringLiteral("-y")};
-    // A later run enters the source just before the frame that begins its
-    // first piece, and keeps the source's own times (less its start, as the
-    // first run has them), so that every frame falls on the same place of
-    // the same frame grid as in one uninterrupted run.
+    // A later run enters the source before the frame that begins its first
+    // piece, and keeps the source's own times (less its start, as the first
+    // run has them), so that every frame falls on the same place of the
+    // same frame grid as in one uninterrupted run.
     if (run.from > 0)
         args << QStringLiteral("-copyts") << QStringLiteral("-start_at_zero") << QStringLiteral("-ss")
              << seconds_text(run.seek);
@@ -498,14 +498,18 @@ QStringList pieced_encode_arguments(const QString &input_path, const PieceRun &r
         args << QStringLiteral("-segment_times") << times.join(QLatin1Char(','));
     else
         args << QStringLiteral("-segment_time") << QStringLiteral("1000000000");
-    args << QStringLiteral("-segment_start_number") << QString::number(run.first_piece)
-         << QStringLiteral("-segment_list") << media_path_argument(run.list) << QStringLiteral("-segment_list_type")
+    args << QStringLiteral("-segment_list") << media_path_argument(run.list) << QStringLiteral("-segment_list_type")
          << QStringLiteral("csv") << media_path_argument(run.pieces);
     if (has_tracks(map)) {
         map_tracks(args, tracks_input, map);
         track_set_arguments(args, map, 0);
         args << QStringLiteral("-map_chapters") << QStringLiteral("-1") << QStringLiteral("-f") << QStringLiteral("mp4")
              << media_path_argument(run.tracks);
+        if (run.from > 0) {
+            map_tracks(args, 0, map);
+            args << QStringLiteral("-c") << QStringLiteral("copy") << QStringLiteral("-f") << QStringLiteral("null")
+                 << QStringLiteral("-");
+        }
     }
     return args;
 }

@@ -154,12 +154,12 @@ QStringList encode_arguments(const QString &input_path, const QString &output_pa
 struct PieceRun {
     // Where the run begins in the output's timeline (seconds; 0 at the
     // start): the end of the last piece kept. A later run enters the
-    // source at seek, half a frame before it.
+    // source at seek, a little before, and cuts what comes before its
+    // first boundary off into a piece of its own that is not kept.
     double from = 0;
     double seek = 0;
-    QList<double> boundaries; // where the run's later pieces begin (piece_boundaries)
-    int first_piece = 0;      // the number of the run's first piece
-    QString pieces;           // the pieces' names, numbered ("…/piece-%05d.mp4")
+    QList<double> boundaries; // where the run's pieces are cut (piece_boundaries)
+    QString pieces;           // the run's pieces' names, numbered from 0 ("…/r2-%05d.mp4")
     QString list;             // where ffmpeg lists each piece it has closed
     QString tracks;           // the other tracks, in a file of their own
 };
@@ -168,6 +168,10 @@ struct PieceRun {
 QList<double> piece_boundaries(double after, double duration, double piece_seconds);
 // One run of the picture into pieces and, in the same ffmpeg, the other
 // tracks whole (only when the source has any). Needs a map (settings.streams).
+// A later run reads the source's other tracks too where it enters it, and
+// throws them away, so that ffmpeg takes the same start for the source's
+// times as in the first run (it takes the earliest of the streams it reads
+// where a format's times may jump, as MPEG-TS's).
 QStringList pieced_encode_arguments(const QString &input_path, const PieceRun &run, const EncodeSettings &settings);
 
 // A piece ffmpeg has closed, as its list tells it: the name and where it
