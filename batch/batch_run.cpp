@@ -37,7 +37,7 @@ BatchRun::BatchRun(BatchState &state, BatchDisplay &display, const Path &input_f
     , stop{state.abort_flag, state.shutting_down, state.publishing, state.publishes_ended}
     , time_left(total)
     , clock(state.clock())
-    , tally{0, 0, 0, sources.unreadable, sources.companions}
+    , tally{0, 0, 0, sources.unreadable, sources.companions, {}}
     , paused_ms_told(batch_paused_ms())
 {
     steady.start();
@@ -93,7 +93,7 @@ BatchDisplay::FileResult BatchRun::run_file(int i, const Path &name)
     // once begun keeps what it began with.
     const Path output_folder = Path::from_text(state.output_folder());
     const Path relative = relative_output(name);
-    const FileJob job{input_folder / name, output_folder / relative, state.max_resolution(), limits};
+    const FileJob job{input_folder / name, output_folder / relative, state.max_resolution(), limits, options.skip_done};
     //: The status line: file %1 of %2 is being encoded; %3 is its name
     emit display.status_changed(QCoreApplication::translate("kestrova::BatchRun", "Encoding %1/%2: %3")
                                     .arg(i)
@@ -132,6 +132,8 @@ BatchDisplay::FileResult BatchRun::run_file(int i, const Path &name)
             report_overall(i - 1, percent / 100);
         };
         outcome = encode(job, stop, features, *work, display, reports);
+        if (outcome.resumable)
+            tally.can_resume.append(name.text());
         // A file that wrote nothing leaves its name to a later one
         // ("clip.mkv" that will not decode, then "clip.mp4").
         if (!outcome.success)
@@ -179,10 +181,17 @@ void BatchRun::end()
     // Sources an earlier run finished are counted apart, and only where
     // they were looked for.
     //: A line of the closing box, under "Failed: %2": how many sources an earlier run had finished
-    const QString done_line = tally.already_done > 0
-                                  ? QCoreApplication::translate("kestrova::BatchRun", "\nAlready done: %1")
-                                        .arg(tally.already_done)
-                                  : QString();
+    QString done_line = tally.already_done > 0 ? QCoreApplication::translate("kestrova::BatchRun", "\nAlready done: %1")
+                                                     .arg(tally.already_done)
+                                               : QString();
+    // Long files stopped with pieces kept, which the next START goes on from.
+    if (state.abort_flag) {
+        for (const QString &file : tally.can_resume) {
+            //: A line of the box after STOP, one per long file whose finished pieces are kept: the next START
+            //: goes on from where it stopped; %1 is the file's name
+            done_line += QCoreApplication::translate("kestrova::BatchRun", "\nCan resume: %1").arg(embedded_name(file));
+        }
+    }
     QStringList lines = tally.details;
     if (const QString line = companions_line(tally.companions); !line.isEmpty())
         lines.append(line);

@@ -40,6 +40,8 @@ struct Tally {
     QStringList details;
     // Mac companion files left out, said once at the end.
     int companions = 0;
+    // Long files stopped with pieces kept.
+    QStringList can_resume;
 };
 
 // What the batch shares between its files, from the first file's start to

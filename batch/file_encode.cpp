@@ -5,6 +5,7 @@
 #include "file_progress.h"
 #include "output_names.h"
 #include "output_plan.h"
+#include "resume_pieces.h"
 #include "work_folders.h"
 #include "tools/child_process.h"
 #include "tools/ffmpeg_tools.h"
@@ -15,6 +16,7 @@
 
 #include "tools/tone_map_lut.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -37,7 +39,13 @@ namespace fs = std::filesystem;
 // Of ffmpeg's messages only the last few can matter for the reason.
 constexpr int kept_messages = 40;
 
-const QString stopped_by_user = QStringLiteral("stopped by the user");
+// A function, not a constant: the text is the user's language's, known
+// only once the translation is loaded.
+QString stopped_by_user()
+{
+    //: Why a file did not finish: STOP was pressed (or the window closed) while it was encoded
+    return QCoreApplication::translate("kestrova::FileEncode", "stopped by the user");
+}
 
 } // namespace
 
@@ -52,7 +60,9 @@ std::optional<QString> ToolFeatures::tone_map_table(ToneMap curve, const TimeLim
     if (!can_tone_map(limits, cancel))
         return std::nullopt;
     const auto not_written = [this](const QString &why) {
-        why_not_ = QStringLiteral("the tone-mapping table could not be written (%1)").arg(why);
+        why_not_ = QCoreApplication::translate("kestrova::FileEncode",
+                                               "the tone-mapping table could not be written (%1)")
+                       .arg(why);
         return std::nullopt;
     };
     if (!tables_folder_) {
@@ -81,15 +91,19 @@ bool ToolFeatures::can_tone_map(const TimeLimits &limits, const std::atomic<bool
                                          limits.poll_slice_ms);
     if (!run.finished) {
         if (run.cancelled)
-            why_not_ = QStringLiteral("the check of ffmpeg's filters was cut short");
+            why_not_ = QCoreApplication::translate("kestrova::FileEncode",
+                                                   "the check of ffmpeg's filters was cut short");
         else if (!run.started)
-            why_not_ = QStringLiteral("ffmpeg could not be started to list its filters (%1)").arg(run.error);
+            why_not_ = QCoreApplication::translate("kestrova::FileEncode",
+                                                   "ffmpeg could not be started to list its filters (%1)")
+                           .arg(run.error);
         else
-            why_not_ = QStringLiteral("ffmpeg did not list its filters in time");
+            why_not_ = QCoreApplication::translate("kestrova::FileEncode", "ffmpeg did not list its filters in time");
         return false;
     }
     tone_map_ = run.exit_code == 0 && lists_filters(run.standard_output, tone_map_filters());
-    why_not_ = *tone_map_ ? QString() : QStringLiteral("this ffmpeg cannot tone-map");
+    why_not_ = *tone_map_ ? QString()
+                          : QCoreApplication::translate("kestrova::FileEncode", "this ffmpeg cannot tone-map");
     return *tone_map_;
 }
 
@@ -145,21 +159,22 @@ std::optional<QString> source_problem(const Path &source)
     std::error_code error;
     const fs::file_status status = fs::status(source.native(), error);
     if (error)
-        return QStringLiteral("the source cannot be opened (%1)").arg(QString::fromLocal8Bit(error.message()));
+        return QCoreApplication::translate("kestrova::FileEncode", "the source cannot be opened (%1)")
+            .arg(QString::fromLocal8Bit(error.message()));
     switch (status.type()) {
     case fs::file_type::regular:
         return std::nullopt;
     case fs::file_type::directory:
-        return QStringLiteral("not a regular file (a folder)");
+        return QCoreApplication::translate("kestrova::FileEncode", "not a regular file (a folder)");
     case fs::file_type::fifo:
-        return QStringLiteral("not a regular file (a named pipe)");
+        return QCoreApplication::translate("kestrova::FileEncode", "not a regular file (a named pipe)");
     case fs::file_type::socket:
-        return QStringLiteral("not a regular file (a socket)");
+        return QCoreApplication::translate("kestrova::FileEncode", "not a regular file (a socket)");
     case fs::file_type::block:
     case fs::file_type::character:
-        return QStringLiteral("not a regular file (a device)");
+        return QCoreApplication::translate("kestrova::FileEncode", "not a regular file (a device)");
     default:
-        return QStringLiteral("not a regular file");
+        return QCoreApplication::translate("kestrova::FileEncode", "not a regular file");
     }
 }
 
@@ -274,11 +289,22 @@ struct EncoderRun {
     // What a successful run showed of a damaged source, and why its
     // subtitles' flags could not be set, if they could not.
     QString damage;
+    // Cut short with pieces kept for a later run.
+    bool resumable = false;
+};
+
+// What else a run of the encoder does as it goes: looks at what it has
+// written after each of its messages, and shows its progress (a last step
+// over what is already encoded does not, so the bar does not go back).
+struct RunWatch {
+    std::function<void()> written;
+    bool shows_progress = true;
 };
 
 // Runs the encoder and reads its diagnostic stream until it ends.
 EncoderRun run_encoder(const QStringList &arguments, const PrivateFolder &folder, const Path &entry, double duration,
-                       const FileJob &job, const StopRequests &stop, BatchDisplay &display, const FileReports &reports)
+                       const FileJob &job, const StopRequests &stop, BatchDisplay &display, const FileReports &reports,
+                       const RunWatch &watch = {})
 {
     const TimeLimits &limits = job.limits;
     QProcess encoder;
@@ -291,7 +317,9 @@ EncoderRun run_encoder(const QStringList &arguments, const PrivateFolder &folder
     encoder.setReadChannel(QProcess::StandardError);
     encoder.start(tool_program(ffmpeg_program), arguments, QIODevice::ReadOnly);
     if (!encoder.waitForStarted(-1))
-        return {QStringLiteral("ffmpeg could not be started (%1)").arg(encoder.errorString()), {}};
+        return {QCoreApplication::translate("kestrova::FileEncode", "ffmpeg could not be started (%1)")
+                    .arg(encoder.errorString()),
+                {}};
 
     LineSplitter splitter;
     FileProgress progress(duration);
@@ -307,9 +335,11 @@ EncoderRun run_encoder(const QStringList &arguments, const PrivateFolder &folder
             }
             const QString line = QString::fromLocal8Bit(bytes);
             if (const std::optional<double> percent = progress.offer(line)) {
-                emit display.file_progress_changed(percent_value(*percent), percent_text(*percent));
-                if (reports.progressed)
-                    reports.progressed(*percent);
+                if (watch.shows_progress) {
+                    emit display.file_progress_changed(percent_value(*percent), percent_text(*percent));
+                    if (reports.progressed)
+                        reports.progressed(*percent);
+                }
             } else if (!line.isEmpty() && !line.contains(QLatin1String("time="))) {
                 if (says_decoding_error(line))
                     ++decoding_errors;
@@ -327,6 +357,8 @@ EncoderRun run_encoder(const QStringList &arguments, const PrivateFolder &folder
             offer(splitter.feed(chunk));
             if (stopped)
                 break;
+            if (watch.written)
+                watch.written();
             continue;
         }
         if (stop.abort) {
@@ -349,13 +381,13 @@ EncoderRun run_encoder(const QStringList &arguments, const PrivateFolder &folder
     // only an encoder that finished before the request reached it succeeds.
     const bool failed = encoder.exitStatus() == QProcess::CrashExit || encoder.exitCode() != 0;
     if (stopped && failed)
-        return {stopped_by_user, {}};
+        return {stopped_by_user(), {}};
     if (encoder.exitStatus() == QProcess::CrashExit)
-        return {QStringLiteral("ffmpeg was ended by a signal"), {}};
+        return {QCoreApplication::translate("kestrova::FileEncode", "ffmpeg was ended by a signal"), {}};
     if (encoder.exitCode() != 0)
         return {encoder_failure(encoder.exitCode(), messages, folder.tool_path(entry)), {}};
     if (folder.file_size(entry).value_or(0) == 0)
-        return {QStringLiteral("ffmpeg left no output file"), {}};
+        return {QCoreApplication::translate("kestrova::FileEncode", "ffmpeg left no output file"), {}};
     return {std::nullopt, source_damage(duration, progress.reached(), ended_early, decoding_errors)};
 }
 
@@ -389,7 +421,9 @@ QString mark_text_tracks(const PrivateFolder &folder, const Path &entry, const E
         why = set_mp4_text_flags(file, wanted);
     if (!why)
         return {};
-    return QStringLiteral("its subtitles may show unasked: their flags could not be set (%1)").arg(*why);
+    return QCoreApplication::translate("kestrova::FileEncode",
+                                       "its subtitles may show unasked: their flags could not be set (%1)")
+        .arg(*why);
 }
 
 // Publishes a finished temporary file under its final name: the source's
@@ -443,6 +477,10 @@ OutputPlan plan_file(const FileJob &job, const std::optional<VideoInfo> &info, T
 // untouched until the one rename that replaces it. The output's lock says
 // who is writing it: another live program's output is left alone. On any
 // failure nothing of this file is left.
+EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument, const EncodeSettings &settings,
+                               double duration, const Path &entry, const StopRequests &stop, WorkFolders &work,
+                               BatchDisplay &display, const FileReports &reports);
+
 EncoderRun write_output(const FileJob &job, const QString &input_argument, const EncodeSettings &settings,
                         double duration, const StopRequests &stop, WorkFolders &work, BatchDisplay &display,
                         const FileReports &reports)
@@ -460,6 +498,13 @@ EncoderRun write_output(const FileJob &job, const QString &input_argument, const
     // beside the output, now that this lock says nobody is writing it.
     // Removing never follows a link.
     work.place()->remove(entry);
+    // A long source goes in pieces (with a map of its streams: a source the
+    // probe could not read has no known length either).
+    if (settings.streams && duration * 1000 > job.limits.long_source_ms && job.limits.piece_ms > 0)
+        return write_pieced_output(job, input_argument, settings, duration, entry, stop, work, display, reports);
+    // Pieces an earlier run kept are of no use to a single pass (the source
+    // is short now, or the rules changed).
+    PrivateFolder::remove_left_behind(*work.place(), resume_folder_name(entry));
     EncoderRun run = run_encoder(encode_arguments(input_argument, folder->tool_path(entry), settings), *folder, entry,
                                  duration, job, stop, display, reports);
     // Kept all the same when the source is damaged: a cut-off download's
@@ -467,7 +512,8 @@ EncoderRun write_output(const FileJob &job, const QString &input_argument, const
     if (run.failure) {
         run.damage.clear();
     } else if (source_went_away(job.input)) {
-        run.failure = QStringLiteral("the source went away while it was encoded; its output was not kept");
+        run.failure = QCoreApplication::translate("kestrova::FileEncode",
+                                                  "the source went away while it was encoded; its output was not kept");
     } else {
         const QString unmarked = mark_text_tracks(*folder, entry, settings);
         if (!unmarked.isEmpty())
@@ -478,6 +524,123 @@ EncoderRun write_output(const FileJob &job, const QString &input_argument, const
         folder->remove(entry);
     // The output's lock goes when the file ends (WorkFolders::end_file).
     return run;
+}
+
+// A long source: its picture in pieces, kept in the output's resume folder
+// as each is closed, its other tracks whole beside them, then one stream
+// copy joins them into the output, which is moved into place as a single
+// pass's is. A run goes on from the pieces an earlier one kept of this very
+// source, made by the same rules (the stamp says so), else it begins again.
+EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument, const EncodeSettings &settings,
+                               double duration, const Path &entry, const StopRequests &stop, WorkFolders &work,
+                               BatchDisplay &display, const FileReports &reports)
+{
+    const Path name = resume_folder_name(entry);
+    QString why;
+    std::unique_ptr<PrivateFolder> kept = PrivateFolder::open_kept(*work.place(), name, &why);
+    if (!kept)
+        return {why, {}};
+    const ResumeManifest fresh{settings.source_stamp, job.limits.piece_ms, {}};
+    ResumeManifest manifest = fresh;
+    if (const std::optional<QByteArray> text = kept->read(Path::from_text(manifest_entry)); text && job.resume) {
+        const std::optional<ResumeManifest> earlier = read_manifest(*text);
+        // Every piece must still be there, and a run must be left to do: a
+        // stream that ends before the probed length ends in its last piece.
+        const auto all_there = [&] {
+            for (const ListedPiece &piece : earlier->pieces) {
+                if (kept->file_size(Path::from_text(piece.name)).value_or(0) == 0)
+                    return false;
+            }
+            return true;
+        };
+        if (earlier && !fresh.stamp.isEmpty() && earlier->stamp == fresh.stamp && earlier->piece_ms == fresh.piece_ms
+            && all_there() && earlier->end() < duration - job.limits.piece_ms / 10000.0)
+            manifest = *earlier;
+    }
+    if (manifest.pieces.isEmpty()) {
+        // Nothing of another source, other rules or a run not taken up.
+        kept->discard();
+        kept = PrivateFolder::open_kept(*work.place(), name, &why);
+        if (!kept)
+            return {why, {}};
+    }
+    if (const std::optional<QString> error = kept->write(Path::from_text(manifest_entry), manifest_text(manifest)))
+        return {QCoreApplication::translate("kestrova::FileEncode", "the pieces could not be kept (%1)").arg(*error),
+                {}};
+
+    const Path list = Path::from_text(QStringLiteral("pieces.csv"));
+    const Path tracks = Path::from_text(QStringLiteral("tracks.mp4"));
+    kept->remove(list);
+    PieceRun run;
+    run.from = manifest.end();
+    const int kept_count = int(manifest.pieces.size());
+    const bool lead_in = run.from > 0;
+    // A later run enters the source a second early and cuts there, at the
+    // first frame of the piece that comes next (a millisecond before it, as
+    // the list gives times to the microsecond): what ffmpeg makes of its
+    // first frames after a seek goes into a lead-in that is not kept, and
+    // from the cut on every frame is where the first run put it.
+    run.seek = lead_in ? std::max(0.0, run.from - 1) : 0;
+    if (lead_in)
+        run.boundaries.append(run.from - 0.001);
+    run.boundaries += piece_boundaries(run.from, duration, job.limits.piece_ms / 1000.0);
+    run.pieces = kept->tool_path(Path::from_text(piece_pattern(kept_count)));
+    run.list = kept->tool_path(list);
+    run.tracks = kept->tool_path(tracks);
+    if (lead_in)
+        write_line(QStringLiteral("Encoding %1: going on from %2, where an earlier run stopped")
+                       .arg(job.input.text(), clock_text(run.from)));
+    PieceRecorder recorder(*kept, manifest, list.text(), kept_count, lead_in);
+    RunWatch watch;
+    watch.written = [&recorder] { recorder.look(); };
+    EncoderRun encoded = run_encoder(pieced_encode_arguments(input_argument, run, settings), *kept,
+                                     Path::from_text(piece_entry(kept_count, 0)), duration, job, stop, display, reports,
+                                     watch);
+    recorder.finish();
+    if (lead_in)
+        kept->remove(Path::from_text(piece_entry(kept_count, 0)));
+    if (encoded.failure) {
+        encoded.damage.clear();
+        encoded.resumable = !manifest.pieces.isEmpty();
+        return encoded;
+    }
+    if (!recorder.problem().isEmpty())
+        return {QCoreApplication::translate("kestrova::FileEncode", "the pieces could not be kept (%1)")
+                    .arg(recorder.problem()),
+                {}};
+    if (source_went_away(job.input)) {
+        kept->discard();
+        return {QCoreApplication::translate("kestrova::FileEncode",
+                                            "the source went away while it was encoded; its output was not kept"),
+                {}};
+    }
+    QList<JoinedPiece> pieces;
+    for (const ListedPiece &piece : manifest.pieces)
+        pieces.append({kept->tool_path(Path::from_text(piece.name)), piece.end});
+    const Path join = Path::from_text(QStringLiteral("join.ffconcat"));
+    if (const std::optional<QString> error = kept->write(join, join_list(pieces)))
+        return {QCoreApplication::translate("kestrova::FileEncode", "the pieces could not be joined (%1)").arg(*error),
+                {}};
+    EncoderRun joined = run_encoder(join_arguments(kept->tool_path(join), kept->tool_path(tracks), input_argument,
+                                                   kept->tool_path(entry), settings),
+                                    *kept, entry, duration, job, stop, display, reports, {{}, false});
+    if (!joined.failure) {
+        joined.damage = encoded.damage;
+        const QString unmarked = mark_text_tracks(*kept, entry, settings);
+        if (!unmarked.isEmpty())
+            joined.damage += (joined.damage.isEmpty() ? QString() : QStringLiteral("; ")) + unmarked;
+        joined.failure = move_into_place(*kept, entry, job.output, job.input, stop, display);
+        if (!joined.failure) {
+            kept->discard();
+            return joined;
+        }
+    }
+    // Pieces that would not join are not tried again; a join cut short
+    // (it takes seconds) begins again too, as a later run would not know
+    // whether its other tracks are whole.
+    joined.damage.clear();
+    kept->discard();
+    return joined;
 }
 
 } // namespace
@@ -493,7 +656,7 @@ FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &f
     };
     const auto finish = [&](const std::optional<QString> &failure) {
         if (failure) {
-            outcome = {false, *failure, *failure == stopped_by_user};
+            outcome = {false, *failure, *failure == stopped_by_user(), outcome.resumable};
             write_line(QStringLiteral("Error encoding %1: %2").arg(input_text, *failure), DiagnosticStream::Outcome);
         } else {
             outcome.success = true;
@@ -510,14 +673,15 @@ FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &f
     ToolPaths tool_paths;
     const QString input_argument = tool_paths.argument(job.input);
     if (input_argument.isEmpty())
-        return finish(QStringLiteral("its name cannot be handed to ffmpeg"));
+        return finish(QCoreApplication::translate("kestrova::FileEncode", "its name cannot be handed to ffmpeg"));
 
     const std::optional<VideoInfo> info = get_video_info(input_argument, job.limits, &stop.abort);
     if (stop.abort)
-        return finish(stopped_by_user);
+        return finish(stopped_by_user());
     if (!size_measured(info)) {
         write_line(QStringLiteral("Could not get video info for %1, encoding without scaling").arg(input_text));
-        add_problem(QStringLiteral("encoded without scaling, because it could not be measured"));
+        add_problem(QCoreApplication::translate("kestrova::FileEncode",
+                                                "encoded without scaling, because it could not be measured"));
     }
     const OutputPlan plan = plan_file(job, info, features, stop);
     if (!plan.warning.isEmpty()) {
@@ -529,6 +693,7 @@ FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &f
         reports.measured(duration);
 
     const EncoderRun run = write_output(job, input_argument, plan.settings, duration, stop, work, display, reports);
+    outcome.resumable = run.resumable;
     if (!run.damage.isEmpty()) {
         write_line(QStringLiteral("Encoding %1: %2").arg(input_text, run.damage), DiagnosticStream::Outcome);
         add_problem(run.damage);

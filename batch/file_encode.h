@@ -58,6 +58,8 @@ struct FileOutcome {
     QString problem;
     // It failed because STOP (or a close, or a signal) cut it short.
     bool stopped = false;
+    // It was cut short with pieces kept: a later run goes on from them.
+    bool resumable = false;
 };
 
 // What the batch learns of its ffmpeg once, when a file first needs it.
@@ -100,6 +102,9 @@ struct FileJob {
     Path output;
     int max_resolution = 1080;
     TimeLimits limits;
+    // Whether a long source goes on from the pieces an earlier run kept of
+    // it (the window, --skip-done, a watch); else it starts again from 0.
+    bool resume = false;
 };
 
 // Whether an earlier run finished this job's source, so that --skip-done
@@ -141,6 +146,9 @@ struct FileReports {
 // or publishes this one's temporary file. Leaves the per-file display at 0%.
 // The temporary file is written in the batch's private folder in the output
 // folder (work), never under a name another user could have aimed a link at.
+// A source longer than job.limits.long_source_ms is encoded in pieces kept
+// in a folder of its own beside the output (resume_pieces.h), which stays
+// when the encode is cut short and goes once the output is in place.
 FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &features, WorkFolders &work,
                    BatchDisplay &display, const FileReports &reports = {});
 

@@ -3,6 +3,8 @@
 //
 //   harness batch IN OUT RES   one whole batch through the window
 //   harness stop IN OUT        STOP once the first file shows progress
+//   harness stop-at IN OUT RES PERCENT  STOP once the file reaches PERCENT
+//                              (a long file's pieces stay for the next batch)
 //   harness probe-stop IN OUT  STOP once the (hanging) probe has started
 //   harness scale IN OUT       one long batch of tiny clips: the program's own
 //                              CPU per file over the first and the last tenth
@@ -11,6 +13,8 @@
 //   harness durability OUT     what publishing each finished file durably
 //                              costs: each file of OUT written anew, flushed,
 //                              renamed onto itself, the folder flushed
+// KESTROVA_BENCH_SINGLE_PASS=1: every source in one pass, however long (as
+// before long sources went in pieces).
 
 #include "support/child_processes.h"
 #include "tools/file_system.h"
@@ -26,6 +30,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <limits>
 #include <cstdio>
 #include <filesystem>
 #include <ctime>
@@ -132,9 +137,10 @@ int main(int argc, char *argv[])
     }();
     if (args.size() == 2 && args[0] == "durability")
         return durability(args[1]);
-    const QStringList modes{"batch", "stop", "probe-stop", "scale", "first-encoder"};
+    const QStringList modes{"batch", "stop", "stop-at", "probe-stop", "scale", "first-encoder"};
     if (args.size() < 3 || !modes.contains(args[0])) {
-        std::fputs("usage: harness batch IN OUT RES | stop IN OUT | probe-stop IN OUT | scale IN OUT"
+        std::fputs("usage: harness batch IN OUT RES | stop IN OUT | stop-at IN OUT RES PERCENT | probe-stop IN OUT"
+                   " | scale IN OUT"
                    " | first-encoder IN OUT | durability OUT\n",
                    stderr);
         return 2;
@@ -152,6 +158,11 @@ int main(int argc, char *argv[])
     encoder.state().set_resolution_choice(args.value(3, QStringLiteral("1080")));
     // KESTROVA_BENCH_TREE=1: the input is a tree, taken with its subfolders
     // as the window's "Include subfolders" box takes it.
+    if (qEnvironmentVariableIntValue("KESTROVA_BENCH_SINGLE_PASS") == 1) {
+        TimeLimits limits = encoder.state().limits();
+        limits.long_source_ms = std::numeric_limits<int>::max();
+        encoder.state().set_limits(limits);
+    }
     if (qEnvironmentVariableIntValue("KESTROVA_BENCH_TREE") == 1) {
         BatchOptions options = encoder.state().options();
         options.recursive = true;
@@ -187,6 +198,15 @@ int main(int argc, char *argv[])
                 encoder.abort();
                 stop_watch.start(2);
             }
+        });
+    }
+
+    // stop-at: STOP once the file's bar reaches the percentage.
+    if (args[0] == "stop-at") {
+        const int at = args.value(4).toInt();
+        QObject::connect(&encoder.display(), &BatchDisplay::file_progress_changed, &app, [&encoder, at](int value) {
+            if (value >= at && !encoder.state().abort_flag)
+                encoder.abort();
         });
     }
 

@@ -92,6 +92,7 @@ private slots:
     void a_batch_with_a_failure();
     void skip_done_resumes();
     void skip_done_needs_the_same_maximum_and_rules();
+    void killed_mid_film_resumes_with_skip_done();
     void json_lines_tell_the_outcome();
     void interrupted_mid_file_data();
     void interrupted_mid_file();
@@ -475,6 +476,59 @@ void CliTest::skip_done_needs_the_same_maximum_and_rules()
     stamped.close();
     run = run_cli({"--skip-done", in.path(), out.path()});
     QVERIFY2(run.out.contains(summary(1, 1)), qPrintable(run.out));
+}
+
+void CliTest::killed_mid_film_resumes_with_skip_done()
+{
+    // A film past 2 minutes, a tiny one: the program killed (SIGKILL, as a
+    // machine that loses power ends it) once its first minute is kept goes
+    // on from there with --skip-done, and the film comes out whole.
+    QTemporaryDir in, out;
+    make_clip(in.filePath("film.mkv"), "testsrc2=s=96x54:r=5:d=130", 130,
+              {"-c:v", "libx264", "-preset", "ultrafast", "-c:a", "flac"});
+    FakeTools tools;
+    const QTemporaryDir marks;
+    // Notes every run; while "slow" is there, an encode of pieces reads at
+    // ten times real time (13 s for the film).
+    tools.add("ffmpeg", QStringLiteral("echo \"$*\" >> '%1/runs'\n"
+                                       "case \"$*\" in *segment_list*) [ -e '%1/slow' ] && "
+                                       "exec '%2' -readrate 10 \"$@\";; esac\n"
+                                       "exec '%2' \"$@\"")
+                            .arg(marks.path(), real_tool("ffmpeg"))
+                            .toUtf8());
+    write_text(marks.filePath("slow"), "");
+    const QString manifest = out.filePath(".film_encoded.mp4.resume/manifest");
+    QProcess killed;
+    killed.setStandardInputFile(QProcess::nullDevice());
+    killed.start(KESTROVA_CLI, {"--skip-done", in.path(), out.path()});
+    QVERIFY(killed.waitForStarted(-1));
+    // A handshake: the first piece is in the manifest.
+    const auto kept = [&] { return read_all(manifest).contains("\npiece "); };
+    for (int i = 0; i < 12000 && !kept() && killed.state() == QProcess::Running; ++i)
+        QTest::qWait(5);
+    QVERIFY(kept());
+    ::kill(pid_t(killed.processId()), SIGKILL);
+    QVERIFY(killed.waitForFinished(-1));
+    QVERIFY(!QFileInfo::exists(out.filePath("film_encoded.mp4")));
+
+    QFile::remove(marks.filePath("slow"));
+    const Run run = run_cli({"--skip-done", in.path(), out.path()});
+    QCOMPARE(run.status, int(exit_all_encoded));
+    const QStringList pieced =
+        QString::fromUtf8(read_all(marks.filePath("runs"))).split('\n', Qt::SkipEmptyParts).filter("segment_list");
+    QCOMPARE(pieced.size(), 2);
+    // A second before the end of the minute kept, its pieces named after it.
+    QVERIFY2(pieced[1].contains(" -ss 59 "), qPrintable(pieced[1]));
+    QVERIFY2(pieced[1].contains("/r1-%05d.mp4"), qPrintable(pieced[1]));
+    const QJsonObject probe = probe_json(out.filePath("film_encoded.mp4"));
+    QVERIFY(std::abs(probe.value("format").toObject().value("duration").toString().toDouble() - 130) < 0.3);
+    QProcess frames;
+    frames.start(real_tool("ffprobe"), {"-v", "error", "-select_streams", "v:0", "-count_packets", "-show_entries",
+                                        "stream=nb_read_packets", "-of", "csv=p=0", out.filePath("film_encoded.mp4")});
+    QVERIFY(frames.waitForFinished(-1));
+    QCOMPARE(frames.readAllStandardOutput().trimmed(), QByteArray("650"));
+    QCOMPARE(first_stream(probe, "audio").value("codec_name").toString(), QString("aac"));
+    QCOMPARE(entries(out.path()), QStringList{"film_encoded.mp4"});
 }
 
 void CliTest::json_lines_tell_the_outcome()

@@ -6,6 +6,7 @@
 #include "batch/file_encode.h"
 #include "batch/file_progress.h"
 #include "batch/output_plan.h"
+#include "batch/resume_pieces.h"
 #include "batch/time_left.h"
 #include "batch/watch_list.h"
 #include "tools/ffmpeg_tools.h"
@@ -32,6 +33,11 @@ private slots:
     void rotation_swaps_sides_data();
     void rotation_swaps_sides();
     void encode_command();
+    void piece_boundaries_every_piece_data();
+    void piece_boundaries_every_piece();
+    void pieced_commands();
+    void piece_lists_and_manifests_data();
+    void piece_lists_and_manifests();
     void filter_chain_data();
     void filter_chain();
     void level_rule_data();
@@ -398,6 +404,190 @@ void MediaPolicyTest::encode_command()
     settings.max_kbits_per_second = 0;
     const QStringList bare = encode_arguments("/in/a.mp4", "/out/a_encoded.mp4", settings);
     QVERIFY(!bare.contains("-vf") && !bare.contains("-level") && !bare.contains("-maxrate"));
+}
+
+void MediaPolicyTest::piece_boundaries_every_piece_data()
+{
+    QTest::addColumn<double>("after");
+    QTest::addColumn<double>("duration");
+    QTest::addColumn<QList<double>>("boundaries");
+    QTest::newRow("from the start") << 0.0 << 200.0 << QList<double>{60, 120, 180};
+    // A boundary right at the end, or a sliver before it, makes no piece.
+    QTest::newRow("no sliver at the end") << 0.0 << 185.0 << QList<double>{60, 120};
+    QTest::newRow("none within a tenth of the end") << 0.0 << 125.0 << QList<double>{60};
+    // A later run begins at the frame after a boundary: the next is the one after.
+    QTest::newRow("after a kept piece") << 120.04 << 300.0 << QList<double>{180, 240};
+    QTest::newRow("just short of a boundary") << 119.999 << 300.0 << QList<double>{180, 240};
+    QTest::newRow("in the last piece") << 241.0 << 300.0 << QList<double>{};
+}
+
+void MediaPolicyTest::piece_boundaries_every_piece()
+{
+    QFETCH(double, after);
+    QFETCH(double, duration);
+    QTEST(piece_boundaries(after, duration, 60), "boundaries");
+}
+
+void MediaPolicyTest::pieced_commands()
+{
+    EncodeSettings settings;
+    settings.scale = QSize(1280, 720);
+    settings.level = "4.1";
+    settings.max_kbits_per_second = 62500;
+    settings.buffer_kbits = 78125;
+    settings.source_stamp = "Kestrova source: a.mkv; 1 bytes; modified 2; max 720; policy 3";
+    StreamMap map;
+    map.picture = 0;
+    map.audio = {MappedTrack{2, true, false, "Main", 2}, MappedTrack{1, false, false, {}, 0}};
+    map.subtitles = {MappedTrack{3, false, true, {}, 0}};
+    map.cover = 4;
+    map.cover_as_is = false;
+    settings.streams = map;
+    const auto value_after = [](const QStringList &args, const QString &option, qsizetype from = 0) {
+        return args.value(args.indexOf(option, from) + 1);
+    };
+
+    // The first run: one input; the picture into numbered pieces cut at the
+    // boundaries, where key frames are forced; the other tracks into a file
+    // of their own, encoded as a single pass encodes them.
+    PieceRun run;
+    run.boundaries = {60, 120};
+    run.pieces = "/r/r0-%05d.mp4";
+    run.list = "/r/pieces.csv";
+    run.tracks = "/r/tracks.mp4";
+    const QStringList first = pieced_encode_arguments("/in/a.mkv", run, settings);
+    QCOMPARE(first.mid(0, 3), QStringList({"-y", "-i", "/in/a.mkv"}));
+    QCOMPARE(first.count("-i"), 1);
+    QVERIFY(!first.contains("-ss") && !first.contains("-copyts"));
+    QCOMPARE(value_after(first, "-force_key_frames:v:0"), QString("60,120"));
+    QCOMPARE(value_after(first, "-segment_times"), QString("60,120"));
+    QCOMPARE(value_after(first, "-f"), QString("segment"));
+    QCOMPARE(value_after(first, "-segment_list"), QString("/r/pieces.csv"));
+    QVERIFY(!first.contains("-level"));
+    QCOMPARE(value_after(first, "-level:v:0"), QString("4.1"));
+    QCOMPARE(value_after(first, "-maxrate:v:0"), QString("62500k"));
+    QCOMPARE(value_after(first, "-filter:v:0"), QString("scale=1280:720"));
+    const qsizetype pieces_at = first.indexOf("/r/r0-%05d.mp4");
+    QVERIFY(pieces_at > 0);
+    // The other tracks: mapped after the pieces, with their flags and the
+    // down-mix; the cover is that file's first video stream.
+    const QStringList tracks = first.mid(pieces_at + 1);
+    QCOMPARE(tracks.mid(0, 8), QStringList({"-map", "0:2", "-map", "0:1", "-map", "0:3", "-map", "0:4"}));
+    QCOMPARE(value_after(tracks, "-c:a"), QString("aac"));
+    QCOMPARE(value_after(tracks, "-ac:a:0"), QString("2"));
+    QCOMPARE(value_after(tracks, "-disposition:s:0"), QString("forced"));
+    QCOMPARE(value_after(tracks, "-c:v:0"), QString("mjpeg"));
+    QCOMPARE(value_after(tracks, "-disposition:v:0"), QString("attached_pic"));
+    QCOMPARE(tracks.mid(tracks.size() - 3), QStringList({"-f", "mp4", "/r/tracks.mp4"}));
+    QVERIFY(!first.contains("-movflags") && !first.contains("keywords=" + settings.source_stamp));
+    QVERIFY(!first.contains("null"));
+
+    // A later run enters the source a little before the end of the last
+    // piece kept, keeps the source's times, cuts a lead-in off there, reads
+    // the other tracks whole from a second opening of the source, and
+    // throws away the same tracks where it entered (so that ffmpeg takes
+    // the same start for the source's times).
+    run.from = 120.04;
+    run.seek = 119.04;
+    run.boundaries = {120.039, 180};
+    run.pieces = "/r/r2-%05d.mp4";
+    const QStringList later = pieced_encode_arguments("/in/a.mkv", run, settings);
+    QCOMPARE(later.mid(0, 9),
+             QStringList({"-y", "-copyts", "-start_at_zero", "-ss", "119.04", "-i", "/in/a.mkv", "-i", "/in/a.mkv"}));
+    QCOMPARE(value_after(later, "-segment_times"), QString("120.039,180"));
+    QCOMPARE(value_after(later, "-force_key_frames:v:0"), QString("120.039,180"));
+    const qsizetype later_tracks = later.indexOf("/r/r2-%05d.mp4") + 1;
+    QCOMPARE(later.mid(later_tracks, 2), QStringList({"-map", "1:2"}));
+    const qsizetype thrown = later.indexOf("/r/tracks.mp4") + 1;
+    QCOMPARE(later.mid(thrown), QStringList({"-map", "0:2", "-map", "0:1", "-map", "0:3", "-map", "0:4", "-c", "copy",
+                                             "-f", "null", "-"}));
+
+    // The join: pieces, tracks and the source (for its tags and chapters
+    // only), everything copied, flags and names again, the stamp, the index
+    // at the front.
+    const QStringList join = join_arguments("/r/join.ffconcat", "/r/tracks.mp4", "/in/a.mkv", "/r/out.part", settings);
+    QCOMPARE(join.mid(0, 11), QStringList({"-y", "-f", "concat", "-safe", "0", "-i", "/r/join.ffconcat", "-i",
+                                           "/r/tracks.mp4", "-i", "/in/a.mkv"}));
+    QCOMPARE(join.filter(QRegularExpression("^[0-9]:")), QStringList({"0:v:0", "1:a:0", "1:a:1", "1:s:0", "1:v:0"}));
+    QCOMPARE(value_after(join, "-c"), QString("copy"));
+    QVERIFY(!join.contains("-ac:a:0") && !join.contains("-c:a"));
+    QCOMPARE(value_after(join, "-disposition:a:0"), QString("default"));
+    QCOMPARE(value_after(join, "-metadata:s:a:0"), QString("handler_name=Main"));
+    QCOMPARE(value_after(join, "-disposition:v:1"), QString("attached_pic"));
+    QCOMPARE(value_after(join, "-map_metadata"), QString("2"));
+    QCOMPARE(value_after(join, "-map_chapters"), QString("2"));
+    QCOMPARE(value_after(join, "-metadata"), "keywords=" + settings.source_stamp);
+    QCOMPARE(join.mid(join.size() - 5), QStringList({"-movflags", "+faststart", "-f", "mp4", "/r/out.part"}));
+
+    // A source with nothing but its picture: no tracks file anywhere.
+    settings.streams = StreamMap{};
+    const QStringList alone = pieced_encode_arguments("/in/a.mkv", run, settings);
+    QVERIFY(!alone.contains("/r/tracks.mp4") && !alone.contains("null"));
+    QCOMPARE(alone.count("-i"), 1);
+    const QStringList bare = join_arguments("/r/join.ffconcat", "/r/tracks.mp4", "/in/a.mkv", "/r/out.part", settings);
+    QVERIFY(!bare.contains("/r/tracks.mp4"));
+    QCOMPARE(value_after(bare, "-map_metadata"), QString("1"));
+}
+
+void MediaPolicyTest::piece_lists_and_manifests_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<bool>("reads");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QList<double>>("ends");
+    QTest::newRow("two pieces") << QByteArray("r0-00000.mp4,0.000000,60.000000\nr0-00001.mp4,60.000000,"
+                                              "120.040000\n")
+                                << true << QStringList{"r0-00000.mp4", "r0-00001.mp4"} << QList<double>{60, 120.04};
+    QTest::newRow("nothing closed yet") << QByteArray() << true << QStringList{} << QList<double>{};
+    QTest::newRow("a comma in a name") << QByteArray("a,b.mp4,0,1\n") << true << QStringList{"a,b.mp4"}
+                                       << QList<double>{1};
+    QTest::newRow("not a list") << QByteArray("r0-00000.mp4\n") << false << QStringList{} << QList<double>{};
+    QTest::newRow("ends before it starts") << QByteArray("p.mp4,5,4\n") << false << QStringList{} << QList<double>{};
+}
+
+void MediaPolicyTest::piece_lists_and_manifests()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(bool, reads);
+    QFETCH(QStringList, names);
+    QFETCH(QList<double>, ends);
+    const std::optional<QList<ListedPiece>> pieces = read_piece_list(list);
+    QCOMPARE(pieces.has_value(), reads);
+    if (!pieces)
+        return;
+    QStringList read_names;
+    QList<double> read_ends;
+    for (const ListedPiece &piece : *pieces) {
+        read_names << piece.name;
+        read_ends << piece.end;
+    }
+    QCOMPARE(read_names, names);
+    QCOMPARE(read_ends, ends);
+
+    // The manifest reads back as written, and only pieces named as this
+    // program names them, each ending after the one before, read at all.
+    ResumeManifest manifest{"Kestrova source: a.mkv; 1 bytes", 60000, *pieces};
+    const std::optional<ResumeManifest> again = read_manifest(manifest_text(manifest));
+    const bool in_place = names.isEmpty() || names.first() == piece_entry(0, 0);
+    QCOMPARE(again.has_value(), in_place);
+    if (again) {
+        QCOMPARE(again->stamp, manifest.stamp);
+        QCOMPARE(again->piece_ms, 60000);
+        QCOMPARE(again->end(), ends.isEmpty() ? 0.0 : ends.last());
+    }
+    QVERIFY(!read_manifest(manifest_text(manifest).chopped(1)));    // cut short
+    QVERIFY(!read_manifest("stamp x\n" + manifest_text(manifest))); // not this program's
+
+    // The join puts each piece where the one before ended.
+    QList<JoinedPiece> joined;
+    for (const ListedPiece &piece : *pieces)
+        joined.append({"/r/it's/" + piece.name, piece.end});
+    const QByteArray text = join_list(joined);
+    QVERIFY(text.startsWith("ffconcat version 1.0\n"));
+    if (joined.size() == 2) {
+        QCOMPARE(text, QByteArray("ffconcat version 1.0\nfile '/r/it'\\''s/r0-00000.mp4'\nduration 60\n"
+                                  "file '/r/it'\\''s/r0-00001.mp4'\n"));
+    }
 }
 
 void MediaPolicyTest::filter_chain_data()

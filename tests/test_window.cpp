@@ -45,6 +45,7 @@ class WindowTest : public QObject
     Q_OBJECT
 private slots:
     void controls_as_laid_out();
+    void stopped_long_file_can_resume();
     void minimum_size_holds();
     void works_from_the_keyboard();
     void choosers_set_folders_and_status();
@@ -916,6 +917,44 @@ void WindowTest::bars_fill_from_where_the_language_reads()
         QVERIFY2(left_filled != right_filled, name);
         QCOMPARE(right_filled, translation.right_to_left);
     }
+}
+
+void WindowTest::stopped_long_file_can_resume()
+{
+    // STOP mid-way through a long file keeps its pieces, and the box says
+    // so on a line of its own; the next START goes on from them.
+    QTemporaryDir in, out;
+    QVERIFY(QFile::copy(clip("long.mp4"), in.filePath("Trip.MP4")));
+    QVERIFY(QFile::copy(clip("small.mp4"), in.filePath("a.mp4")));
+    Window w;
+    w.set_folders(in.path(), out.path());
+    TimeLimits limits = w.app->state().limits();
+    limits.long_source_ms = 2000; // the 30 s clip is long, in pieces of a second
+    limits.piece_ms = 1000;
+    w.app->state().set_limits(limits);
+    const QString manifest = out.filePath(".Trip_encoded.mp4.resume/manifest");
+    ModalAnswerer answerer;
+    w.click("start_button");
+    // A handshake: a piece of the long file is kept, then STOP.
+    const auto kept = [&] { return QString::fromUtf8(read_all(manifest)).contains("\npiece "); };
+    for (int i = 0; i < 12000 && !kept(); ++i)
+        QTest::qWait(5);
+    QVERIFY(kept());
+    w.click("stop_button");
+    QVERIFY(answerer.wait_for_boxes(1, 120000));
+    QCOMPARE(answerer.boxes()[0].title, QString("Stopped"));
+    QCOMPARE(answerer.boxes()[0].text, QString("Encoding stopped.\n\nCompleted: 1\nFailed: 1\nCan resume: Trip.MP4"));
+    QVERIFY(w.wait_until_idle());
+    QVERIFY(!QFileInfo::exists(out.filePath("Trip_encoded.mp4")));
+
+    w.click("start_button");
+    QVERIFY(answerer.wait_for_boxes(2, 120000));
+    QCOMPARE(answerer.boxes()[1].text.section("\n\n", 1, 1),
+             QString("Successfully encoded: 1\nFailed: 0\nAlready done: 1"));
+    QVERIFY(w.wait_until_idle());
+    QCOMPARE(entries(out.path()), QStringList({"Trip_encoded.mp4", "a_encoded.mp4"}));
+    const QJsonObject probe = probe_json(out.filePath("Trip_encoded.mp4"));
+    QVERIFY(std::abs(probe.value("format").toObject().value("duration").toString().toDouble() - 30) < 0.1);
 }
 
 QTEST_MAIN(WindowTest)

@@ -7,6 +7,8 @@
 #include <QIODevice>
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace kestrova {
 
 namespace {
@@ -328,13 +330,14 @@ QString flags_of(const MappedTrack &track)
 }
 
 // The tracks of one kind ("a", "s"): their flags, each set outright (a
-// source's own would otherwise be copied), and their names.
-void track_arguments(QStringList &args, const QString &kind, const QList<MappedTrack> &tracks)
+// source's own would otherwise be copied), and their names; the down-mix
+// only where the track is encoded (a copied track keeps what it has).
+void track_arguments(QStringList &args, const QString &kind, const QList<MappedTrack> &tracks, bool encoded = true)
 {
     for (qsizetype i = 0; i < tracks.size(); ++i) {
         const QString stream = QStringLiteral(":%1:%2").arg(kind).arg(i);
         args << QStringLiteral("-disposition") + stream << flags_of(tracks[i]);
-        if (tracks[i].channels > 0)
+        if (encoded && tracks[i].channels > 0)
             args << QStringLiteral("-ac") + stream << QString::number(tracks[i].channels);
         // MP4 keeps a track's name as its handler's; a "title" tag is not written.
         if (!tracks[i].title.isEmpty())
@@ -342,31 +345,15 @@ void track_arguments(QStringList &args, const QString &kind, const QList<MappedT
     }
 }
 
-} // namespace
-
-QStringList encode_arguments(const QString &input_path, const QString &output_path, const EncodeSettings &settings)
+// The picture's filters and encoder. With a map the options name the first
+// video stream alone (a cover is another one); without, they are given bare.
+void picture_arguments(QStringList &args, const EncodeSettings &settings, bool mapped)
 {
-    QStringList args{QStringLiteral("-y"), QStringLiteral("-i"), media_path_argument(input_path)};
-    const std::optional<StreamMap> &map = settings.streams;
-    // With a map, a cover is a second video stream: the picture's options
-    // name the first alone, so no filter, encoder or level reaches the cover.
-    // Options that always name the video ("-c:v") and those given bare
-    // without a map ("-crf").
-    const QString video = map ? QStringLiteral(":v:0") : QStringLiteral(":v");
-    const QString on = map ? video : QString();
-    if (map) {
-        const auto take = [&args](int index) { args << QStringLiteral("-map") << QStringLiteral("0:%1").arg(index); };
-        take(map->picture);
-        for (const MappedTrack &track : map->audio)
-            take(track.index);
-        for (const MappedTrack &track : map->subtitles)
-            take(track.index);
-        if (map->cover)
-            take(*map->cover);
-    }
+    const QString video = mapped ? QStringLiteral(":v:0") : QStringLiteral(":v");
+    const QString on = mapped ? video : QString();
     const QString filters = video_filters(settings);
     if (!filters.isEmpty())
-        args << (map ? QStringLiteral("-filter") + on : QStringLiteral("-vf")) << filters;
+        args << (mapped ? QStringLiteral("-filter") + on : QStringLiteral("-vf")) << filters;
     args << QStringLiteral("-c") + video << QStringLiteral("libx264") << QStringLiteral("-preset") + on
          << QStringLiteral("medium") << QStringLiteral("-crf") + on << QStringLiteral("23")
          << QStringLiteral("-profile") + video << QStringLiteral("high");
@@ -381,26 +368,224 @@ QStringList encode_arguments(const QString &input_path, const QString &output_pa
              << QStringLiteral("bt709") << QStringLiteral("-colorspace") + on << QStringLiteral("bt709")
              << QStringLiteral("-color_range") + on << QStringLiteral("tv");
     }
+}
+
+// The audio tracks, the text subtitles and the cover, in the output's order;
+// the cover is the video stream numbered cover_stream there.
+void track_set_arguments(QStringList &args, const StreamMap &map, int cover_stream)
+{
     args << QStringLiteral("-c:a") << QStringLiteral("aac") << QStringLiteral("-b:a") << QStringLiteral("128k");
-    if (map) {
-        track_arguments(args, QStringLiteral("a"), map->audio);
-        if (!map->subtitles.isEmpty())
-            args << QStringLiteral("-c:s") << QStringLiteral("mov_text");
-        track_arguments(args, QStringLiteral("s"), map->subtitles);
-        if (map->cover) {
-            args << QStringLiteral("-c:v:1") << (map->cover_as_is ? QStringLiteral("copy") : QStringLiteral("mjpeg"));
-            if (!map->cover_as_is)
-                args << QStringLiteral("-pix_fmt:v:1") << QStringLiteral("yuvj420p");
-            args << QStringLiteral("-disposition:v:1") << QStringLiteral("attached_pic");
-        }
+    track_arguments(args, QStringLiteral("a"), map.audio);
+    if (!map.subtitles.isEmpty())
+        args << QStringLiteral("-c:s") << QStringLiteral("mov_text");
+    track_arguments(args, QStringLiteral("s"), map.subtitles);
+    if (map.cover) {
+        const QString cover = QStringLiteral(":v:%1").arg(cover_stream);
+        args << QStringLiteral("-c") + cover << (map.cover_as_is ? QStringLiteral("copy") : QStringLiteral("mjpeg"));
+        if (!map.cover_as_is)
+            args << QStringLiteral("-pix_fmt") + cover << QStringLiteral("yuvj420p");
+        args << QStringLiteral("-disposition") + cover << QStringLiteral("attached_pic");
     }
-    // The source's tags (a phone's creation_time among them), which
-    // galleries sort by.
-    args << QStringLiteral("-map_metadata") << QStringLiteral("0");
+}
+
+void map_tracks(QStringList &args, int input, const StreamMap &map)
+{
+    const auto take = [&](int index) {
+        args << QStringLiteral("-map") << QStringLiteral("%1:%2").arg(input).arg(index);
+    };
+    for (const MappedTrack &track : map.audio)
+        take(track.index);
+    for (const MappedTrack &track : map.subtitles)
+        take(track.index);
+    if (map.cover)
+        take(*map.cover);
+}
+
+// The source's tags (a phone's creation_time among them), which galleries
+// sort by, the stamp, and the index at the front.
+void closing_arguments(QStringList &args, const EncodeSettings &settings, int tags_input, const QString &output_path)
+{
+    args << QStringLiteral("-map_metadata") << QString::number(tags_input);
     if (!settings.source_stamp.isEmpty())
         args << QStringLiteral("-metadata") << QStringLiteral("keywords=") + settings.source_stamp;
     args << QStringLiteral("-movflags") << QStringLiteral("+faststart") << QStringLiteral("-f") << QStringLiteral("mp4")
          << media_path_argument(output_path);
+}
+
+QString seconds_text(double seconds)
+{
+    QString text = QString::number(seconds, 'f', 6);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
+bool has_tracks(const StreamMap &map)
+{
+    return !map.audio.isEmpty() || !map.subtitles.isEmpty() || map.cover;
+}
+
+} // namespace
+
+QStringList encode_arguments(const QString &input_path, const QString &output_path, const EncodeSettings &settings)
+{
+    QStringList args{QStringLiteral("-y"), QStringLiteral("-i"), media_path_argument(input_path)};
+    const std::optional<StreamMap> &map = settings.streams;
+    if (map) {
+        args << QStringLiteral("-map") << QStringLiteral("0:%1").arg(map->picture);
+        map_tracks(args, 0, *map);
+    }
+    picture_arguments(args, settings, map.has_value());
+    if (map) {
+        track_set_arguments(args, *map, 1);
+    } else {
+        args << QStringLiteral("-c:a") << QStringLiteral("aac") << QStringLiteral("-b:a") << QStringLiteral("128k");
+    }
+    closing_arguments(args, settings, 0, output_path);
+    return args;
+}
+
+QList<double> piece_boundaries(double after, double duration, double piece_seconds)
+{
+    QList<double> boundaries;
+    if (piece_seconds <= 0)
+        return boundaries;
+    // Past the end there is nothing to cut; a boundary within a tenth of a
+    // piece of either end would only make a sliver of a piece.
+    for (qint64 n = qint64(std::floor(after / piece_seconds)) + 1;; ++n) {
+        const double at = double(n) * piece_seconds;
+        if (at >= duration - piece_seconds / 10)
+            break;
+        if (at > after + piece_seconds / 10)
+            boundaries.append(at);
+    }
+    return boundaries;
+}
+
+QStringList pieced_encode_arguments(const QString &input_path, const PieceRun &run, const EncodeSettings &settings)
+{
+    const StreamMap map = settings.streams.value_or(StreamMap{});
+    const QString input = media_path_argument(input_path);
+    QStringList args{QStringLiteral("-y")};
+    // A later run enters the source before the frame that begins its first
+    // piece, and keeps the source's own times (less its start, as the first
+    // run has them), so that every frame falls on the same place of the
+    // same frame grid as in one uninterrupted run.
+    if (run.from > 0)
+        args << QStringLiteral("-copyts") << QStringLiteral("-start_at_zero") << QStringLiteral("-ss")
+             << seconds_text(run.seek);
+    args << QStringLiteral("-i") << input;
+    // The other tracks are read whole from the start, from a second opening
+    // of the source when the first one starts late.
+    const int tracks_input = run.from > 0 ? 1 : 0;
+    if (run.from > 0 && has_tracks(map))
+        args << QStringLiteral("-i") << input;
+    args << QStringLiteral("-map") << QStringLiteral("0:%1").arg(map.picture);
+    picture_arguments(args, settings, true);
+    QStringList times;
+    for (const double at : run.boundaries)
+        times << seconds_text(at);
+    if (!times.isEmpty())
+        args << QStringLiteral("-force_key_frames:v:0") << times.join(QLatin1Char(','));
+    // Each piece starts at its key frame at 0 (the first of a run keeps its
+    // place); the muxer's own shift of a start before 0 (the B-frames'
+    // delay) is left out, so every piece's delay is the same.
+    args << QStringLiteral("-map_chapters") << QStringLiteral("-1") << QStringLiteral("-avoid_negative_ts")
+         << QStringLiteral("disabled") << QStringLiteral("-f") << QStringLiteral("segment")
+         << QStringLiteral("-segment_format") << QStringLiteral("mp4") << QStringLiteral("-reset_timestamps")
+         << QStringLiteral("1");
+    if (!times.isEmpty())
+        args << QStringLiteral("-segment_times") << times.join(QLatin1Char(','));
+    else
+        args << QStringLiteral("-segment_time") << QStringLiteral("1000000000");
+    args << QStringLiteral("-segment_list") << media_path_argument(run.list) << QStringLiteral("-segment_list_type")
+         << QStringLiteral("csv") << media_path_argument(run.pieces);
+    if (has_tracks(map)) {
+        map_tracks(args, tracks_input, map);
+        track_set_arguments(args, map, 0);
+        args << QStringLiteral("-map_chapters") << QStringLiteral("-1") << QStringLiteral("-f") << QStringLiteral("mp4")
+             << media_path_argument(run.tracks);
+        if (run.from > 0) {
+            map_tracks(args, 0, map);
+            args << QStringLiteral("-c") << QStringLiteral("copy") << QStringLiteral("-f") << QStringLiteral("null")
+                 << QStringLiteral("-");
+        }
+    }
+    return args;
+}
+
+std::optional<QList<ListedPiece>> read_piece_list(const QByteArray &list)
+{
+    // "piece-00003.mp4,180.000000,240.000000", one closed piece a line.
+    QList<ListedPiece> pieces;
+    for (const QByteArray &bytes : list.split('\n')) {
+        const QString line = QString::fromUtf8(bytes).trimmed();
+        if (line.isEmpty())
+            continue;
+        const qsizetype second = line.lastIndexOf(QLatin1Char(','));
+        const qsizetype first = second > 0 ? line.lastIndexOf(QLatin1Char(','), second - 1) : -1;
+        if (first <= 0)
+            return std::nullopt;
+        bool start_read = false, end_read = false;
+        const double start = line.mid(first + 1, second - first - 1).toDouble(&start_read);
+        const double end = line.mid(second + 1).toDouble(&end_read);
+        if (!start_read || !end_read || end < start)
+            return std::nullopt;
+        pieces.append({line.left(first), end});
+    }
+    return pieces;
+}
+
+QByteArray join_list(const QList<JoinedPiece> &pieces)
+{
+    // The concat demuxer's own quoting: inside '...', a quote is closed,
+    // escaped and opened again.
+    QByteArray list("ffconcat version 1.0\n");
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        QString quoted = pieces[i].path;
+        quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+        list += "file '" + quoted.toUtf8() + "'\n";
+        // Each piece follows the one before at the very time it was cut at.
+        // (An "inpoint" on the first would keep its own start, but makes the
+        // demuxer drop the last frame of the last piece; the picture starts
+        // at 0 anyway, as the frame-rate conversion fills it from there.)
+        if (i + 1 < pieces.size())
+            list += "duration " + seconds_text(pieces[i].end - (i == 0 ? 0 : pieces[i - 1].end)).toUtf8() + '\n';
+    }
+    return list;
+}
+
+QStringList join_arguments(const QString &list_path, const QString &tracks_path, const QString &source_path,
+                           const QString &output_path, const EncodeSettings &settings)
+{
+    const StreamMap map = settings.streams.value_or(StreamMap{});
+    QStringList args{QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("concat"),      QStringLiteral("-safe"),
+                     QStringLiteral("0"),  QStringLiteral("-i"), media_path_argument(list_path)};
+    const bool tracks = has_tracks(map);
+    if (tracks)
+        args << QStringLiteral("-i") << media_path_argument(tracks_path);
+    // The source only for its tags and chapters: none of its streams is
+    // read again.
+    const int source = tracks ? 2 : 1;
+    args << QStringLiteral("-i") << media_path_argument(source_path);
+    args << QStringLiteral("-map") << QStringLiteral("0:v:0");
+    if (tracks) {
+        for (qsizetype i = 0; i < map.audio.size(); ++i)
+            args << QStringLiteral("-map") << QStringLiteral("1:a:%1").arg(i);
+        for (qsizetype i = 0; i < map.subtitles.size(); ++i)
+            args << QStringLiteral("-map") << QStringLiteral("1:s:%1").arg(i);
+        if (map.cover)
+            args << QStringLiteral("-map") << QStringLiteral("1:v:0");
+    }
+    args << QStringLiteral("-c") << QStringLiteral("copy");
+    track_arguments(args, QStringLiteral("a"), map.audio, false);
+    track_arguments(args, QStringLiteral("s"), map.subtitles, false);
+    if (map.cover)
+        args << QStringLiteral("-disposition:v:1") << QStringLiteral("attached_pic");
+    args << QStringLiteral("-map_chapters") << QString::number(source);
+    closing_arguments(args, settings, source, output_path);
     return args;
 }
 

@@ -146,6 +146,57 @@ QString filter_option_path(const QString &path);
 // since the output is written under a temporary name that does not say it.
 QStringList encode_arguments(const QString &input_path, const QString &output_path, const EncodeSettings &settings);
 
+// A long source's picture is encoded in pieces, each beginning at a key
+// frame forced at a boundary, so that a run cut short can be taken up again
+// from its last closed piece; its other tracks go whole into a file of
+// their own (the sound is never joined), and a last step joins the pieces
+// to them by a stream copy.
+struct PieceRun {
+    // Where the run begins in the output's timeline (seconds; 0 at the
+    // start): the end of the last piece kept. A later run enters the
+    // source at seek, a little before, and cuts what comes before its
+    // first boundary off into a piece of its own that is not kept.
+    double from = 0;
+    double seek = 0;
+    QList<double> boundaries; // where the run's pieces are cut (piece_boundaries)
+    QString pieces;           // the run's pieces' names, numbered from 0 ("…/r2-%05d.mp4")
+    QString list;             // where ffmpeg lists each piece it has closed
+    QString tracks;           // the other tracks, in a file of their own
+};
+// The boundaries after a point, every piece_seconds of media, up to the
+// end of a source that long (none within a tenth of a piece of it).
+QList<double> piece_boundaries(double after, double duration, double piece_seconds);
+// One run of the picture into pieces and, in the same ffmpeg, the other
+// tracks whole (only when the source has any). Needs a map (settings.streams).
+// A later run reads the source's other tracks too where it enters it, and
+// throws them away, so that ffmpeg takes the same start for the source's
+// times as in the first run (it takes the earliest of the streams it reads
+// where a format's times may jump, as MPEG-TS's).
+QStringList pieced_encode_arguments(const QString &input_path, const PieceRun &run, const EncodeSettings &settings);
+
+// A piece ffmpeg has closed, as its list tells it: the name and where it
+// ends in the output's timeline.
+struct ListedPiece {
+    QString name;
+    double end = 0;
+};
+// Reads the list (ffmpeg's csv form); nothing when a line does not read.
+std::optional<QList<ListedPiece>> read_piece_list(const QByteArray &list);
+
+// The pieces to join, in order: each one's path for the tool and its end.
+struct JoinedPiece {
+    QString path;
+    double end = 0;
+};
+// The concat list that puts the pieces one after the other, each at the
+// time it was cut at.
+QByteArray join_list(const QList<JoinedPiece> &pieces);
+// The last step: the joined picture, the other tracks as they were encoded
+// (with the same flags and names as encode_arguments gives them), and the
+// source's tags and chapters, into the output, index at the front.
+QStringList join_arguments(const QString &list_path, const QString &tracks_path, const QString &source_path,
+                           const QString &output_path, const EncodeSettings &settings);
+
 // Whether an MP4 file is whole: its top-level boxes, read from their
 // headers, end exactly at the end of the file, and the index (moov) and
 // the media (mdat) are among them. A file cut short (a copy that stopped,

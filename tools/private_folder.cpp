@@ -5,6 +5,7 @@
 #include "file_system.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -141,11 +142,109 @@ std::unique_ptr<PrivateFolder> PrivateFolder::make(const OutputFolder &parent, c
 #endif
 }
 
+std::unique_ptr<PrivateFolder> PrivateFolder::open_kept(const OutputFolder &parent, const Path &name, QString *why)
+{
+    std::unique_ptr<PrivateFolder> kept(new PrivateFolder);
+    kept->name_ = name;
+    kept->path_ = parent.path() / name;
+    kept->kept_ = true;
+#ifdef Q_OS_WIN
+    if (!CreateDirectoryW(kept->path_.native().c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) {
+        *why = QCoreApplication::translate("kestrova::OutputFolder",
+                                           "the output folder is missing or not writable (%1)")
+                   .arg(windows_error_text(GetLastError()));
+        return nullptr;
+    }
+    const HANDLE held = CreateFileW(kept->path_.native().c_str(), FILE_LIST_DIRECTORY | FILE_TRAVERSE | SYNCHRONIZE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                    FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (held == INVALID_HANDLE_VALUE || !GetFileInformationByHandle(held, &information)
+        || (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)
+        || !(information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        *why = QCoreApplication::translate("kestrova::OutputFolder",
+                                           "%1 in the output folder is not a folder of this program's")
+                   .arg(name.text());
+        if (held != INVALID_HANDLE_VALUE)
+            CloseHandle(held);
+        return nullptr;
+    }
+    kept->held_ = held;
+    return kept;
+#else
+    if (::mkdirat(parent.handle(), name.native().c_str(), 0700) != 0 && errno != EEXIST) {
+        *why = QCoreApplication::translate("kestrova::OutputFolder",
+                                           "the output folder is missing or not writable (%1)")
+                   .arg(system_words(errno));
+        return nullptr;
+    }
+    kept->folder_ = ::openat(parent.handle(), name.native().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat status {
+    };
+    if (kept->folder_ < 0 || ::fstat(kept->folder_, &status) != 0) {
+        *why = QCoreApplication::translate("kestrova::OutputFolder",
+                                           "%1 in the output folder is not a folder of this program's")
+                   .arg(name.text());
+        return nullptr;
+    }
+    // Someone else's folder under the name is not trusted with the pieces
+    // (it could hold links of theirs); it is left as it is. A drive that
+    // keeps no owners shows every folder as the user's own.
+    if (status.st_uid != ::geteuid()) {
+        *why = QCoreApplication::translate("kestrova::OutputFolder", "%1 in the output folder belongs to another user")
+                   .arg(name.text());
+        return nullptr;
+    }
+    ::fchmod(kept->folder_, 0700);
+    kept->device_ = status.st_dev;
+    kept->inode_ = status.st_ino;
+    kept->parent_ = ::fcntl(parent.handle(), F_DUPFD_CLOEXEC, 0);
+    return kept;
+#endif
+}
+
+void PrivateFolder::discard()
+{
+    kept_ = false;
+#ifdef Q_OS_WIN
+    if (!held_)
+        return;
+    std::error_code error;
+    for (fs::directory_iterator it(path_.native(), error); !error && it != fs::directory_iterator();
+         it.increment(error)) {
+        std::error_code ignored;
+        fs::remove(it->path(), ignored);
+    }
+    CloseHandle(held_);
+    held_ = nullptr;
+    RemoveDirectoryW(path_.native().c_str());
+#else
+    if (folder_ >= 0) {
+        empty_folder(folder_);
+        ::close(folder_);
+        folder_ = -1;
+    }
+    if (parent_ >= 0) {
+        struct stat here {
+        };
+        if (::fstatat(parent_, name_.native().c_str(), &here, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(here.st_mode)
+            && here.st_dev == dev_t(device_) && here.st_ino == ino_t(inode_))
+            ::unlinkat(parent_, name_.native().c_str(), AT_REMOVEDIR);
+        ::close(parent_);
+        parent_ = -1;
+    }
+#endif
+}
+
 PrivateFolder::~PrivateFolder()
 {
 #ifdef Q_OS_WIN
     if (!held_)
         return;
+    if (kept_) {
+        CloseHandle(held_);
+        return;
+    }
     // Nobody could rename or replace the folder while it was held: its path
     // still names it.
     std::error_code error;
@@ -157,6 +256,13 @@ PrivateFolder::~PrivateFolder()
     CloseHandle(held_);
     RemoveDirectoryW(path_.native().c_str());
 #else
+    if (kept_) {
+        if (folder_ >= 0)
+            ::close(folder_);
+        if (parent_ >= 0)
+            ::close(parent_);
+        return;
+    }
     if (folder_ >= 0) {
         empty_folder(folder_);
         ::close(folder_);
@@ -211,6 +317,103 @@ void PrivateFolder::remove(const Path &entry) const
 #endif
 }
 
+std::optional<QByteArray> PrivateFolder::read(const Path &entry) const
+{
+#ifdef Q_OS_WIN
+    QFile file(QString::fromStdWString((path_ / entry).native().wstring()));
+    if (fs::is_symlink((path_ / entry).native()) || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+#else
+    const int file = ::openat(folder_, entry.native().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (file < 0)
+        return std::nullopt;
+    QByteArray bytes;
+    char buffer[8192];
+    for (;;) {
+        const ssize_t got = ::read(file, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            ::close(file);
+            return std::nullopt;
+        }
+        if (got == 0)
+            break;
+        bytes.append(buffer, qsizetype(got));
+    }
+    ::close(file);
+    return bytes;
+#endif
+}
+
+std::optional<QString> PrivateFolder::write(const Path &entry, const QByteArray &bytes) const
+{
+    const Path fresh = Path::from_text(entry.text() + QStringLiteral(".new"));
+#ifdef Q_OS_WIN
+    const Path file = path_ / fresh;
+    {
+        QFile out(QString::fromStdWString(file.native().wstring()));
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size())
+            return QCoreApplication::translate("kestrova::OutputFolder", "%1 could not be written (%2)")
+                .arg(entry.text(), out.errorString());
+    }
+    if (const std::optional<QString> error = flush_file(file))
+        return entry.text() + QLatin1Char(' ') + *error;
+    std::error_code error;
+    fs::rename(file.native(), (path_ / entry).native(), error);
+    if (error)
+        return QCoreApplication::translate("kestrova::OutputFolder", "%1 could not be written (%2)")
+            .arg(entry.text(), QString::fromStdString(error.message()));
+    return std::nullopt;
+#else
+    ::unlinkat(folder_, fresh.native().c_str(), 0);
+    const int file = ::openat(folder_, fresh.native().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                              0600);
+    if (file < 0)
+        return QCoreApplication::translate("kestrova::OutputFolder", "%1 could not be written (%2)")
+            .arg(entry.text(), system_words(errno));
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t put = ::write(file, bytes.constData() + written, size_t(bytes.size() - written));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0) {
+            const int error = errno;
+            ::close(file);
+            return QCoreApplication::translate("kestrova::OutputFolder", "%1 could not be written (%2)")
+                .arg(entry.text(), system_words(error));
+        }
+        written += put;
+    }
+    const std::optional<QString> unflushed = flush_open_file(file, path_ / fresh);
+    ::close(file);
+    if (unflushed)
+        return entry.text() + QLatin1Char(' ') + *unflushed;
+    if (::renameat(folder_, fresh.native().c_str(), folder_, entry.native().c_str()) != 0)
+        return QCoreApplication::translate("kestrova::OutputFolder", "%1 could not be written (%2)")
+            .arg(entry.text(), system_words(errno));
+    flush_open_folder(folder_, path_);
+    return std::nullopt;
+#endif
+}
+
+std::optional<QString> PrivateFolder::flush(const Path &entry) const
+{
+#ifdef Q_OS_WIN
+    return flush_file(path_ / entry);
+#else
+    const int file = ::openat(folder_, entry.native().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (file < 0)
+        return QCoreApplication::translate("kestrova::OutputFolder",
+                                           "could not be opened to write it to the drive (%1)")
+            .arg(system_words(errno));
+    const std::optional<QString> error = flush_open_file(file, path_ / entry);
+    ::close(file);
+    return error;
+#endif
+}
+
 std::optional<QString> PrivateFolder::publish(const Path &entry, const Path &final_name,
                                               std::optional<fs::file_time_type> time) const
 {
@@ -219,7 +422,9 @@ std::optional<QString> PrivateFolder::publish(const Path &entry, const Path &fin
 #ifdef Q_OS_WIN
     const DWORD attributes = GetFileAttributesW(final_path.native().c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
-        return QStringLiteral("%1 in the output folder is a link; it was not followed or replaced").arg(name);
+        return QCoreApplication::translate("kestrova::OutputFolder",
+                                           "%1 in the output folder is a link; it was not followed or replaced")
+            .arg(name);
     const Path file = path_ / entry;
     if (time) {
         std::error_code ignored; // a drive that cannot keep the time still gets the file
@@ -259,7 +464,9 @@ std::optional<QString> PrivateFolder::publish(const Path &entry, const Path &fin
     struct stat there {
     };
     if (::fstatat(parent_, final_name.native().c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(there.st_mode))
-        return QStringLiteral("%1 in the output folder is a link; it was not followed or replaced").arg(name);
+        return QCoreApplication::translate("kestrova::OutputFolder",
+                                           "%1 in the output folder is a link; it was not followed or replaced")
+            .arg(name);
     // rename never follows a link at either name: at worst a link planted
     // since the look above is replaced, and whatever it pointed at is not
     // touched.

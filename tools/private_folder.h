@@ -31,9 +31,18 @@ public:
     // when parent cannot hold it; a folder of that name that was there
     // already is never touched.
     static std::unique_ptr<PrivateFolder> make(const OutputFolder &parent, const Path &name, QString *why);
+    // A folder of the program's own that outlives the batch (what a long
+    // file's encode has finished, for a later run): the one of that name in
+    // parent when it is this user's folder and no link, made owner-only
+    // when there is none. Nothing, with the reason in plain words, when the
+    // name holds anything else (it is left as it is). Such a folder is not
+    // removed when the object goes; discard() removes it.
+    static std::unique_ptr<PrivateFolder> open_kept(const OutputFolder &parent, const Path &name, QString *why);
     // Removes whatever is still in the folder, then the folder, if the name
-    // still holds the folder this object made.
+    // still holds the folder this object made; a kept folder stays.
     ~PrivateFolder();
+    // Removes a kept folder and what it holds, now.
+    void discard();
     PrivateFolder(const PrivateFolder &) = delete;
     PrivateFolder &operator=(const PrivateFolder &) = delete;
 
@@ -53,6 +62,15 @@ public:
     std::optional<qint64> file_size(const Path &entry) const;
     // Removes an entry; a link is removed, never followed.
     void remove(const Path &entry) const;
+    // A small file's bytes (a regular file, not a link); nothing when it
+    // cannot be read.
+    std::optional<QByteArray> read(const Path &entry) const;
+    // Replaces a small file by bytes in one step that survives a power cut:
+    // written under a name of its own, on the drive, renamed over entry, the
+    // folder's entries on the drive. The reason in plain words when it fails.
+    std::optional<QString> write(const Path &entry, const QByteArray &bytes) const;
+    // Puts an entry's data on the drive; the reason when it cannot.
+    std::optional<QString> flush(const Path &entry) const;
     // Publishes a finished entry under final_name in the parent folder (the
     // one it was made in, through its handle, wherever that folder's path
     // leads now): it takes the time given (if any), its data goes to the
@@ -84,6 +102,7 @@ private:
     unsigned long long inode_ = 0;
 #endif
     int folder_ = -1;
+    bool kept_ = false;
 };
 
 } // namespace kestrova

@@ -34,6 +34,11 @@ struct TimeLimits {
     // One second of the countdown before the machine sleeps or shuts down
     // once a batch is done.
     int when_done_tick_ms = 1000;
+    // Not times to wait but lengths of media: a source longer than this is
+    // encoded in pieces of piece_ms each, so that an encode cut short goes
+    // on from its last piece (tests make both short).
+    int long_source_ms = 2 * 60 * 1000;
+    int piece_ms = 60 * 1000;
 };
 
 inline constexpr TimeLimits default_limits{};

@@ -234,40 +234,41 @@ the signal, as a shell expects; so does --watch, which runs until stopped).
     <message>
         <source>Encoding %1/%2: %3</source>
         <extracomment>The status line: file %1 of %2 is being encoded; %3 is its name</extracomment>
-        <translation type="unfinished">جارٍ ترميز %1/%2: %3</translation>
+        <translation>جارٍ ترميز %1/%2: %3</translation>
     </message>
     <message>
         <source>Output folder: %1</source>
         <extracomment>The closing box&apos;s last line: %1 is the output folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مجلد الإخراج: %1</translation>
     </message>
     <message numerus="yes">
         <source>(%n earlier lines are in the log only)</source>
         <extracomment>The first line of the closing box&apos;s details when they were cut short: %n lines more are in the log</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(%n سطر سابق في السجل فقط)</numerusform>
+            <numerusform>(%n سطر سابق في السجل فقط)</numerusform>
+            <numerusform>(%n سطران سابقان في السجل فقط)</numerusform>
+            <numerusform>(%n أسطر سابقة في السجل فقط)</numerusform>
+            <numerusform>(%n سطرًا سابقًا في السجل فقط)</numerusform>
+            <numerusform>(%n سطر سابق في السجل فقط)</numerusform>
         </translation>
     </message>
     <message>
         <source>
 Already done: %1</source>
         <extracomment>A line of the closing box, under &quot;Failed: %2&quot;: how many sources an earlier run had finished</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+منجز مسبقًا: %1</translation>
     </message>
     <message>
         <source>Stopped by user.</source>
         <extracomment>The status line once the user pressed STOP</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تم الإيقاف من قِبل المستخدم.</translation>
     </message>
     <message>
         <source>Stopped</source>
         <extracomment>The title of the box after STOP</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تم الإيقاف</translation>
     </message>
     <message>
         <source>Encoding stopped.
@@ -275,24 +276,27 @@ Already done: %1</source>
 Completed: %1
 Failed: %2</source>
         <extracomment>The box after STOP: %1 files were encoded, %2 failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تم إيقاف الترميز.
+
+اكتمل: %1
+فشل: %2</translation>
     </message>
     <message numerus="yes">
         <source>Complete! %n videos encoded.</source>
         <extracomment>The status line at the end: %n videos were encoded</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>اكتمل! تم ترميز %n ملف فيديو.</numerusform>
+            <numerusform>اكتمل! تم ترميز %n ملف فيديو.</numerusform>
+            <numerusform>اكتمل! تم ترميز %n ملفَي فيديو.</numerusform>
+            <numerusform>اكتمل! تم ترميز %n ملفات فيديو.</numerusform>
+            <numerusform>اكتمل! تم ترميز %n ملفًا.</numerusform>
+            <numerusform>اكتمل! تم ترميز %n ملف فيديو.</numerusform>
         </translation>
     </message>
     <message>
         <source>Complete!</source>
         <extracomment>The title of the closing box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل!</translation>
     </message>
     <message>
         <source>All videos processed!
@@ -300,46 +304,51 @@ Failed: %2</source>
 Successfully encoded: %1
 Failed: %2%3</source>
         <extracomment>The closing box: %1 files were encoded, %2 failed; %3 is an &quot;Already done&quot; line or nothing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تمت معالجة جميع مقاطع الفيديو!
+
+تم ترميزها بنجاح: %1
+فشل: %2%3</translation>
     </message>
     <message>
         <source>No video files found in input folder!</source>
         <extracomment>The status line when the input folder holds no video</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على ملفات فيديو في مجلد الإدخال!</translation>
     </message>
     <message>
         <source>No Videos Found</source>
         <extracomment>The title of the box when the input folder holds no video</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على مقاطع فيديو</translation>
     </message>
     <message>
         <source>No supported video files found.
 
 Supported formats: %1</source>
         <extracomment>The box when the input folder holds no video: %1 is the list of file name endings (&quot;.mp4, .mov, ...&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على ملفات فيديو مدعومة.
+
+الصيغ المدعومة: %1</translation>
     </message>
     <message numerus="yes">
         <source>Left out %n Mac companion files (._ names)</source>
         <extracomment>A line of the closing box&apos;s details: %n files whose names begin with &quot;._&quot; (made by a Mac beside each file) were not taken as videos</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>استُبعد %n ملف مرافق من Mac (أسماء تبدأ بـ ._)</numerusform>
+            <numerusform>استُبعد %n ملف مرافق من Mac (أسماء تبدأ بـ ._)</numerusform>
+            <numerusform>استُبعد %n ملفان مرافقان من Mac (أسماء تبدأ بـ ._)</numerusform>
+            <numerusform>استُبعدت %n ملفات مرافقة من Mac (أسماء تبدأ بـ ._)</numerusform>
+            <numerusform>استُبعد %n ملفًا مرافقًا من Mac (أسماء تبدأ بـ ._)</numerusform>
+            <numerusform>استُبعد %n ملف مرافق من Mac (أسماء تبدأ بـ ._)</numerusform>
         </translation>
     </message>
     <message>
         <source>Not started: the input folder cannot be read.</source>
         <extracomment>The status line when the input folder cannot be listed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم يبدأ: تتعذّر قراءة مجلد الإدخال.</translation>
     </message>
     <message>
         <source>Cannot Read Input Folder</source>
         <extracomment>The title of the box when the input folder cannot be listed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تتعذّر قراءة مجلد الإدخال</translation>
     </message>
     <message>
         <source>The input folder cannot be read:
@@ -348,7 +357,11 @@ Supported formats: %1</source>
 
 %2</source>
         <extracomment>The box when the input folder cannot be listed: %1 is the folder, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تتعذّر قراءة مجلد الإدخال:
+
+%1
+
+%2</translation>
     </message>
 </context>
 <context>

@@ -235,36 +235,37 @@ erwartet; ebenso --watch, das bis zum Stoppen läuft).
     <message>
         <source>Encoding %1/%2: %3</source>
         <extracomment>The status line: file %1 of %2 is being encoded; %3 is its name</extracomment>
-        <translation type="unfinished">Kodierung %1/%2: %3</translation>
+        <translation>Kodierung %1/%2: %3</translation>
     </message>
     <message>
         <source>Output folder: %1</source>
         <extracomment>The closing box&apos;s last line: %1 is the output folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeordner: %1</translation>
     </message>
     <message numerus="yes">
         <source>(%n earlier lines are in the log only)</source>
         <extracomment>The first line of the closing box&apos;s details when they were cut short: %n lines more are in the log</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(%n frühere Zeile steht nur im Protokoll)</numerusform>
+            <numerusform>(%n frühere Zeilen stehen nur im Protokoll)</numerusform>
         </translation>
     </message>
     <message>
         <source>
 Already done: %1</source>
         <extracomment>A line of the closing box, under &quot;Failed: %2&quot;: how many sources an earlier run had finished</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Bereits erledigt: %1</translation>
     </message>
     <message>
         <source>Stopped by user.</source>
         <extracomment>The status line once the user pressed STOP</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vom Benutzer gestoppt.</translation>
     </message>
     <message>
         <source>Stopped</source>
         <extracomment>The title of the box after STOP</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gestoppt</translation>
     </message>
     <message>
         <source>Encoding stopped.
@@ -272,20 +273,23 @@ Already done: %1</source>
 Completed: %1
 Failed: %2</source>
         <extracomment>The box after STOP: %1 files were encoded, %2 failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kodierung gestoppt.
+
+Abgeschlossen: %1
+Fehlgeschlagen: %2</translation>
     </message>
     <message numerus="yes">
         <source>Complete! %n videos encoded.</source>
         <extracomment>The status line at the end: %n videos were encoded</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Fertig! %n Video kodiert.</numerusform>
+            <numerusform>Fertig! %n Videos kodiert.</numerusform>
         </translation>
     </message>
     <message>
         <source>Complete!</source>
         <extracomment>The title of the closing box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fertig!</translation>
     </message>
     <message>
         <source>All videos processed!
@@ -293,42 +297,47 @@ Failed: %2</source>
 Successfully encoded: %1
 Failed: %2%3</source>
         <extracomment>The closing box: %1 files were encoded, %2 failed; %3 is an &quot;Already done&quot; line or nothing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alle Videos verarbeitet!
+
+Erfolgreich kodiert: %1
+Fehlgeschlagen: %2%3</translation>
     </message>
     <message>
         <source>No video files found in input folder!</source>
         <extracomment>The status line when the input folder holds no video</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Keine Videodateien im Eingabeordner gefunden.</translation>
     </message>
     <message>
         <source>No Videos Found</source>
         <extracomment>The title of the box when the input folder holds no video</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Keine Videos gefunden</translation>
     </message>
     <message>
         <source>No supported video files found.
 
 Supported formats: %1</source>
         <extracomment>The box when the input folder holds no video: %1 is the list of file name endings (&quot;.mp4, .mov, ...&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Keine unterstützten Videodateien gefunden.
+
+Unterstützte Formate: %1</translation>
     </message>
     <message numerus="yes">
         <source>Left out %n Mac companion files (._ names)</source>
         <extracomment>A line of the closing box&apos;s details: %n files whose names begin with &quot;._&quot; (made by a Mac beside each file) were not taken as videos</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Mac-Begleitdatei ausgelassen (Name beginnt mit ._)</numerusform>
+            <numerusform>%n Mac-Begleitdateien ausgelassen (Namen beginnen mit ._)</numerusform>
         </translation>
     </message>
     <message>
         <source>Not started: the input folder cannot be read.</source>
         <extracomment>The status line when the input folder cannot be listed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gestartet: der Eingabeordner kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Cannot Read Input Folder</source>
         <extracomment>The title of the box when the input folder cannot be listed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eingabeordner nicht lesbar</translation>
     </message>
     <message>
         <source>The input folder cannot be read:
@@ -337,7 +346,11 @@ Supported formats: %1</source>
 
 %2</source>
         <extracomment>The box when the input folder cannot be listed: %1 is the folder, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Eingabeordner kann nicht gelesen werden:
+
+%1
+
+%2</translation>
     </message>
 </context>
 <context>

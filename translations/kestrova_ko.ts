@@ -254,35 +254,36 @@ the signal, as a shell expects; so does --watch, which runs until stopped).
     <message>
         <source>Encoding %1/%2: %3</source>
         <extracomment>The status line: file %1 of %2 is being encoded; %3 is its name</extracomment>
-        <translation type="unfinished">인코딩 중 %1/%2: %3</translation>
+        <translation>인코딩 중 %1/%2: %3</translation>
     </message>
     <message>
         <source>Output folder: %1</source>
         <extracomment>The closing box&apos;s last line: %1 is the output folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>출력 폴더: %1</translation>
     </message>
     <message numerus="yes">
         <source>(%n earlier lines are in the log only)</source>
         <extracomment>The first line of the closing box&apos;s details when they were cut short: %n lines more are in the log</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(이전 %n줄은 로그에만 있습니다)</numerusform>
         </translation>
     </message>
     <message>
         <source>
 Already done: %1</source>
         <extracomment>A line of the closing box, under &quot;Failed: %2&quot;: how many sources an earlier run had finished</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+이미 완료: %1</translation>
     </message>
     <message>
         <source>Stopped by user.</source>
         <extracomment>The status line once the user pressed STOP</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>사용자가 중지했습니다.</translation>
     </message>
     <message>
         <source>Stopped</source>
         <extracomment>The title of the box after STOP</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>중지됨</translation>
     </message>
     <message>
         <source>Encoding stopped.
@@ -290,19 +291,22 @@ Already done: %1</source>
 Completed: %1
 Failed: %2</source>
         <extracomment>The box after STOP: %1 files were encoded, %2 failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>인코딩이 중지되었습니다.
+
+인코딩 완료: %1
+실패: %2</translation>
     </message>
     <message numerus="yes">
         <source>Complete! %n videos encoded.</source>
         <extracomment>The status line at the end: %n videos were encoded</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>완료! 동영상 %n개를 인코딩했습니다.</numerusform>
         </translation>
     </message>
     <message>
         <source>Complete!</source>
         <extracomment>The title of the closing box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>완료!</translation>
     </message>
     <message>
         <source>All videos processed!
@@ -310,41 +314,46 @@ Failed: %2</source>
 Successfully encoded: %1
 Failed: %2%3</source>
         <extracomment>The closing box: %1 files were encoded, %2 failed; %3 is an &quot;Already done&quot; line or nothing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>모든 동영상을 처리했습니다!
+
+인코딩 성공: %1
+실패: %2%3</translation>
     </message>
     <message>
         <source>No video files found in input folder!</source>
         <extracomment>The status line when the input folder holds no video</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>입력 폴더에서 동영상 파일을 찾을 수 없습니다!</translation>
     </message>
     <message>
         <source>No Videos Found</source>
         <extracomment>The title of the box when the input folder holds no video</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>동영상을 찾을 수 없음</translation>
     </message>
     <message>
         <source>No supported video files found.
 
 Supported formats: %1</source>
         <extracomment>The box when the input folder holds no video: %1 is the list of file name endings (&quot;.mp4, .mov, ...&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>지원되는 동영상 파일을 찾을 수 없습니다.
+
+지원 형식: %1</translation>
     </message>
     <message numerus="yes">
         <source>Left out %n Mac companion files (._ names)</source>
         <extracomment>A line of the closing box&apos;s details: %n files whose names begin with &quot;._&quot; (made by a Mac beside each file) were not taken as videos</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mac 부속 파일 %n개를 제외했습니다(._로 시작하는 이름)</numerusform>
         </translation>
     </message>
     <message>
         <source>Not started: the input folder cannot be read.</source>
         <extracomment>The status line when the input folder cannot be listed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>시작하지 않음: 입력 폴더를 읽을 수 없습니다.</translation>
     </message>
     <message>
         <source>Cannot Read Input Folder</source>
         <extracomment>The title of the box when the input folder cannot be listed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>입력 폴더를 읽을 수 없음</translation>
     </message>
     <message>
         <source>The input folder cannot be read:
@@ -353,7 +362,11 @@ Supported formats: %1</source>
 
 %2</source>
         <extracomment>The box when the input folder cannot be listed: %1 is the folder, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>입력 폴더를 읽을 수 없습니다:
+
+%1
+
+%2</translation>
     </message>
 </context>
 <context>

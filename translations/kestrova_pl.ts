@@ -235,37 +235,38 @@ powłoka; tak samo --watch, który działa aż do zatrzymania).
     <message>
         <source>Encoding %1/%2: %3</source>
         <extracomment>The status line: file %1 of %2 is being encoded; %3 is its name</extracomment>
-        <translation type="unfinished">Kodowanie %1/%2: %3</translation>
+        <translation>Kodowanie %1/%2: %3</translation>
     </message>
     <message>
         <source>Output folder: %1</source>
         <extracomment>The closing box&apos;s last line: %1 is the output folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Folder docelowy: %1</translation>
     </message>
     <message numerus="yes">
         <source>(%n earlier lines are in the log only)</source>
         <extracomment>The first line of the closing box&apos;s details when they were cut short: %n lines more are in the log</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>(%n wcześniejszy wiersz jest tylko w dzienniku)</numerusform>
+            <numerusform>(%n wcześniejsze wiersze są tylko w dzienniku)</numerusform>
+            <numerusform>(%n wcześniejszych wierszy jest tylko w dzienniku)</numerusform>
         </translation>
     </message>
     <message>
         <source>
 Already done: %1</source>
         <extracomment>A line of the closing box, under &quot;Failed: %2&quot;: how many sources an earlier run had finished</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Już gotowe: %1</translation>
     </message>
     <message>
         <source>Stopped by user.</source>
         <extracomment>The status line once the user pressed STOP</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymano na żądanie użytkownika.</translation>
     </message>
     <message>
         <source>Stopped</source>
         <extracomment>The title of the box after STOP</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymano</translation>
     </message>
     <message>
         <source>Encoding stopped.
@@ -273,21 +274,24 @@ Already done: %1</source>
 Completed: %1
 Failed: %2</source>
         <extracomment>The box after STOP: %1 files were encoded, %2 failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kodowanie zostało zatrzymane.
+
+Ukończone: %1
+Nieudane: %2</translation>
     </message>
     <message numerus="yes">
         <source>Complete! %n videos encoded.</source>
         <extracomment>The status line at the end: %n videos were encoded</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zakończono! Zakodowano %n plik wideo.</numerusform>
+            <numerusform>Zakończono! Zakodowano %n pliki wideo.</numerusform>
+            <numerusform>Zakończono! Zakodowano %n plików wideo.</numerusform>
         </translation>
     </message>
     <message>
         <source>Complete!</source>
         <extracomment>The title of the closing box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zakończono!</translation>
     </message>
     <message>
         <source>All videos processed!
@@ -295,43 +299,48 @@ Failed: %2</source>
 Successfully encoded: %1
 Failed: %2%3</source>
         <extracomment>The closing box: %1 files were encoded, %2 failed; %3 is an &quot;Already done&quot; line or nothing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Przetworzono wszystkie filmy!
+
+Zakodowane pomyślnie: %1
+Nieudane: %2%3</translation>
     </message>
     <message>
         <source>No video files found in input folder!</source>
         <extracomment>The status line when the input folder holds no video</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono plików wideo w folderze źródłowym.</translation>
     </message>
     <message>
         <source>No Videos Found</source>
         <extracomment>The title of the box when the input folder holds no video</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono filmów</translation>
     </message>
     <message>
         <source>No supported video files found.
 
 Supported formats: %1</source>
         <extracomment>The box when the input folder holds no video: %1 is the list of file name endings (&quot;.mp4, .mov, ...&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono obsługiwanych plików wideo.
+
+Obsługiwane formaty: %1</translation>
     </message>
     <message numerus="yes">
         <source>Left out %n Mac companion files (._ names)</source>
         <extracomment>A line of the closing box&apos;s details: %n files whose names begin with &quot;._&quot; (made by a Mac beside each file) were not taken as videos</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pominięto %n plik pomocniczy z Maca (nazwa zaczyna się od ._)</numerusform>
+            <numerusform>Pominięto %n pliki pomocnicze z Maca (nazwy zaczynają się od ._)</numerusform>
+            <numerusform>Pominięto %n plików pomocniczych z Maca (nazwy zaczynają się od ._)</numerusform>
         </translation>
     </message>
     <message>
         <source>Not started: the input folder cannot be read.</source>
         <extracomment>The status line when the input folder cannot be listed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie rozpoczęto: nie można odczytać folderu źródłowego.</translation>
     </message>
     <message>
         <source>Cannot Read Input Folder</source>
         <extracomment>The title of the box when the input folder cannot be listed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać folderu źródłowego</translation>
     </message>
     <message>
         <source>The input folder cannot be read:
@@ -340,7 +349,11 @@ Supported formats: %1</source>
 
 %2</source>
         <extracomment>The box when the input folder cannot be listed: %1 is the folder, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać folderu źródłowego:
+
+%1
+
+%2</translation>
     </message>
 </context>
 <context>

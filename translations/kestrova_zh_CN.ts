@@ -245,35 +245,36 @@ the signal, as a shell expects; so does --watch, which runs until stopped).
     <message>
         <source>Encoding %1/%2: %3</source>
         <extracomment>The status line: file %1 of %2 is being encoded; %3 is its name</extracomment>
-        <translation type="unfinished">正在编码 %1/%2：%3</translation>
+        <translation>正在编码 %1/%2：%3</translation>
     </message>
     <message>
         <source>Output folder: %1</source>
         <extracomment>The closing box&apos;s last line: %1 is the output folder</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>输出文件夹：%1</translation>
     </message>
     <message numerus="yes">
         <source>(%n earlier lines are in the log only)</source>
         <extracomment>The first line of the closing box&apos;s details when they were cut short: %n lines more are in the log</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>（较早的 %n 行仅保存在日志中）</numerusform>
         </translation>
     </message>
     <message>
         <source>
 Already done: %1</source>
         <extracomment>A line of the closing box, under &quot;Failed: %2&quot;: how many sources an earlier run had finished</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+此前已完成：%1</translation>
     </message>
     <message>
         <source>Stopped by user.</source>
         <extracomment>The status line once the user pressed STOP</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已由用户停止。</translation>
     </message>
     <message>
         <source>Stopped</source>
         <extracomment>The title of the box after STOP</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已停止</translation>
     </message>
     <message>
         <source>Encoding stopped.
@@ -281,19 +282,22 @@ Already done: %1</source>
 Completed: %1
 Failed: %2</source>
         <extracomment>The box after STOP: %1 files were encoded, %2 failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>编码已停止。
+
+已编码：%1
+失败：%2</translation>
     </message>
     <message numerus="yes">
         <source>Complete! %n videos encoded.</source>
         <extracomment>The status line at the end: %n videos were encoded</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>完成！已编码 %n 个视频。</numerusform>
         </translation>
     </message>
     <message>
         <source>Complete!</source>
         <extracomment>The title of the closing box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>完成！</translation>
     </message>
     <message>
         <source>All videos processed!
@@ -301,41 +305,46 @@ Failed: %2</source>
 Successfully encoded: %1
 Failed: %2%3</source>
         <extracomment>The closing box: %1 files were encoded, %2 failed; %3 is an &quot;Already done&quot; line or nothing</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>所有视频均已处理！
+
+成功编码：%1
+失败：%2%3</translation>
     </message>
     <message>
         <source>No video files found in input folder!</source>
         <extracomment>The status line when the input folder holds no video</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>输入文件夹中未找到视频文件！</translation>
     </message>
     <message>
         <source>No Videos Found</source>
         <extracomment>The title of the box when the input folder holds no video</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未找到视频</translation>
     </message>
     <message>
         <source>No supported video files found.
 
 Supported formats: %1</source>
         <extracomment>The box when the input folder holds no video: %1 is the list of file name endings (&quot;.mp4, .mov, ...&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未找到支持的视频文件。
+
+支持的格式：%1</translation>
     </message>
     <message numerus="yes">
         <source>Left out %n Mac companion files (._ names)</source>
         <extracomment>A line of the closing box&apos;s details: %n files whose names begin with &quot;._&quot; (made by a Mac beside each file) were not taken as videos</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已略去 %n 个 Mac 附属文件（以 ._ 开头的文件名）</numerusform>
         </translation>
     </message>
     <message>
         <source>Not started: the input folder cannot be read.</source>
         <extracomment>The status line when the input folder cannot be listed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未开始：无法读取输入文件夹。</translation>
     </message>
     <message>
         <source>Cannot Read Input Folder</source>
         <extracomment>The title of the box when the input folder cannot be listed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法读取输入文件夹</translation>
     </message>
     <message>
         <source>The input folder cannot be read:
@@ -344,7 +353,11 @@ Supported formats: %1</source>
 
 %2</source>
         <extracomment>The box when the input folder cannot be listed: %1 is the folder, %2 the system&apos;s reason</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法读取输入文件夹：
+
+%1
+
+%2</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "tools/ffmpeg_tools.h"
+#include "tools/path.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+// What a long file keeps between runs so that an encode cut short (STOP, a
+// close, a kill, a machine that lost power) goes on from its last piece:
+// the pieces of its picture, each on the drive once it is closed, and a
+// manifest of them, in a folder of its own beside the output (named after
+// the output's temporary name). The output's lock guards it as it guards
+// the temporary file: only the program writing that output touches it.
+
+namespace kestrova {
+
+class PrivateFolder;
+
+// ".Trip_encoded.mp4.part" -> ".Trip_encoded.mp4.resume".
+Path resume_folder_name(const Path &temporary);
+
+// The manifest's own name in the folder, and the names of the pieces of
+// the run that begins with n pieces kept, numbered from 0 ("r2-%05d.mp4",
+// "r2-00000.mp4").
+inline const QString manifest_entry = QStringLiteral("manifest");
+QString piece_pattern(int kept);
+QString piece_entry(int kept, int number);
+
+// Which source the pieces are of and how they were made (the output's
+// stamp: the source's name, size and time, the maximum, the encoding
+// rules), how long a piece is, and each piece kept, in order.
+struct ResumeManifest {
+    QString stamp;
+    int piece_ms = 0;
+    QList<ListedPiece> pieces;
+    // Where the kept pieces end: where a later run begins.
+    double end() const { return pieces.isEmpty() ? 0 : pieces.last().end; }
+};
+QByteArray manifest_text(const ResumeManifest &manifest);
+// Nothing when the text is not a manifest this program wrote.
+std::optional<ResumeManifest> read_manifest(const QByteArray &text);
+
+// Follows ffmpeg's list of closed pieces while it runs: a piece it lists is
+// kept (its data on the drive, then the manifest rewritten in one step)
+// once the file is whole, so that nothing the manifest names can be a
+// piece cut short by a crash. The flushes run on a thread of the
+// recorder's own: a slow drive never holds up the reading of ffmpeg's
+// messages, which would hold up ffmpeg.
+class PieceRecorder
+{
+public:
+    // The run's pieces (piece_entry(kept, ...)); with a lead-in, its first
+    // piece holds only the frames before where it goes on, and is not kept.
+    PieceRecorder(const PrivateFolder &folder, ResumeManifest &manifest, const QString &list_entry, int kept,
+                  bool lead_in);
+    // finish()es.
+    ~PieceRecorder();
+    PieceRecorder(const PieceRecorder &) = delete;
+    PieceRecorder &operator=(const PieceRecorder &) = delete;
+    // Asks for a look at the list; returns at once.
+    void look();
+    // Looks a last time, once ffmpeg has ended, and waits for it; the
+    // manifest is then the caller's again.
+    void finish();
+    // Why a piece could not be kept, once one could not (after finish).
+    const QString &problem() const { return problem_; }
+
+private:
+    void keep_new_pieces();
+    void work();
+
+    const PrivateFolder &folder_;
+    ResumeManifest &manifest_;
+    QString list_entry_;
+    int kept_ = 0;
+    int listed_ = 0; // how many of the run's listed pieces were taken (or passed over)
+    QString problem_;
+    std::mutex lock_;
+    std::condition_variable asked_;
+    bool look_asked_ = false;
+    bool ending_ = false;
+    std::thread thread_;
+};
+
+} // namespace kestrova
