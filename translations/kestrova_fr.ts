@@ -235,12 +235,12 @@ aussi, et il se termine par le signal, comme l’attend un shell&#xa0;; de même
     <message>
         <source>Encoding %1/%2: %3</source>
         <extracomment>The status line: file %1 of %2 is being encoded; %3 is its name</extracomment>
-        <translation>Encodage %1/%2 : %3</translation>
+        <translation>Encodage %1/%2&#xa0;: %3</translation>
     </message>
     <message>
         <source>Output folder: %1</source>
         <extracomment>The closing box&apos;s last line: %1 is the output folder</extracomment>
-        <translation>Dossier de sortie : %1</translation>
+        <translation>Dossier de sortie&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>(%n earlier lines are in the log only)</source>
@@ -255,7 +255,7 @@ aussi, et il se termine par le signal, comme l’attend un shell&#xa0;; de même
 Already done: %1</source>
         <extracomment>A line of the closing box, under &quot;Failed: %2&quot;: how many sources an earlier run had finished</extracomment>
         <translation>
-Déjà terminées : %1</translation>
+Déjà terminées&#xa0;: %1</translation>
     </message>
     <message>
         <source>Stopped by user.</source>
@@ -275,21 +275,21 @@ Failed: %2</source>
         <extracomment>The box after STOP: %1 files were encoded, %2 failed</extracomment>
         <translation>Encodage arrêté.
 
-Terminées : %1
-Échecs : %2</translation>
+Terminées&#xa0;: %1
+Échecs&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
         <source>Complete! %n videos encoded.</source>
         <extracomment>The status line at the end: %n videos were encoded</extracomment>
         <translation>
-            <numerusform>Terminé ! %n vidéo encodée.</numerusform>
-            <numerusform>Terminé ! %n vidéos encodées.</numerusform>
+            <numerusform>Terminé&#xa0;! %n vidéo encodée.</numerusform>
+            <numerusform>Terminé&#xa0;! %n vidéos encodées.</numerusform>
         </translation>
     </message>
     <message>
         <source>Complete!</source>
         <extracomment>The title of the closing box</extracomment>
-        <translation>Terminé !</translation>
+        <translation>Terminé&#xa0;!</translation>
     </message>
     <message>
         <source>All videos processed!
@@ -297,10 +297,10 @@ Terminées : %1
 Successfully encoded: %1
 Failed: %2%3</source>
         <extracomment>The closing box: %1 files were encoded, %2 failed; %3 is an &quot;Already done&quot; line or nothing</extracomment>
-        <translation>Toutes les vidéos ont été traitées !
+        <translation>Toutes les vidéos ont été traitées&#xa0;!
 
-Encodées avec succès : %1
-Échecs : %2%3</translation>
+Encodées avec succès&#xa0;: %1
+Échecs&#xa0;: %2%3</translation>
     </message>
     <message>
         <source>No video files found in input folder!</source>
@@ -319,7 +319,7 @@ Supported formats: %1</source>
         <extracomment>The box when the input folder holds no video: %1 is the list of file name endings (&quot;.mp4, .mov, ...&quot;)</extracomment>
         <translation>Aucun fichier vidéo pris en charge n’a été trouvé.
 
-Formats pris en charge : %1</translation>
+Formats pris en charge&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>Left out %n Mac companion files (._ names)</source>
@@ -332,7 +332,7 @@ Formats pris en charge : %1</translation>
     <message>
         <source>Not started: the input folder cannot be read.</source>
         <extracomment>The status line when the input folder cannot be listed</extracomment>
-        <translation>Non démarré : le dossier d’entrée est illisible.</translation>
+        <translation>Non démarré&#xa0;: le dossier d’entrée est illisible.</translation>
     </message>
     <message>
         <source>Cannot Read Input Folder</source>
@@ -346,11 +346,17 @@ Formats pris en charge : %1</translation>
 
 %2</source>
         <extracomment>The box when the input folder cannot be listed: %1 is the folder, %2 the system&apos;s reason</extracomment>
-        <translation>Le dossier d’entrée est illisible :
+        <translation>Le dossier d’entrée est illisible&#xa0;:
 
 %1
 
 %2</translation>
+    </message>
+    <message>
+        <source>
+Can resume: %1</source>
+        <extracomment>A line of the box after STOP, one per long file whose finished pieces are kept: the next START goes on from where it stopped; %1 is the file&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -634,6 +640,98 @@ Téléchargement&#xa0;: https://ffmpeg.org/download.html</translation>
     </message>
 </context>
 <context>
+    <name>kestrova::FileEncode</name>
+    <message>
+        <source>stopped by the user</source>
+        <extracomment>Why a file did not finish: STOP was pressed (or the window closed) while it was encoded</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the tone-mapping table could not be written (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the check of ffmpeg&apos;s filters was cut short</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ffmpeg could not be started to list its filters (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ffmpeg did not list its filters in time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this ffmpeg cannot tone-map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the source cannot be opened (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file (a folder)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file (a named pipe)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file (a socket)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file (a device)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ffmpeg could not be started (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ffmpeg was ended by a signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ffmpeg left no output file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its subtitles may show unasked: their flags could not be set (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the source went away while it was encoded; its output was not kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the pieces could not be kept (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the pieces could not be joined (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its name cannot be handed to ffmpeg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>encoded without scaling, because it could not be measured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a piece %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kestrova::FileProgress</name>
     <message>
         <source>%1%</source>
@@ -738,6 +836,26 @@ Téléchargement&#xa0;: https://ffmpeg.org/download.html</translation>
     <message>
         <source>the finished file could not be moved into place (%1)</source>
         <translation>le fichier terminé n’a pas pu être mis en place (%1)</translation>
+    </message>
+    <message>
+        <source>%1 in the output folder is not a folder of this program&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in the output folder belongs to another user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not be opened to write it to the drive (%1)</source>
+        <translation type="unfinished">n’a pas pu être ouvert pour l’écrire sur le disque (%1)</translation>
+    </message>
+    <message>
+        <source>%1 in the output folder is a link; it was not followed or replaced</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

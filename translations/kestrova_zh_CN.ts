@@ -359,6 +359,12 @@ Supported formats: %1</source>
 
 %2</translation>
     </message>
+    <message>
+        <source>
+Can resume: %1</source>
+        <extracomment>A line of the box after STOP, one per long file whose finished pieces are kept: the next START goes on from where it stopped; %1 is the file&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ChildProcess</name>
@@ -640,6 +646,98 @@ Download from: https://ffmpeg.org/download.html</source>
     </message>
 </context>
 <context>
+    <name>kestrova::FileEncode</name>
+    <message>
+        <source>stopped by the user</source>
+        <extracomment>Why a file did not finish: STOP was pressed (or the window closed) while it was encoded</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the tone-mapping table could not be written (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the check of ffmpeg&apos;s filters was cut short</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ffmpeg could not be started to list its filters (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ffmpeg did not list its filters in time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>this ffmpeg cannot tone-map</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the source cannot be opened (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file (a folder)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file (a named pipe)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file (a socket)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file (a device)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ffmpeg could not be started (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ffmpeg was ended by a signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ffmpeg left no output file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its subtitles may show unasked: their flags could not be set (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the source went away while it was encoded; its output was not kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the pieces could not be kept (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the pieces could not be joined (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its name cannot be handed to ffmpeg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>encoded without scaling, because it could not be measured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a piece %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>kestrova::FileProgress</name>
     <message>
         <source>%1%</source>
@@ -743,6 +841,26 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>the finished file could not be moved into place (%1)</source>
         <translation>无法将完成的文件移到最终位置（%1）</translation>
+    </message>
+    <message>
+        <source>%1 in the output folder is not a folder of this program&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in the output folder belongs to another user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not be opened to write it to the drive (%1)</source>
+        <translation type="unfinished">无法打开以写入驱动器（%1）</translation>
+    </message>
+    <message>
+        <source>%1 in the output folder is a link; it was not followed or replaced</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
