@@ -367,7 +367,8 @@ Supported formats: %1</source>
         <source>
 Can resume: %1</source>
         <extracomment>A line of the box after STOP, one per long file whose finished pieces are kept: the next START goes on from where it stopped; %1 is the file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+قابل للاستئناف: %1</translation>
     </message>
 </context>
 <context>
@@ -659,91 +660,91 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>stopped by the user</source>
         <extracomment>Why a file did not finish: STOP was pressed (or the window closed) while it was encoded</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أوقفه المستخدم</translation>
     </message>
     <message>
         <source>the tone-mapping table could not be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة جدول تعيين النغمات (%1)</translation>
     </message>
     <message>
         <source>the check of ffmpeg&apos;s filters was cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>قُطع فحص مرشّحات ffmpeg قبل اكتماله</translation>
     </message>
     <message>
         <source>ffmpeg could not be started to list its filters (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر بدء ffmpeg لسرد مرشّحاته (%1)</translation>
     </message>
     <message>
         <source>ffmpeg did not list its filters in time</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يسرد ffmpeg مرشّحاته في الوقت المحدد</translation>
     </message>
     <message>
         <source>this ffmpeg cannot tone-map</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يستطيع ffmpeg هذا تعيين النغمات</translation>
     </message>
     <message>
         <source>the source cannot be opened (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذّر فتح المصدر (%1)</translation>
     </message>
     <message>
         <source>not a regular file (a folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس ملفًا عاديًا (بل مجلد)</translation>
     </message>
     <message>
         <source>not a regular file (a named pipe)</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس ملفًا عاديًا (بل أنبوب مسمّى)</translation>
     </message>
     <message>
         <source>not a regular file (a socket)</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس ملفًا عاديًا (بل مقبس)</translation>
     </message>
     <message>
         <source>not a regular file (a device)</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس ملفًا عاديًا (بل جهاز)</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس ملفًا عاديًا</translation>
     </message>
     <message>
         <source>ffmpeg could not be started (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر بدء ffmpeg (%1)</translation>
     </message>
     <message>
         <source>ffmpeg was ended by a signal</source>
-        <translation type="unfinished"></translation>
+        <translation>أُنهي ffmpeg بإشارة</translation>
     </message>
     <message>
         <source>ffmpeg left no output file</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يترك ffmpeg أي ملف ناتج</translation>
     </message>
     <message>
         <source>its subtitles may show unasked: their flags could not be set (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>قد تظهر ترجماته دون أن تُطلب: تعذّر ضبط علاماتها (%1)</translation>
     </message>
     <message>
         <source>the source went away while it was encoded; its output was not kept</source>
-        <translation type="unfinished"></translation>
+        <translation>اختفى المصدر أثناء ترميزه؛ ولم يُحتفظ بناتجه</translation>
     </message>
     <message>
         <source>the pieces could not be kept (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الاحتفاظ بالقطع (%1)</translation>
     </message>
     <message>
         <source>the pieces could not be joined (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر ضمّ القطع (%1)</translation>
     </message>
     <message>
         <source>its name cannot be handed to ffmpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذّر تمرير اسمه إلى ffmpeg</translation>
     </message>
     <message>
         <source>encoded without scaling, because it could not be measured</source>
-        <translation type="unfinished"></translation>
+        <translation>رُمِّز دون تغيير أبعاده، لأنه تعذّر قياسه</translation>
     </message>
     <message>
         <source>a piece %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف إحدى القطع %1</translation>
     </message>
 </context>
 <context>
@@ -858,23 +859,23 @@ Download from: https://ffmpeg.org/download.html</source>
     </message>
     <message>
         <source>%1 in the output folder is not a folder of this program&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 في مجلد الإخراج ليس مجلدًا تابعًا لهذا البرنامج</translation>
     </message>
     <message>
         <source>%1 in the output folder belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 في مجلد الإخراج مملوك لمستخدم آخر</translation>
     </message>
     <message>
         <source>%1 could not be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة %1 (%2)</translation>
     </message>
     <message>
         <source>could not be opened to write it to the drive (%1)</source>
-        <translation type="unfinished">تعذّر فتحه لكتابته على القرص (%1)</translation>
+        <translation>تعذّر فتحه لكتابته على القرص (%1)</translation>
     </message>
     <message>
         <source>%1 in the output folder is a link; it was not followed or replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 في مجلد الإخراج رابط؛ لم يُتبَع ولم يُستبدَل</translation>
     </message>
 </context>
 <context>

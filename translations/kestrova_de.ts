@@ -356,7 +356,8 @@ Unterstützte Formate: %1</translation>
         <source>
 Can resume: %1</source>
         <extracomment>A line of the box after STOP, one per long file whose finished pieces are kept: the next START goes on from where it stopped; %1 is the file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Fortsetzbar: %1</translation>
     </message>
 </context>
 <context>
@@ -644,91 +645,91 @@ Download: https://ffmpeg.org/download.html</translation>
     <message>
         <source>stopped by the user</source>
         <extracomment>Why a file did not finish: STOP was pressed (or the window closed) while it was encoded</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vom Benutzer gestoppt</translation>
     </message>
     <message>
         <source>the tone-mapping table could not be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Tone-Mapping-Tabelle konnte nicht geschrieben werden (%1)</translation>
     </message>
     <message>
         <source>the check of ffmpeg&apos;s filters was cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>die Prüfung der Filter von ffmpeg wurde abgebrochen</translation>
     </message>
     <message>
         <source>ffmpeg could not be started to list its filters (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg konnte nicht gestartet werden, um seine Filter aufzulisten (%1)</translation>
     </message>
     <message>
         <source>ffmpeg did not list its filters in time</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg hat seine Filter nicht rechtzeitig aufgelistet</translation>
     </message>
     <message>
         <source>this ffmpeg cannot tone-map</source>
-        <translation type="unfinished"></translation>
+        <translation>dieses ffmpeg kann kein Tone-Mapping</translation>
     </message>
     <message>
         <source>the source cannot be opened (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Quelle kann nicht geöffnet werden (%1)</translation>
     </message>
     <message>
         <source>not a regular file (a folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>keine reguläre Datei (ein Ordner)</translation>
     </message>
     <message>
         <source>not a regular file (a named pipe)</source>
-        <translation type="unfinished"></translation>
+        <translation>keine reguläre Datei (eine benannte Pipe)</translation>
     </message>
     <message>
         <source>not a regular file (a socket)</source>
-        <translation type="unfinished"></translation>
+        <translation>keine reguläre Datei (ein Socket)</translation>
     </message>
     <message>
         <source>not a regular file (a device)</source>
-        <translation type="unfinished"></translation>
+        <translation>keine reguläre Datei (ein Gerät)</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>keine reguläre Datei</translation>
     </message>
     <message>
         <source>ffmpeg could not be started (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg konnte nicht gestartet werden (%1)</translation>
     </message>
     <message>
         <source>ffmpeg was ended by a signal</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg wurde durch ein Signal beendet</translation>
     </message>
     <message>
         <source>ffmpeg left no output file</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg hat keine Ausgabedatei hinterlassen</translation>
     </message>
     <message>
         <source>its subtitles may show unasked: their flags could not be set (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre Untertitel erscheinen womöglich ungefragt: ihre Flags konnten nicht gesetzt werden (%1)</translation>
     </message>
     <message>
         <source>the source went away while it was encoded; its output was not kept</source>
-        <translation type="unfinished"></translation>
+        <translation>die Quelle ist während der Kodierung verschwunden; ihre Ausgabe wurde nicht aufbewahrt</translation>
     </message>
     <message>
         <source>the pieces could not be kept (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Teildateien konnten nicht aufbewahrt werden (%1)</translation>
     </message>
     <message>
         <source>the pieces could not be joined (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Teildateien konnten nicht zusammengefügt werden (%1)</translation>
     </message>
     <message>
         <source>its name cannot be handed to ffmpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr Name kann nicht an ffmpeg übergeben werden</translation>
     </message>
     <message>
         <source>encoded without scaling, because it could not be measured</source>
-        <translation type="unfinished"></translation>
+        <translation>ohne Skalierung kodiert, da ihre Maße nicht ermittelt werden konnten</translation>
     </message>
     <message>
         <source>a piece %1</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Teildatei %1</translation>
     </message>
 </context>
 <context>
@@ -839,23 +840,23 @@ Download: https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>%1 in the output folder is not a folder of this program&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 im Ausgabeordner ist kein Ordner dieses Programms</translation>
     </message>
     <message>
         <source>%1 in the output folder belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 im Ausgabeordner gehört einem anderen Benutzer</translation>
     </message>
     <message>
         <source>%1 could not be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden (%2)</translation>
     </message>
     <message>
         <source>could not be opened to write it to the drive (%1)</source>
-        <translation type="unfinished">konnte nicht geöffnet werden, um sie auf das Laufwerk zu schreiben (%1)</translation>
+        <translation>konnte nicht geöffnet werden, um sie auf das Laufwerk zu schreiben (%1)</translation>
     </message>
     <message>
         <source>%1 in the output folder is a link; it was not followed or replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 im Ausgabeordner ist eine Verknüpfung; sie wurde weder verfolgt noch ersetzt</translation>
     </message>
 </context>
 <context>

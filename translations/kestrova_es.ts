@@ -356,7 +356,8 @@ Formatos compatibles: %1</translation>
         <source>
 Can resume: %1</source>
         <extracomment>A line of the box after STOP, one per long file whose finished pieces are kept: the next START goes on from where it stopped; %1 is the file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Se puede reanudar: %1</translation>
     </message>
 </context>
 <context>
@@ -644,91 +645,91 @@ Descarga: https://ffmpeg.org/download.html</translation>
     <message>
         <source>stopped by the user</source>
         <extracomment>Why a file did not finish: STOP was pressed (or the window closed) while it was encoded</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>detenido por el usuario</translation>
     </message>
     <message>
         <source>the tone-mapping table could not be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir la tabla de mapeo de tonos (%1)</translation>
     </message>
     <message>
         <source>the check of ffmpeg&apos;s filters was cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>la comprobación de los filtros de ffmpeg se interrumpió</translation>
     </message>
     <message>
         <source>ffmpeg could not be started to list its filters (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo iniciar ffmpeg para listar sus filtros (%1)</translation>
     </message>
     <message>
         <source>ffmpeg did not list its filters in time</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg no listó sus filtros a tiempo</translation>
     </message>
     <message>
         <source>this ffmpeg cannot tone-map</source>
-        <translation type="unfinished"></translation>
+        <translation>este ffmpeg no puede hacer mapeo de tonos</translation>
     </message>
     <message>
         <source>the source cannot be opened (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede abrir el origen (%1)</translation>
     </message>
     <message>
         <source>not a regular file (a folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal (una carpeta)</translation>
     </message>
     <message>
         <source>not a regular file (a named pipe)</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal (una tubería con nombre)</translation>
     </message>
     <message>
         <source>not a regular file (a socket)</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal (un socket)</translation>
     </message>
     <message>
         <source>not a regular file (a device)</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal (un dispositivo)</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <source>ffmpeg could not be started (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo iniciar ffmpeg (%1)</translation>
     </message>
     <message>
         <source>ffmpeg was ended by a signal</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg terminó por una señal</translation>
     </message>
     <message>
         <source>ffmpeg left no output file</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg no dejó ningún archivo de salida</translation>
     </message>
     <message>
         <source>its subtitles may show unasked: their flags could not be set (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>sus subtítulos pueden mostrarse sin que se pida: no se pudieron establecer sus indicadores (%1)</translation>
     </message>
     <message>
         <source>the source went away while it was encoded; its output was not kept</source>
-        <translation type="unfinished"></translation>
+        <translation>el origen desapareció durante la codificación; su salida no se conservó</translation>
     </message>
     <message>
         <source>the pieces could not be kept (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudieron conservar los fragmentos (%1)</translation>
     </message>
     <message>
         <source>the pieces could not be joined (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudieron unir los fragmentos (%1)</translation>
     </message>
     <message>
         <source>its name cannot be handed to ffmpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>su nombre no se puede pasar a ffmpeg</translation>
     </message>
     <message>
         <source>encoded without scaling, because it could not be measured</source>
-        <translation type="unfinished"></translation>
+        <translation>codificado sin escalar, porque no se pudieron medir sus dimensiones</translation>
     </message>
     <message>
         <source>a piece %1</source>
-        <translation type="unfinished"></translation>
+        <translation>un fragmento %1</translation>
     </message>
 </context>
 <context>
@@ -839,23 +840,23 @@ Descarga: https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>%1 in the output folder is not a folder of this program&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en la carpeta de salida no es una carpeta de este programa</translation>
     </message>
     <message>
         <source>%1 in the output folder belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en la carpeta de salida pertenece a otro usuario</translation>
     </message>
     <message>
         <source>%1 could not be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir %1 (%2)</translation>
     </message>
     <message>
         <source>could not be opened to write it to the drive (%1)</source>
-        <translation type="unfinished">no se pudo abrir para escribirlo en la unidad (%1)</translation>
+        <translation>no se pudo abrir para escribirlo en la unidad (%1)</translation>
     </message>
     <message>
         <source>%1 in the output folder is a link; it was not followed or replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en la carpeta de salida es un enlace; no se siguió ni se reemplazó</translation>
     </message>
 </context>
 <context>

@@ -356,7 +356,8 @@ Formati supportati: %1</translation>
         <source>
 Can resume: %1</source>
         <extracomment>A line of the box after STOP, one per long file whose finished pieces are kept: the next START goes on from where it stopped; %1 is the file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Si può riprendere: %1</translation>
     </message>
 </context>
 <context>
@@ -644,91 +645,91 @@ Scaricalo da: https://ffmpeg.org/download.html</translation>
     <message>
         <source>stopped by the user</source>
         <extracomment>Why a file did not finish: STOP was pressed (or the window closed) while it was encoded</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>interrotto dall&apos;utente</translation>
     </message>
     <message>
         <source>the tone-mapping table could not be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile scrivere la tabella di tone mapping (%1)</translation>
     </message>
     <message>
         <source>the check of ffmpeg&apos;s filters was cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>il controllo dei filtri di ffmpeg è stato interrotto</translation>
     </message>
     <message>
         <source>ffmpeg could not be started to list its filters (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile avviare ffmpeg per elencarne i filtri (%1)</translation>
     </message>
     <message>
         <source>ffmpeg did not list its filters in time</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg non ha elencato i suoi filtri in tempo</translation>
     </message>
     <message>
         <source>this ffmpeg cannot tone-map</source>
-        <translation type="unfinished"></translation>
+        <translation>questo ffmpeg non sa fare il tone mapping</translation>
     </message>
     <message>
         <source>the source cannot be opened (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile aprire il file di origine (%1)</translation>
     </message>
     <message>
         <source>not a regular file (a folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file normale (una cartella)</translation>
     </message>
     <message>
         <source>not a regular file (a named pipe)</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file normale (una pipe con nome)</translation>
     </message>
     <message>
         <source>not a regular file (a socket)</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file normale (un socket)</translation>
     </message>
     <message>
         <source>not a regular file (a device)</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file normale (un dispositivo)</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file normale</translation>
     </message>
     <message>
         <source>ffmpeg could not be started (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile avviare ffmpeg (%1)</translation>
     </message>
     <message>
         <source>ffmpeg was ended by a signal</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg è stato terminato da un segnale</translation>
     </message>
     <message>
         <source>ffmpeg left no output file</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg non ha lasciato alcun file di destinazione</translation>
     </message>
     <message>
         <source>its subtitles may show unasked: their flags could not be set (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>i suoi sottotitoli potrebbero comparire senza essere richiesti: non è stato possibile impostarne i flag (%1)</translation>
     </message>
     <message>
         <source>the source went away while it was encoded; its output was not kept</source>
-        <translation type="unfinished"></translation>
+        <translation>il file di origine è sparito durante la codifica; il file di destinazione non è stato conservato</translation>
     </message>
     <message>
         <source>the pieces could not be kept (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile conservare i segmenti (%1)</translation>
     </message>
     <message>
         <source>the pieces could not be joined (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile unire i segmenti (%1)</translation>
     </message>
     <message>
         <source>its name cannot be handed to ffmpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>il suo nome non può essere passato a ffmpeg</translation>
     </message>
     <message>
         <source>encoded without scaling, because it could not be measured</source>
-        <translation type="unfinished"></translation>
+        <translation>codificato senza ridimensionamento, perché non è stato possibile misurarlo</translation>
     </message>
     <message>
         <source>a piece %1</source>
-        <translation type="unfinished"></translation>
+        <translation>un segmento %1</translation>
     </message>
 </context>
 <context>
@@ -839,23 +840,23 @@ Scaricalo da: https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>%1 in the output folder is not a folder of this program&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nella cartella di destinazione non è una cartella di questo programma</translation>
     </message>
     <message>
         <source>%1 in the output folder belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nella cartella di destinazione appartiene a un altro utente</translation>
     </message>
     <message>
         <source>%1 could not be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile scrivere %1 (%2)</translation>
     </message>
     <message>
         <source>could not be opened to write it to the drive (%1)</source>
-        <translation type="unfinished">non si è potuto aprire per scriverlo sul disco (%1)</translation>
+        <translation>non si è potuto aprire per scriverlo sul disco (%1)</translation>
     </message>
     <message>
         <source>%1 in the output folder is a link; it was not followed or replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nella cartella di destinazione è un collegamento; non è stato seguito né sostituito</translation>
     </message>
 </context>
 <context>

@@ -372,7 +372,8 @@ Supported formats: %1</source>
         <source>
 Can resume: %1</source>
         <extracomment>A line of the box after STOP, one per long file whose finished pieces are kept: the next START goes on from where it stopped; %1 is the file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+계속할 수 있음: %1</translation>
     </message>
 </context>
 <context>
@@ -659,91 +660,91 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>stopped by the user</source>
         <extracomment>Why a file did not finish: STOP was pressed (or the window closed) while it was encoded</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>사용자가 중지했습니다</translation>
     </message>
     <message>
         <source>the tone-mapping table could not be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>톤 매핑 테이블을 쓸 수 없습니다 (%1)</translation>
     </message>
     <message>
         <source>the check of ffmpeg&apos;s filters was cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg 필터 확인이 중단되었습니다</translation>
     </message>
     <message>
         <source>ffmpeg could not be started to list its filters (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>필터 목록을 얻기 위해 ffmpeg을 시작할 수 없습니다 (%1)</translation>
     </message>
     <message>
         <source>ffmpeg did not list its filters in time</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg이 제시간에 필터 목록을 알려 주지 않았습니다</translation>
     </message>
     <message>
         <source>this ffmpeg cannot tone-map</source>
-        <translation type="unfinished"></translation>
+        <translation>이 ffmpeg은 톤 매핑을 할 수 없습니다</translation>
     </message>
     <message>
         <source>the source cannot be opened (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>원본 파일을 열 수 없습니다 (%1)</translation>
     </message>
     <message>
         <source>not a regular file (a folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>일반 파일이 아닙니다 (폴더)</translation>
     </message>
     <message>
         <source>not a regular file (a named pipe)</source>
-        <translation type="unfinished"></translation>
+        <translation>일반 파일이 아닙니다 (명명된 파이프)</translation>
     </message>
     <message>
         <source>not a regular file (a socket)</source>
-        <translation type="unfinished"></translation>
+        <translation>일반 파일이 아닙니다 (소켓)</translation>
     </message>
     <message>
         <source>not a regular file (a device)</source>
-        <translation type="unfinished"></translation>
+        <translation>일반 파일이 아닙니다 (장치)</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>일반 파일이 아닙니다</translation>
     </message>
     <message>
         <source>ffmpeg could not be started (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg을 시작할 수 없습니다 (%1)</translation>
     </message>
     <message>
         <source>ffmpeg was ended by a signal</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg이 시그널로 종료되었습니다</translation>
     </message>
     <message>
         <source>ffmpeg left no output file</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg이 출력 파일을 남기지 않았습니다</translation>
     </message>
     <message>
         <source>its subtitles may show unasked: their flags could not be set (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>요청하지 않아도 자막이 표시될 수 있습니다. 자막 플래그를 설정할 수 없습니다 (%1)</translation>
     </message>
     <message>
         <source>the source went away while it was encoded; its output was not kept</source>
-        <translation type="unfinished"></translation>
+        <translation>인코딩하는 동안 원본 파일이 사라졌습니다. 출력 파일은 보관하지 않았습니다</translation>
     </message>
     <message>
         <source>the pieces could not be kept (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>조각을 보관할 수 없습니다 (%1)</translation>
     </message>
     <message>
         <source>the pieces could not be joined (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>조각을 합칠 수 없습니다 (%1)</translation>
     </message>
     <message>
         <source>its name cannot be handed to ffmpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 이름을 ffmpeg에 전달할 수 없습니다</translation>
     </message>
     <message>
         <source>encoded without scaling, because it could not be measured</source>
-        <translation type="unfinished"></translation>
+        <translation>크기를 측정할 수 없어 크기 조정 없이 인코딩했습니다</translation>
     </message>
     <message>
         <source>a piece %1</source>
-        <translation type="unfinished"></translation>
+        <translation>조각 하나를 %1</translation>
     </message>
 </context>
 <context>
@@ -853,23 +854,23 @@ Download from: https://ffmpeg.org/download.html</source>
     </message>
     <message>
         <source>%1 in the output folder is not a folder of this program&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>출력 폴더의 %1은(는) 이 프로그램의 폴더가 아닙니다</translation>
     </message>
     <message>
         <source>%1 in the output folder belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <translation>출력 폴더의 %1은(는) 다른 사용자의 것입니다</translation>
     </message>
     <message>
         <source>%1 could not be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 쓸 수 없습니다 (%2)</translation>
     </message>
     <message>
         <source>could not be opened to write it to the drive (%1)</source>
-        <translation type="unfinished">드라이브에 쓰기 위해 열 수 없습니다 (%1)</translation>
+        <translation>드라이브에 쓰기 위해 열 수 없습니다 (%1)</translation>
     </message>
     <message>
         <source>%1 in the output folder is a link; it was not followed or replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>출력 폴더의 %1은(는) 링크입니다. 링크를 따라가지도, 바꾸지도 않았습니다</translation>
     </message>
 </context>
 <context>

@@ -359,7 +359,8 @@ Obsługiwane formaty: %1</translation>
         <source>
 Can resume: %1</source>
         <extracomment>A line of the box after STOP, one per long file whose finished pieces are kept: the next START goes on from where it stopped; %1 is the file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Można wznowić: %1</translation>
     </message>
 </context>
 <context>
@@ -648,91 +649,91 @@ Pobierz z: https://ffmpeg.org/download.html</translation>
     <message>
         <source>stopped by the user</source>
         <extracomment>Why a file did not finish: STOP was pressed (or the window closed) while it was encoded</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zatrzymano na żądanie użytkownika</translation>
     </message>
     <message>
         <source>the tone-mapping table could not be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się zapisać tabeli mapowania tonów (%1)</translation>
     </message>
     <message>
         <source>the check of ffmpeg&apos;s filters was cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>sprawdzanie filtrów ffmpeg zostało przerwane</translation>
     </message>
     <message>
         <source>ffmpeg could not be started to list its filters (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można uruchomić ffmpeg, aby pobrać listę jego filtrów (%1)</translation>
     </message>
     <message>
         <source>ffmpeg did not list its filters in time</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg nie podał na czas listy swoich filtrów</translation>
     </message>
     <message>
         <source>this ffmpeg cannot tone-map</source>
-        <translation type="unfinished"></translation>
+        <translation>ten ffmpeg nie potrafi wykonać mapowania tonów</translation>
     </message>
     <message>
         <source>the source cannot be opened (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można otworzyć pliku źródłowego (%1)</translation>
     </message>
     <message>
         <source>not a regular file (a folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest zwykły plik (folder)</translation>
     </message>
     <message>
         <source>not a regular file (a named pipe)</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest zwykły plik (potok nazwany)</translation>
     </message>
     <message>
         <source>not a regular file (a socket)</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest zwykły plik (gniazdo)</translation>
     </message>
     <message>
         <source>not a regular file (a device)</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest zwykły plik (urządzenie)</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest zwykły plik</translation>
     </message>
     <message>
         <source>ffmpeg could not be started (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można uruchomić ffmpeg (%1)</translation>
     </message>
     <message>
         <source>ffmpeg was ended by a signal</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg został zakończony sygnałem</translation>
     </message>
     <message>
         <source>ffmpeg left no output file</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg nie pozostawił pliku wynikowego</translation>
     </message>
     <message>
         <source>its subtitles may show unasked: their flags could not be set (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>jego napisy mogą się wyświetlać bez żądania: nie udało się ustawić ich flag (%1)</translation>
     </message>
     <message>
         <source>the source went away while it was encoded; its output was not kept</source>
-        <translation type="unfinished"></translation>
+        <translation>plik źródłowy zniknął w trakcie kodowania; pliku wynikowego nie zachowano</translation>
     </message>
     <message>
         <source>the pieces could not be kept (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się zachować fragmentów (%1)</translation>
     </message>
     <message>
         <source>the pieces could not be joined (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się połączyć fragmentów (%1)</translation>
     </message>
     <message>
         <source>its name cannot be handed to ffmpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>jego nazwy nie można przekazać do ffmpeg</translation>
     </message>
     <message>
         <source>encoded without scaling, because it could not be measured</source>
-        <translation type="unfinished"></translation>
+        <translation>zakodowano bez skalowania, bo nie udało się ustalić jego wymiarów</translation>
     </message>
     <message>
         <source>a piece %1</source>
-        <translation type="unfinished"></translation>
+        <translation>fragment %1</translation>
     </message>
 </context>
 <context>
@@ -844,23 +845,23 @@ Pobierz z: https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>%1 in the output folder is not a folder of this program&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 w folderze docelowym nie jest folderem tego programu</translation>
     </message>
     <message>
         <source>%1 in the output folder belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 w folderze docelowym należy do innego użytkownika</translation>
     </message>
     <message>
         <source>%1 could not be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się zapisać %1 (%2)</translation>
     </message>
     <message>
         <source>could not be opened to write it to the drive (%1)</source>
-        <translation type="unfinished">nie mógł zostać otwarty do zapisu na dysku (%1)</translation>
+        <translation>nie mógł zostać otwarty do zapisu na dysku (%1)</translation>
     </message>
     <message>
         <source>%1 in the output folder is a link; it was not followed or replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 w folderze docelowym jest dowiązaniem; nie podążono za nim ani go nie zastąpiono</translation>
     </message>
 </context>
 <context>

@@ -356,7 +356,8 @@ Formatos compatíveis: %1</translation>
         <source>
 Can resume: %1</source>
         <extracomment>A line of the box after STOP, one per long file whose finished pieces are kept: the next START goes on from where it stopped; %1 is the file&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>
+Pode ser retomado: %1</translation>
     </message>
 </context>
 <context>
@@ -644,91 +645,91 @@ Baixe em: https://ffmpeg.org/download.html</translation>
     <message>
         <source>stopped by the user</source>
         <extracomment>Why a file did not finish: STOP was pressed (or the window closed) while it was encoded</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>interrompido pelo usuário</translation>
     </message>
     <message>
         <source>the tone-mapping table could not be written (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível gravar a tabela de mapeamento de tons (%1)</translation>
     </message>
     <message>
         <source>the check of ffmpeg&apos;s filters was cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>a verificação dos filtros do ffmpeg foi interrompida</translation>
     </message>
     <message>
         <source>ffmpeg could not be started to list its filters (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível iniciar o ffmpeg para listar seus filtros (%1)</translation>
     </message>
     <message>
         <source>ffmpeg did not list its filters in time</source>
-        <translation type="unfinished"></translation>
+        <translation>o ffmpeg não listou seus filtros a tempo</translation>
     </message>
     <message>
         <source>this ffmpeg cannot tone-map</source>
-        <translation type="unfinished"></translation>
+        <translation>este ffmpeg não consegue fazer mapeamento de tons</translation>
     </message>
     <message>
         <source>the source cannot be opened (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo de origem não pode ser aberto (%1)</translation>
     </message>
     <message>
         <source>not a regular file (a folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um arquivo comum (uma pasta)</translation>
     </message>
     <message>
         <source>not a regular file (a named pipe)</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um arquivo comum (um pipe nomeado)</translation>
     </message>
     <message>
         <source>not a regular file (a socket)</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um arquivo comum (um socket)</translation>
     </message>
     <message>
         <source>not a regular file (a device)</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um arquivo comum (um dispositivo)</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>não é um arquivo comum</translation>
     </message>
     <message>
         <source>ffmpeg could not be started (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível iniciar o ffmpeg (%1)</translation>
     </message>
     <message>
         <source>ffmpeg was ended by a signal</source>
-        <translation type="unfinished"></translation>
+        <translation>o ffmpeg foi encerrado por um sinal</translation>
     </message>
     <message>
         <source>ffmpeg left no output file</source>
-        <translation type="unfinished"></translation>
+        <translation>o ffmpeg não deixou arquivo de saída</translation>
     </message>
     <message>
         <source>its subtitles may show unasked: their flags could not be set (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>suas legendas podem aparecer sem serem pedidas: não foi possível definir seus sinalizadores (%1)</translation>
     </message>
     <message>
         <source>the source went away while it was encoded; its output was not kept</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo de origem sumiu durante a codificação; o arquivo de saída não foi mantido</translation>
     </message>
     <message>
         <source>the pieces could not be kept (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível manter os segmentos (%1)</translation>
     </message>
     <message>
         <source>the pieces could not be joined (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível juntar os segmentos (%1)</translation>
     </message>
     <message>
         <source>its name cannot be handed to ffmpeg</source>
-        <translation type="unfinished"></translation>
+        <translation>seu nome não pode ser passado ao ffmpeg</translation>
     </message>
     <message>
         <source>encoded without scaling, because it could not be measured</source>
-        <translation type="unfinished"></translation>
+        <translation>codificado sem redimensionamento, pois não foi possível medi-lo</translation>
     </message>
     <message>
         <source>a piece %1</source>
-        <translation type="unfinished"></translation>
+        <translation>um segmento %1</translation>
     </message>
 </context>
 <context>
@@ -839,23 +840,23 @@ Baixe em: https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>%1 in the output folder is not a folder of this program&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 na pasta de saída não é uma pasta deste programa</translation>
     </message>
     <message>
         <source>%1 in the output folder belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 na pasta de saída pertence a outro usuário</translation>
     </message>
     <message>
         <source>%1 could not be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível gravar %1 (%2)</translation>
     </message>
     <message>
         <source>could not be opened to write it to the drive (%1)</source>
-        <translation type="unfinished">não pôde ser aberto para ser gravado no disco (%1)</translation>
+        <translation>não pôde ser aberto para ser gravado no disco (%1)</translation>
     </message>
     <message>
         <source>%1 in the output folder is a link; it was not followed or replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 na pasta de saída é um link; ele não foi seguido nem substituído</translation>
     </message>
 </context>
 <context>
