@@ -216,11 +216,16 @@ ProcessCall ntdll_call(const char *name)
 
 // NtSuspendProcess / NtResumeProcess on one process: every thread of it at
 // once, where a suspension thread by thread would race the threads it makes.
+const ProcessCall &resume_call()
+{
+    static const ProcessCall call = ntdll_call("NtResumeProcess");
+    return call;
+}
+
 void suspend_process(DWORD pid, bool suspend)
 {
     static const ProcessCall suspend_call = ntdll_call("NtSuspendProcess");
-    static const ProcessCall resume_call = ntdll_call("NtResumeProcess");
-    const ProcessCall call = suspend ? suspend_call : resume_call;
+    const ProcessCall call = suspend ? suspend_call : resume_call();
     if (!call)
         return;
     if (const HANDLE process = OpenProcess(PROCESS_SUSPEND_RESUME, FALSE, pid)) {
@@ -331,33 +336,43 @@ void prepare_child(QProcess &process, int inherited_handle)
 {
 #ifdef Q_OS_WIN
     Q_UNUSED(inherited_handle); // paths are plain there
-    process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments *args) {
+    // Started suspended, and let run only once it is in the job: a child that
+    // ran before it joined could escape a pause that came meanwhile (the pause
+    // suspends the job's processes), and a Kestrova killed in that moment would
+    // leave it behind. Only where the process can be let run again.
+    const bool held_at_start = resume_call() != nullptr;
+    process.setCreateProcessArgumentsModifier([held_at_start](QProcess::CreateProcessArguments *args) {
         // No console window flashes up for a console tool.
         args->flags |= CREATE_NO_WINDOW;
+        if (held_at_start)
+            args->flags |= CREATE_SUSPENDED;
         args->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
         args->startupInfo->wShowWindow = SW_HIDE;
     });
-    // Into the job as soon as it runs; ffmpeg starts no children of its own
-    // before it has read its arguments, so none escapes the job.
-    QObject::connect(&process, &QProcess::started, &process, [&process] {
-        const HANDLE job = children_job();
-        if (!job)
-            return; // already said, once
+    QObject::connect(&process, &QProcess::started, &process, [&process, held_at_start] {
+        const DWORD pid = DWORD(process.processId());
+        const HANDLE job = children_job(); // nothing: already said, once
         // In the job and, while the children are paused, suspended, in one
         // step that a pause or a resume cannot come between.
         Pause &pause = pause_state();
         const std::lock_guard held(pause.lock);
-        const HANDLE child = OpenProcess(PROCESS_SET_QUOTA | PROCESS_TERMINATE, FALSE, DWORD(process.processId()));
+        const HANDLE child = job ? OpenProcess(PROCESS_SET_QUOTA | PROCESS_TERMINATE, FALSE, pid) : nullptr;
         const bool in_job = child && AssignProcessToJobObject(job, child);
-        // Resumed with the job: one outside it is never suspended.
-        if (in_job && pause.paused)
-            suspend_process(DWORD(process.processId()), true);
-        if (!in_job) {
+        const DWORD not_joined = GetLastError();
+        // A paused child in the job stays suspended once, as the pause left
+        // the others, and runs with the job's resume; any other runs now (one
+        // outside the job no resume would reach).
+        const bool stays_held = in_job && pause.paused;
+        if (held_at_start && !stays_held)
+            suspend_process(pid, false);
+        else if (!held_at_start && stays_held)
+            suspend_process(pid, true);
+        if (job && !in_job) {
             write_line(QStringLiteral("Could not tie %1 (process %2) to Kestrova's job (%3); it may outlive a "
                                       "Kestrova that is killed")
                            .arg(process.program())
                            .arg(process.processId())
-                           .arg(windows_error_text(GetLastError())));
+                           .arg(windows_error_text(not_joined)));
         }
         if (child)
             CloseHandle(child);
