@@ -791,6 +791,11 @@ void CliTest::a_stop_during_the_flush_keeps_the_file()
     options.input = in.path();
     options.output = out.path();
     Batch batch(in.path(), out.path());
+    // One file at a time, on this thread: the report here hears each
+    // request as it is sent, with no event loop to carry queued ones.
+    BatchOptions one_at_a_time;
+    one_at_a_time.jobs = 1;
+    batch.state.set_options(one_at_a_time);
     std::FILE *said = std::tmpfile();
     QVERIFY(said);
     CliReport report(options, batch.display, said, false);
@@ -1014,8 +1019,11 @@ void CliTest::a_tree_is_mirrored()
     const QString said = QString::fromUtf8(program.readAllStandardOutput());
     QCOMPARE(program.exitCode(), int(exit_all_encoded));
 
-    // Top level first, then each subfolder, depth first, by relative path.
+    // Top level first, then each subfolder, depth first, by relative path:
+    // the numbers say the order, whichever of the files running at once
+    // ended first.
     QStringList encoded = said.split('\n').filter(QRegularExpression("^Encoded "));
+    encoded.sort();
     QCOMPARE(encoded, QStringList({"Encoded 1/4: top.mp4", "Encoded 2/4: Season 1/e01.mkv",
                                    "Encoded 3/4: Season 2/e01.mkv", "Encoded 4/4: Season 2/Extras/deep.mp4"}));
     QVERIFY2(said.contains("Failures and warnings:\n  locked: the folder cannot be read (Permission denied)\n"
@@ -1106,6 +1114,8 @@ void CliTest::what_a_listing_takes()
     Batch batch(in.path(), out.path());
     BatchOptions options;
     options.recursive = recursive;
+    // One file after another: the order they begin in is the point.
+    options.jobs = 1;
     batch.state.set_options(options);
     batch.run();
 

@@ -142,6 +142,8 @@ void ProgressStopTest::stop_during_a_file()
     const auto sources = snapshot(in.path());
     const auto earlier = snapshot(out.path());
     Window w;
+    // One file after another: STOP comes while file stopped_at runs alone.
+    one_at_a_time(w.app->state());
     w.set_folders(in.path(), out.path());
     ModalAnswerer answerer;
     w.click("start_button");
@@ -277,6 +279,8 @@ void ProgressStopTest::pause_holds_the_encoder_where_it_is()
     tools.add("ffprobe", probe_script(320, 180, 10.0));
     HeldEncoder encoder(tools);
     Window w;
+    // One file after another: the held encoder is the only one.
+    one_at_a_time(w.app->state());
     auto *pause = w.find<QPushButton>("pause_button");
     QVERIFY(!pause->isEnabled()); // nothing to pause yet
     w.set_folders(in.path(), out.path());
