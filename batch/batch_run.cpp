@@ -124,9 +124,15 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
     std::deque<Sample> samples;
     QElapsedTimer since;
     since.start();
+    qint64 raised_ms = 0;
+    qint64 next_sample_ms = 0;
     const auto sample = [&] {
+        const qint64 now = since.elapsed();
+        if (now < raised_ms + start_settle_ms)
+            return;
+        next_sample_ms = now + idle_window_ms / 4;
         if (std::optional<CpuTimes> cpu = sample_machine().cpu)
-            samples.push_back({since.elapsed(), *cpu});
+            samples.push_back({now, *cpu});
         // The oldest kept is the latest one at least a window old.
         while (samples.size() > 2 && samples.back().ms - samples[1].ms >= idle_window_ms)
             samples.pop_front();
@@ -185,11 +191,13 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
                     file_ended.notify_all();
                 }));
                 started.thread->start();
-                reached = std::max(reached, under_way + 1);
-                samples.clear();
-                hold.unlock();
-                sample();
-                hold.lock();
+                if (under_way + 1 > reached) {
+                    // A new level: the machine is watched afresh, once the
+                    // new file shows its load.
+                    reached = under_way + 1;
+                    samples.clear();
+                    raised_ms = since.elapsed();
+                }
                 continue;
             }
         }
@@ -200,7 +208,12 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
         const auto an_end = [&] { return files_ended != seen; };
         if (!measuring) {
             file_ended.wait(hold, an_end);
-        } else if (!file_ended.wait_for(hold, std::chrono::milliseconds(idle_window_ms / 4), an_end)) {
+            continue;
+        }
+        // Samples come every quarter window, however often files end.
+        const qint64 due = std::max(next_sample_ms, raised_ms + start_settle_ms);
+        file_ended.wait_for(hold, std::chrono::milliseconds(std::max<qint64>(0, due - since.elapsed())), an_end);
+        if (since.elapsed() >= due) {
             hold.unlock();
             sample();
             hold.lock();

@@ -18,10 +18,13 @@
 
 namespace kestrova {
 
-// How long the processors are watched after a file starts before another
-// may start for their idle time: a file's encoder takes a moment (its probe,
-// x264's look-ahead filling) before it shows its load.
+// How long the processors are watched before another file may start for
+// their idle time, and how long after a start the watching begins: a
+// file's encoder takes a moment (its probe, x264's look-ahead filling)
+// before it shows its load. Files that end and are replaced meanwhile do
+// not restart the watch: their gaps are part of what the machine shows.
 constexpr qint64 idle_window_ms = 2000;
+constexpr qint64 start_settle_ms = 1000;
 // Idle processors, in whole processors' worth, that call for another encode.
 constexpr double idle_cores_wanted = 0.5;
 // Memory left to the rest of the machine when one more encode is started.
@@ -46,8 +49,9 @@ struct JobsView {
     // The most files this batch has had running at once by the rule: one
     // that ends is replaced at once, not after another idle window.
     int reached = 0;
-    // The processors' idle share over measured_ms, measured since the
-    // latest start; nothing when the system does not say.
+    // The processors' idle share over measured_ms, measured from
+    // start_settle_ms after the number reached last went up; nothing when
+    // the system does not say.
     std::optional<double> idle_share;
     qint64 measured_ms = 0;
     // Memory free now, and what one more encode needs.
