@@ -93,6 +93,7 @@ private slots:
     void skip_done_resumes();
     void skip_done_needs_the_same_maximum_and_rules();
     void killed_mid_film_resumes_with_skip_done();
+    void json_lines_tell_the_outcome_data();
     void json_lines_tell_the_outcome();
     void interrupted_mid_file_data();
     void interrupted_mid_file();
@@ -258,6 +259,13 @@ void CliTest::live_line_fits_the_terminal()
                                   "minutes left"),
              qPrintable(line));
     QCOMPARE(text_bar(50, 10), QString("[#####-----]"));
+    // Two files at once: each with its number and percentage, the names
+    // sharing the room.
+    const QString two = live_line({{3, long_name, 40}, {4, "b.mkv", 7}}, 10, 25, "About 2 minutes left", 80);
+    QVERIFY2(two.size() <= 79, qPrintable(two));
+    QVERIFY2(two.startsWith("[3/10] xxx") && two.contains("\u2026 40% [4/10] b.mkv 7% 25% done, About 2 minutes left"),
+             qPrintable(two));
+    QCOMPARE(live_line({{3, "a.mkv", 40}}, 10, 25, "", 80), live_line(3, 10, "a.mkv", 40, 25, "", 80));
 }
 
 void CliTest::names_are_shown_safely_data()
@@ -531,8 +539,17 @@ void CliTest::killed_mid_film_resumes_with_skip_done()
     QCOMPARE(entries(out.path()), QStringList{"film_encoded.mp4"});
 }
 
+void CliTest::json_lines_tell_the_outcome_data()
+{
+    QTest::addColumn<QString>("jobs");
+    QTest::newRow("one file at a time") << "1";
+    // Events of files running at once interleave; each names its file.
+    QTest::newRow("two at once") << "2";
+}
+
 void CliTest::json_lines_tell_the_outcome()
 {
+    QFETCH(QString, jobs);
     QTemporaryDir in, out;
     tiny_clip(in.filePath("good.mp4"));
     write_bytes(in.filePath("noise.mkv"), 3000);
@@ -542,7 +559,7 @@ void CliTest::json_lines_tell_the_outcome()
     make_clip(in.filePath("film.mkv"), "testsrc2=s=160x90:r=10:d=0.5", 0,
               {"-i", fixtures.filePath("a.sup"), "-map", "0", "-map", "1", "-c:v", "libx264", "-c:s", "copy",
                "-metadata:s:s:0", "language=eng"});
-    const Run run = run_cli({"--json", in.path(), out.path()});
+    const Run run = run_cli({"--json", "--jobs", jobs, in.path(), out.path()});
     QCOMPARE(run.status, int(exit_some_failed));
     QList<QJsonObject> events;
     for (const QString &line : run.out.split('\n', Qt::SkipEmptyParts)) {
@@ -552,6 +569,24 @@ void CliTest::json_lines_tell_the_outcome()
         events << document.object();
     }
     QVERIFY(events.size() >= 6);
+    // Every event of a file comes between its start and its end, under its
+    // number.
+    QMap<int, QString> started, ended;
+    for (const QJsonObject &event : events) {
+        const QString kind = event.value("event").toString();
+        const int number = event.value("number").toInt();
+        if (kind == "file_start") {
+            QVERIFY(!started.contains(number));
+            started.insert(number, event.value("name").toString());
+        } else if (kind == "progress" || kind == "file_end") {
+            QVERIFY2(started.contains(number) && !ended.contains(number), qPrintable(QString::number(number)));
+            if (kind == "file_end") {
+                QCOMPARE(event.value("name").toString(), started.value(number));
+                ended.insert(number, started.value(number));
+            }
+        }
+    }
+    QCOMPARE(ended.keys(), QList<int>({1, 2, 3}));
     QCOMPARE(events.first().value("event").toString(), QString("batch_start"));
     QCOMPARE(events.first().value("files").toInt(), 3);
     QCOMPARE(events.first().value("output").toString(), out.path());
