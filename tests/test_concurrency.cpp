@@ -310,6 +310,9 @@ void ConcurrencyTest::two_files_at_once_data()
     // a.mp4 and a.mkv write one output: the one that claims it second is
     // refused while the first still encodes.
     QTest::newRow("two never target one output") << "guard";
+    // Both fail, the second in batch order first: the details keep batch
+    // order.
+    QTest::newRow("details in batch order") << "order";
 }
 
 void ConcurrencyTest::two_files_at_once()
@@ -330,6 +333,17 @@ void ConcurrencyTest::two_files_at_once()
         body = both_started
                + "if [ $me = a ]; then echo 'a.mp4: Invalid data found when processing input' >&2; exit 1; fi\n"
                  "printf video > \"$last\"\n";
+    else if (kind == "order") // the second in batch order fails at once, the first once that is told
+        body = both_started + "while [ ! -e '" + m
+               + "/first' ]; do sleep 0.02; done\n"
+                 "if [ \"$me.mp4\" != \"$(cat '"
+               + m
+               + "/first')\" ]; then echo 'Invalid data found when processing "
+                 "input' >&2; exit 1; fi\n"
+                 "while [ ! -e '"
+               + m
+               + "/told' ]; do sleep 0.02; done\n"
+                 "echo 'Invalid data found when processing input' >&2; exit 1\n";
     else if (kind == "guard")
         body = "while [ ! -e '" + m + "/go' ]; do sleep 0.02; done\nprintf video > \"$last\"\n";
     else // b goes on once a's publish has been looked at
@@ -379,6 +393,14 @@ void ConcurrencyTest::two_files_at_once()
             [&] { return QFile::exists(marks.filePath("started-a")) && QFile::exists(marks.filePath("started-b")); },
             120000));
         batch.state.request_stop();
+    } else if (kind == "order") {
+        QVERIFY(QTest::qWaitFor([&] { return !batch.recorder.statuses().isEmpty(); }, 120000));
+        const QString first = batch.recorder.statuses().first().section(": ", 1);
+        const QString second = first == "a.mp4" ? "b.mp4" : "a.mp4";
+        write_text(marks.filePath("first"), first.toUtf8());
+        QVERIFY(
+            QTest::qWaitFor([&] { return batch.lines.any_contains("Error encoding " + in.filePath(second)); }, 120000));
+        write_text(marks.filePath("told"), "go");
     } else if (kind == "guard") {
         QVERIFY(QTest::qWaitFor([&] { return batch.lines.any_contains("Not encoding "); }, 120000));
         write_text(marks.filePath("go"), "go");
@@ -401,6 +423,14 @@ void ConcurrencyTest::two_files_at_once()
         return;
     }
     QCOMPARE(messages[0].title, QString("Complete!"));
+    if (kind == "order") {
+        QCOMPARE(batch.counts().failed, 2);
+        // The file numbered 1 first, whichever ended first.
+        const QString first = batch.recorder.statuses().first().section(": ", 1);
+        QCOMPARE(batch.details().size(), 2);
+        QVERIFY2(batch.details()[0].startsWith(first + ": "), qPrintable(batch.details().join('\n')));
+        return;
+    }
     if (kind == "flush") {
         QCOMPARE(batch.counts().successful, 2);
         QCOMPARE(publishing_seen.load(), 1);
