@@ -3,12 +3,19 @@
 #include "batch_pause.h"
 #include "file_progress.h"
 #include "folder_watch.h"
+#include "job_count.h"
 #include "tools/diagnostics.h"
+#include "tools/machine_load.h"
 #include "tools/ui_language.h"
 #include "work_folders.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
+#include <algorithm>
+#include <chrono>
+#include <deque>
+#include <list>
 #include <optional>
 
 namespace kestrova {
@@ -38,6 +45,8 @@ BatchRun::BatchRun(BatchState &state, BatchDisplay &display, const Path &input_f
     , time_left(total)
     , clock(state.clock())
     , tally{0, 0, 0, sources.unreadable, sources.companions, {}}
+    , detail_numbers(sources.unreadable.size(), 0)
+    , memory_per_encode(encode_memory(0, 0))
     , paused_ms_told(batch_paused_ms())
 {
     steady.start();
@@ -52,9 +61,12 @@ void BatchRun::tell_pauses()
     paused_ms_told = paused;
 }
 
-void BatchRun::report_overall(int done, double file_fraction)
+void BatchRun::report_overall()
 {
-    const double fraction = (done + file_fraction) / total;
+    double done = finished;
+    for (const Running &file : running)
+        done += file.fraction;
+    const double fraction = done / total;
     tell_pauses();
     const QString text = time_left_text(time_left.seconds_left(now_ms()));
     const int percent = percent_value(fraction * 100);
@@ -83,8 +95,183 @@ void BatchRun::keep_latest_details(qsizetype kept)
     if (tally.details.size() > kept) {
         const qsizetype over = tally.details.size() - kept;
         tally.details.remove(0, over);
+        detail_numbers.remove(0, over);
         dropped_details += over;
     }
+}
+
+QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path> &names)
+{
+    QList<BatchDisplay::FileResult> results(names.size(), BatchDisplay::FileResult::Stopped);
+    if (options.jobs == 1) {
+        // One after another on the worker itself, as the batch always ran.
+        for (qsizetype k = 0; k < names.size() && !state.abort_flag; ++k) {
+            {
+                std::lock_guard hold(lock);
+                announce(first + int(k) + 1, names[k]);
+            }
+            results[k] = run_file(first + int(k) + 1, names[k]);
+        }
+        return results;
+    }
+    const int cores = usable_cores();
+    // The machine's processors, sampled since the latest start: another
+    // file starts once they have been idle for a while (job_count.h).
+    struct Sample {
+        qint64 ms;
+        CpuTimes cpu;
+    };
+    std::deque<Sample> samples;
+    QElapsedTimer since;
+    since.start();
+    qint64 raised_ms = 0;
+    qint64 next_sample_ms = 0;
+    const auto sample = [&] {
+        const qint64 now = since.elapsed();
+        if (now < raised_ms + start_settle_ms)
+            return;
+        next_sample_ms = now + idle_window_ms / 4;
+        if (std::optional<CpuTimes> cpu = sample_machine().cpu)
+            samples.push_back({now, *cpu});
+        // The oldest kept is the latest one at least a window old.
+        while (samples.size() > 2 && samples.back().ms - samples[1].ms >= idle_window_ms)
+            samples.pop_front();
+    };
+    struct Thread {
+        std::unique_ptr<QThread> thread;
+        bool ended = false;
+    };
+    std::list<Thread> threads;
+    qsizetype next = 0;
+    int reached = 0;
+    std::unique_lock hold(lock);
+    for (;;) {
+        for (auto thread = threads.begin(); thread != threads.end();) {
+            if (!thread->ended) {
+                ++thread;
+                continue;
+            }
+            hold.unlock();
+            thread->thread->wait();
+            hold.lock();
+            thread = threads.erase(thread);
+        }
+        const int under_way = int(threads.size());
+        if (state.abort_flag || next == names.size()) {
+            if (under_way == 0)
+                break;
+        } else {
+            JobsView view;
+            view.jobs = options.jobs;
+            view.cores = cores;
+            view.running = under_way;
+            view.reached = reached;
+            // Paused encoders leave the processors idle: no measure then.
+            if (batch_paused())
+                samples.clear();
+            if (samples.size() >= 2) {
+                view.idle_share = idle_share(samples.front().cpu, samples.back().cpu);
+                view.measured_ms = samples.back().ms - samples.front().ms;
+            }
+            view.memory_per_encode = memory_per_encode;
+            if (under_way > 0 && options.jobs == 0)
+                view.free_memory = sample_machine().free_memory;
+            if (start_another(view)) {
+                const qsizetype k = next++;
+                // Told here, in batch order, before its thread runs.
+                announce(first + int(k) + 1, names[k]);
+                threads.push_back({});
+                Thread &started = threads.back();
+                started.thread.reset(QThread::create([this, &results, &started, k, first, &names] {
+                    const BatchDisplay::FileResult result = run_file(first + int(k) + 1, names[k]);
+                    std::lock_guard ended(lock);
+                    results[k] = result;
+                    started.ended = true;
+                    ++files_ended;
+                    file_ended.notify_all();
+                }));
+                started.thread->start();
+                if (under_way + 1 > reached) {
+                    // A new level: the machine is watched afresh, once the
+                    // new file shows its load.
+                    reached = under_way + 1;
+                    samples.clear();
+                    raised_ms = since.elapsed();
+                }
+                continue;
+            }
+        }
+        // Until a file ends, or (while the machine may take another) the
+        // next sample is due.
+        const int seen = files_ended;
+        const bool measuring = options.jobs == 0 && !state.abort_flag && next < names.size() && under_way < cores;
+        const auto an_end = [&] { return files_ended != seen; };
+        if (!measuring) {
+            file_ended.wait(hold, an_end);
+            continue;
+        }
+        // Samples come every quarter window, however often files end.
+        const qint64 due = std::max(next_sample_ms, raised_ms + start_settle_ms);
+        file_ended.wait_for(hold, std::chrono::milliseconds(std::max<qint64>(0, due - since.elapsed())), an_end);
+        if (since.elapsed() >= due) {
+            hold.unlock();
+            sample();
+            hold.lock();
+        }
+    }
+    return results;
+}
+
+BatchRun::Running *BatchRun::running_file(int i)
+{
+    for (Running &file : running) {
+        if (file.number == i)
+            return &file;
+    }
+    return nullptr;
+}
+
+QString BatchRun::status_text() const
+{
+    const Running &first = running.front();
+    if (running.size() == 1) {
+        //: The status line: file %1 of %2 is being encoded; %3 is its name
+        return QCoreApplication::translate("kestrova::BatchRun", "Encoding %1/%2: %3")
+            .arg(first.number)
+            .arg(total)
+            .arg(embedded_name(first.name));
+    }
+    //: The status line with several files encoded at once: the first of them (file %1 of %2, named %3) and how many more
+    return QCoreApplication::translate("kestrova::BatchRun", "Encoding %1/%2: %3 and %n more", nullptr,
+                                       int(running.size() - 1))
+        .arg(first.number)
+        .arg(total)
+        .arg(embedded_name(first.name));
+}
+
+void BatchRun::file_shown(int i, int value, const QString &text)
+{
+    std::lock_guard hold(lock);
+    Running *file = running_file(i);
+    if (!file)
+        return;
+    file->value = value;
+    file->text = text;
+    emit display.file_progressed(i, value, text);
+    // The per-file bar follows the earliest file still running.
+    if (&running.front() == file)
+        emit display.file_progress_changed(value, text);
+}
+
+void BatchRun::announce(int i, const Path &name)
+{
+    running.push_back({i, name.text(), 0, QString(), 0});
+    emit display.status_changed(status_text());
+    emit display.file_started(i, total, name.text(), name.text_is_exact() ? QByteArray() : name_bytes(name));
+    // Counted in the estimate from its start, also when it fails before
+    // its probe could weigh it.
+    tell_pauses();
+    time_left.file_started(i - 1 - first_of_look, 0, now_ms());
 }
 
 BatchDisplay::FileResult BatchRun::run_file(int i, const Path &name)
@@ -94,29 +281,30 @@ BatchDisplay::FileResult BatchRun::run_file(int i, const Path &name)
     const Path output_folder = Path::from_text(state.output_folder());
     const Path relative = relative_output(name);
     const FileJob job{input_folder / name, output_folder / relative, state.max_resolution(), limits, options.skip_done};
-    //: The status line: file %1 of %2 is being encoded; %3 is its name
-    emit display.status_changed(QCoreApplication::translate("kestrova::BatchRun", "Encoding %1/%2: %3")
-                                    .arg(i)
-                                    .arg(total)
-                                    .arg(embedded_name(name.text())));
     const QByteArray exact_name = name.text_is_exact() ? QByteArray() : name_bytes(name);
-    emit display.file_started(i, total, name.text(), exact_name);
-
-    // Counted in the estimate from its start, also when it fails before
-    // its probe could weigh it.
-    tell_pauses();
-    time_left.file_started(i - 1 - first_of_look, 0, now_ms());
+    // The file's own display requests pass through the run, which decides
+    // what the window's single per-file bar shows.
+    BatchDisplay own;
+    QObject::connect(&own, &BatchDisplay::file_progress_changed,
+                     [this, i](int value, const QString &text) { file_shown(i, value, text); });
+    QObject::connect(&own, &BatchDisplay::publish_ended, &display, &BatchDisplay::publish_ended, Qt::DirectConnection);
     FileOutcome outcome;
     bool done_before = false;
     // The output's folder first, reached from the output folder's own
     // handle (and made, in a tree): a link planted on the way fails the
     // file before anything is asked of the drive there.
     QString unreachable;
-    if (!work->begin_file(output_folder, relative.parent(), &unreachable)) {
+    std::optional<QString> clash;
+    const bool reached = work->begin_file(output_folder, relative.parent(), &unreachable);
+    if (reached) {
+        std::lock_guard hold(lock);
+        clash = guard.claim(job.output);
+    }
+    if (!reached) {
         write_line(QStringLiteral("Error encoding %1: %2").arg(job.input.text(), unreachable),
                    DiagnosticStream::Outcome);
         outcome.problem = unreachable;
-    } else if (const std::optional<QString> clash = guard.claim(job.output)) {
+    } else if (clash) {
         write_line(QStringLiteral("Not encoding %1: %2").arg(job.input.text(), *clash), DiagnosticStream::Outcome);
         outcome.problem = *clash;
     } else if (options.skip_done && output_up_to_date(job, &state.abort_flag)) {
@@ -125,23 +313,39 @@ BatchDisplay::FileResult BatchRun::run_file(int i, const Path &name)
                        .arg(job.input.text(), job.output.file_name().text()));
         done_before = true;
     } else {
+        const int index = i - 1 - first_of_look;
         FileReports reports;
-        reports.measured = [&](double duration) { time_left.file_measured(duration); };
-        reports.progressed = [&](double percent) {
-            time_left.file_progressed(percent / 100);
-            report_overall(i - 1, percent / 100);
+        reports.measured = [&](double duration) {
+            std::lock_guard hold(lock);
+            time_left.file_measured(index, duration);
         };
-        outcome = encode(job, stop, features, *work, display, reports);
-        if (outcome.resumable)
+        reports.sized = [&](int width, int height) {
+            std::lock_guard hold(lock);
+            memory_per_encode = std::max(memory_per_encode, encode_memory(width, height));
+        };
+        reports.progressed = [&](double percent) {
+            std::lock_guard hold(lock);
+            time_left.file_progressed(index, percent / 100);
+            if (Running *file = running_file(i))
+                file->fraction = percent / 100;
+            report_overall();
+        };
+        outcome = encode(job, stop, features, *work, own, reports);
+        if (outcome.resumable) {
+            std::lock_guard hold(lock);
             tally.can_resume.append(name.text());
+        }
         // A file that wrote nothing leaves its name to a later one
         // ("clip.mkv" that will not decode, then "clip.mp4").
-        if (!outcome.success)
+        if (!outcome.success) {
+            std::lock_guard hold(lock);
             guard.release(job.output);
+        }
     }
     // Its lock let go, and a subfolder's private folder removed, before
     // the file is told as done.
     work->end_file();
+    std::lock_guard hold(lock);
     BatchDisplay::FileResult result = BatchDisplay::FileResult::AlreadyDone;
     if (done_before) {
         ++tally.already_done;
@@ -151,13 +355,27 @@ BatchDisplay::FileResult BatchRun::run_file(int i, const Path &name)
                  : outcome.stopped ? BatchDisplay::FileResult::Stopped
                                    : BatchDisplay::FileResult::Failed;
     }
-    if (!outcome.problem.isEmpty())
-        tally.details.append(name.text() + QStringLiteral(": ") + outcome.problem);
+    if (!outcome.problem.isEmpty()) {
+        // In batch order, whatever order the files end in.
+        const qsizetype at = std::upper_bound(detail_numbers.begin(), detail_numbers.end(), i) - detail_numbers.begin();
+        tally.details.insert(at, name.text() + QStringLiteral(": ") + outcome.problem);
+        detail_numbers.insert(at, i);
+    }
     emit display.file_finished(i, name.text(), result, outcome.problem, exact_name);
 
-    emit display.total_progress_changed(i, percent_text(double(i) / total * 100));
-    time_left.file_finished();
-    report_overall(i, 0);
+    ++finished;
+    const bool was_first = running.front().number == i;
+    running.erase(std::find_if(running.begin(), running.end(), [i](const Running &file) { return file.number == i; }));
+    emit display.total_progress_changed(finished, percent_text(double(finished) / total * 100));
+    time_left.file_finished(i - 1 - first_of_look);
+    report_overall();
+    if (!running.empty()) {
+        // The status line and the per-file bar go on to the earliest file
+        // still running.
+        emit display.status_changed(status_text());
+        if (was_first)
+            emit display.file_progress_changed(running.front().value, running.front().text);
+    }
     return result;
 }
 
@@ -278,12 +496,8 @@ void process(BatchState &state, BatchDisplay &display)
 
     emit display.total_maximum_changed(total);
     BatchRun run(state, display, input_folder, options, *sources, total);
-    run.report_overall(0, 0);
-    for (int i = 1; i <= total; ++i) {
-        if (state.abort_flag)
-            break;
-        run.run_file(i, names[i - 1]);
-    }
+    run.report_overall();
+    run.run_files(0, names);
     run.end();
 }
 

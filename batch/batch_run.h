@@ -13,10 +13,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <vector>
 
-// The batch: the worker body, and the run that encodes the listed files one
-// after another and keeps their counts, the time left and the closing box.
+// The batch: the worker body, and the run that encodes the listed files
+// (several at once when the machine has room: batch/job_count.h) and keeps
+// their counts, the time left and the closing box.
 
 namespace kestrova {
 
@@ -46,7 +50,9 @@ struct Tally {
 
 // What the batch shares between its files, from the first file's start to
 // the closing box: the guard, the batch's work folders and locks, what it
-// learnt of ffmpeg, the time left and the counts.
+// learnt of ffmpeg, the time left and the counts. Files run on threads of
+// their own, each with its own encoder; everything here they share is
+// under one lock, held only for the moment of a change.
 class BatchRun
 {
 public:
@@ -62,12 +68,15 @@ public:
     qint64 now_ms() const { return clock ? clock() : steady.elapsed(); }
     const TimeLimits &time_limits() const { return limits; }
 
-    // The whole batch's progress and the time left, sent only when what is
-    // shown of them changes.
-    void report_overall(int done, double file_fraction);
+    // The whole batch's progress (the files done and each running file's
+    // share) and the time left, sent only when what is shown of them
+    // changes.
+    void report_overall();
 
-    // One file, from its status line to its place in the counts.
-    BatchDisplay::FileResult run_file(int i, const Path &name);
+    // The files names, numbered from first + 1, as many at once as
+    // BatchOptions::jobs allows, until done or STOP. How each ended, in
+    // their order (Stopped for a file STOP left unbegun).
+    QList<BatchDisplay::FileResult> run_files(int first, const QList<Path> &names);
 
     // A watch's look takes count more files. Its guard knows every source
     // there is now (sources), and holds the outputs in claimed (earlier
@@ -86,6 +95,26 @@ public:
     void end();
 
 private:
+    // A file under way, as the display shows it.
+    struct Running {
+        int number;
+        QString name;
+        int value = 0;
+        QString text;
+        double fraction = 0;
+    };
+
+    // A file begins: its status line, its place among the running files and
+    // in the estimate. Under the lock, in batch order.
+    void announce(int i, const Path &name);
+    // The file after that, to its place in the counts, on the thread that
+    // runs it.
+    BatchDisplay::FileResult run_file(int i, const Path &name);
+    // The file's own display requests, as the file's encode sends them.
+    void file_shown(int i, int value, const QString &text);
+    // The status line: the earliest file running, and how many more.
+    QString status_text() const;
+    Running *running_file(int i);
     // A pause is no part of the speed: the time left is told of each.
     void tell_pauses();
 
@@ -94,6 +123,9 @@ private:
     const Path input_folder;
     const TimeLimits limits;
     const BatchOptions options;
+    // Held for each change the files make to what follows, and for the
+    // display requests that tell of it, so those go out in order.
+    mutable std::mutex lock;
     // The files taken so far (a watch takes more as they come).
     int total;
     // On the heap: the guard's case rule holds on to it.
@@ -107,13 +139,24 @@ private:
     int shown_percent = -1;
     QString shown_time_left;
     Tally tally;
+    // Which file each detail line is of (0: the batch's own), so the box
+    // lists them in batch order, whatever order the files ended in.
+    QList<int> detail_numbers;
     // The number of the first file of this look (a watch's time-left
     // estimate covers the files of one look, not the idle hours between).
     int first_of_look = 0;
+    // The files ended so far, and those under way in their order.
+    int finished = 0;
+    std::vector<Running> running;
+    // What one more encode needs, from the largest picture seen so far.
+    qint64 memory_per_encode;
     // The time paused so far (Ctrl+Z, a PAUSE) that the time left knows of.
     qint64 paused_ms_told;
     // The details a watch let go of (keep_latest_details).
     qsizetype dropped_details = 0;
+    // A file's thread has ended (the scheduler waits on it).
+    std::condition_variable file_ended;
+    int files_ended = 0;
 };
 
 } // namespace kestrova

@@ -36,6 +36,10 @@ struct BatchOptions {
     bool watch = false;
     qint64 settle_ms = 60 * 1000;
     qint64 poll_ms = 30 * 1000;
+    // How many files are encoded at once: at most this many; 0 (the
+    // default): as many as keep the processors busy (batch/job_count.h).
+    // 1 is one after another, each file's display in order.
+    int jobs = 0;
 };
 
 class BatchState
@@ -57,11 +61,12 @@ public:
     // The program is closing: every wait of the worker ends early, not only
     // the encoder's, and no child is given time to finish its file.
     std::atomic<bool> shutting_down{false};
-    // A finished file is being flushed and moved into place (seconds on a
-    // slow USB stick): closing waits for it rather than lose the file.
-    std::atomic<bool> publishing{false};
-    // How many publishes have ended, counted before publishing goes false:
-    // a closing that finds publishing false can still tell that a file was
+    // How many finished files are being flushed and moved into place
+    // (seconds on a slow USB stick): closing waits for them rather than
+    // lose a file. Read as a flag: whether any is.
+    std::atomic<int> publishing{0};
+    // How many publishes have ended, counted before publishing goes down:
+    // a closing that finds publishing 0 can still tell that a file was
     // moved into place since it last looked, and that the worker, now on its
     // last steps, deserves its ordinary wait rather than being given up on.
     std::atomic<unsigned> publishes_ended{0};
@@ -140,7 +145,11 @@ public:
 
 signals:
     void status_changed(const QString &status);
+    // The per-file bar: of the earliest file still running when several are.
     void file_progress_changed(int value, const QString &text);
+    // Each running file's own percentage (several run at once): file number
+    // is at value, in words text.
+    void file_progressed(int number, int value, const QString &text);
     void total_maximum_changed(int maximum);
     void total_progress_changed(int value, const QString &text);
     // The batch has begun with this many files (after any shard's choice).

@@ -55,6 +55,7 @@ ToolFeatures::~ToolFeatures() = default;
 std::optional<QString> ToolFeatures::tone_map_table(ToneMap curve, const TimeLimits &limits,
                                                     const std::atomic<bool> *cancel)
 {
+    std::lock_guard hold(lock_);
     if (const auto known = tables_.find(curve); known != tables_.end())
         return known->second;
     if (!can_tone_map(limits, cancel))
@@ -107,8 +108,15 @@ bool ToolFeatures::can_tone_map(const TimeLimits &limits, const std::atomic<bool
     return *tone_map_;
 }
 
-const std::optional<CodecSupport> &ToolFeatures::codecs(const TimeLimits &limits, const std::atomic<bool> *cancel)
+QString ToolFeatures::why_not() const
 {
+    std::lock_guard hold(lock_);
+    return why_not_;
+}
+
+std::optional<CodecSupport> ToolFeatures::codecs(const TimeLimits &limits, const std::atomic<bool> *cancel)
+{
+    std::lock_guard hold(lock_);
     if (codecs_asked_)
         return codecs_;
     const auto list = [&](const QStringList &arguments) {
@@ -435,10 +443,10 @@ std::optional<QString> move_into_place(const PrivateFolder &folder, const Path &
 {
     // A complete encode is never thrown away for a stop or a close that
     // comes now: the window waits for this to end, however slow the drive.
-    stop.publishing = true;
+    ++stop.publishing;
     const auto published = qScopeGuard([&stop, &display] {
         ++stop.publishes_ended;
-        stop.publishing = false;
+        --stop.publishing;
         emit display.publish_ended();
     });
     std::error_code error; // a drive that cannot keep the time still gets the file
@@ -691,6 +699,8 @@ FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &f
     const double duration = info ? info->duration : 0;
     if (reports.measured)
         reports.measured(duration);
+    if (reports.sized && size_measured(info))
+        reports.sized(info->width, info->height);
 
     const EncoderRun run = write_output(job, input_argument, plan.settings, duration, stop, work, display, reports);
     outcome.resumable = run.resumable;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 class QTemporaryDir;
@@ -80,13 +81,16 @@ public:
     // use it or it could not be written.
     std::optional<QString> tone_map_table(ToneMap curve, const TimeLimits &limits, const std::atomic<bool> *cancel);
     // Why the last answer was nothing, in plain words.
-    QString why_not() const { return why_not_; }
+    QString why_not() const;
     // What this ffmpeg can decode and encode; nothing when it did not say.
-    const std::optional<CodecSupport> &codecs(const TimeLimits &limits, const std::atomic<bool> *cancel);
+    std::optional<CodecSupport> codecs(const TimeLimits &limits, const std::atomic<bool> *cancel);
 
 private:
     bool can_tone_map(const TimeLimits &limits, const std::atomic<bool> *cancel);
 
+    // Files encoded at once ask at once: the first asks ffmpeg, the others
+    // wait for its answer.
+    mutable std::mutex lock_;
     bool codecs_asked_ = false;
     std::optional<CodecSupport> codecs_;
     std::optional<bool> tone_map_;
@@ -125,18 +129,20 @@ bool output_up_to_date(const FileJob &job, const std::atomic<bool> *cancel = nul
 struct StopRequests {
     const std::atomic<bool> &abort;         // STOP
     const std::atomic<bool> &shutting_down; // the window is closing: no grace for the file
-    // Set while a finished file is flushed and renamed: a stop lets that
-    // end, and closing waits for it however slow the drive.
-    std::atomic<bool> &publishing;
+    // How many finished files are being flushed and renamed: a stop lets
+    // those end, and closing waits for them however slow the drive.
+    std::atomic<int> &publishing;
     // Counted up at the end of each publish, before publishing goes false.
     std::atomic<unsigned> &publishes_ended;
 };
 
-// What a file tells the batch as it goes, on the worker: its duration once
-// probed (0 when unknown), then each new percentage shown.
+// What a file tells the batch as it goes, on the file's thread: its
+// duration once probed (0 when unknown), its picture's size when measured
+// (how much memory its encode takes), then each new percentage shown.
 struct FileReports {
     std::function<void(double)> measured;
     std::function<void(double)> progressed;
+    std::function<void(int width, int height)> sized;
 };
 
 // Encodes one file. Success means the encoder exited with status 0 and left

@@ -212,14 +212,14 @@ void FolderWatch::encode(BatchRun &run, const QList<Path> &taken)
             claimed.append(outputs / output);
     }
     const int first = run.begin_look(sources_.names, claimed, int(taken.size()));
+    const QList<BatchDisplay::FileResult> results = run.run_files(first, taken);
+    for (qsizetype k = 0; k < taken.size(); ++k) {
+        if (results[k] == BatchDisplay::FileResult::Encoded || results[k] == BatchDisplay::FileResult::AlreadyDone)
+            list_.wrote(taken[k], relative_output(taken[k]));
+    }
     // The closing lines a watch keeps: the latest.
     constexpr qsizetype kept_details = 1000;
-    for (qsizetype k = 0; k < taken.size() && !state_.abort_flag; ++k) {
-        const BatchDisplay::FileResult result = run.run_file(first + int(k) + 1, taken[k]);
-        if (result == BatchDisplay::FileResult::Encoded || result == BatchDisplay::FileResult::AlreadyDone)
-            list_.wrote(taken[k], relative_output(taken[k]));
-        run.keep_latest_details(kept_details);
-    }
+    run.keep_latest_details(kept_details);
 }
 
 void FolderWatch::wait(BatchRun &run, qint64 looked)

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 // How long a batch has still to run, from the encoder's measured speed over
 // the files done and the one running. Files are weighed by their probed
@@ -31,50 +32,62 @@ public:
     }
 
     // File index (from 0) begins, with its duration in seconds (0 unknown,
-    // or not yet probed); every earlier file counts as done, also one that
-    // failed before it could be probed.
+    // or not yet probed). Files begin in order, several may run at once;
+    // every earlier file that never began counts as done.
     void file_started(int index, double duration, qint64 now_ms)
     {
-        if (index < 0 || index >= files_ || index <= current_)
+        if (index < 0 || index >= files_ || index <= last_started_)
             return;
         if (started_ms_ < 0)
             started_ms_ = now_ms;
-        if (current_ >= 0) {
-            if (current_duration_ > Number(0))
-                done_known_sum_ += current_duration_;
-            else
-                ++done_unknown_;
-        }
         // Files passed over without a start of their own are done too.
-        done_unknown_ += index - current_ - 1;
-        current_ = index;
-        current_duration_ = Number(0);
-        current_fraction_ = Number(0);
-        file_measured(duration);
+        done_unknown_ += index - last_started_ - 1;
+        last_started_ = index;
+        running_.push_back({index, Number(0), Number(0)});
+        file_measured(index, duration);
     }
 
-    // The running file's duration, once its probe has answered.
-    void file_measured(double duration)
+    // A running file's duration, once its probe has answered.
+    void file_measured(int index, double duration)
     {
-        if (current_ < 0 || !(duration > 0) || !std::isfinite(duration))
+        Running *file = find(index);
+        if (!file || !(duration > 0) || !std::isfinite(duration))
             return;
-        if (current_duration_ > Number(0)) {
-            known_sum_ -= current_duration_;
+        if (file->duration > Number(0)) {
+            known_sum_ -= file->duration;
             --known_count_;
         }
-        current_duration_ = Number(duration);
-        known_sum_ += current_duration_;
+        file->duration = Number(duration);
+        known_sum_ += file->duration;
         ++known_count_;
     }
 
-    // The running file has reached this share of itself (0 to 1).
-    void file_progressed(double fraction)
+    // A running file has reached this share of itself (0 to 1).
+    void file_progressed(int index, double fraction)
     {
-        if (std::isfinite(fraction))
-            current_fraction_ = Number(qBound(0.0, fraction, 1.0));
+        if (Running *file = find(index); file && std::isfinite(fraction))
+            file->fraction = Number(qBound(0.0, fraction, 1.0));
     }
 
-    void file_finished() { current_fraction_ = Number(1); }
+    // A running file has ended (encoded, failed or stopped): done, at its
+    // weight.
+    void file_finished(int index)
+    {
+        const auto file = std::find_if(running_.begin(), running_.end(),
+                                       [index](const Running &running) { return running.index == index; });
+        if (file == running_.end())
+            return;
+        if (file->duration > Number(0))
+            done_known_sum_ += file->duration;
+        else
+            ++done_unknown_;
+        running_.erase(file);
+    }
+
+    // The same, of the file that began last (one file at a time).
+    void file_measured(double duration) { file_measured(last_started_, duration); }
+    void file_progressed(double fraction) { file_progressed(last_started_, fraction); }
+    void file_finished() { file_finished(last_started_); }
 
     // The batch was paused this long (Ctrl+Z, a PAUSE): time in which
     // nothing was encoded, so not part of the speed. A pause before the
@@ -86,18 +99,20 @@ public:
     }
 
     // Nothing until the first file has run for a few seconds and shown some
-    // progress: an estimate from less would swing wildly.
+    // progress: an estimate from less would swing wildly. Files running at
+    // once each count their share: the speed is the batch's, however many
+    // run.
     std::optional<double> seconds_left(qint64 now_ms) const
     {
         const qint64 ran_ms = now_ms - started_ms_ - paused_ms_;
-        if (current_ < 0 || ran_ms < settling_ms)
+        if (last_started_ < 0 || ran_ms < settling_ms)
             return std::nullopt;
         // With nothing measured every file weighs the same.
         const Number average_weight = known_count_ > 0 ? known_sum_ / Number(known_count_) : Number(1);
         const Number total = known_sum_ + Number(files_ - known_count_) * average_weight;
-        const Number current_weight = current_duration_ > Number(0) ? current_duration_ : average_weight;
-        const Number done = done_known_sum_ + Number(done_unknown_) * average_weight
-                            + current_weight * current_fraction_;
+        Number done = done_known_sum_ + Number(done_unknown_) * average_weight;
+        for (const Running &file : running_)
+            done += (file.duration > Number(0) ? file.duration : average_weight) * file.fraction;
         if (!(done > Number(0)))
             return std::nullopt;
         const Number elapsed = Number(double(ran_ms) / 1000.0);
@@ -108,16 +123,31 @@ public:
     static constexpr qint64 settling_ms = 5000;
 
 private:
+    struct Running {
+        int index;
+        Number duration; // 0 while unknown
+        Number fraction;
+    };
+    Running *find(int index)
+    {
+        for (Running &file : running_) {
+            if (file.index == index)
+                return &file;
+        }
+        return nullptr;
+    }
+
     int files_;
     // Over the files whose duration is known, running or done.
     Number known_sum_ = Number(0);
     int known_count_ = 0;
-    // Over the files before the running one.
+    // Over the files done.
     Number done_known_sum_ = Number(0);
     int done_unknown_ = 0;
-    int current_ = -1;
-    Number current_duration_ = Number(0); // 0 while unknown
-    Number current_fraction_ = Number(0);
+    int last_started_ = -1;
+    // No more than the files running at once: a few, whatever the batch's
+    // length.
+    std::vector<Running> running_;
     qint64 started_ms_ = -1;
     qint64 paused_ms_ = 0;
 };

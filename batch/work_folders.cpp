@@ -23,8 +23,21 @@ WorkFolders::~WorkFolders()
     clear();
 }
 
+WorkFolders::File *WorkFolders::own_file()
+{
+    const auto file = files_.find(std::this_thread::get_id());
+    return file == files_.end() ? nullptr : &file->second;
+}
+
+const WorkFolders::File *WorkFolders::own_file() const
+{
+    const auto file = files_.find(std::this_thread::get_id());
+    return file == files_.end() ? nullptr : &file->second;
+}
+
 void WorkFolders::clear()
 {
+    std::lock_guard files(files_lock_);
     end_file();
     {
         std::lock_guard hold(beating_lock_);
@@ -41,6 +54,7 @@ void WorkFolders::clear()
 
 const OutputFolder *WorkFolders::begin_file(const Path &output_folder, const Path &subfolder, QString *why)
 {
+    std::lock_guard files(files_lock_);
     end_file();
     auto root = roots_.find(output_folder.native());
     if (root == roots_.end()) {
@@ -59,40 +73,45 @@ const OutputFolder *WorkFolders::begin_file(const Path &output_folder, const Pat
             return nullptr;
     }
     file.key = folder_key(file.folder().path());
-    file_ = std::move(file);
-    return &file_->folder();
+    return &files_.insert_or_assign(std::this_thread::get_id(), std::move(file)).first->second.folder();
 }
 
 const OutputFolder *WorkFolders::place() const
 {
-    return file_ ? &file_->folder() : nullptr;
+    std::lock_guard files(files_lock_);
+    const File *file = own_file();
+    return file ? &file->folder() : nullptr;
 }
 
 PrivateFolder *WorkFolders::private_folder(QString *why)
 {
-    if (!file_) {
+    std::lock_guard files(files_lock_);
+    File *const file = own_file();
+    if (!file) {
         //: Why a file failed
         *why = QCoreApplication::translate("kestrova::WorkFolders", "the output folder could not be written to");
         return nullptr;
     }
-    Work &work = file_->subfolder ? file_->work : file_->root->work;
-    if (!work.folder && !make_work(file_->folder(), work, why))
+    Work &work = file->subfolder ? file->work : file->root->work;
+    if (!work.folder && !make_work(file->folder(), work, why))
         return nullptr;
     return work.folder.get();
 }
 
 std::optional<QString> WorkFolders::lock_output(const Path &lock_name, const Path &output_name)
 {
+    std::lock_guard files(files_lock_);
     QString why;
     if (!private_folder(&why))
         return why;
+    File *const file = own_file();
     // The private folder's lock is this batch's own file in the folder: its
     // time, just touched, is the drive's clock that other locks are judged by.
-    FolderLock *clock = (file_->subfolder ? file_->work : file_->root->work).lock.get();
-    LockAttempt taken = file_->folder().take_lock(lock_name, limits_.lock_stale_ms, clock);
+    FolderLock *clock = (file->subfolder ? file->work : file->root->work).lock.get();
+    LockAttempt taken = file->folder().take_lock(lock_name, limits_.lock_stale_ms, clock);
     if (taken.lock) {
-        file_->output_lock = std::move(taken.lock);
-        keep_beating(file_->output_lock.get());
+        file->output_lock = std::move(taken.lock);
+        keep_beating(file->output_lock.get());
         return std::nullopt;
     }
     if (!taken.problem.isEmpty())
@@ -109,25 +128,29 @@ std::optional<QString> WorkFolders::lock_output(const Path &lock_name, const Pat
 
 void WorkFolders::end_file()
 {
-    if (!file_)
+    std::lock_guard files(files_lock_);
+    File *const file = own_file();
+    if (!file)
         return;
-    if (file_->output_lock) {
-        stop_beating(file_->output_lock.get());
-        file_->output_lock->release();
+    if (file->output_lock) {
+        stop_beating(file->output_lock.get());
+        file->output_lock->release();
     }
     // A subfolder's private folder goes with its file: a tree of a thousand
     // folders does not hold a thousand of them until the batch ends.
-    drop(file_->work);
-    file_.reset();
+    drop(file->work);
+    files_.erase(std::this_thread::get_id());
 }
 
 std::optional<bool> WorkFolders::ignores_case(const Path &folder)
 {
+    std::lock_guard files(files_lock_);
+    const File *const file = own_file();
     if (const auto known = ignores_case_.find(folder.native()); known != ignores_case_.end())
         return known->second;
-    if (!file_ || file_->key != folder.native())
+    if (!file || file->key != folder.native())
         return std::nullopt;
-    const std::optional<bool> answer = file_->folder().ignores_case();
+    const std::optional<bool> answer = file->folder().ignores_case();
     if (answer)
         ignores_case_.emplace(folder.native(), *answer);
     return answer;

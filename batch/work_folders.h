@@ -109,7 +109,12 @@ private:
 
     const TimeLimits limits_;
     std::map<std::filesystem::path, Root> roots_; // by the path the batch was given
-    std::optional<File> file_;
+    // The file each thread has under way: the batch encodes several at
+    // once, each on a thread of its own.
+    File *own_file();
+    const File *own_file() const;
+    mutable std::recursive_mutex files_lock_;
+    std::map<std::thread::id, File> files_;
     std::map<std::filesystem::path, bool> ignores_case_;
     // The folders whose dead runs were looked for, once a batch each.
     std::set<std::filesystem::path> swept_;

@@ -92,6 +92,13 @@ CliRequest parse_cli(const QStringList &args)
                         QCoreApplication::translate("kestrova-cli", "With --when-done: the countdown (default 60)."),
                         QStringLiteral("SECONDS"), QStringLiteral("60"));
     const QCommandLineOption
+        jobs(QStringLiteral("jobs"),
+             QCoreApplication::translate("kestrova-cli",
+                                         "How many files are encoded at once: auto (the default) starts "
+                                         "another while the processors have time to spare and memory "
+                                         "for it; 1 is one after another."),
+             QStringLiteral("N|auto"), QStringLiteral("auto"));
+    const QCommandLineOption
         json(QStringLiteral("json"),
              QCoreApplication::translate("kestrova-cli",
                                          "Write one JSON object a line, for schedulers and dashboards."));
@@ -102,8 +109,8 @@ CliRequest parse_cli(const QStringList &args)
                                   QCoreApplication::translate("kestrova-cli", "Show this help."));
     const QCommandLineOption version(QStringLiteral("version"),
                                      QCoreApplication::translate("kestrova-cli", "Show the version."));
-    parser.addOptions({max, recursive, skip_done, shard, watch, settle, poll, when_done, when_done_after, json, quiet,
-                       help, version});
+    parser.addOptions({max, recursive, skip_done, shard, watch, settle, poll, jobs, when_done, when_done_after, json,
+                       quiet, help, version});
     parser.addPositionalArgument(QStringLiteral("INPUT_FOLDER"),
                                  QCoreApplication::translate("kestrova-cli", "The folder of videos to encode."));
     parser.addPositionalArgument(QStringLiteral("OUTPUT_FOLDER"),
@@ -172,6 +179,14 @@ CliRequest parse_cli(const QStringList &args)
                 .arg(parser.value(poll)));
     options.settle_ms = *settle_ms;
     options.poll_ms = *poll_ms;
+    if (const QString value = parser.value(jobs); value != QLatin1String("auto")) {
+        bool number = false;
+        options.jobs = value.toInt(&number);
+        if (!number || options.jobs < 1 || options.jobs > 1024)
+            return usage_error(
+                QCoreApplication::translate("kestrova-cli", "--jobs is auto or a number from 1 to 1024, not '%1'")
+                    .arg(value));
+    }
     if (parser.isSet(when_done)) {
         const auto choice = parse_when_done(parser.value(when_done));
         if (!choice)

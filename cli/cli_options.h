@@ -32,6 +32,8 @@ struct CliOptions {
     bool watch = false;
     qint64 settle_ms = 60 * 1000;
     qint64 poll_ms = 30 * 1000;
+    // Files encoded at once: at most this many; 0 the machine decides.
+    int jobs = 0;
     bool json = false;
     bool quiet = false;
     // Once the batch has ended by itself: sleep or shut down after a

@@ -158,6 +158,34 @@ QString live_line(int number, int total, const QString &name, int percent, int o
     return (head + shown + tail).left(qMax(1, columns - 1));
 }
 
+QString live_line(const QList<LiveFile> &files, int total, int overall_percent, const QString &time_left, int columns)
+{
+    if (files.size() == 1) {
+        const LiveFile &file = files.first();
+        return live_line(file.number, total, file.name, file.percent, overall_percent, time_left, columns);
+    }
+    QString tail = QStringLiteral(" %1% done").arg(overall_percent);
+    if (!time_left.isEmpty())
+        tail += QStringLiteral(", ") + time_left;
+    QStringList heads, ends;
+    int fixed = int(tail.size());
+    for (const LiveFile &file : files) {
+        heads << QStringLiteral("[%1/%2] ").arg(file.number).arg(total);
+        ends << QStringLiteral(" %1% ").arg(file.percent);
+        fixed += int(heads.last().size() + ends.last().size());
+    }
+    // The names give way first, evenly; what is left of each keeps its start.
+    const int room = qMax(4, (columns - 1 - fixed) / int(files.size()));
+    QString line;
+    for (qsizetype k = 0; k < files.size(); ++k) {
+        QString shown = files[k].name;
+        if (shown.size() > room)
+            shown = shown.left(room - 1) + QChar(0x2026);
+        line += heads[k] + shown + ends[k];
+    }
+    return (line + tail.mid(1)).left(qMax(1, columns - 1));
+}
+
 CliReport::CliReport(const CliOptions &options, BatchDisplay &display, std::FILE *out, bool terminal)
     : options_(options)
     , out_(out)
@@ -165,7 +193,7 @@ CliReport::CliReport(const CliOptions &options, BatchDisplay &display, std::FILE
 {
     connect(&display, &BatchDisplay::batch_started, this, &CliReport::batch_started);
     connect(&display, &BatchDisplay::file_started, this, &CliReport::file_started);
-    connect(&display, &BatchDisplay::file_progress_changed, this, &CliReport::file_progress);
+    connect(&display, &BatchDisplay::file_progressed, this, &CliReport::file_progress);
     connect(&display, &BatchDisplay::overall_changed, this, &CliReport::overall);
     connect(&display, &BatchDisplay::file_finished, this, &CliReport::file_finished);
     connect(&display, &BatchDisplay::batch_ended, this, &CliReport::batch_ended);
@@ -204,11 +232,13 @@ void CliReport::clear_live_line()
 
 void CliReport::draw_live_line()
 {
-    if (!terminal_ || options_.quiet || number_ == 0)
+    if (!terminal_ || options_.quiet || running_.empty())
         return;
     const int columns = qEnvironmentVariableIntValue("COLUMNS") > 0 ? qEnvironmentVariableIntValue("COLUMNS") : 80;
-    write(QStringLiteral("\r\x1b[K")
-          + live_line(number_, total_, name_, percent_, int(std::floor(overall_ * 100)), time_left_, columns));
+    QList<LiveFile> files;
+    for (const auto &[number, file] : running_)
+        files.append(file.live);
+    write(QStringLiteral("\r\x1b[K") + live_line(files, total_, int(std::floor(overall_ * 100)), time_left_, columns));
     live_shown_ = true;
 }
 
@@ -238,11 +268,8 @@ void CliReport::batch_started(int files)
 
 void CliReport::file_started(int number, int total, const QString &name, const QByteArray &exact_name)
 {
-    number_ = number;
     total_ = total;
-    name_ = shown_name(name, exact_name);
-    percent_ = 0;
-    since_progress_.invalidate();
+    running_[number] = {{number, shown_name(name, exact_name), 0}, {}};
     if (options_.json) {
         QJsonObject event{{QStringLiteral("event"), QStringLiteral("file_start")},
                           {QStringLiteral("number"), number},
@@ -257,23 +284,25 @@ void CliReport::file_started(int number, int total, const QString &name, const Q
         write(QCoreApplication::translate("kestrova-cli", "Encoding %1/%2: %3")
                   .arg(plain_number(number))
                   .arg(plain_number(total))
-                  .arg(embedded_name(name_))
+                  .arg(embedded_name(running_[number].live.name))
               + QLatin1Char('\n'));
     }
 }
 
-void CliReport::file_progress(int value)
+void CliReport::file_progress(int number, int value)
 {
     // 0 is the display's reset as a file ends; no file reports it.
-    if (number_ == 0 || value == 0)
+    const auto file = running_.find(number);
+    if (file == running_.end() || value == 0)
         return;
-    percent_ = value;
+    file->second.live.percent = value;
     if (options_.json && !options_.quiet) {
-        if (since_progress_.isValid() && since_progress_.elapsed() < json_progress_ms)
+        QElapsedTimer &since = file->second.since_progress;
+        if (since.isValid() && since.elapsed() < json_progress_ms)
             return;
-        since_progress_.start();
+        since.start();
         json({{QStringLiteral("event"), QStringLiteral("progress")},
-              {QStringLiteral("number"), number_},
+              {QStringLiteral("number"), number},
               {QStringLiteral("percent"), value},
               {QStringLiteral("overall"), std::round(overall_ * 1000) / 1000},
               {QStringLiteral("time_left"), time_left_}});
@@ -292,7 +321,7 @@ void CliReport::overall(double fraction, const QString &time_left)
 void CliReport::file_finished(int number, const QString &name, BatchDisplay::FileResult result, const QString &problem,
                               const QByteArray &exact_name)
 {
-    number_ = 0; // no live line until the next file begins
+    running_.erase(number); // no live line for it any more
     const QString shown = shown_name(name, exact_name);
     if (result == BatchDisplay::FileResult::Stopped)
         stopped_file_ = shown;
@@ -351,6 +380,8 @@ void CliReport::file_finished(int number, const QString &name, BatchDisplay::Fil
         break;
     }
     write(line + QLatin1Char('\n'));
+    // The files still running, if several ran at once.
+    draw_live_line();
 }
 
 void CliReport::batch_ended(BatchDisplay::Outcome outcome, const QString &title, int successful, int failed,

@@ -5,16 +5,19 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QString>
 
 #include <cstdio>
+#include <map>
 
 // What kestrova-cli writes while a batch runs and when it ends, from the
 // same display requests the window carries out:
 // - on a terminal, one live line for the running file (its name, a bar,
-//   its percent, the batch's share and the time left), redrawn in place,
-//   and one line as each file ends;
+//   its percent, the batch's share and the time left), or for each of the
+//   files running at once (name and percent), redrawn in place, and one
+//   line as each file ends;
 // - elsewhere (a pipe, a log file), plain lines, one per event, with no
 //   escape codes;
 // - with --json, one JSON object a line (docs/cli-json.md);
@@ -28,6 +31,17 @@ QString text_bar(double percent, int width);
 // The live line, cut to fit columns: "[3/10] clip.mkv [####------]  40%  ·  25% done, About 2 minutes left".
 QString live_line(int number, int total, const QString &name, int percent, int overall_percent,
                   const QString &time_left, int columns);
+
+// A file under way, as the live line shows it.
+struct LiveFile {
+    int number = 0;
+    QString name;
+    int percent = 0;
+};
+// The live line of several files encoded at once, cut to fit columns, each
+// file with its own percentage: "[3/10] a.mkv 40%  [4/10] b.mkv 12%  25% done, About 2 minutes left";
+// the names share what room there is. One file: live_line's own line.
+QString live_line(const QList<LiveFile> &files, int total, int overall_percent, const QString &time_left, int columns);
 
 // A name as plain output shows it: as it is, unless it holds control
 // characters or bytes that are not UTF-8; then quoted as GNU ls quotes it,
@@ -64,7 +78,7 @@ signals:
 private:
     void batch_started(int files);
     void file_started(int number, int total, const QString &name, const QByteArray &exact_name);
-    void file_progress(int value);
+    void file_progress(int number, int value);
     void overall(double fraction, const QString &time_left);
     void file_finished(int number, const QString &name, BatchDisplay::FileResult result, const QString &problem,
                        const QByteArray &exact_name);
@@ -83,14 +97,16 @@ private:
     bool closed_ = false;
     int write_error_ = 0;
     bool live_shown_ = false;
-    // The running file and the batch as last told.
-    int number_ = 0;
+    // The running files (several at once, by number) and the batch as last
+    // told; each file's JSON progress is sent at most so often.
+    struct Running {
+        LiveFile live;
+        QElapsedTimer since_progress;
+    };
+    std::map<int, Running> running_;
     int total_ = 0;
-    QString name_;
-    int percent_ = 0;
     double overall_ = 0;
     QString time_left_;
-    QElapsedTimer since_progress_;
     // How it ended.
     QString title_;
     int successful_ = 0;

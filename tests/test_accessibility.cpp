@@ -262,6 +262,8 @@ void AccessibilityTest::changes_are_announced_and_boxes_read()
     };
     Window w;
     w.set_folders(in.path(), out.path());
+    // One file after another: each file's percentages are announced in turn.
+    one_at_a_time(w.app->state());
     ScreenReader reader(QCoreApplication::applicationName());
     QVERIFY(reader.wait_until_ready());
     QVERIFY(reader.wait_until_listening(w.app));
@@ -338,6 +340,8 @@ void AccessibilityTest::title_and_time_left_follow_the_batch()
     std::atomic<qint64> now{0};
     Window w;
     w.set_folders(in.path(), out.path());
+    // One file after another: the estimate is worked out for files in turn.
+    one_at_a_time(w.app->state());
     w.app->state().set_clock([&now] { return now.load(); });
     ScreenReader reader(QCoreApplication::applicationName());
     QVERIFY(reader.wait_until_ready());

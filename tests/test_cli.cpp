@@ -93,6 +93,7 @@ private slots:
     void skip_done_resumes();
     void skip_done_needs_the_same_maximum_and_rules();
     void killed_mid_film_resumes_with_skip_done();
+    void json_lines_tell_the_outcome_data();
     void json_lines_tell_the_outcome();
     void interrupted_mid_file_data();
     void interrupted_mid_file();
@@ -258,6 +259,13 @@ void CliTest::live_line_fits_the_terminal()
                                   "minutes left"),
              qPrintable(line));
     QCOMPARE(text_bar(50, 10), QString("[#####-----]"));
+    // Two files at once: each with its number and percentage, the names
+    // sharing the room.
+    const QString two = live_line({{3, long_name, 40}, {4, "b.mkv", 7}}, 10, 25, "About 2 minutes left", 80);
+    QVERIFY2(two.size() <= 79, qPrintable(two));
+    QVERIFY2(two.startsWith("[3/10] xxx") && two.contains("\u2026 40% [4/10] b.mkv 7% 25% done, About 2 minutes left"),
+             qPrintable(two));
+    QCOMPARE(live_line({{3, "a.mkv", 40}}, 10, 25, "", 80), live_line(3, 10, "a.mkv", 40, 25, "", 80));
 }
 
 void CliTest::names_are_shown_safely_data()
@@ -531,8 +539,17 @@ void CliTest::killed_mid_film_resumes_with_skip_done()
     QCOMPARE(entries(out.path()), QStringList{"film_encoded.mp4"});
 }
 
+void CliTest::json_lines_tell_the_outcome_data()
+{
+    QTest::addColumn<QString>("jobs");
+    QTest::newRow("one file at a time") << "1";
+    // Events of files running at once interleave; each names its file.
+    QTest::newRow("two at once") << "2";
+}
+
 void CliTest::json_lines_tell_the_outcome()
 {
+    QFETCH(QString, jobs);
     QTemporaryDir in, out;
     tiny_clip(in.filePath("good.mp4"));
     write_bytes(in.filePath("noise.mkv"), 3000);
@@ -542,7 +559,7 @@ void CliTest::json_lines_tell_the_outcome()
     make_clip(in.filePath("film.mkv"), "testsrc2=s=160x90:r=10:d=0.5", 0,
               {"-i", fixtures.filePath("a.sup"), "-map", "0", "-map", "1", "-c:v", "libx264", "-c:s", "copy",
                "-metadata:s:s:0", "language=eng"});
-    const Run run = run_cli({"--json", in.path(), out.path()});
+    const Run run = run_cli({"--json", "--jobs", jobs, in.path(), out.path()});
     QCOMPARE(run.status, int(exit_some_failed));
     QList<QJsonObject> events;
     for (const QString &line : run.out.split('\n', Qt::SkipEmptyParts)) {
@@ -552,6 +569,24 @@ void CliTest::json_lines_tell_the_outcome()
         events << document.object();
     }
     QVERIFY(events.size() >= 6);
+    // Every event of a file comes between its start and its end, under its
+    // number.
+    QMap<int, QString> started, ended;
+    for (const QJsonObject &event : events) {
+        const QString kind = event.value("event").toString();
+        const int number = event.value("number").toInt();
+        if (kind == "file_start") {
+            QVERIFY(!started.contains(number));
+            started.insert(number, event.value("name").toString());
+        } else if (kind == "progress" || kind == "file_end") {
+            QVERIFY2(started.contains(number) && !ended.contains(number), qPrintable(QString::number(number)));
+            if (kind == "file_end") {
+                QCOMPARE(event.value("name").toString(), started.value(number));
+                ended.insert(number, started.value(number));
+            }
+        }
+    }
+    QCOMPARE(ended.keys(), QList<int>({1, 2, 3}));
     QCOMPARE(events.first().value("event").toString(), QString("batch_start"));
     QCOMPARE(events.first().value("files").toInt(), 3);
     QCOMPARE(events.first().value("output").toString(), out.path());
@@ -791,6 +826,11 @@ void CliTest::a_stop_during_the_flush_keeps_the_file()
     options.input = in.path();
     options.output = out.path();
     Batch batch(in.path(), out.path());
+    // One file at a time, on this thread: the report here hears each
+    // request as it is sent, with no event loop to carry queued ones.
+    BatchOptions one_at_a_time;
+    one_at_a_time.jobs = 1;
+    batch.state.set_options(one_at_a_time);
     std::FILE *said = std::tmpfile();
     QVERIFY(said);
     CliReport report(options, batch.display, said, false);
@@ -1014,8 +1054,11 @@ void CliTest::a_tree_is_mirrored()
     const QString said = QString::fromUtf8(program.readAllStandardOutput());
     QCOMPARE(program.exitCode(), int(exit_all_encoded));
 
-    // Top level first, then each subfolder, depth first, by relative path.
+    // Top level first, then each subfolder, depth first, by relative path:
+    // the numbers say the order, whichever of the files running at once
+    // ended first.
     QStringList encoded = said.split('\n').filter(QRegularExpression("^Encoded "));
+    encoded.sort();
     QCOMPARE(encoded, QStringList({"Encoded 1/4: top.mp4", "Encoded 2/4: Season 1/e01.mkv",
                                    "Encoded 3/4: Season 2/e01.mkv", "Encoded 4/4: Season 2/Extras/deep.mp4"}));
     QVERIFY2(said.contains("Failures and warnings:\n  locked: the folder cannot be read (Permission denied)\n"
@@ -1106,6 +1149,8 @@ void CliTest::what_a_listing_takes()
     Batch batch(in.path(), out.path());
     BatchOptions options;
     options.recursive = recursive;
+    // One file after another: the order they begin in is the point.
+    options.jobs = 1;
     batch.state.set_options(options);
     batch.run();
 

@@ -125,6 +125,11 @@ int run_child(const QStringList &setup)
         if (status_line->text().startsWith(QStringLiteral("Finishing")) && !painted.exchange(true))
             say("painted: " + status_line->text());
     });
+    if (mode == "close two") {
+        BatchOptions options = state.options();
+        options.jobs = 2;
+        state.set_options(options);
+    }
     if (mode == "flush" || mode == "dead drive") {
         // A drive that takes its time over the flush: the close comes while
         // the finished file is on its way into place, and the flush goes on
@@ -174,6 +179,7 @@ private slots:
     void closing_mid_file_ends_the_program_data();
     void closing_mid_file_ends_the_program();
     void closing_during_the_flush_keeps_the_file();
+    void closing_with_two_files_running_ends_both();
     void closing_gives_up_on_a_dead_drive();
 
 private:
@@ -297,6 +303,39 @@ void ClosingTest::closing_during_the_flush_keeps_the_file()
     QVERIFY2(entries(out.path()) == QStringList{"a_encoded.mp4"},
              qPrintable(entries(out.path()).join(' ') + " | " + child.lines.join(" | ")));
     QVERIFY(read_all(out.filePath("a_encoded.mp4")).startsWith("video from"));
+}
+
+void ClosingTest::closing_with_two_files_running_ends_both()
+{
+    // Two files encoded at once, a third waiting: closing ends both
+    // encoders, starts nothing more and leaves every earlier output as it was.
+    QTemporaryDir in, out;
+    for (const char *name : {"a", "b", "c"}) {
+        write_bytes(in.filePath(QString(name) + ".mp4"), 64);
+        QFile old(out.filePath(QString(name) + "_encoded.mp4"));
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("an earlier encode") > 0);
+    }
+    FakeTools tools;
+    tools.add("ffprobe", probe_script(320, 180, 10.0));
+    HeldEncoder encoder(tools);
+
+    Child child;
+    start_child(child, "close two", in.path(), out.path());
+    QVERIFY(child.wait_for_line("window "));
+    QVERIFY(encoder.wait_until_started(2));
+    child.process.write("close\n");
+    child.finish();
+
+    QCOMPARE(child.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.process.exitCode(), 0);
+    QVERIFY2(child.lines.contains("ended"), qPrintable(child.lines.join('\n')));
+    QCOMPARE(child.lines.filter("box:"), QStringList());
+    QCOMPARE(encoder.pids().size(), 2);
+    for (const qint64 pid : encoder.pids())
+        QVERIFY(process_gone(pid));
+    QCOMPARE(entries(out.path()), QStringList({"a_encoded.mp4", "b_encoded.mp4", "c_encoded.mp4"}));
+    for (const char *name : {"a", "b", "c"})
+        QCOMPARE(read_all(out.filePath(QString(name) + "_encoded.mp4")), QByteArray("an earlier encode"));
 }
 
 void ClosingTest::closing_gives_up_on_a_dead_drive()

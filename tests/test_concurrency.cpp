@@ -6,15 +6,19 @@
 #include "batch/batch_run.h"
 #include "batch/batch_state.h"
 #include "support/test_support.h"
+#include "tools/file_system.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 using namespace kestrova;
@@ -53,6 +57,8 @@ private slots:
     void stop_counts_by_the_encoders_answer();
     void a_pause_holds_the_children_data();
     void a_pause_holds_the_children();
+    void two_files_at_once_data();
+    void two_files_at_once();
 };
 
 void ConcurrencyTest::settings_change_and_stop_while_the_worker_runs()
@@ -68,6 +74,8 @@ void ConcurrencyTest::settings_change_and_stop_while_the_worker_runs()
     Batch batch(in.path(), out_a.path());
     BatchState &state = batch.state;
     DisplayRecorder &recorder = batch.recorder;
+    // One file after another: each file is released in turn.
+    one_at_a_time(state);
     // A plain thread: its join is visible to the thread sanitizer, which
     // cannot see the futexes behind QThread::wait.
     std::thread worker([&] { batch.run(); });
@@ -177,6 +185,8 @@ void ConcurrencyTest::stop_counts_by_the_encoders_answer()
                         "printf 'frame=1 time=00:00:01.00\\r' >&2\n"
                             + on_term);
     Batch batch(in.path(), out.path());
+    // One file after another: STOP reaches the first while the second waits.
+    one_at_a_time(batch.state);
     std::thread worker([&] { batch.run(); });
     const bool progressed = QTest::qWaitFor([&] { return !batch.recorder.file_texts().isEmpty(); }, 20000);
     batch.state.abort_flag = true;
@@ -286,6 +296,156 @@ void ConcurrencyTest::a_pause_holds_the_children()
         QCOMPARE(batch.counts().successful, 1);
         QCOMPARE(entries(out.path()), QStringList{"a_encoded.mp4"});
     }
+}
+
+void ConcurrencyTest::two_files_at_once_data()
+{
+    QTest::addColumn<QString>("kind");
+    // STOP with both encoders under way ends both, and each is counted once.
+    QTest::newRow("STOP ends every encoder") << "stop";
+    // One fails while the other is still encoding; neither touches the other.
+    QTest::newRow("a failure beside a success") << "failure";
+    // One file is published (flushed, renamed) while the other begins.
+    QTest::newRow("a flush beside a start") << "flush";
+    // a.mp4 and a.mkv write one output: the one that claims it second is
+    // refused while the first still encodes.
+    QTest::newRow("two never target one output") << "guard";
+    // Both fail, the second in batch order first: the details keep batch
+    // order.
+    QTest::newRow("details in batch order") << "order";
+}
+
+void ConcurrencyTest::two_files_at_once()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir in, out, marks;
+    const QByteArray m = marks.path().toUtf8();
+    const QStringList sources = kind == "guard" ? QStringList{"a.mp4", "a.mkv"} : QStringList{"a.mp4", "b.mp4"};
+    for (const QString &name : sources)
+        write_bytes(in.filePath(name), 64);
+    const auto before = snapshot(in.path());
+    const QByteArray both_started = "while [ ! -e '" + m + "/started-a' ] || [ ! -e '" + m
+                                    + "/started-b' ]; do sleep 0.02; done\n";
+    QByteArray body;
+    if (kind == "stop")
+        body = "trap 'kill $!; exit 255' TERM; sleep 600 & wait\n";
+    else if (kind == "failure")
+        body = both_started
+               + "if [ $me = a ]; then echo 'a.mp4: Invalid data found when processing input' >&2; exit 1; fi\n"
+                 "printf video > \"$last\"\n";
+    else if (kind == "order") // the second in batch order fails at once, the first once that is told
+        body = both_started + "while [ ! -e '" + m
+               + "/first' ]; do sleep 0.02; done\n"
+                 "if [ \"$me.mp4\" != \"$(cat '"
+               + m
+               + "/first')\" ]; then echo 'Invalid data found when processing "
+                 "input' >&2; exit 1; fi\n"
+                 "while [ ! -e '"
+               + m
+               + "/told' ]; do sleep 0.02; done\n"
+                 "echo 'Invalid data found when processing input' >&2; exit 1\n";
+    else if (kind == "guard")
+        body = "while [ ! -e '" + m + "/go' ]; do sleep 0.02; done\nprintf video > \"$last\"\n";
+    else // b goes on once a's publish has been looked at
+        body = "[ $me = a ] || while [ ! -e '" + m + "/go' ]; do sleep 0.02; done\nprintf video > \"$last\"\n";
+    FakeTools tools;
+    // In the flush row b's probe waits until a's file is being published.
+    const QByteArray wait_for_flush = kind == "flush" ? "case \"$*\" in *b.mp4*) while [ ! -e '" + m
+                                                            + "/flushing' ]; do sleep 0.02; done;; esac\n"
+                                                      : QByteArray();
+    tools.add("ffprobe", wait_for_flush + probe_script(320, 180, 10.0));
+    tools.add("ffmpeg", "for last; do :; done\n"
+                        "case \"$*\" in *b.mp4*) me=b;; *) me=a;; esac\n"
+                        "printf 'frame=1 time=00:00:01.00\\r' >&2\n"
+                        ": > '"
+                            + m + "'/started-$me\n" + body + "printf 'frame=10 time=00:00:10.00\\r' >&2\n");
+
+    Batch batch(in.path(), out.path());
+    BatchOptions options;
+    options.jobs = 2;
+    batch.state.set_options(options);
+    // The flush row: a's publish waits until b's encoder has begun, and sees
+    // how many files are being published meanwhile.
+    std::atomic<bool> flush_waited{false};
+    std::atomic<int> publishing_seen{-1};
+    if (kind == "flush") {
+        set_flush_observer([&](const Path &) {
+            if (flush_waited.exchange(true))
+                return;
+            write_text(marks.filePath("flushing"), "go");
+            // A handshake with b's encoder, which notes its start.
+            while (!QFile::exists(marks.filePath("started-b")))
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            publishing_seen = batch.state.publishing.load();
+            write_text(marks.filePath("go"), "go");
+        });
+    }
+    std::thread worker([&] { batch.run(); });
+    const auto ending = qScopeGuard([&] {
+        set_flush_observer({});
+        batch.state.abort_flag = true;
+        write_text(marks.filePath("go"), "go");
+        if (worker.joinable())
+            worker.join();
+    });
+    if (kind == "stop") {
+        QVERIFY(QTest::qWaitFor(
+            [&] { return QFile::exists(marks.filePath("started-a")) && QFile::exists(marks.filePath("started-b")); },
+            120000));
+        batch.state.request_stop();
+    } else if (kind == "order") {
+        QVERIFY(QTest::qWaitFor([&] { return !batch.recorder.statuses().isEmpty(); }, 120000));
+        const QString first = batch.recorder.statuses().first().section(": ", 1);
+        const QString second = first == "a.mp4" ? "b.mp4" : "a.mp4";
+        write_text(marks.filePath("first"), first.toUtf8());
+        QVERIFY(
+            QTest::qWaitFor([&] { return batch.lines.any_contains("Error encoding " + in.filePath(second)); }, 120000));
+        write_text(marks.filePath("told"), "go");
+    } else if (kind == "guard") {
+        QVERIFY(QTest::qWaitFor([&] { return batch.lines.any_contains("Not encoding "); }, 120000));
+        write_text(marks.filePath("go"), "go");
+    }
+    worker.join();
+
+    const QList<DisplayRecorder::Message> messages = batch.recorder.messages();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(!child_commands().contains("ffmpeg"));
+    QCOMPARE(snapshot(in.path()), before);
+    QCOMPARE(batch.state.publishing.load(), 0);
+    if (kind == "stop") {
+        QCOMPARE(messages[0].text, QString("Encoding stopped.\n\nCompleted: 0\nFailed: 2"));
+        // The status line names the first of the two (the folder's listing
+        // order decides which) and the other as one more.
+        QVERIFY2(batch.recorder.statuses().filter(QRegularExpression("^Encoding 1/2: [ab].mp4 and 1 more$")).size()
+                     == 1,
+                 qPrintable(batch.recorder.statuses().join('\n')));
+        QCOMPARE(entries(out.path()), QStringList());
+        return;
+    }
+    QCOMPARE(messages[0].title, QString("Complete!"));
+    if (kind == "order") {
+        QCOMPARE(batch.counts().failed, 2);
+        // The file numbered 1 first, whichever ended first.
+        const QString first = batch.recorder.statuses().first().section(": ", 1);
+        QCOMPARE(batch.details().size(), 2);
+        QVERIFY2(batch.details()[0].startsWith(first + ": "), qPrintable(batch.details().join('\n')));
+        return;
+    }
+    if (kind == "flush") {
+        QCOMPARE(batch.counts().successful, 2);
+        QCOMPARE(publishing_seen.load(), 1);
+        QCOMPARE(batch.state.publishes_ended.load(), 2u);
+        QCOMPARE(entries(out.path()), QStringList({"a_encoded.mp4", "b_encoded.mp4"}));
+        return;
+    }
+    QCOMPARE(batch.counts().successful, 1);
+    QCOMPARE(batch.counts().failed, 1);
+    QCOMPARE(batch.details().size(), 1);
+    QCOMPARE(entries(out.path()), QStringList{kind == "guard" ? "a_encoded.mp4" : "b_encoded.mp4"});
+    if (kind == "failure")
+        QVERIFY2(batch.details()[0].startsWith("a.mp4: "), qPrintable(batch.details()[0]));
+    else
+        QVERIFY2(batch.details()[0].contains("would overwrite a_encoded.mp4"), qPrintable(batch.details()[0]));
 }
 
 QTEST_GUILESS_MAIN(ConcurrencyTest)

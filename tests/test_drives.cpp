@@ -268,6 +268,8 @@ void DrivesTest::batch_keeps_its_input_folder_but_follows_output_and_maximum()
     tools.add("ffprobe", probe_script(1920, 1080, 10.0));
     HeldEncoder encoder(tools);
     Batch batch(in.path(), out.path(), "1080");
+    // One file after another: the second begins after the change.
+    one_at_a_time(batch.state);
     std::thread worker([&] { batch.run(); });
     QVERIFY(encoder.wait_until_started());
     batch.state.set_input_folder(other_in.path());
@@ -642,6 +644,8 @@ void DrivesTest::a_subfolder_holds_a_private_folder_only_while_a_file_is_written
     Batch batch(in.path(), out.path());
     BatchOptions options;
     options.recursive = true;
+    // One file after another: b's file is done before c's begins.
+    options.jobs = 1;
     batch.state.set_options(options);
     std::thread worker([&] { batch.run(); });
     QVERIFY(encoder.wait_until_started(2));

@@ -434,6 +434,8 @@ void EncodeTest::output_drive_faults_leave_only_complete_files()
     for (const char *name : {"a.mkv", "b.mkv"})
         QVERIFY(QFile::copy(clip("long.mkv"), in.filePath(name)));
     Batch batch(in.path(), out.path());
+    // One file after another: the first fills the drive, the second finds it full.
+    one_at_a_time(batch.state);
     batch.run();
     QCOMPARE(batch.counts().successful, successful);
     QCOMPARE(batch.counts().failed, 2 - successful);
@@ -515,6 +517,8 @@ void EncodeTest::folders_vanish_mid_batch()
                                "exec '"
                              + real_tool("ffprobe").toUtf8() + "' \"$@\"");
     Batch batch(in, out);
+    // One file after another: the files after the first find the folder gone.
+    one_at_a_time(batch.state);
     batch.run();
     QCOMPARE(batch.counts().successful, 0);
     QCOMPARE(batch.counts().failed, 3);

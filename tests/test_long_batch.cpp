@@ -5,6 +5,7 @@
 #include "support/window_driver.h"
 
 #include <QDir>
+#include <QThreadPool>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
@@ -30,6 +31,10 @@ struct Resources {
 
 Resources resources()
 {
+    // Qt's own pool keeps as many threads as it ever had busy at once (files
+    // encoded at once make it more) until they idle out: those are Qt's,
+    // not a leak of ours.
+    QThreadPool::globalInstance()->waitForDone();
     Resources r;
     // What each descriptor leads to, so a leak names itself.
     const QDir fds("/proc/self/fd");

@@ -5,12 +5,14 @@
 #include "batch/output_names.h"
 #include "batch/file_encode.h"
 #include "batch/file_progress.h"
+#include "batch/job_count.h"
 #include "batch/output_plan.h"
 #include "batch/resume_pieces.h"
 #include "batch/time_left.h"
 #include "batch/watch_list.h"
 #include "tools/ffmpeg_tools.h"
 #include "tools/line_splitter.h"
+#include "tools/machine_load.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -79,6 +81,12 @@ private slots:
     void time_left_leaves_out_the_time_paused_data();
     void time_left_leaves_out_the_time_paused();
     void time_left_costs_the_same_for_any_number_of_files();
+    void time_left_counts_files_running_at_once();
+    void processor_times_read_data();
+    void processor_times_read();
+    void available_memory_read();
+    void another_file_starts_data();
+    void another_file_starts();
     void watch_takes_a_file_once_it_settles_data();
     void watch_takes_a_file_once_it_settles();
     void watch_keeps_writers_while_their_sources_stay();
@@ -1514,6 +1522,138 @@ void MediaPolicyTest::text_track_flags()
         // Once as wanted, there is nothing more to write.
         QVERIFY(text_track_patches(*again, wanted).isEmpty());
     }
+}
+
+void MediaPolicyTest::time_left_counts_files_running_at_once()
+{
+    // Four files of 60 media seconds, two at once: after 20 s the first is
+    // done and the second half done, 90 media seconds in 20 s; 150 to go.
+    TimeLeft left(4);
+    left.file_started(0, 60, 0);
+    left.file_started(1, 60, 0);
+    left.file_progressed(0, 0.5);
+    left.file_progressed(1, 0.25);
+    QCOMPARE(left.seconds_left(10000).value(), 10000 / 1000.0 * (240 - 45) / 45);
+    left.file_finished(0);
+    left.file_progressed(1, 0.5);
+    left.file_started(2, 0, 20000);
+    QCOMPARE(left.seconds_left(20000).value(), 20 * 150 / 90.0);
+    // The one that ended first is not counted again when a later one ends.
+    left.file_finished(1);
+    left.file_finished(1);
+    QCOMPARE(left.seconds_left(20000).value(), 20 * 120 / 120.0);
+}
+
+void MediaPolicyTest::processor_times_read_data()
+{
+    const QByteArray stat = "cpu  400 10 100 1000 50 5 5 0 0 0\n"
+                            "cpu0 100 5 50 600 25 2 3 0 0 0\n"
+                            "cpu1 300 5 50 400 25 3 2 0 0 0\n"
+                            "intr 12345 0 0\n"
+                            "ctxt 999\n";
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<std::vector<int>>("cpus");
+    QTest::addColumn<qint64>("busy"); // -1: nothing read
+    QTest::addColumn<qint64>("idle");
+    // Idle is idle plus iowait; busy the rest but guest (counted in user).
+    QTest::newRow("the whole machine") << stat << std::vector<int>{} << qint64(520) << qint64(1050);
+    QTest::newRow("one processor allowed") << stat << std::vector<int>{1} << qint64(360) << qint64(425);
+    QTest::newRow("both allowed") << stat << std::vector<int>{0, 1} << qint64(520) << qint64(1050);
+    QTest::newRow("a processor with no line") << stat << std::vector<int>{0, 7} << qint64(-1) << qint64(-1);
+    QTest::newRow("a short line") << QByteArray("cpu 1 2 3\n") << std::vector<int>{} << qint64(-1) << qint64(-1);
+    QTest::newRow("not numbers") << QByteArray("cpu a b c d e f g h\n") << std::vector<int>{} << qint64(-1)
+                                 << qint64(-1);
+    QTest::newRow("empty") << QByteArray() << std::vector<int>{} << qint64(-1) << qint64(-1);
+}
+
+void MediaPolicyTest::processor_times_read()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(std::vector<int>, cpus);
+    QFETCH(qint64, busy);
+    QFETCH(qint64, idle);
+    const std::optional<CpuTimes> read = read_cpu_times(text, cpus);
+    if (busy < 0) {
+        QVERIFY(!read);
+        return;
+    }
+    QVERIFY(read);
+    QCOMPARE(qint64(read->busy), busy);
+    QCOMPARE(qint64(read->idle), idle);
+}
+
+void MediaPolicyTest::available_memory_read()
+{
+    QCOMPARE(read_available_memory("MemTotal:  16000000 kB\nMemFree:    100 kB\nMemAvailable:    2048 kB\n"),
+             std::optional<qint64>(2048 * 1024));
+    QCOMPARE(read_available_memory("MemTotal:  16000000 kB\nMemFree:    100 kB\n"), std::nullopt);
+    QCOMPARE(read_available_memory("MemAvailable: lots kB\n"), std::nullopt);
+    // Between two samples: the idle share, nothing when no time passed or
+    // the counters went back.
+    QCOMPARE(idle_share({100, 100}, {150, 250}), std::optional<double>(0.75));
+    QCOMPARE(idle_share({100, 100}, {100, 100}), std::nullopt);
+    QCOMPARE(idle_share({100, 100}, {90, 200}), std::nullopt);
+    // A 4K source needs more than a 1080p one, which needs more than 480x270.
+    QVERIFY(encode_memory(3840, 2160) > encode_memory(1920, 1080));
+    QVERIFY(encode_memory(1920, 1080) > encode_memory(480, 270));
+    QCOMPARE(encode_memory(0, 0), encode_memory(1920, 1080));
+}
+
+void MediaPolicyTest::another_file_starts_data()
+{
+    QTest::addColumn<int>("jobs");
+    QTest::addColumn<int>("cores");
+    QTest::addColumn<int>("running");
+    QTest::addColumn<int>("reached");
+    QTest::addColumn<double>("idle"); // share; negative: the system did not say
+    QTest::addColumn<qint64>("measured_ms");
+    QTest::addColumn<qint64>("free_mib"); // negative: not known
+    QTest::addColumn<bool>("starts");
+    const qint64 window = idle_window_ms;
+    const qint64 plenty = 16 * 1024;
+    // The first file always starts, whatever the machine says.
+    QTest::newRow("nothing running") << 0 << 2 << 0 << 0 << 0.0 << qint64(0) << qint64(1) << true;
+    QTest::newRow("nothing running, setting 1") << 1 << 2 << 0 << 0 << 0.0 << qint64(0) << qint64(1) << true;
+    // A setting is the user's word.
+    QTest::newRow("setting 1") << 1 << 8 << 1 << 1 << 1.0 << window << plenty << false;
+    QTest::newRow("setting 3, 2 running") << 3 << 2 << 2 << 2 << 0.0 << qint64(0) << qint64(1) << true;
+    QTest::newRow("setting 3, 3 running") << 3 << 64 << 3 << 3 << 1.0 << window << plenty << false;
+    // Small files: one encode leaves most of a processor idle.
+    QTest::newRow("idle for a while") << 0 << 2 << 1 << 1 << 0.4 << window << plenty << true;
+    QTest::newRow("idle, not long enough") << 0 << 2 << 1 << 1 << 0.4 << window - 1 << plenty << false;
+    QTest::newRow("busy") << 0 << 2 << 1 << 1 << 0.1 << window << plenty << false;
+    QTest::newRow("the system does not say") << 0 << 2 << 1 << 1 << -1.0 << window << plenty << false;
+    // The same idle share is more idle processors on a bigger machine.
+    QTest::newRow("busy on 2, idle on 16") << 0 << 16 << 1 << 1 << 0.1 << window << plenty << true;
+    QTest::newRow("never more than processors") << 0 << 2 << 2 << 2 << 1.0 << window << plenty << false;
+    QTest::newRow("no memory for one more") << 0 << 16 << 1 << 1 << 0.9 << window << qint64(600) << false;
+    QTest::newRow("memory not known") << 0 << 16 << 1 << 1 << 0.9 << window << qint64(-1) << true;
+    // One that ended is replaced at once, without another idle window.
+    QTest::newRow("replacing one that ended") << 0 << 4 << 2 << 3 << 0.0 << qint64(0) << plenty << true;
+    QTest::newRow("replacing, no memory") << 0 << 4 << 2 << 3 << 0.0 << qint64(0) << qint64(600) << false;
+}
+
+void MediaPolicyTest::another_file_starts()
+{
+    QFETCH(int, jobs);
+    QFETCH(int, cores);
+    QFETCH(int, running);
+    QFETCH(int, reached);
+    QFETCH(double, idle);
+    QFETCH(qint64, measured_ms);
+    QFETCH(qint64, free_mib);
+    JobsView view;
+    view.jobs = jobs;
+    view.cores = cores;
+    view.running = running;
+    view.reached = reached;
+    if (idle >= 0)
+        view.idle_share = idle;
+    view.measured_ms = measured_ms;
+    if (free_mib >= 0)
+        view.free_memory = free_mib * 1024 * 1024;
+    view.memory_per_encode = encode_memory(1920, 1080);
+    QTEST(start_another(view), "starts");
 }
 
 void MediaPolicyTest::watch_takes_a_file_once_it_settles_data()

@@ -41,6 +41,7 @@ private slots:
     void a_second_stop_gives_no_grace();
     void stop_without_a_batch_then_a_full_batch();
     void pause_holds_the_encoder_where_it_is();
+    void two_files_at_once_in_the_window();
     void stop_or_close_while_paused_data();
     void stop_or_close_while_paused();
 };
@@ -142,6 +143,8 @@ void ProgressStopTest::stop_during_a_file()
     const auto sources = snapshot(in.path());
     const auto earlier = snapshot(out.path());
     Window w;
+    // One file after another: STOP comes while file stopped_at runs alone.
+    one_at_a_time(w.app->state());
     w.set_folders(in.path(), out.path());
     ModalAnswerer answerer;
     w.click("start_button");
@@ -277,6 +280,8 @@ void ProgressStopTest::pause_holds_the_encoder_where_it_is()
     tools.add("ffprobe", probe_script(320, 180, 10.0));
     HeldEncoder encoder(tools);
     Window w;
+    // One file after another: the held encoder is the only one.
+    one_at_a_time(w.app->state());
     auto *pause = w.find<QPushButton>("pause_button");
     QVERIFY(!pause->isEnabled()); // nothing to pause yet
     w.set_folders(in.path(), out.path());
@@ -307,6 +312,65 @@ void ProgressStopTest::pause_holds_the_encoder_where_it_is()
     QCOMPARE(entries(out.path()), QStringList({"a_encoded.mp4", "b_encoded.mp4"}));
     QVERIFY(w.wait_until_idle());
     QVERIFY(!pause->isEnabled());
+}
+
+void ProgressStopTest::two_files_at_once_in_the_window()
+{
+    // a reports 10 %, b 30 %, each then waits for its word. The status line
+    // names the first in batch order and one more, the file bar follows
+    // that file, the overall share counts both; once the first ends the
+    // second takes over; the box counts each once.
+    QTemporaryDir in, out, marks;
+    for (const char *name : {"a.mp4", "b.mp4"})
+        write_bytes(in.filePath(name), 64);
+    const QByteArray m = marks.path().toUtf8();
+    FakeTools tools;
+    tools.add("ffprobe", probe_script(320, 180, 10.0));
+    tools.add("ffmpeg", "[ \"$1\" = -version ] && echo 'ffmpeg version fake' && exit 0\n"
+                        "for last; do :; done\n"
+                        "case \"$*\" in *b.mp4*) me=b; at=03;; *) me=a; at=01;; esac\n"
+                        "printf 'frame=1 time=00:00:%s.00\\r' $at >&2\n"
+                        ": > '"
+                            + m
+                            + "'/started-$me\n"
+                              "while [ ! -e '"
+                            + m
+                            + "'/go-$me ]; do sleep 0.02; done\n"
+                              "printf video > \"$last\"\n"
+                              "printf 'frame=10 time=00:00:10.00\\r' >&2\n");
+    Window w;
+    BatchOptions options = w.app->state().options();
+    options.jobs = 2;
+    w.app->state().set_options(options);
+    w.set_folders(in.path(), out.path());
+    ModalAnswerer answerer;
+    w.click("start_button");
+    QVERIFY(QTest::qWaitFor(
+        [&] { return QFile::exists(marks.filePath("started-a")) && QFile::exists(marks.filePath("started-b")); },
+        120000));
+    QTRY_VERIFY(w.text("status_label").endsWith(" and 1 more"));
+    const QString first = w.text("status_label").section(": ", 1).section(" and ", 0, 0); // the folder's order
+    const QString second = first == "a.mp4" ? "b.mp4" : "a.mp4";
+    QCOMPARE(w.text("status_label"), "Encoding 1/2: " + first + " and 1 more");
+    const auto percent_of = [](const QString &name) { return name == "a.mp4" ? QString("10%") : QString("30%"); };
+    QTRY_COMPARE(w.text("file_percent"), percent_of(first));
+    // The overall share (the title, the taskbar) counts both files' shares;
+    // the overall label counts files ended.
+    QTRY_COMPARE(w.root->windowTitle(), QString("20% \u2014 Kestrova"));
+    QCOMPARE(w.text("total_percent"), QString("0%"));
+
+    write_text(marks.filePath("go-" + first.left(1)), "go");
+    QTRY_COMPARE(w.text("status_label"), "Encoding 2/2: " + second);
+    QTRY_COMPARE(w.text("file_percent"), percent_of(second));
+    QTRY_COMPARE(w.root->windowTitle(),
+                 (second == "a.mp4" ? QString("55%") : QString("65%")) + QString(" \u2014 Kestrova"));
+    QCOMPARE(w.text("total_percent"), QString("50%"));
+    write_text(marks.filePath("go-" + second.left(1)), "go");
+    QVERIFY(answerer.wait_for_boxes(1));
+    QCOMPARE(answerer.boxes()[0].text,
+             "All videos processed!\n\nSuccessfully encoded: 2\nFailed: 0\n\nOutput folder: " + out.path());
+    QCOMPARE(entries(out.path()), QStringList({"a_encoded.mp4", "b_encoded.mp4"}));
+    QVERIFY(w.wait_until_idle());
 }
 
 void ProgressStopTest::stop_or_close_while_paused_data()

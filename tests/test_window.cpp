@@ -400,6 +400,8 @@ void WindowTest::whole_batch_through_the_window()
     const auto before = snapshot(in.path());
 
     Window w;
+    // One file after another: the order of what the window shows is the point here.
+    one_at_a_time(w.app->state());
     ModalAnswerer answerer;
     answerer.answer_folder(in.path());
     w.click("input_button");
@@ -449,6 +451,8 @@ void WindowTest::include_subfolders_mirrors_the_tree()
     for (const char *name : {"top.mp4", "Season 1/e01.mp4", "Season 2/e01.mp4"})
         QVERIFY(QFile::copy(clip("small.mp4"), in.filePath(name)));
     Window w;
+    // One file after another: the order of what the window shows is the point here.
+    one_at_a_time(w.app->state());
     w.set_folders(in.path(), out.path());
     auto *subfolders = w.find<QCheckBox>("subfolders_check");
     QVERIFY(!subfolders->isChecked());

@@ -456,6 +456,13 @@ Batch::Batch(const QString &input, const QString &output, const QString &resolut
     state.set_resolution_choice(resolution);
 }
 
+void one_at_a_time(BatchState &state)
+{
+    BatchOptions options = state.options();
+    options.jobs = 1;
+    state.set_options(options);
+}
+
 void Batch::run()
 {
     process(state, display);

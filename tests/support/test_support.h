@@ -182,6 +182,12 @@ private:
 
 // One batch, run on the calling thread (or any thread the test starts), with
 // everything it reported.
+// One file at a time, for a test whose point is the order of the files (or
+// of what they show): the batch otherwise starts another file whenever the
+// processors sit idle, as they do while a test holds its fake encoder.
+// Keeps the batch's other options; call it after setting those.
+void one_at_a_time(BatchState &state);
+
 struct Counts {
     int successful = -1;
     int failed = -1;
