@@ -297,17 +297,21 @@ void *children_job()
     static const HANDLE job = [] {
         const HANDLE made = CreateJobObjectW(nullptr, nullptr);
         if (!made) {
-            write_line(QStringLiteral("Could not make the job that ends ffmpeg with Kestrova (%1); an encoder may "
-                                      "outlive a Kestrova that is killed")
-                           .arg(windows_error_text(GetLastError())));
+            write_line(QCoreApplication::
+                           translate("kestrova::ChildProcess",
+                                     "Could not make the job that ends ffmpeg with Kestrova (%1); an encoder may "
+                                     "outlive a Kestrova that is killed")
+                               .arg(windows_error_text(GetLastError())));
             return made;
         }
         JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
         limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
         if (!SetInformationJobObject(made, JobObjectExtendedLimitInformation, &limits, sizeof limits)) {
-            write_line(QStringLiteral("Could not set the job that ends ffmpeg with Kestrova (%1); an encoder may "
-                                      "outlive a Kestrova that is killed")
-                           .arg(windows_error_text(GetLastError())));
+            write_line(
+                QCoreApplication::translate("kestrova::ChildProcess",
+                                            "Could not set the job that ends ffmpeg with Kestrova (%1); an encoder may "
+                                            "outlive a Kestrova that is killed")
+                    .arg(windows_error_text(GetLastError())));
         }
         return made;
     }();
@@ -353,11 +357,13 @@ void prepare_child(QProcess &process, int inherited_handle)
         if (in_job && pause.paused)
             suspend_process(DWORD(process.processId()), true);
         if (!in_job) {
-            write_line(QStringLiteral("Could not tie %1 (process %2) to Kestrova's job (%3); it may outlive a "
-                                      "Kestrova that is killed")
-                           .arg(process.program())
-                           .arg(process.processId())
-                           .arg(windows_error_text(GetLastError())));
+            write_line(
+                QCoreApplication::translate("kestrova::ChildProcess",
+                                            "Could not tie %1 (process %2) to Kestrova's job (%3); it may outlive a "
+                                            "Kestrova that is killed")
+                    .arg(process.program())
+                    .arg(process.processId())
+                    .arg(windows_error_text(GetLastError())));
         }
         if (child)
             CloseHandle(child);
