@@ -139,7 +139,8 @@ void EncoderCheck::finish_when_done()
     }
     why_not_ = reasons.join(QStringLiteral("; "));
     if (!why_not_.isEmpty())
-        write_line(QStringLiteral("FFmpeg not found: ") + why_not_);
+        //: A line on standard output (a log line) before the "FFmpeg Not Found" box; %1 says which tool failed and how
+        write_line(QCoreApplication::translate("kestrova::EncoderCheck", "FFmpeg not found: %1").arg(why_not_));
     cancel();
     emit answered(why_not_.isEmpty());
 }

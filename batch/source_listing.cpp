@@ -37,7 +37,9 @@ QList<Path> without_own_outputs(const QList<Path> &names, const Path &input_fold
         if (!outputs.count(name.native()))
             sources.append(name);
         else if (!quiet)
-            write_line(QStringLiteral("Not encoding %1: it is the output of another file of this folder")
+            //: A log line: %1 is a file of the input folder left out, since an earlier run made it from another file
+            write_line(QCoreApplication::translate("kestrova::SourceListing",
+                                                   "Not encoding %1: it is the output of another file of this folder")
                            .arg((input_folder / name).text()));
     }
     return sources;
@@ -230,7 +232,8 @@ std::optional<Sources> list_sources(const Path &input_folder, const Path &output
         sources.unreadable = std::move(tree.unreadable);
         if (!again) {
             for (const QString &line : std::as_const(sources.unreadable))
-                write_line(QStringLiteral("Not listed: %1").arg(line));
+                //: A log line: %1 is a subfolder that could not be read, and why
+                write_line(QCoreApplication::translate("kestrova::SourceListing", "Not listed: %1").arg(line));
         }
     } else {
         FolderListing listing = list_folder(input_folder);
@@ -242,7 +245,9 @@ std::optional<Sources> list_sources(const Path &input_folder, const Path &output
         return std::nullopt;
     }
     if (!error.isEmpty()) {
-        write_line(QStringLiteral("Cannot list the input folder %1: %2").arg(input_folder.text(), error),
+        //: A line on standard error: %1 is the input folder, %2 the system's own words
+        write_line(QCoreApplication::translate("kestrova::SourceListing", "Cannot list the input folder %1: %2")
+                       .arg(input_folder.text(), error),
                    DiagnosticStream::Error);
         //: The status line when the input folder cannot be listed
         emit display.status_changed(

@@ -1,5 +1,6 @@
 #include "keep_awake.h"
 
+#include <QCoreApplication>
 #include "tools/diagnostics.h"
 
 #include <utility>
@@ -100,7 +101,9 @@ template <typename Reply, typename Done> void call_async(const QDBusMessage &cal
 
 void nobody_answered(const QString &why)
 {
-    write_line(QStringLiteral("Could not keep the machine awake during the batch: %1").arg(why));
+    write_line(
+        QCoreApplication::translate("kestrova::KeepAwake", "Could not keep the machine awake during the batch: %1")
+            .arg(why));
 }
 
 void ask_screen_saver(const std::shared_ptr<KeepAwake::Request> &request, const QString &reason)
@@ -168,7 +171,8 @@ void KeepAwake::release()
 void KeepAwake::request()
 {
     if (!SetThreadExecutionState(ES_CONTINUOUS | ES_SYSTEM_REQUIRED))
-        write_line(QStringLiteral("Could not keep the machine awake during the batch"));
+        write_line(
+            QCoreApplication::translate("kestrova::KeepAwake", "Could not keep the machine awake during the batch"));
 }
 
 void KeepAwake::release()
@@ -186,7 +190,8 @@ void KeepAwake::request()
         == kIOReturnSuccess)
         assertion_ = id;
     else
-        write_line(QStringLiteral("Could not keep the machine awake during the batch"));
+        write_line(
+            QCoreApplication::translate("kestrova::KeepAwake", "Could not keep the machine awake during the batch"));
     CFRelease(name);
 }
 

@@ -302,17 +302,21 @@ void *children_job()
     static const HANDLE job = [] {
         const HANDLE made = CreateJobObjectW(nullptr, nullptr);
         if (!made) {
-            write_line(QStringLiteral("Could not make the job that ends ffmpeg with Kestrova (%1); an encoder may "
-                                      "outlive a Kestrova that is killed")
-                           .arg(windows_error_text(GetLastError())));
+            write_line(QCoreApplication::
+                           translate("kestrova::ChildProcess",
+                                     "Could not make the job that ends ffmpeg with Kestrova (%1); an encoder may "
+                                     "outlive a Kestrova that is killed")
+                               .arg(windows_error_text(GetLastError())));
             return made;
         }
         JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
         limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
         if (!SetInformationJobObject(made, JobObjectExtendedLimitInformation, &limits, sizeof limits)) {
-            write_line(QStringLiteral("Could not set the job that ends ffmpeg with Kestrova (%1); an encoder may "
-                                      "outlive a Kestrova that is killed")
-                           .arg(windows_error_text(GetLastError())));
+            write_line(
+                QCoreApplication::translate("kestrova::ChildProcess",
+                                            "Could not set the job that ends ffmpeg with Kestrova (%1); an encoder may "
+                                            "outlive a Kestrova that is killed")
+                    .arg(windows_error_text(GetLastError())));
         }
         return made;
     }();
@@ -368,11 +372,13 @@ void prepare_child(QProcess &process, int inherited_handle)
         else if (!held_at_start && stays_held)
             suspend_process(pid, true);
         if (job && !in_job) {
-            write_line(QStringLiteral("Could not tie %1 (process %2) to Kestrova's job (%3); it may outlive a "
-                                      "Kestrova that is killed")
-                           .arg(process.program())
-                           .arg(process.processId())
-                           .arg(windows_error_text(not_joined)));
+            write_line(
+                QCoreApplication::translate("kestrova::ChildProcess",
+                                            "Could not tie %1 (process %2) to Kestrova's job (%3); it may outlive a "
+                                            "Kestrova that is killed")
+                    .arg(process.program())
+                    .arg(process.processId())
+                    .arg(windows_error_text(not_joined)));
         }
         if (child)
             CloseHandle(child);
