@@ -241,9 +241,11 @@ QString BatchRun::status_text() const
             .arg(total)
             .arg(embedded_name(first.name));
     }
+    // A plain variable for the count: lupdate's parser spins without end on
+    // a cast among translate()'s arguments.
+    const int more = static_cast<int>(running.size()) - 1;
     //: The status line with several files encoded at once: the first of them (file %1 of %2, named %3) and how many more
-    return QCoreApplication::translate("kestrova::BatchRun", "Encoding %1/%2: %3 and %n more", nullptr,
-                                       int(running.size() - 1))
+    return QCoreApplication::translate("kestrova::BatchRun", "Encoding %1/%2: %3 and %n more", nullptr, more)
         .arg(first.number)
         .arg(total)
         .arg(embedded_name(first.name));
@@ -301,15 +303,19 @@ BatchDisplay::FileResult BatchRun::run_file(int i, const Path &name)
         clash = guard.claim(job.output);
     }
     if (!reached) {
-        write_line(QStringLiteral("Error encoding %1: %2").arg(job.input.text(), unreachable),
+        write_line(QCoreApplication::translate("kestrova::BatchRun", "Error encoding %1: %2")
+                       .arg(job.input.text(), unreachable),
                    DiagnosticStream::Outcome);
         outcome.problem = unreachable;
     } else if (clash) {
-        write_line(QStringLiteral("Not encoding %1: %2").arg(job.input.text(), *clash), DiagnosticStream::Outcome);
+        write_line(QCoreApplication::translate("kestrova::BatchRun", "Not encoding %1: %2")
+                       .arg(job.input.text(), *clash),
+                   DiagnosticStream::Outcome);
         outcome.problem = *clash;
     } else if (options.skip_done && output_up_to_date(job, &state.abort_flag)) {
         // Its output stays claimed: it is this batch's as much as a new one.
-        write_line(QStringLiteral("Not encoding %1: already done (%2 is complete and made from it)")
+        write_line(QCoreApplication::translate("kestrova::BatchRun",
+                                               "Not encoding %1: already done (%2 is complete and made from it)")
                        .arg(job.input.text(), job.output.file_name().text()));
         done_before = true;
     } else {

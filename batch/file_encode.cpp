@@ -132,10 +132,13 @@ std::optional<CodecSupport> ToolFeatures::codecs(const TimeLimits &limits, const
         codecs_ = codec_support(decoders.standard_output, encoders.standard_output);
     if (!codecs_) {
         const CapturedRun &failed = decoders.finished ? encoders : decoders;
-        write_line(QStringLiteral("ffmpeg did not list its codecs (%1); tracks are taken as ffprobe names them")
-                       .arg(!failed.finished        ? failed.error
-                            : failed.exit_code != 0 ? QStringLiteral("status %1").arg(failed.exit_code)
-                                                    : QStringLiteral("its answer is not a list")));
+        write_line(
+            QCoreApplication::translate("kestrova::FileEncode",
+                                        "ffmpeg did not list its codecs (%1); tracks are taken as ffprobe names them")
+                .arg(!failed.finished ? failed.error
+                     : failed.exit_code != 0
+                         ? QCoreApplication::translate("kestrova::FileEncode", "status %1").arg(failed.exit_code)
+                         : QCoreApplication::translate("kestrova::FileEncode", "its answer is not a list")));
     }
     return codecs_;
 }
@@ -149,16 +152,19 @@ std::optional<VideoInfo> get_video_info(const QString &path, const TimeLimits &l
     if (run.cancelled || (cancel && *cancel))
         return std::nullopt;
     if (!run.started || !run.finished || run.crashed) {
-        write_line(
-            QStringLiteral("Error getting video info: %1")
-                .arg(run.started ? run.error : QStringLiteral("ffprobe could not be started (%1)").arg(run.error)));
+        write_line(QCoreApplication::translate("kestrova::FileEncode", "Error getting video info: %1")
+                       .arg(run.started ? run.error
+                                        : QCoreApplication::translate("kestrova::FileEncode",
+                                                                      "ffprobe could not be started (%1)")
+                                              .arg(run.error)));
         return std::nullopt;
     }
     if (run.exit_code != 0)
         return std::nullopt;
     const ProbeReading reading = parse_probe_output(run.standard_output);
     if (!reading.error.isEmpty())
-        write_line(QStringLiteral("Error getting video info: %1").arg(reading.error));
+        write_line(
+            QCoreApplication::translate("kestrova::FileEncode", "Error getting video info: %1").arg(reading.error));
     return reading.info;
 }
 
@@ -596,7 +602,8 @@ EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument
     run.list = kept->tool_path(list);
     run.tracks = kept->tool_path(tracks);
     if (lead_in)
-        write_line(QStringLiteral("Encoding %1: going on from %2, where an earlier run stopped")
+        write_line(QCoreApplication::translate("kestrova::FileEncode",
+                                               "Encoding %1: going on from %2, where an earlier run stopped")
                        .arg(job.input.text(), clock_text(run.from)));
     PieceRecorder recorder(*kept, manifest, list.text(), kept_count, lead_in);
     RunWatch watch;
@@ -665,7 +672,9 @@ FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &f
     const auto finish = [&](const std::optional<QString> &failure) {
         if (failure) {
             outcome = {false, *failure, *failure == stopped_by_user(), outcome.resumable};
-            write_line(QStringLiteral("Error encoding %1: %2").arg(input_text, *failure), DiagnosticStream::Outcome);
+            write_line(QCoreApplication::translate("kestrova::FileEncode", "Error encoding %1: %2")
+                           .arg(input_text, *failure),
+                       DiagnosticStream::Outcome);
         } else {
             outcome.success = true;
         }
@@ -687,13 +696,16 @@ FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &f
     if (stop.abort)
         return finish(stopped_by_user());
     if (!size_measured(info)) {
-        write_line(QStringLiteral("Could not get video info for %1, encoding without scaling").arg(input_text));
+        write_line(QCoreApplication::translate("kestrova::FileEncode",
+                                               "Could not get video info for %1, encoding without scaling")
+                       .arg(input_text));
         add_problem(QCoreApplication::translate("kestrova::FileEncode",
                                                 "encoded without scaling, because it could not be measured"));
     }
     const OutputPlan plan = plan_file(job, info, features, stop);
     if (!plan.warning.isEmpty()) {
-        write_line(QStringLiteral("Encoding %1: %2").arg(input_text, plan.warning), DiagnosticStream::Outcome);
+        write_line(QCoreApplication::translate("kestrova::FileEncode", "Encoding %1: %2").arg(input_text, plan.warning),
+                   DiagnosticStream::Outcome);
         add_problem(plan.warning);
     }
     const double duration = info ? info->duration : 0;
@@ -705,7 +717,8 @@ FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &f
     const EncoderRun run = write_output(job, input_argument, plan.settings, duration, stop, work, display, reports);
     outcome.resumable = run.resumable;
     if (!run.damage.isEmpty()) {
-        write_line(QStringLiteral("Encoding %1: %2").arg(input_text, run.damage), DiagnosticStream::Outcome);
+        write_line(QCoreApplication::translate("kestrova::FileEncode", "Encoding %1: %2").arg(input_text, run.damage),
+                   DiagnosticStream::Outcome);
         add_problem(run.damage);
     }
     return finish(run.failure);

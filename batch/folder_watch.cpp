@@ -1,5 +1,6 @@
 #include "folder_watch.h"
 
+#include <QCoreApplication>
 #include "batch_run.h"
 #include "file_encode.h"
 #include "tools/diagnostics.h"
@@ -152,11 +153,12 @@ void FolderWatch::run()
         return;
     sources_ = std::move(*sources);
     emit display_.batch_started(0);
-    write_line(
-        QStringLiteral("Watching %1: a file is taken once unchanged for %2 s; the folder is looked at every %3 s")
-            .arg(input_folder_.text())
-            .arg(double(options_.settle_ms) / 1000)
-            .arg(double(options_.poll_ms) / 1000));
+    write_line(QCoreApplication::
+                   translate("kestrova::FolderWatch",
+                             "Watching %1: a file is taken once unchanged for %2 s; the folder is looked at every %3 s")
+                       .arg(input_folder_.text())
+                       .arg(double(options_.settle_ms) / 1000)
+                       .arg(double(options_.poll_ms) / 1000));
     BatchRun run(state_, display_, input_folder_, options_, sources_, 0);
     if (!pause_)
         notices_ = std::make_unique<FolderNotices>();
@@ -191,7 +193,8 @@ QList<Path> FolderWatch::settled(const BatchRun &run, qint64 looked)
             break;
         if (is_own_output(input_folder_ / name, run.time_limits(), &state_.abort_flag)) {
             write_line(
-                QStringLiteral("Not encoding %1: it is an output of Kestrova").arg((input_folder_ / name).text()));
+                QCoreApplication::translate("kestrova::FolderWatch", "Not encoding %1: it is an output of Kestrova")
+                    .arg((input_folder_ / name).text()));
             continue;
         }
         taken.append(name);
@@ -245,7 +248,8 @@ bool FolderWatch::list_again()
     std::optional<Sources> again = list_sources(input_folder_, output_folder_, options_, display_, &why);
     if (!again) {
         if (why != unlistable_)
-            write_line(QStringLiteral("Cannot list the input folder %1: %2; looking again in %3 s")
+            write_line(QCoreApplication::translate("kestrova::FolderWatch",
+                                                   "Cannot list the input folder %1: %2; looking again in %3 s")
                            .arg(input_folder_.text(), why)
                            .arg(double(options_.poll_ms) / 1000),
                        DiagnosticStream::Error);
@@ -258,7 +262,7 @@ bool FolderWatch::list_again()
     if (again->unreadable != unreadable_) {
         for (const QString &line : std::as_const(again->unreadable)) {
             if (!unreadable_.contains(line))
-                write_line(QStringLiteral("Not listed: %1").arg(line));
+                write_line(QCoreApplication::translate("kestrova::FolderWatch", "Not listed: %1").arg(line));
         }
         unreadable_ = again->unreadable;
     }

@@ -150,7 +150,9 @@ void walk(const Path &root, const Path &relative, const fs::path &skip_key, Tree
             tree.error = why;
             return;
         }
-        tree.unreadable.append(QStringLiteral("%1: the folder cannot be read (%2)").arg(relative.text(), why));
+        tree.unreadable.append(
+            QCoreApplication::translate("kestrova::SourceListing", "%1: the folder cannot be read (%2)")
+                .arg(relative.text(), why));
         return;
     }
     // A subfolder's entries by name: of two sources of one output

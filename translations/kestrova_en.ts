@@ -27,6 +27,14 @@
             <numerusform>Left out %n Mac companion files (._ names)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Encoding %1/%2: %3 and %n more</source>
+        <extracomment>The status line with several files encoded at once: the first of them (file %1 of %2, named %3) and how many more</extracomment>
+        <translation>
+            <numerusform>Encoding %1/%2: %3 and %n more</numerusform>
+            <numerusform>Encoding %1/%2: %3 and %n more</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kestrova::EncoderApp</name>

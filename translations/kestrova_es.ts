@@ -229,6 +229,14 @@ también lo detienen, y termina por la señal, como espera un shell; lo mismo
         <extracomment>On standard error: %1 is what went wrong with each tool; PATH and &quot;-version&quot; stay as they are</extracomment>
         <translation>kestrova-cli: ffmpeg o ffprobe no está instalado o no está en el PATH (cada uno debe iniciarse y responder a «-version» como él mismo, con estado 0, en menos de 5 segundos): %1</translation>
     </message>
+    <message>
+        <source>How many files are encoded at once: auto (the default) starts another while the processors have time to spare and memory for it; 1 is one after another.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--jobs is auto or a number from 1 to 1024, not &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kestrova::BatchRun</name>
@@ -359,6 +367,26 @@ Can resume: %1</source>
         <translation>
 Se puede reanudar: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Encoding %1/%2: %3 and %n more</source>
+        <extracomment>The status line with several files encoded at once: the first of them (file %1 of %2, named %3) and how many more</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Error encoding %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not encoding %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not encoding %1: already done (%2 is complete and made from it)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ChildProcess</name>
@@ -370,6 +398,18 @@ Se puede reanudar: %1</translation>
     <message>
         <source>ended by a signal</source>
         <translation>terminado por una señal</translation>
+    </message>
+    <message>
+        <source>Could not make the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not set the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not tie %1 (process %2) to Kestrova&apos;s job (%3); it may outlive a Kestrova that is killed</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -574,6 +614,11 @@ Descarga: https://ffmpeg.org/download.html</translation>
         <extracomment>Why FFmpeg was not found: %1 is the program&apos;s name (ffmpeg); &quot;-version&quot; stays as it is</extracomment>
         <translation>«%1 -version» no respondió a tiempo</translation>
     </message>
+    <message>
+        <source>FFmpeg not found: %1</source>
+        <extracomment>A line on standard output (a log line) before the &quot;FFmpeg Not Found&quot; box; %1 says which tool failed and how</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FfmpegTools</name>
@@ -731,6 +776,42 @@ Descarga: https://ffmpeg.org/download.html</translation>
         <source>a piece %1</source>
         <translation>un fragmento %1</translation>
     </message>
+    <message>
+        <source>ffmpeg did not list its codecs (%1); tracks are taken as ffprobe names them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>status %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its answer is not a list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error getting video info: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ffprobe could not be started (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoding %1: going on from %2, where an earlier run stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error encoding %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not get video info for %1, encoding without scaling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoding %1: %2</source>
+        <translation type="unfinished">Codificando %1/%2: %2 {1:?}</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FileProgress</name>
@@ -788,6 +869,36 @@ Descarga: https://ffmpeg.org/download.html</translation>
     <message>
         <source>the finished file could not be moved into place (%1)</source>
         <translation>el archivo terminado no se pudo mover a su sitio (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::FolderWatch</name>
+    <message>
+        <source>Watching %1: a file is taken once unchanged for %2 s; the folder is looked at every %3 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not encoding %1: it is an output of Kestrova</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot list the input folder %1: %2; looking again in %3 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not listed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::KeepAwake</name>
+    <message>
+        <source>Could not keep the machine awake during the batch: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not keep the machine awake during the batch</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1002,6 +1113,28 @@ Descarga: https://ffmpeg.org/download.html</translation>
     <message>
         <source>this system is not asked yet</source>
         <translation>todavía no es compatible con este sistema</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::SourceListing</name>
+    <message>
+        <source>Not encoding %1: it is the output of another file of this folder</source>
+        <extracomment>A log line: %1 is a file of the input folder left out, since an earlier run made it from another file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the folder cannot be read (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not listed: %1</source>
+        <extracomment>A log line: %1 is a subfolder that could not be read, and why</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot list the input folder %1: %2</source>
+        <extracomment>A line on standard error: %1 is the input folder, %2 the system&apos;s own words</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

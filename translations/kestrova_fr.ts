@@ -229,6 +229,14 @@ aussi, et il se termine par le signal, comme l’attend un shell&#xa0;; de même
         <extracomment>On standard error: %1 is what went wrong with each tool; PATH and &quot;-version&quot; stay as they are</extracomment>
         <translation>kestrova-cli: ffmpeg ou ffprobe n’est pas installé ou n’est pas dans le PATH (chacun doit démarrer et répondre à «&#xa0;-version&#xa0;» en tant que lui-même, avec le code 0, en moins de 5 secondes)&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>How many files are encoded at once: auto (the default) starts another while the processors have time to spare and memory for it; 1 is one after another.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--jobs is auto or a number from 1 to 1024, not &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kestrova::BatchRun</name>
@@ -359,6 +367,26 @@ Can resume: %1</source>
         <translation>
 Reprise possible&#xa0;: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>Encoding %1/%2: %3 and %n more</source>
+        <extracomment>The status line with several files encoded at once: the first of them (file %1 of %2, named %3) and how many more</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Error encoding %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not encoding %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not encoding %1: already done (%2 is complete and made from it)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kestrova::ChildProcess</name>
@@ -370,6 +398,18 @@ Reprise possible&#xa0;: %1</translation>
     <message>
         <source>ended by a signal</source>
         <translation>arrêté par un signal</translation>
+    </message>
+    <message>
+        <source>Could not make the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not set the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not tie %1 (process %2) to Kestrova&apos;s job (%3); it may outlive a Kestrova that is killed</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -574,6 +614,11 @@ Téléchargement&#xa0;: https://ffmpeg.org/download.html</translation>
         <extracomment>Why FFmpeg was not found: %1 is the program&apos;s name (ffmpeg); &quot;-version&quot; stays as it is</extracomment>
         <translation>«&#xa0;%1 -version&#xa0;» n’a pas répondu à temps</translation>
     </message>
+    <message>
+        <source>FFmpeg not found: %1</source>
+        <extracomment>A line on standard output (a log line) before the &quot;FFmpeg Not Found&quot; box; %1 says which tool failed and how</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FfmpegTools</name>
@@ -731,6 +776,42 @@ Téléchargement&#xa0;: https://ffmpeg.org/download.html</translation>
         <source>a piece %1</source>
         <translation>un segment %1</translation>
     </message>
+    <message>
+        <source>ffmpeg did not list its codecs (%1); tracks are taken as ffprobe names them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>status %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its answer is not a list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error getting video info: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ffprobe could not be started (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoding %1: going on from %2, where an earlier run stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error encoding %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not get video info for %1, encoding without scaling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encoding %1: %2</source>
+        <translation type="unfinished">Encodage %1/%2&#xa0;: %2 {1:?}</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FileProgress</name>
@@ -788,6 +869,36 @@ Téléchargement&#xa0;: https://ffmpeg.org/download.html</translation>
     <message>
         <source>the finished file could not be moved into place (%1)</source>
         <translation>le fichier terminé n’a pas pu être mis en place (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::FolderWatch</name>
+    <message>
+        <source>Watching %1: a file is taken once unchanged for %2 s; the folder is looked at every %3 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not encoding %1: it is an output of Kestrova</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot list the input folder %1: %2; looking again in %3 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not listed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::KeepAwake</name>
+    <message>
+        <source>Could not keep the machine awake during the batch: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not keep the machine awake during the batch</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1002,6 +1113,28 @@ Téléchargement&#xa0;: https://ffmpeg.org/download.html</translation>
     <message>
         <source>this system is not asked yet</source>
         <translation>pas encore pris en charge sur ce système</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::SourceListing</name>
+    <message>
+        <source>Not encoding %1: it is the output of another file of this folder</source>
+        <extracomment>A log line: %1 is a file of the input folder left out, since an earlier run made it from another file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the folder cannot be read (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not listed: %1</source>
+        <extracomment>A log line: %1 is a subfolder that could not be read, and why</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot list the input folder %1: %2</source>
+        <extracomment>A line on standard error: %1 is the input folder, %2 the system&apos;s own words</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
