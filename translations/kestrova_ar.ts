@@ -230,11 +230,11 @@ the signal, as a shell expects; so does --watch, which runs until stopped).
     </message>
     <message>
         <source>How many files are encoded at once: auto (the default) starts another while the processors have time to spare and memory for it; 1 is one after another.</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد الملفات التي تُرمَّز في وقت واحد: auto (الافتراضي) يبدأ ملفًا آخر ما دام لدى المعالجات وقت فائض وذاكرة تكفيه؛ و1 يعني ملفًا تلو الآخر.</translation>
     </message>
     <message>
         <source>--jobs is auto or a number from 1 to 1024, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب أن تكون قيمة --jobs auto أو عددًا من 1 إلى 1024، لا «%1»</translation>
     </message>
 </context>
 <context>
@@ -381,26 +381,26 @@ Can resume: %1</source>
     <message numerus="yes">
         <source>Encoding %1/%2: %3 and %n more</source>
         <extracomment>The status line with several files encoded at once: the first of them (file %1 of %2, named %3) and how many more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>جارٍ ترميز %1/%2: %3 و%n ملف آخر</numerusform>
+            <numerusform>جارٍ ترميز %1/%2: %3 و%n ملف آخر</numerusform>
+            <numerusform>جارٍ ترميز %1/%2: %3 و%n ملفان آخران</numerusform>
+            <numerusform>جارٍ ترميز %1/%2: %3 و%n ملفات أخرى</numerusform>
+            <numerusform>جارٍ ترميز %1/%2: %3 و%n ملفًا آخر</numerusform>
+            <numerusform>جارٍ ترميز %1/%2: %3 و%n ملف آخر</numerusform>
         </translation>
     </message>
     <message>
         <source>Error encoding %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في ترميز %1: %2</translation>
     </message>
     <message>
         <source>Not encoding %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لن يُرمَّز %1: %2</translation>
     </message>
     <message>
         <source>Not encoding %1: already done (%2 is complete and made from it)</source>
-        <translation type="unfinished"></translation>
+        <translation>لن يُرمَّز %1: منجز مسبقًا (%2 مكتمل ومصنوع منه)</translation>
     </message>
 </context>
 <context>
@@ -416,15 +416,15 @@ Can resume: %1</source>
     </message>
     <message>
         <source>Could not make the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء المهمة التي تُنهي ffmpeg مع Kestrova (%1)؛ قد يبقى مُرمِّز يعمل بعد إنهاء Kestrova قسرًا</translation>
     </message>
     <message>
         <source>Could not set the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر ضبط المهمة التي تُنهي ffmpeg مع Kestrova (%1)؛ قد يبقى مُرمِّز يعمل بعد إنهاء Kestrova قسرًا</translation>
     </message>
     <message>
         <source>Could not tie %1 (process %2) to Kestrova&apos;s job (%3); it may outlive a Kestrova that is killed</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر ربط %1 (العملية %2) بمهمة Kestrova (%3)؛ قد يبقى يعمل بعد إنهاء Kestrova قسرًا</translation>
     </message>
 </context>
 <context>
@@ -636,7 +636,7 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>FFmpeg not found: %1</source>
         <extracomment>A line on standard output (a log line) before the &quot;FFmpeg Not Found&quot; box; %1 says which tool failed and how</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على FFmpeg: %1</translation>
     </message>
 </context>
 <context>
@@ -797,39 +797,39 @@ Download from: https://ffmpeg.org/download.html</source>
     </message>
     <message>
         <source>ffmpeg did not list its codecs (%1); tracks are taken as ffprobe names them</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يعرض ffmpeg قائمة برامج الترميز لديه (%1)؛ تُؤخذ المسارات بالأسماء التي يعطيها ffprobe</translation>
     </message>
     <message>
         <source>status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة %1</translation>
     </message>
     <message>
         <source>its answer is not a list</source>
-        <translation type="unfinished"></translation>
+        <translation>إجابته ليست قائمة</translation>
     </message>
     <message>
         <source>Error getting video info: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الحصول على معلومات الفيديو: %1</translation>
     </message>
     <message>
         <source>ffprobe could not be started (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تشغيل ffprobe (%1)</translation>
     </message>
     <message>
         <source>Encoding %1: going on from %2, where an earlier run stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ ترميز %1: متابعة من %2، حيث توقف تشغيل سابق</translation>
     </message>
     <message>
         <source>Error encoding %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في ترميز %1: %2</translation>
     </message>
     <message>
         <source>Could not get video info for %1, encoding without scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الحصول على معلومات الفيديو لـ %1، يجري الترميز دون تغيير الحجم</translation>
     </message>
     <message>
         <source>Encoding %1: %2</source>
-        <translation type="unfinished">جارٍ ترميز %1/%2: %2 {1:?}</translation>
+        <translation>جارٍ ترميز %1: %2</translation>
     </message>
 </context>
 <context>
@@ -898,30 +898,30 @@ Download from: https://ffmpeg.org/download.html</source>
     <name>kestrova::FolderWatch</name>
     <message>
         <source>Watching %1: a file is taken once unchanged for %2 s; the folder is looked at every %3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>مراقبة %1: يُؤخذ الملف بعد بقائه دون تغيير لمدة %2 ث؛ ويُفحص المجلد كل %3 ث</translation>
     </message>
     <message>
         <source>Not encoding %1: it is an output of Kestrova</source>
-        <translation type="unfinished"></translation>
+        <translation>لن يُرمَّز %1: إنه ملف إخراج من Kestrova</translation>
     </message>
     <message>
         <source>Cannot list the input folder %1: %2; looking again in %3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذّر قراءة قائمة مجلد الإدخال %1: %2؛ ستُعاد المحاولة بعد %3 ث</translation>
     </message>
     <message>
         <source>Not listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُدرج: %1</translation>
     </message>
 </context>
 <context>
     <name>kestrova::KeepAwake</name>
     <message>
         <source>Could not keep the machine awake during the batch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إبقاء الجهاز مستيقظًا أثناء الدفعة: %1</translation>
     </message>
     <message>
         <source>Could not keep the machine awake during the batch</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إبقاء الجهاز مستيقظًا أثناء الدفعة</translation>
     </message>
 </context>
 <context>
@@ -1159,21 +1159,21 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>Not encoding %1: it is the output of another file of this folder</source>
         <extracomment>A log line: %1 is a file of the input folder left out, since an earlier run made it from another file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لن يُرمَّز %1: إنه ملف إخراج لملف آخر في هذا المجلد</translation>
     </message>
     <message>
         <source>%1: the folder cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: تتعذّر قراءة المجلد (%2)</translation>
     </message>
     <message>
         <source>Not listed: %1</source>
         <extracomment>A log line: %1 is a subfolder that could not be read, and why</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم يُدرج: %1</translation>
     </message>
     <message>
         <source>Cannot list the input folder %1: %2</source>
         <extracomment>A line on standard error: %1 is the input folder, %2 the system&apos;s own words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تتعذّر قراءة قائمة مجلد الإدخال %1: %2</translation>
     </message>
 </context>
 <context>

@@ -231,11 +231,11 @@ erwartet; ebenso --watch, das bis zum Stoppen läuft).
     </message>
     <message>
         <source>How many files are encoded at once: auto (the default) starts another while the processors have time to spare and memory for it; 1 is one after another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Dateien gleichzeitig kodiert werden: auto (Standard) startet eine weitere, solange die Prozessoren Zeit übrig haben und der Speicher dafür reicht; 1 heißt eine nach der anderen.</translation>
     </message>
     <message>
         <source>--jobs is auto or a number from 1 to 1024, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--jobs ist auto oder eine Zahl von 1 bis 1024, nicht „%1“</translation>
     </message>
 </context>
 <context>
@@ -370,22 +370,22 @@ Fortsetzbar: %1</translation>
     <message numerus="yes">
         <source>Encoding %1/%2: %3 and %n more</source>
         <extracomment>The status line with several files encoded at once: the first of them (file %1 of %2, named %3) and how many more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kodierung %1/%2: %3 und %n weitere</numerusform>
+            <numerusform>Kodierung %1/%2: %3 und %n weitere</numerusform>
         </translation>
     </message>
     <message>
         <source>Error encoding %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Kodieren von %1: %2</translation>
     </message>
     <message>
         <source>Not encoding %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird nicht kodiert: %2</translation>
     </message>
     <message>
         <source>Not encoding %1: already done (%2 is complete and made from it)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird nicht kodiert: bereits erledigt (%2 ist vollständig und daraus erstellt)</translation>
     </message>
 </context>
 <context>
@@ -401,15 +401,15 @@ Fortsetzbar: %1</translation>
     </message>
     <message>
         <source>Could not make the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Job, der ffmpeg mit Kestrova beendet, konnte nicht erstellt werden (%1); ein Encoder kann ein gewaltsam beendetes Kestrova überdauern</translation>
     </message>
     <message>
         <source>Could not set the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Job, der ffmpeg mit Kestrova beendet, konnte nicht eingerichtet werden (%1); ein Encoder kann ein gewaltsam beendetes Kestrova überdauern</translation>
     </message>
     <message>
         <source>Could not tie %1 (process %2) to Kestrova&apos;s job (%3); it may outlive a Kestrova that is killed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Prozess %2) konnte nicht an den Job von Kestrova gebunden werden (%3); er kann ein gewaltsam beendetes Kestrova überdauern</translation>
     </message>
 </context>
 <context>
@@ -617,7 +617,7 @@ Download: https://ffmpeg.org/download.html</translation>
     <message>
         <source>FFmpeg not found: %1</source>
         <extracomment>A line on standard output (a log line) before the &quot;FFmpeg Not Found&quot; box; %1 says which tool failed and how</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg nicht gefunden: %1</translation>
     </message>
 </context>
 <context>
@@ -778,39 +778,39 @@ Download: https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>ffmpeg did not list its codecs (%1); tracks are taken as ffprobe names them</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg hat seine Codecs nicht aufgelistet (%1); Spuren werden so genommen, wie ffprobe sie benennt</translation>
     </message>
     <message>
         <source>status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Status %1</translation>
     </message>
     <message>
         <source>its answer is not a list</source>
-        <translation type="unfinished"></translation>
+        <translation>seine Antwort ist keine Liste</translation>
     </message>
     <message>
         <source>Error getting video info: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Abrufen der Videoinformationen: %1</translation>
     </message>
     <message>
         <source>ffprobe could not be started (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ffprobe konnte nicht gestartet werden (%1)</translation>
     </message>
     <message>
         <source>Encoding %1: going on from %2, where an earlier run stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodierung %1: weiter ab %2, wo ein früherer Lauf aufgehört hat</translation>
     </message>
     <message>
         <source>Error encoding %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Kodieren von %1: %2</translation>
     </message>
     <message>
         <source>Could not get video info for %1, encoding without scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Videoinformationen für %1, Kodierung ohne Skalierung</translation>
     </message>
     <message>
         <source>Encoding %1: %2</source>
-        <translation type="unfinished">Kodierung %1/%2: %2 {1:?}</translation>
+        <translation>Kodierung %1: %2</translation>
     </message>
 </context>
 <context>
@@ -875,30 +875,30 @@ Download: https://ffmpeg.org/download.html</translation>
     <name>kestrova::FolderWatch</name>
     <message>
         <source>Watching %1: a file is taken once unchanged for %2 s; the folder is looked at every %3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwache %1: eine Datei wird genommen, sobald sie %2 s unverändert ist; der Ordner wird alle %3 s geprüft</translation>
     </message>
     <message>
         <source>Not encoding %1: it is an output of Kestrova</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird nicht kodiert: es ist eine Ausgabedatei von Kestrova</translation>
     </message>
     <message>
         <source>Cannot list the input folder %1: %2; looking again in %3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Eingabeordner %1 kann nicht aufgelistet werden: %2; neuer Versuch in %3 s</translation>
     </message>
     <message>
         <source>Not listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht aufgelistet: %1</translation>
     </message>
 </context>
 <context>
     <name>kestrova::KeepAwake</name>
     <message>
         <source>Could not keep the machine awake during the batch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rechner konnte während des Stapels nicht wach gehalten werden: %1</translation>
     </message>
     <message>
         <source>Could not keep the machine awake during the batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rechner konnte während des Stapels nicht wach gehalten werden</translation>
     </message>
 </context>
 <context>
@@ -1120,21 +1120,21 @@ Download: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Not encoding %1: it is the output of another file of this folder</source>
         <extracomment>A log line: %1 is a file of the input folder left out, since an earlier run made it from another file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird nicht kodiert: es ist die Ausgabedatei einer anderen Datei dieses Ordners</translation>
     </message>
     <message>
         <source>%1: the folder cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: der Ordner kann nicht gelesen werden (%2)</translation>
     </message>
     <message>
         <source>Not listed: %1</source>
         <extracomment>A log line: %1 is a subfolder that could not be read, and why</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht aufgelistet: %1</translation>
     </message>
     <message>
         <source>Cannot list the input folder %1: %2</source>
         <extracomment>A line on standard error: %1 is the input folder, %2 the system&apos;s own words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Eingabeordner %1 kann nicht aufgelistet werden: %2</translation>
     </message>
 </context>
 <context>

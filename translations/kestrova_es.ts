@@ -231,11 +231,11 @@ también lo detienen, y termina por la señal, como espera un shell; lo mismo
     </message>
     <message>
         <source>How many files are encoded at once: auto (the default) starts another while the processors have time to spare and memory for it; 1 is one after another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántos archivos se codifican a la vez: auto (el valor predeterminado) inicia otro mientras los procesadores tengan tiempo libre y memoria para ello; 1 es uno tras otro.</translation>
     </message>
     <message>
         <source>--jobs is auto or a number from 1 to 1024, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--jobs es auto o un número de 1 a 1024, no «%1»</translation>
     </message>
 </context>
 <context>
@@ -370,22 +370,22 @@ Se puede reanudar: %1</translation>
     <message numerus="yes">
         <source>Encoding %1/%2: %3 and %n more</source>
         <extracomment>The status line with several files encoded at once: the first of them (file %1 of %2, named %3) and how many more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Codificando %1/%2: %3 y %n más</numerusform>
+            <numerusform>Codificando %1/%2: %3 y %n más</numerusform>
         </translation>
     </message>
     <message>
         <source>Error encoding %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al codificar %1: %2</translation>
     </message>
     <message>
         <source>Not encoding %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se codifica %1: %2</translation>
     </message>
     <message>
         <source>Not encoding %1: already done (%2 is complete and made from it)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se codifica %1: ya terminado (%2 está completo y se hizo a partir de él)</translation>
     </message>
 </context>
 <context>
@@ -401,15 +401,15 @@ Se puede reanudar: %1</translation>
     </message>
     <message>
         <source>Could not make the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el trabajo que cierra ffmpeg junto con Kestrova (%1); un codificador puede sobrevivir a un Kestrova terminado a la fuerza</translation>
     </message>
     <message>
         <source>Could not set the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo configurar el trabajo que cierra ffmpeg junto con Kestrova (%1); un codificador puede sobrevivir a un Kestrova terminado a la fuerza</translation>
     </message>
     <message>
         <source>Could not tie %1 (process %2) to Kestrova&apos;s job (%3); it may outlive a Kestrova that is killed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo asociar %1 (proceso %2) al trabajo de Kestrova (%3); puede sobrevivir a un Kestrova terminado a la fuerza</translation>
     </message>
 </context>
 <context>
@@ -617,7 +617,7 @@ Descarga: https://ffmpeg.org/download.html</translation>
     <message>
         <source>FFmpeg not found: %1</source>
         <extracomment>A line on standard output (a log line) before the &quot;FFmpeg Not Found&quot; box; %1 says which tool failed and how</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra FFmpeg: %1</translation>
     </message>
 </context>
 <context>
@@ -778,39 +778,39 @@ Descarga: https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>ffmpeg did not list its codecs (%1); tracks are taken as ffprobe names them</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg no listó sus códecs (%1); las pistas se toman tal como las nombra ffprobe</translation>
     </message>
     <message>
         <source>status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>estado %1</translation>
     </message>
     <message>
         <source>its answer is not a list</source>
-        <translation type="unfinished"></translation>
+        <translation>su respuesta no es una lista</translation>
     </message>
     <message>
         <source>Error getting video info: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al obtener la información del vídeo: %1</translation>
     </message>
     <message>
         <source>ffprobe could not be started (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo iniciar ffprobe (%1)</translation>
     </message>
     <message>
         <source>Encoding %1: going on from %2, where an earlier run stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificando %1: se continúa desde %2, donde se detuvo una ejecución anterior</translation>
     </message>
     <message>
         <source>Error encoding %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al codificar %1: %2</translation>
     </message>
     <message>
         <source>Could not get video info for %1, encoding without scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo obtener la información del vídeo de %1, se codifica sin escalar</translation>
     </message>
     <message>
         <source>Encoding %1: %2</source>
-        <translation type="unfinished">Codificando %1/%2: %2 {1:?}</translation>
+        <translation>Codificando %1: %2</translation>
     </message>
 </context>
 <context>
@@ -875,30 +875,30 @@ Descarga: https://ffmpeg.org/download.html</translation>
     <name>kestrova::FolderWatch</name>
     <message>
         <source>Watching %1: a file is taken once unchanged for %2 s; the folder is looked at every %3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Vigilando %1: un archivo se toma tras %2 s sin cambios; la carpeta se revisa cada %3 s</translation>
     </message>
     <message>
         <source>Not encoding %1: it is an output of Kestrova</source>
-        <translation type="unfinished"></translation>
+        <translation>No se codifica %1: es un archivo de salida de Kestrova</translation>
     </message>
     <message>
         <source>Cannot list the input folder %1: %2; looking again in %3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede listar la carpeta de entrada %1: %2; se vuelve a intentar en %3 s</translation>
     </message>
     <message>
         <source>Not listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No listado: %1</translation>
     </message>
 </context>
 <context>
     <name>kestrova::KeepAwake</name>
     <message>
         <source>Could not keep the machine awake during the batch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo mantener despierto el equipo durante el lote: %1</translation>
     </message>
     <message>
         <source>Could not keep the machine awake during the batch</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo mantener despierto el equipo durante el lote</translation>
     </message>
 </context>
 <context>
@@ -1120,21 +1120,21 @@ Descarga: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Not encoding %1: it is the output of another file of this folder</source>
         <extracomment>A log line: %1 is a file of the input folder left out, since an earlier run made it from another file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se codifica %1: es la salida de otro archivo de esta carpeta</translation>
     </message>
     <message>
         <source>%1: the folder cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no se puede leer la carpeta (%2)</translation>
     </message>
     <message>
         <source>Not listed: %1</source>
         <extracomment>A log line: %1 is a subfolder that could not be read, and why</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No listado: %1</translation>
     </message>
     <message>
         <source>Cannot list the input folder %1: %2</source>
         <extracomment>A line on standard error: %1 is the input folder, %2 the system&apos;s own words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede listar la carpeta de entrada %1: %2</translation>
     </message>
 </context>
 <context>

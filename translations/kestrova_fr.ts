@@ -231,11 +231,11 @@ aussi, et il se termine par le signal, comme l’attend un shell&#xa0;; de même
     </message>
     <message>
         <source>How many files are encoded at once: auto (the default) starts another while the processors have time to spare and memory for it; 1 is one after another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de fichiers encodés à la fois&#xa0;: auto (par défaut) en lance un autre tant que les processeurs ont du temps libre et la mémoire nécessaire&#xa0;; 1 les encode l’un après l’autre.</translation>
     </message>
     <message>
         <source>--jobs is auto or a number from 1 to 1024, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--jobs vaut auto ou un nombre de 1 à 1024, pas «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -370,22 +370,22 @@ Reprise possible&#xa0;: %1</translation>
     <message numerus="yes">
         <source>Encoding %1/%2: %3 and %n more</source>
         <extracomment>The status line with several files encoded at once: the first of them (file %1 of %2, named %3) and how many more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Encodage %1/%2&#xa0;: %3 et %n autre</numerusform>
+            <numerusform>Encodage %1/%2&#xa0;: %3 et %n autres</numerusform>
         </translation>
     </message>
     <message>
         <source>Error encoding %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d’encodage de %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Not encoding %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non encodé&#xa0;: %2</translation>
     </message>
     <message>
         <source>Not encoding %1: already done (%2 is complete and made from it)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non encodé&#xa0;: déjà terminé (%2 est complet et en est issu)</translation>
     </message>
 </context>
 <context>
@@ -401,15 +401,15 @@ Reprise possible&#xa0;: %1</translation>
     </message>
     <message>
         <source>Could not make the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le job qui arrête ffmpeg avec Kestrova (%1)&#xa0;; un encodeur peut survivre à un Kestrova tué</translation>
     </message>
     <message>
         <source>Could not set the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de configurer le job qui arrête ffmpeg avec Kestrova (%1)&#xa0;; un encodeur peut survivre à un Kestrova tué</translation>
     </message>
     <message>
         <source>Could not tie %1 (process %2) to Kestrova&apos;s job (%3); it may outlive a Kestrova that is killed</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de rattacher %1 (processus %2) au job de Kestrova (%3)&#xa0;; il peut survivre à un Kestrova tué</translation>
     </message>
 </context>
 <context>
@@ -617,7 +617,7 @@ Téléchargement&#xa0;: https://ffmpeg.org/download.html</translation>
     <message>
         <source>FFmpeg not found: %1</source>
         <extracomment>A line on standard output (a log line) before the &quot;FFmpeg Not Found&quot; box; %1 says which tool failed and how</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg introuvable&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -778,39 +778,39 @@ Téléchargement&#xa0;: https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>ffmpeg did not list its codecs (%1); tracks are taken as ffprobe names them</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg n’a pas listé ses codecs (%1)&#xa0;; les pistes sont prises telles que ffprobe les nomme</translation>
     </message>
     <message>
         <source>status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>statut %1</translation>
     </message>
     <message>
         <source>its answer is not a list</source>
-        <translation type="unfinished"></translation>
+        <translation>sa réponse n’est pas une liste</translation>
     </message>
     <message>
         <source>Error getting video info: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la lecture des informations vidéo&#xa0;: %1</translation>
     </message>
     <message>
         <source>ffprobe could not be started (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ffprobe n’a pas pu être lancé (%1)</translation>
     </message>
     <message>
         <source>Encoding %1: going on from %2, where an earlier run stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Encodage %1&#xa0;: reprise à %2, là où une exécution précédente s’est arrêtée</translation>
     </message>
     <message>
         <source>Error encoding %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d’encodage de %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Could not get video info for %1, encoding without scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’obtenir les informations vidéo de %1, encodage sans mise à l’échelle</translation>
     </message>
     <message>
         <source>Encoding %1: %2</source>
-        <translation type="unfinished">Encodage %1/%2&#xa0;: %2 {1:?}</translation>
+        <translation>Encodage %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -875,30 +875,30 @@ Téléchargement&#xa0;: https://ffmpeg.org/download.html</translation>
     <name>kestrova::FolderWatch</name>
     <message>
         <source>Watching %1: a file is taken once unchanged for %2 s; the folder is looked at every %3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveillance de %1&#xa0;: un fichier est pris après %2&#xa0;s sans changement&#xa0;; le dossier est examiné toutes les %3&#xa0;s</translation>
     </message>
     <message>
         <source>Not encoding %1: it is an output of Kestrova</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non encodé&#xa0;: c’est un fichier de sortie de Kestrova</translation>
     </message>
     <message>
         <source>Cannot list the input folder %1: %2; looking again in %3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lister le dossier d’entrée %1&#xa0;: %2&#xa0;; nouvel essai dans %3&#xa0;s</translation>
     </message>
     <message>
         <source>Not listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non listé&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>kestrova::KeepAwake</name>
     <message>
         <source>Could not keep the machine awake during the batch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de garder la machine éveillée pendant le lot&#xa0;: %1</translation>
     </message>
     <message>
         <source>Could not keep the machine awake during the batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de garder la machine éveillée pendant le lot</translation>
     </message>
 </context>
 <context>
@@ -1120,21 +1120,21 @@ Téléchargement&#xa0;: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Not encoding %1: it is the output of another file of this folder</source>
         <extracomment>A log line: %1 is a file of the input folder left out, since an earlier run made it from another file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 non encodé&#xa0;: c’est le fichier de sortie d’un autre fichier de ce dossier</translation>
     </message>
     <message>
         <source>%1: the folder cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: le dossier est illisible (%2)</translation>
     </message>
     <message>
         <source>Not listed: %1</source>
         <extracomment>A log line: %1 is a subfolder that could not be read, and why</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non listé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Cannot list the input folder %1: %2</source>
         <extracomment>A line on standard error: %1 is the input folder, %2 the system&apos;s own words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lister le dossier d’entrée %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>

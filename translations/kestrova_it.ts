@@ -231,11 +231,11 @@ prosegue finché non viene interrotto).
     </message>
     <message>
         <source>How many files are encoded at once: auto (the default) starts another while the processors have time to spare and memory for it; 1 is one after another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanti file vengono codificati contemporaneamente: auto (predefinito) ne avvia un altro finché i processori hanno tempo libero e memoria sufficiente; 1 significa uno dopo l&apos;altro.</translation>
     </message>
     <message>
         <source>--jobs is auto or a number from 1 to 1024, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--jobs è auto o un numero da 1 a 1024, non «%1»</translation>
     </message>
 </context>
 <context>
@@ -370,22 +370,22 @@ Si può riprendere: %1</translation>
     <message numerus="yes">
         <source>Encoding %1/%2: %3 and %n more</source>
         <extracomment>The status line with several files encoded at once: the first of them (file %1 of %2, named %3) and how many more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Codifica %1/%2: %3 e %n altro</numerusform>
+            <numerusform>Codifica %1/%2: %3 e altri %n</numerusform>
         </translation>
     </message>
     <message>
         <source>Error encoding %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nella codifica di %1: %2</translation>
     </message>
     <message>
         <source>Not encoding %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non codificato: %2</translation>
     </message>
     <message>
         <source>Not encoding %1: already done (%2 is complete and made from it)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non codificato: già completato (%2 è completo e ottenuto da esso)</translation>
     </message>
 </context>
 <context>
@@ -401,15 +401,15 @@ Si può riprendere: %1</translation>
     </message>
     <message>
         <source>Could not make the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il job che termina ffmpeg insieme a Kestrova (%1); un encoder potrebbe sopravvivere a un Kestrova terminato forzatamente</translation>
     </message>
     <message>
         <source>Could not set the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile impostare il job che termina ffmpeg insieme a Kestrova (%1); un encoder potrebbe sopravvivere a un Kestrova terminato forzatamente</translation>
     </message>
     <message>
         <source>Could not tie %1 (process %2) to Kestrova&apos;s job (%3); it may outlive a Kestrova that is killed</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile associare %1 (processo %2) al job di Kestrova (%3); potrebbe sopravvivere a un Kestrova terminato forzatamente</translation>
     </message>
 </context>
 <context>
@@ -617,7 +617,7 @@ Scaricalo da: https://ffmpeg.org/download.html</translation>
     <message>
         <source>FFmpeg not found: %1</source>
         <extracomment>A line on standard output (a log line) before the &quot;FFmpeg Not Found&quot; box; %1 says which tool failed and how</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg non trovato: %1</translation>
     </message>
 </context>
 <context>
@@ -778,39 +778,39 @@ Scaricalo da: https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>ffmpeg did not list its codecs (%1); tracks are taken as ffprobe names them</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg non ha elencato i suoi codec (%1); le tracce vengono prese come le chiama ffprobe</translation>
     </message>
     <message>
         <source>status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>stato %1</translation>
     </message>
     <message>
         <source>its answer is not a list</source>
-        <translation type="unfinished"></translation>
+        <translation>la sua risposta non è un elenco</translation>
     </message>
     <message>
         <source>Error getting video info: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nel recupero delle informazioni video: %1</translation>
     </message>
     <message>
         <source>ffprobe could not be started (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile avviare ffprobe (%1)</translation>
     </message>
     <message>
         <source>Encoding %1: going on from %2, where an earlier run stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Codifica %1: si riprende da %2, dove un&apos;esecuzione precedente si era fermata</translation>
     </message>
     <message>
         <source>Error encoding %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nella codifica di %1: %2</translation>
     </message>
     <message>
         <source>Could not get video info for %1, encoding without scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ottenere le informazioni video di %1, codifica senza ridimensionamento</translation>
     </message>
     <message>
         <source>Encoding %1: %2</source>
-        <translation type="unfinished">Codifica %1/%2: %2 {1:?}</translation>
+        <translation>Codifica %1: %2</translation>
     </message>
 </context>
 <context>
@@ -875,30 +875,30 @@ Scaricalo da: https://ffmpeg.org/download.html</translation>
     <name>kestrova::FolderWatch</name>
     <message>
         <source>Watching %1: a file is taken once unchanged for %2 s; the folder is looked at every %3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorveglianza di %1: un file viene preso dopo %2 s senza modifiche; la cartella viene controllata ogni %3 s</translation>
     </message>
     <message>
         <source>Not encoding %1: it is an output of Kestrova</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non codificato: è un file prodotto da Kestrova</translation>
     </message>
     <message>
         <source>Cannot list the input folder %1: %2; looking again in %3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile elencare la cartella di origine %1: %2; nuovo tentativo tra %3 s</translation>
     </message>
     <message>
         <source>Not listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non elencato: %1</translation>
     </message>
 </context>
 <context>
     <name>kestrova::KeepAwake</name>
     <message>
         <source>Could not keep the machine awake during the batch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile mantenere attivo il computer durante l&apos;elaborazione: %1</translation>
     </message>
     <message>
         <source>Could not keep the machine awake during the batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile mantenere attivo il computer durante l&apos;elaborazione</translation>
     </message>
 </context>
 <context>
@@ -1120,21 +1120,21 @@ Scaricalo da: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Not encoding %1: it is the output of another file of this folder</source>
         <extracomment>A log line: %1 is a file of the input folder left out, since an earlier run made it from another file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 non codificato: è il file prodotto da un altro file di questa cartella</translation>
     </message>
     <message>
         <source>%1: the folder cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: la cartella non è leggibile (%2)</translation>
     </message>
     <message>
         <source>Not listed: %1</source>
         <extracomment>A log line: %1 is a subfolder that could not be read, and why</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non elencato: %1</translation>
     </message>
     <message>
         <source>Cannot list the input folder %1: %2</source>
         <extracomment>A line on standard error: %1 is the input folder, %2 the system&apos;s own words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile elencare la cartella di origine %1: %2</translation>
     </message>
 </context>
 <context>

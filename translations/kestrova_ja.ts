@@ -251,11 +251,13 @@ the signal, as a shell expects; so does --watch, which runs until stopped).
     </message>
     <message>
         <source>How many files are encoded at once: auto (the default) starts another while the processors have time to spare and memory for it; 1 is one after another.</source>
-        <translation type="unfinished"></translation>
+        <translation>同時にエンコードするファイル数：auto（既定）は
+プロセッサーに余裕があり、メモリーが足りる間は
+次のファイルを開始します。1 なら 1 つずつです。</translation>
     </message>
     <message>
         <source>--jobs is auto or a number from 1 to 1024, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--jobs には auto または 1 から 1024 までの数を指定してください（「%1」は無効です）</translation>
     </message>
 </context>
 <context>
@@ -387,21 +389,21 @@ Can resume: %1</source>
     <message numerus="yes">
         <source>Encoding %1/%2: %3 and %n more</source>
         <extracomment>The status line with several files encoded at once: the first of them (file %1 of %2, named %3) and how many more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>エンコード中 %1/%2：%3 ほか %n 件</numerusform>
         </translation>
     </message>
     <message>
         <source>Error encoding %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のエンコード中にエラーが発生しました：%2</translation>
     </message>
     <message>
         <source>Not encoding %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はエンコードしません：%2</translation>
     </message>
     <message>
         <source>Not encoding %1: already done (%2 is complete and made from it)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はエンコードしません：完了済み（%2 は完全で、このファイルから作成されています）</translation>
     </message>
 </context>
 <context>
@@ -417,15 +419,15 @@ Can resume: %1</source>
     </message>
     <message>
         <source>Could not make the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrova の終了時に ffmpeg も終了させるジョブを作成できませんでした（%1）。Kestrova が強制終了されるとエンコーダーが残る場合があります</translation>
     </message>
     <message>
         <source>Could not set the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrova の終了時に ffmpeg も終了させるジョブを設定できませんでした（%1）。Kestrova が強制終了されるとエンコーダーが残る場合があります</translation>
     </message>
     <message>
         <source>Could not tie %1 (process %2) to Kestrova&apos;s job (%3); it may outlive a Kestrova that is killed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1（プロセス %2）を Kestrova のジョブに関連付けられませんでした（%3）。Kestrova が強制終了されると残る場合があります</translation>
     </message>
 </context>
 <context>
@@ -632,7 +634,7 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>FFmpeg not found: %1</source>
         <extracomment>A line on standard output (a log line) before the &quot;FFmpeg Not Found&quot; box; %1 says which tool failed and how</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg が見つかりません：%1</translation>
     </message>
 </context>
 <context>
@@ -793,39 +795,39 @@ Download from: https://ffmpeg.org/download.html</source>
     </message>
     <message>
         <source>ffmpeg did not list its codecs (%1); tracks are taken as ffprobe names them</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg がコーデックを一覧表示しませんでした（%1）。トラックは ffprobe の名前のまま扱います</translation>
     </message>
     <message>
         <source>status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>終了ステータス %1</translation>
     </message>
     <message>
         <source>its answer is not a list</source>
-        <translation type="unfinished"></translation>
+        <translation>応答が一覧ではありません</translation>
     </message>
     <message>
         <source>Error getting video info: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>動画情報の取得中にエラーが発生しました：%1</translation>
     </message>
     <message>
         <source>ffprobe could not be started (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ffprobe を起動できませんでした（%1）</translation>
     </message>
     <message>
         <source>Encoding %1: going on from %2, where an earlier run stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>エンコード中 %1：前回の実行が停止した %2 から続行します</translation>
     </message>
     <message>
         <source>Error encoding %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のエンコード中にエラーが発生しました：%2</translation>
     </message>
     <message>
         <source>Could not get video info for %1, encoding without scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の動画情報を取得できませんでした。スケーリングせずにエンコードします</translation>
     </message>
     <message>
         <source>Encoding %1: %2</source>
-        <translation type="unfinished">エンコード中 %1/%2：%2 {1:?}</translation>
+        <translation>エンコード中 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -889,30 +891,30 @@ Download from: https://ffmpeg.org/download.html</source>
     <name>kestrova::FolderWatch</name>
     <message>
         <source>Watching %1: a file is taken once unchanged for %2 s; the folder is looked at every %3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を監視中：ファイルは %2 秒間変化がなければ処理し、フォルダーは %3 秒ごとに確認します</translation>
     </message>
     <message>
         <source>Not encoding %1: it is an output of Kestrova</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はエンコードしません：Kestrova の出力ファイルです</translation>
     </message>
     <message>
         <source>Cannot list the input folder %1: %2; looking again in %3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>入力フォルダー %1 の一覧を取得できません：%2。%3 秒後に再試行します</translation>
     </message>
     <message>
         <source>Not listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>一覧を取得できません：%1</translation>
     </message>
 </context>
 <context>
     <name>kestrova::KeepAwake</name>
     <message>
         <source>Could not keep the machine awake during the batch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>バッチ中にコンピューターのスリープを防止できませんでした：%1</translation>
     </message>
     <message>
         <source>Could not keep the machine awake during the batch</source>
-        <translation type="unfinished"></translation>
+        <translation>バッチ中にコンピューターのスリープを防止できませんでした</translation>
     </message>
 </context>
 <context>
@@ -1130,21 +1132,21 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>Not encoding %1: it is the output of another file of this folder</source>
         <extracomment>A log line: %1 is a file of the input folder left out, since an earlier run made it from another file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 はエンコードしません：このフォルダーの別のファイルの出力ファイルです</translation>
     </message>
     <message>
         <source>%1: the folder cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：フォルダーを読み取れません（%2）</translation>
     </message>
     <message>
         <source>Not listed: %1</source>
         <extracomment>A log line: %1 is a subfolder that could not be read, and why</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>一覧を取得できません：%1</translation>
     </message>
     <message>
         <source>Cannot list the input folder %1: %2</source>
         <extracomment>A line on standard error: %1 is the input folder, %2 the system&apos;s own words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>入力フォルダー %1 の一覧を取得できません：%2</translation>
     </message>
 </context>
 <context>

@@ -250,11 +250,14 @@ the signal, as a shell expects; so does --watch, which runs until stopped).
     </message>
     <message>
         <source>How many files are encoded at once: auto (the default) starts another while the processors have time to spare and memory for it; 1 is one after another.</source>
-        <translation type="unfinished"></translation>
+        <translation>동시에 인코딩할 파일 수: auto(기본값)는
+프로세서에 여유가 있고 메모리가 충분한 동안
+파일을 하나 더 시작하며, 1은 하나씩 차례로
+인코딩합니다.</translation>
     </message>
     <message>
         <source>--jobs is auto or a number from 1 to 1024, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--jobs는 auto 또는 1에서 1024 사이의 숫자여야 합니다('%1'은(는) 사용할 수 없음)</translation>
     </message>
 </context>
 <context>
@@ -386,21 +389,21 @@ Can resume: %1</source>
     <message numerus="yes">
         <source>Encoding %1/%2: %3 and %n more</source>
         <extracomment>The status line with several files encoded at once: the first of them (file %1 of %2, named %3) and how many more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>인코딩 중 %1/%2: %3 외 %n개</numerusform>
         </translation>
     </message>
     <message>
         <source>Error encoding %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 인코딩 오류: %2</translation>
     </message>
     <message>
         <source>Not encoding %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 인코딩 안 함: %2</translation>
     </message>
     <message>
         <source>Not encoding %1: already done (%2 is complete and made from it)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 인코딩 안 함: 이미 완료(%2이(가) 완전하며 이 파일로 만들어짐)</translation>
     </message>
 </context>
 <context>
@@ -416,15 +419,15 @@ Can resume: %1</source>
     </message>
     <message>
         <source>Could not make the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrova와 함께 ffmpeg을 끝내는 작업 개체를 만들 수 없습니다(%1). Kestrova가 강제 종료되면 인코더가 계속 실행될 수 있습니다</translation>
     </message>
     <message>
         <source>Could not set the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kestrova와 함께 ffmpeg을 끝내는 작업 개체를 설정할 수 없습니다(%1). Kestrova가 강제 종료되면 인코더가 계속 실행될 수 있습니다</translation>
     </message>
     <message>
         <source>Could not tie %1 (process %2) to Kestrova&apos;s job (%3); it may outlive a Kestrova that is killed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1(프로세스 %2)을(를) Kestrova의 작업 개체에 연결할 수 없습니다(%3). Kestrova가 강제 종료되면 계속 실행될 수 있습니다</translation>
     </message>
 </context>
 <context>
@@ -631,7 +634,7 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>FFmpeg not found: %1</source>
         <extracomment>A line on standard output (a log line) before the &quot;FFmpeg Not Found&quot; box; %1 says which tool failed and how</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg을 찾을 수 없음: %1</translation>
     </message>
 </context>
 <context>
@@ -792,39 +795,39 @@ Download from: https://ffmpeg.org/download.html</source>
     </message>
     <message>
         <source>ffmpeg did not list its codecs (%1); tracks are taken as ffprobe names them</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg이 코덱 목록을 출력하지 않았습니다(%1). 트랙은 ffprobe가 붙인 이름대로 처리됩니다</translation>
     </message>
     <message>
         <source>status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>종료 상태 %1</translation>
     </message>
     <message>
         <source>its answer is not a list</source>
-        <translation type="unfinished"></translation>
+        <translation>응답이 목록이 아님</translation>
     </message>
     <message>
         <source>Error getting video info: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>동영상 정보를 가져오는 중 오류: %1</translation>
     </message>
     <message>
         <source>ffprobe could not be started (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ffprobe를 시작할 수 없음(%1)</translation>
     </message>
     <message>
         <source>Encoding %1: going on from %2, where an earlier run stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>인코딩 중 %1: 이전 실행이 멈춘 %2부터 이어서 진행</translation>
     </message>
     <message>
         <source>Error encoding %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 인코딩 오류: %2</translation>
     </message>
     <message>
         <source>Could not get video info for %1, encoding without scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>%1의 동영상 정보를 가져올 수 없어 크기 조정 없이 인코딩합니다</translation>
     </message>
     <message>
         <source>Encoding %1: %2</source>
-        <translation type="unfinished">인코딩 중 %1/%2: %2 {1:?}</translation>
+        <translation>인코딩 중 %1: %2</translation>
     </message>
 </context>
 <context>
@@ -888,30 +891,30 @@ Download from: https://ffmpeg.org/download.html</source>
     <name>kestrova::FolderWatch</name>
     <message>
         <source>Watching %1: a file is taken once unchanged for %2 s; the folder is looked at every %3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 감시 중: 파일이 %2초 동안 바뀌지 않으면 처리하며, 폴더는 %3초마다 확인합니다</translation>
     </message>
     <message>
         <source>Not encoding %1: it is an output of Kestrova</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 인코딩 안 함: Kestrova의 출력 파일입니다</translation>
     </message>
     <message>
         <source>Cannot list the input folder %1: %2; looking again in %3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>입력 폴더 %1의 목록을 가져올 수 없음: %2. %3초 후에 다시 확인합니다</translation>
     </message>
     <message>
         <source>Not listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>목록을 가져오지 못함: %1</translation>
     </message>
 </context>
 <context>
     <name>kestrova::KeepAwake</name>
     <message>
         <source>Could not keep the machine awake during the batch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>일괄 작업 중 컴퓨터를 켜진 상태로 유지할 수 없음: %1</translation>
     </message>
     <message>
         <source>Could not keep the machine awake during the batch</source>
-        <translation type="unfinished"></translation>
+        <translation>일괄 작업 중 컴퓨터를 켜진 상태로 유지할 수 없음</translation>
     </message>
 </context>
 <context>
@@ -1129,21 +1132,21 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>Not encoding %1: it is the output of another file of this folder</source>
         <extracomment>A log line: %1 is a file of the input folder left out, since an earlier run made it from another file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 인코딩 안 함: 이 폴더의 다른 파일의 출력 파일입니다</translation>
     </message>
     <message>
         <source>%1: the folder cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 폴더를 읽을 수 없음(%2)</translation>
     </message>
     <message>
         <source>Not listed: %1</source>
         <extracomment>A log line: %1 is a subfolder that could not be read, and why</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>목록을 가져오지 못함: %1</translation>
     </message>
     <message>
         <source>Cannot list the input folder %1: %2</source>
         <extracomment>A line on standard error: %1 is the input folder, %2 the system&apos;s own words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>입력 폴더 %1의 목록을 가져올 수 없음: %2</translation>
     </message>
 </context>
 <context>

@@ -231,11 +231,11 @@ powłoka; tak samo --watch, który działa aż do zatrzymania).
     </message>
     <message>
         <source>How many files are encoded at once: auto (the default) starts another while the processors have time to spare and memory for it; 1 is one after another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ile plików jest kodowanych naraz: auto (domyślnie) uruchamia kolejny, gdy procesory mają wolny czas i jest na niego pamięć; 1 oznacza jeden po drugim.</translation>
     </message>
     <message>
         <source>--jobs is auto or a number from 1 to 1024, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--jobs to auto lub liczba od 1 do 1024, a nie „%1”</translation>
     </message>
 </context>
 <context>
@@ -373,23 +373,23 @@ Można wznowić: %1</translation>
     <message numerus="yes">
         <source>Encoding %1/%2: %3 and %n more</source>
         <extracomment>The status line with several files encoded at once: the first of them (file %1 of %2, named %3) and how many more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kodowanie %1/%2: %3 i %n inny</numerusform>
+            <numerusform>Kodowanie %1/%2: %3 i %n inne</numerusform>
+            <numerusform>Kodowanie %1/%2: %3 i %n innych</numerusform>
         </translation>
     </message>
     <message>
         <source>Error encoding %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd kodowania %1: %2</translation>
     </message>
     <message>
         <source>Not encoding %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto %1: %2</translation>
     </message>
     <message>
         <source>Not encoding %1: already done (%2 is complete and made from it)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto %1: już gotowe (%2 jest kompletny i powstał z tego pliku)</translation>
     </message>
 </context>
 <context>
@@ -405,15 +405,15 @@ Można wznowić: %1</translation>
     </message>
     <message>
         <source>Could not make the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się utworzyć obiektu job, który kończy ffmpeg razem z Kestrova (%1); koder może przetrwać wymuszone zamknięcie Kestrova</translation>
     </message>
     <message>
         <source>Could not set the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się skonfigurować obiektu job, który kończy ffmpeg razem z Kestrova (%1); koder może przetrwać wymuszone zamknięcie Kestrova</translation>
     </message>
     <message>
         <source>Could not tie %1 (process %2) to Kestrova&apos;s job (%3); it may outlive a Kestrova that is killed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się przypisać %1 (proces %2) do obiektu job Kestrova (%3); może przetrwać wymuszone zamknięcie Kestrova</translation>
     </message>
 </context>
 <context>
@@ -622,7 +622,7 @@ Pobierz z: https://ffmpeg.org/download.html</translation>
     <message>
         <source>FFmpeg not found: %1</source>
         <extracomment>A line on standard output (a log line) before the &quot;FFmpeg Not Found&quot; box; %1 says which tool failed and how</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono FFmpeg: %1</translation>
     </message>
 </context>
 <context>
@@ -783,39 +783,39 @@ Pobierz z: https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>ffmpeg did not list its codecs (%1); tracks are taken as ffprobe names them</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg nie wypisał swoich kodeków (%1); ścieżki są przyjmowane tak, jak nazywa je ffprobe</translation>
     </message>
     <message>
         <source>status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kod %1</translation>
     </message>
     <message>
         <source>its answer is not a list</source>
-        <translation type="unfinished"></translation>
+        <translation>jego odpowiedź nie jest listą</translation>
     </message>
     <message>
         <source>Error getting video info: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd pobierania informacji o wideo: %1</translation>
     </message>
     <message>
         <source>ffprobe could not be started (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nie udało się uruchomić ffprobe (%1)</translation>
     </message>
     <message>
         <source>Encoding %1: going on from %2, where an earlier run stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodowanie %1: kontynuacja od %2, gdzie zatrzymało się wcześniejsze uruchomienie</translation>
     </message>
     <message>
         <source>Error encoding %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd kodowania %1: %2</translation>
     </message>
     <message>
         <source>Could not get video info for %1, encoding without scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się pobrać informacji o wideo dla %1, kodowanie bez skalowania</translation>
     </message>
     <message>
         <source>Encoding %1: %2</source>
-        <translation type="unfinished">Kodowanie %1/%2: %2 {1:?}</translation>
+        <translation>Kodowanie %1: %2</translation>
     </message>
 </context>
 <context>
@@ -881,30 +881,30 @@ Pobierz z: https://ffmpeg.org/download.html</translation>
     <name>kestrova::FolderWatch</name>
     <message>
         <source>Watching %1: a file is taken once unchanged for %2 s; the folder is looked at every %3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Obserwowanie %1: plik jest brany, gdy przez %2 s się nie zmienia; folder jest sprawdzany co %3 s</translation>
     </message>
     <message>
         <source>Not encoding %1: it is an output of Kestrova</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto %1: to plik wynikowy Kestrova</translation>
     </message>
     <message>
         <source>Cannot list the input folder %1: %2; looking again in %3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać zawartości folderu źródłowego %1: %2; ponowna próba za %3 s</translation>
     </message>
     <message>
         <source>Not listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie odczytano: %1</translation>
     </message>
 </context>
 <context>
     <name>kestrova::KeepAwake</name>
     <message>
         <source>Could not keep the machine awake during the batch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się utrzymać komputera w stanie aktywnym podczas zadania: %1</translation>
     </message>
     <message>
         <source>Could not keep the machine awake during the batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się utrzymać komputera w stanie aktywnym podczas zadania</translation>
     </message>
 </context>
 <context>
@@ -1130,21 +1130,21 @@ Pobierz z: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Not encoding %1: it is the output of another file of this folder</source>
         <extracomment>A log line: %1 is a file of the input folder left out, since an earlier run made it from another file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto %1: to plik wynikowy innego pliku z tego folderu</translation>
     </message>
     <message>
         <source>%1: the folder cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie można odczytać folderu (%2)</translation>
     </message>
     <message>
         <source>Not listed: %1</source>
         <extracomment>A log line: %1 is a subfolder that could not be read, and why</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie odczytano: %1</translation>
     </message>
     <message>
         <source>Cannot list the input folder %1: %2</source>
         <extracomment>A line on standard error: %1 is the input folder, %2 the system&apos;s own words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać zawartości folderu źródłowego %1: %2</translation>
     </message>
 </context>
 <context>

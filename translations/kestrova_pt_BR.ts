@@ -231,11 +231,11 @@ para --watch, que roda até ser interrompido).
     </message>
     <message>
         <source>How many files are encoded at once: auto (the default) starts another while the processors have time to spare and memory for it; 1 is one after another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantos arquivos são codificados ao mesmo tempo: auto (o padrão) inicia outro enquanto os processadores têm tempo livre e memória para isso; 1 é um depois do outro.</translation>
     </message>
     <message>
         <source>--jobs is auto or a number from 1 to 1024, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--jobs é auto ou um número de 1 a 1024, não &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -370,22 +370,22 @@ Pode ser retomado: %1</translation>
     <message numerus="yes">
         <source>Encoding %1/%2: %3 and %n more</source>
         <extracomment>The status line with several files encoded at once: the first of them (file %1 of %2, named %3) and how many more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Codificando %1/%2: %3 e mais %n</numerusform>
+            <numerusform>Codificando %1/%2: %3 e mais %n</numerusform>
         </translation>
     </message>
     <message>
         <source>Error encoding %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao codificar %1: %2</translation>
     </message>
     <message>
         <source>Not encoding %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não será codificado: %2</translation>
     </message>
     <message>
         <source>Not encoding %1: already done (%2 is complete and made from it)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não será codificado: já concluído (%2 está completo e foi gerado a partir dele)</translation>
     </message>
 </context>
 <context>
@@ -401,15 +401,15 @@ Pode ser retomado: %1</translation>
     </message>
     <message>
         <source>Could not make the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o job que encerra o ffmpeg junto com o Kestrova (%1); um codificador pode sobreviver a um Kestrova encerrado à força</translation>
     </message>
     <message>
         <source>Could not set the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível configurar o job que encerra o ffmpeg junto com o Kestrova (%1); um codificador pode sobreviver a um Kestrova encerrado à força</translation>
     </message>
     <message>
         <source>Could not tie %1 (process %2) to Kestrova&apos;s job (%3); it may outlive a Kestrova that is killed</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível vincular %1 (processo %2) ao job do Kestrova (%3); ele pode sobreviver a um Kestrova encerrado à força</translation>
     </message>
 </context>
 <context>
@@ -617,7 +617,7 @@ Baixe em: https://ffmpeg.org/download.html</translation>
     <message>
         <source>FFmpeg not found: %1</source>
         <extracomment>A line on standard output (a log line) before the &quot;FFmpeg Not Found&quot; box; %1 says which tool failed and how</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg não encontrado: %1</translation>
     </message>
 </context>
 <context>
@@ -778,39 +778,39 @@ Baixe em: https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>ffmpeg did not list its codecs (%1); tracks are taken as ffprobe names them</source>
-        <translation type="unfinished"></translation>
+        <translation>o ffmpeg não listou seus codecs (%1); as faixas são tomadas como o ffprobe as nomeia</translation>
     </message>
     <message>
         <source>status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>status %1</translation>
     </message>
     <message>
         <source>its answer is not a list</source>
-        <translation type="unfinished"></translation>
+        <translation>a resposta não é uma lista</translation>
     </message>
     <message>
         <source>Error getting video info: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao obter as informações do vídeo: %1</translation>
     </message>
     <message>
         <source>ffprobe could not be started (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível iniciar o ffprobe (%1)</translation>
     </message>
     <message>
         <source>Encoding %1: going on from %2, where an earlier run stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Codificando %1: continuando de %2, onde uma execução anterior parou</translation>
     </message>
     <message>
         <source>Error encoding %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao codificar %1: %2</translation>
     </message>
     <message>
         <source>Could not get video info for %1, encoding without scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível obter as informações do vídeo de %1, codificando sem redimensionar</translation>
     </message>
     <message>
         <source>Encoding %1: %2</source>
-        <translation type="unfinished">Codificando %1/%2: %2 {1:?}</translation>
+        <translation>Codificando %1: %2</translation>
     </message>
 </context>
 <context>
@@ -875,30 +875,30 @@ Baixe em: https://ffmpeg.org/download.html</translation>
     <name>kestrova::FolderWatch</name>
     <message>
         <source>Watching %1: a file is taken once unchanged for %2 s; the folder is looked at every %3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorando %1: um arquivo é processado depois de ficar %2 s sem mudanças; a pasta é verificada a cada %3 s</translation>
     </message>
     <message>
         <source>Not encoding %1: it is an output of Kestrova</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não será codificado: é um arquivo de saída do Kestrova</translation>
     </message>
     <message>
         <source>Cannot list the input folder %1: %2; looking again in %3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível listar a pasta de entrada %1: %2; nova tentativa em %3 s</translation>
     </message>
     <message>
         <source>Not listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não listado: %1</translation>
     </message>
 </context>
 <context>
     <name>kestrova::KeepAwake</name>
     <message>
         <source>Could not keep the machine awake during the batch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível manter a máquina acordada durante o lote: %1</translation>
     </message>
     <message>
         <source>Could not keep the machine awake during the batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível manter a máquina acordada durante o lote</translation>
     </message>
 </context>
 <context>
@@ -1120,21 +1120,21 @@ Baixe em: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Not encoding %1: it is the output of another file of this folder</source>
         <extracomment>A log line: %1 is a file of the input folder left out, since an earlier run made it from another file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 não será codificado: é a saída de outro arquivo desta pasta</translation>
     </message>
     <message>
         <source>%1: the folder cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: a pasta não pode ser lida (%2)</translation>
     </message>
     <message>
         <source>Not listed: %1</source>
         <extracomment>A log line: %1 is a subfolder that could not be read, and why</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não listado: %1</translation>
     </message>
     <message>
         <source>Cannot list the input folder %1: %2</source>
         <extracomment>A line on standard error: %1 is the input folder, %2 the system&apos;s own words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível listar a pasta de entrada %1: %2</translation>
     </message>
 </context>
 <context>

@@ -231,11 +231,11 @@ the signal, as a shell expects; so does --watch, which runs until stopped).
     </message>
     <message>
         <source>How many files are encoded at once: auto (the default) starts another while the processors have time to spare and memory for it; 1 is one after another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сколько файлов кодировать одновременно: auto (по умолчанию) запускает ещё один, пока у процессоров есть свободное время и хватает памяти; 1 — по одному.</translation>
     </message>
     <message>
         <source>--jobs is auto or a number from 1 to 1024, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--jobs — это auto или число от 1 до 1024, а не «%1»</translation>
     </message>
 </context>
 <context>
@@ -373,23 +373,23 @@ Can resume: %1</source>
     <message numerus="yes">
         <source>Encoding %1/%2: %3 and %n more</source>
         <extracomment>The status line with several files encoded at once: the first of them (file %1 of %2, named %3) and how many more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Кодирование %1/%2: %3 и ещё %n</numerusform>
+            <numerusform>Кодирование %1/%2: %3 и ещё %n</numerusform>
+            <numerusform>Кодирование %1/%2: %3 и ещё %n</numerusform>
         </translation>
     </message>
     <message>
         <source>Error encoding %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка кодирования %1: %2</translation>
     </message>
     <message>
         <source>Not encoding %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не кодируется: %2</translation>
     </message>
     <message>
         <source>Not encoding %1: already done (%2 is complete and made from it)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не кодируется: уже готово (%2 полностью готов и сделан из него)</translation>
     </message>
 </context>
 <context>
@@ -405,15 +405,15 @@ Can resume: %1</source>
     </message>
     <message>
         <source>Could not make the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать задание, завершающее ffmpeg вместе с Kestrova (%1); кодировщик может пережить принудительно завершённую Kestrova</translation>
     </message>
     <message>
         <source>Could not set the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось настроить задание, завершающее ffmpeg вместе с Kestrova (%1); кодировщик может пережить принудительно завершённую Kestrova</translation>
     </message>
     <message>
         <source>Could not tie %1 (process %2) to Kestrova&apos;s job (%3); it may outlive a Kestrova that is killed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось привязать %1 (процесс %2) к заданию Kestrova (%3); он может пережить принудительно завершённую Kestrova</translation>
     </message>
 </context>
 <context>
@@ -622,7 +622,7 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>FFmpeg not found: %1</source>
         <extracomment>A line on standard output (a log line) before the &quot;FFmpeg Not Found&quot; box; %1 says which tool failed and how</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg не найден: %1</translation>
     </message>
 </context>
 <context>
@@ -783,39 +783,39 @@ Download from: https://ffmpeg.org/download.html</source>
     </message>
     <message>
         <source>ffmpeg did not list its codecs (%1); tracks are taken as ffprobe names them</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg не вывел список своих кодеков (%1); дорожки определяются по названиям ffprobe</translation>
     </message>
     <message>
         <source>status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>код завершения %1</translation>
     </message>
     <message>
         <source>its answer is not a list</source>
-        <translation type="unfinished"></translation>
+        <translation>его ответ — не список</translation>
     </message>
     <message>
         <source>Error getting video info: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка получения сведений о видео: %1</translation>
     </message>
     <message>
         <source>ffprobe could not be started (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось запустить ffprobe (%1)</translation>
     </message>
     <message>
         <source>Encoding %1: going on from %2, where an earlier run stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Кодирование %1: продолжение с %2, где остановился предыдущий запуск</translation>
     </message>
     <message>
         <source>Error encoding %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка кодирования %1: %2</translation>
     </message>
     <message>
         <source>Could not get video info for %1, encoding without scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить сведения о видео для %1, кодирование без масштабирования</translation>
     </message>
     <message>
         <source>Encoding %1: %2</source>
-        <translation type="unfinished">Кодирование %1/%2: %2 {1:?}</translation>
+        <translation>Кодирование %1: %2</translation>
     </message>
 </context>
 <context>
@@ -881,30 +881,30 @@ Download from: https://ffmpeg.org/download.html</source>
     <name>kestrova::FolderWatch</name>
     <message>
         <source>Watching %1: a file is taken once unchanged for %2 s; the folder is looked at every %3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Наблюдение за %1: файл берётся, если он не менялся %2 с; папка проверяется каждые %3 с</translation>
     </message>
     <message>
         <source>Not encoding %1: it is an output of Kestrova</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не кодируется: это выходной файл Kestrova</translation>
     </message>
     <message>
         <source>Cannot list the input folder %1: %2; looking again in %3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся получить список файлов входной папки %1: %2; повторная попытка через %3 с</translation>
     </message>
     <message>
         <source>Not listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не просмотрено: %1</translation>
     </message>
 </context>
 <context>
     <name>kestrova::KeepAwake</name>
     <message>
         <source>Could not keep the machine awake during the batch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось предотвратить засыпание компьютера во время работы пакета: %1</translation>
     </message>
     <message>
         <source>Could not keep the machine awake during the batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось предотвратить засыпание компьютера во время работы пакета</translation>
     </message>
 </context>
 <context>
@@ -1130,21 +1130,21 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>Not encoding %1: it is the output of another file of this folder</source>
         <extracomment>A log line: %1 is a file of the input folder left out, since an earlier run made it from another file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 не кодируется: это выходной файл другого файла этой папки</translation>
     </message>
     <message>
         <source>%1: the folder cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: не удаётся прочитать папку (%2)</translation>
     </message>
     <message>
         <source>Not listed: %1</source>
         <extracomment>A log line: %1 is a subfolder that could not be read, and why</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не просмотрено: %1</translation>
     </message>
     <message>
         <source>Cannot list the input folder %1: %2</source>
         <extracomment>A line on standard error: %1 is the input folder, %2 the system&apos;s own words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся получить список файлов входной папки %1: %2</translation>
     </message>
 </context>
 <context>

@@ -231,11 +231,11 @@ program, kabuğun beklediği gibi, sinyalle sonlanır; durdurulana kadar çalı�
     </message>
     <message>
         <source>How many files are encoded at once: auto (the default) starts another while the processors have time to spare and memory for it; 1 is one after another.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aynı anda kaç dosya kodlanacağı: auto (varsayılan), işlemcilerin boş zamanı ve yeterli bellek oldukça bir dosya daha başlatır; 1, dosyaları birbiri ardına kodlar.</translation>
     </message>
     <message>
         <source>--jobs is auto or a number from 1 to 1024, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--jobs auto ya da 1 ile 1024 arasında bir sayı olmalıdır, “%1” değil</translation>
     </message>
 </context>
 <context>
@@ -367,21 +367,21 @@ Kaldığı yerden sürdürülebilir: %1</translation>
     <message numerus="yes">
         <source>Encoding %1/%2: %3 and %n more</source>
         <extracomment>The status line with several files encoded at once: the first of them (file %1 of %2, named %3) and how many more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kodlanıyor %1/%2: %3 ve %n dosya daha</numerusform>
         </translation>
     </message>
     <message>
         <source>Error encoding %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kodlanırken hata: %2</translation>
     </message>
     <message>
         <source>Not encoding %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kodlanmıyor: %2</translation>
     </message>
     <message>
         <source>Not encoding %1: already done (%2 is complete and made from it)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kodlanmıyor: zaten tamamlandı (%2 eksiksiz ve bu dosyadan yapılmış)</translation>
     </message>
 </context>
 <context>
@@ -397,15 +397,15 @@ Kaldığı yerden sürdürülebilir: %1</translation>
     </message>
     <message>
         <source>Could not make the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg’i Kestrova ile birlikte sonlandıran iş nesnesi oluşturulamadı (%1); Kestrova zorla kapatılırsa bir kodlayıcı çalışmaya devam edebilir</translation>
     </message>
     <message>
         <source>Could not set the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg’i Kestrova ile birlikte sonlandıran iş nesnesi ayarlanamadı (%1); Kestrova zorla kapatılırsa bir kodlayıcı çalışmaya devam edebilir</translation>
     </message>
     <message>
         <source>Could not tie %1 (process %2) to Kestrova&apos;s job (%3); it may outlive a Kestrova that is killed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (işlem %2) Kestrova’nın iş nesnesine bağlanamadı (%3); Kestrova zorla kapatılırsa çalışmaya devam edebilir</translation>
     </message>
 </context>
 <context>
@@ -612,7 +612,7 @@ Bu programı kullanmak için lütfen FFmpeg&apos;i kurun.
     <message>
         <source>FFmpeg not found: %1</source>
         <extracomment>A line on standard output (a log line) before the &quot;FFmpeg Not Found&quot; box; %1 says which tool failed and how</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FFmpeg bulunamadı: %1</translation>
     </message>
 </context>
 <context>
@@ -773,39 +773,39 @@ Bu programı kullanmak için lütfen FFmpeg&apos;i kurun.
     </message>
     <message>
         <source>ffmpeg did not list its codecs (%1); tracks are taken as ffprobe names them</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg kodeklerini listelemedi (%1); parçalar ffprobe’un verdiği adlarla alınıyor</translation>
     </message>
     <message>
         <source>status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>çıkış durumu %1</translation>
     </message>
     <message>
         <source>its answer is not a list</source>
-        <translation type="unfinished"></translation>
+        <translation>yanıtı bir liste değil</translation>
     </message>
     <message>
         <source>Error getting video info: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Video bilgisi alınırken hata: %1</translation>
     </message>
     <message>
         <source>ffprobe could not be started (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ffprobe başlatılamadı (%1)</translation>
     </message>
     <message>
         <source>Encoding %1: going on from %2, where an earlier run stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodlanıyor %1: önceki çalıştırmanın durduğu %2 noktasından devam ediliyor</translation>
     </message>
     <message>
         <source>Error encoding %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kodlanırken hata: %2</translation>
     </message>
     <message>
         <source>Could not get video info for %1, encoding without scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 için video bilgisi alınamadı, ölçeklendirme olmadan kodlanıyor</translation>
     </message>
     <message>
         <source>Encoding %1: %2</source>
-        <translation type="unfinished">Kodlanıyor %1/%2: %2 {1:?}</translation>
+        <translation>Kodlanıyor %1: %2</translation>
     </message>
 </context>
 <context>
@@ -869,30 +869,30 @@ Bu programı kullanmak için lütfen FFmpeg&apos;i kurun.
     <name>kestrova::FolderWatch</name>
     <message>
         <source>Watching %1: a file is taken once unchanged for %2 s; the folder is looked at every %3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 izleniyor: bir dosya %2 sn boyunca değişmeden kalınca alınır; klasöre her %3 sn’de bir bakılır</translation>
     </message>
     <message>
         <source>Not encoding %1: it is an output of Kestrova</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kodlanmıyor: bir Kestrova çıktısı</translation>
     </message>
     <message>
         <source>Cannot list the input folder %1: %2; looking again in %3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Giriş klasörü %1 listelenemiyor: %2; %3 sn sonra yeniden bakılacak</translation>
     </message>
     <message>
         <source>Not listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Listelenmedi: %1</translation>
     </message>
 </context>
 <context>
     <name>kestrova::KeepAwake</name>
     <message>
         <source>Could not keep the machine awake during the batch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplu iş sırasında bilgisayar uyanık tutulamadı: %1</translation>
     </message>
     <message>
         <source>Could not keep the machine awake during the batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplu iş sırasında bilgisayar uyanık tutulamadı</translation>
     </message>
 </context>
 <context>
@@ -1110,21 +1110,21 @@ Bu programı kullanmak için lütfen FFmpeg&apos;i kurun.
     <message>
         <source>Not encoding %1: it is the output of another file of this folder</source>
         <extracomment>A log line: %1 is a file of the input folder left out, since an earlier run made it from another file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kodlanmıyor: bu klasördeki başka bir dosyanın çıktısı</translation>
     </message>
     <message>
         <source>%1: the folder cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: klasör okunamıyor (%2)</translation>
     </message>
     <message>
         <source>Not listed: %1</source>
         <extracomment>A log line: %1 is a subfolder that could not be read, and why</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Listelenmedi: %1</translation>
     </message>
     <message>
         <source>Cannot list the input folder %1: %2</source>
         <extracomment>A line on standard error: %1 is the input folder, %2 the system&apos;s own words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Giriş klasörü %1 listelenemiyor: %2</translation>
     </message>
 </context>
 <context>

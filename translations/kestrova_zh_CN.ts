@@ -241,11 +241,12 @@ the signal, as a shell expects; so does --watch, which runs until stopped).
     </message>
     <message>
         <source>How many files are encoded at once: auto (the default) starts another while the processors have time to spare and memory for it; 1 is one after another.</source>
-        <translation type="unfinished"></translation>
+        <translation>同时编码的文件数：auto（默认）在处理器尚有
+余力且内存足够时再启动一个；1 表示逐个编码。</translation>
     </message>
     <message>
         <source>--jobs is auto or a number from 1 to 1024, not &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>--jobs 应为 auto 或 1 到 1024 之间的数字，而不是“%1”</translation>
     </message>
 </context>
 <context>
@@ -377,21 +378,21 @@ Can resume: %1</source>
     <message numerus="yes">
         <source>Encoding %1/%2: %3 and %n more</source>
         <extracomment>The status line with several files encoded at once: the first of them (file %1 of %2, named %3) and how many more</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>正在编码 %1/%2：%3 及另外 %n 个文件</numerusform>
         </translation>
     </message>
     <message>
         <source>Error encoding %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>编码 %1 时出错：%2</translation>
     </message>
     <message>
         <source>Not encoding %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>不编码 %1：%2</translation>
     </message>
     <message>
         <source>Not encoding %1: already done (%2 is complete and made from it)</source>
-        <translation type="unfinished"></translation>
+        <translation>不编码 %1：此前已完成（%2 已完整并由它生成）</translation>
     </message>
 </context>
 <context>
@@ -407,15 +408,15 @@ Can resume: %1</source>
     </message>
     <message>
         <source>Could not make the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建随 Kestrova 结束 ffmpeg 的作业（%1）；Kestrova 被强行终止后，编码器可能仍在运行</translation>
     </message>
     <message>
         <source>Could not set the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation type="unfinished"></translation>
+        <translation>无法设置随 Kestrova 结束 ffmpeg 的作业（%1）；Kestrova 被强行终止后，编码器可能仍在运行</translation>
     </message>
     <message>
         <source>Could not tie %1 (process %2) to Kestrova&apos;s job (%3); it may outlive a Kestrova that is killed</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将 %1（进程 %2）关联到 Kestrova 的作业（%3）；Kestrova 被强行终止后，它可能仍在运行</translation>
     </message>
 </context>
 <context>
@@ -622,7 +623,7 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>FFmpeg not found: %1</source>
         <extracomment>A line on standard output (a log line) before the &quot;FFmpeg Not Found&quot; box; %1 says which tool failed and how</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未找到 FFmpeg：%1</translation>
     </message>
 </context>
 <context>
@@ -783,39 +784,39 @@ Download from: https://ffmpeg.org/download.html</source>
     </message>
     <message>
         <source>ffmpeg did not list its codecs (%1); tracks are taken as ffprobe names them</source>
-        <translation type="unfinished"></translation>
+        <translation>ffmpeg 未列出其编解码器（%1）；按 ffprobe 给出的名称处理音轨</translation>
     </message>
     <message>
         <source>status %1</source>
-        <translation type="unfinished"></translation>
+        <translation>退出状态 %1</translation>
     </message>
     <message>
         <source>its answer is not a list</source>
-        <translation type="unfinished"></translation>
+        <translation>其回答不是列表</translation>
     </message>
     <message>
         <source>Error getting video info: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>获取视频信息时出错：%1</translation>
     </message>
     <message>
         <source>ffprobe could not be started (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动 ffprobe（%1）</translation>
     </message>
     <message>
         <source>Encoding %1: going on from %2, where an earlier run stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>正在编码 %1：从上次运行停止处 %2 继续</translation>
     </message>
     <message>
         <source>Error encoding %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>编码 %1 时出错：%2</translation>
     </message>
     <message>
         <source>Could not get video info for %1, encoding without scaling</source>
-        <translation type="unfinished"></translation>
+        <translation>无法获取 %1 的视频信息，将不缩放直接编码</translation>
     </message>
     <message>
         <source>Encoding %1: %2</source>
-        <translation type="unfinished">正在编码 %1/%2：%2 {1:?}</translation>
+        <translation>正在编码 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -879,30 +880,30 @@ Download from: https://ffmpeg.org/download.html</source>
     <name>kestrova::FolderWatch</name>
     <message>
         <source>Watching %1: a file is taken once unchanged for %2 s; the folder is looked at every %3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>正在监视 %1：文件在 %2 秒内无变化后才会处理；每 %3 秒查看一次文件夹</translation>
     </message>
     <message>
         <source>Not encoding %1: it is an output of Kestrova</source>
-        <translation type="unfinished"></translation>
+        <translation>不编码 %1：它是 Kestrova 的输出文件</translation>
     </message>
     <message>
         <source>Cannot list the input folder %1: %2; looking again in %3 s</source>
-        <translation type="unfinished"></translation>
+        <translation>无法列出输入文件夹 %1：%2；%3 秒后重试</translation>
     </message>
     <message>
         <source>Not listed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未列出：%1</translation>
     </message>
 </context>
 <context>
     <name>kestrova::KeepAwake</name>
     <message>
         <source>Could not keep the machine awake during the batch: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>批处理期间无法让计算机保持唤醒：%1</translation>
     </message>
     <message>
         <source>Could not keep the machine awake during the batch</source>
-        <translation type="unfinished"></translation>
+        <translation>批处理期间无法让计算机保持唤醒</translation>
     </message>
 </context>
 <context>
@@ -1120,21 +1121,21 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>Not encoding %1: it is the output of another file of this folder</source>
         <extracomment>A log line: %1 is a file of the input folder left out, since an earlier run made it from another file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>不编码 %1：它是此文件夹中另一个文件的输出文件</translation>
     </message>
     <message>
         <source>%1: the folder cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：无法读取该文件夹（%2）</translation>
     </message>
     <message>
         <source>Not listed: %1</source>
         <extracomment>A log line: %1 is a subfolder that could not be read, and why</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未列出：%1</translation>
     </message>
     <message>
         <source>Cannot list the input folder %1: %2</source>
         <extracomment>A line on standard error: %1 is the input folder, %2 the system&apos;s own words</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法列出输入文件夹 %1：%2</translation>
     </message>
 </context>
 <context>
