@@ -136,7 +136,10 @@ void WindowsBatchTest::pause_suspends_the_encoder()
         QVERIFY(QTest::qWaitFor([&] { return scenario.started(); }, 60000));
         QVERIFY(pause_batch());
         QVERIFY(!pause_batch()); // once
-        QVERIFY(suspended(scenario.encoder_pid()));
+        // Waited for, not looked at once: under Wine a suspension reaches a
+        // process's threads a moment after the call returns (the server
+        // signals each thread), as the row below waits for it too.
+        QVERIFY(QTest::qWaitFor([&] { return suspended(scenario.encoder_pid()); }, 10000));
     } else {
         // The first child (the probe) is suspended as it joins the job, and
         // the batch waits on it.
