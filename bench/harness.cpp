@@ -14,7 +14,7 @@
 //                              costs: each file of OUT written anew, flushed,
 //                              renamed onto itself, the folder flushed
 // KESTROVA_BENCH_SINGLE_PASS=1: every source in one pass, however long (as
-// before long sources went in pieces).
+// before long sources went in pieces). KESTROVA_BENCH_JOBS=N: N files at once.
 
 #include "support/child_processes.h"
 #include "tools/file_system.h"
@@ -156,18 +156,21 @@ int main(int argc, char *argv[])
     encoder.state().set_input_folder(args[1]);
     encoder.state().set_output_folder(args[2]);
     encoder.state().set_resolution_choice(args.value(3, QStringLiteral("1080")));
-    // KESTROVA_BENCH_TREE=1: the input is a tree, taken with its subfolders
-    // as the window's "Include subfolders" box takes it.
     if (qEnvironmentVariableIntValue("KESTROVA_BENCH_SINGLE_PASS") == 1) {
         TimeLimits limits = encoder.state().limits();
         limits.long_source_ms = std::numeric_limits<int>::max();
         encoder.state().set_limits(limits);
     }
-    if (qEnvironmentVariableIntValue("KESTROVA_BENCH_TREE") == 1) {
-        BatchOptions options = encoder.state().options();
+    BatchOptions options = encoder.state().options();
+    // KESTROVA_BENCH_TREE=1: the input is a tree, taken with its subfolders
+    // as the window's "Include subfolders" box takes it.
+    if (qEnvironmentVariableIntValue("KESTROVA_BENCH_TREE") == 1)
         options.recursive = true;
-        encoder.state().set_options(options);
-    }
+    // KESTROVA_BENCH_JOBS=N: N files at once instead of the machine's own
+    // choice; 1 sets the batch beside a plain loop that runs one at a time.
+    if (const int jobs = qEnvironmentVariableIntValue("KESTROVA_BENCH_JOBS"); jobs > 0)
+        options.jobs = jobs;
+    encoder.state().set_options(options);
 
     // The closing box is answered as it comes, and the run ends with it;
     // the harness adds no wake-ups of its own during the batch.
@@ -226,7 +229,9 @@ int main(int argc, char *argv[])
             if (since_stop.isValid())
                 probe_stop_ms = double(since_stop.nsecsElapsed()) / 1e6;
         });
-        probe_watch.start(2);
+        // Only once the file has begun: before it, START's own check runs
+        // "ffprobe -version", and STOP then would end the check, not a probe.
+        QObject::connect(&encoder.display(), &BatchDisplay::file_started, &probe_watch, [&] { probe_watch.start(2); });
     }
 
     // scale: the program's own CPU and resident memory when file 1, the
