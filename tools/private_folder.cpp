@@ -29,7 +29,28 @@ namespace fs = std::filesystem;
 
 namespace {
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+// Held open without sharing deletion, so nobody can swap the folder for
+// another while it is in use; refused (INVALID_HANDLE_VALUE) if what the
+// name holds now is not a plain folder: a link or junction someone put
+// there could lead outside the output folder.
+HANDLE hold_plain_folder(const Path &path)
+{
+    const HANDLE held = CreateFileW(path.native().c_str(), FILE_LIST_DIRECTORY | FILE_TRAVERSE | SYNCHRONIZE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                    FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (held != INVALID_HANDLE_VALUE && GetFileInformationByHandle(held, &information)
+        && !(information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)
+        && (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        return held;
+    const DWORD error = GetLastError();
+    if (held != INVALID_HANDLE_VALUE)
+        CloseHandle(held);
+    SetLastError(error);
+    return INVALID_HANDLE_VALUE;
+}
+#else
 QString system_words(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -97,18 +118,11 @@ std::unique_ptr<PrivateFolder> PrivateFolder::make(const OutputFolder &parent, c
                    .arg(windows_error_text(GetLastError()));
         return nullptr;
     }
-    const HANDLE held = CreateFileW(made->path_.native().c_str(), FILE_LIST_DIRECTORY | FILE_TRAVERSE | SYNCHRONIZE,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                    FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    BY_HANDLE_FILE_INFORMATION information{};
-    if (held == INVALID_HANDLE_VALUE || !GetFileInformationByHandle(held, &information)
-        || (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)
-        || !(information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    const HANDLE held = hold_plain_folder(made->path_);
+    if (held == INVALID_HANDLE_VALUE) {
         *why = QCoreApplication::translate("kestrova::OutputFolder",
                                            "the output folder is missing or not writable (%1)")
                    .arg(windows_error_text(GetLastError()));
-        if (held != INVALID_HANDLE_VALUE)
-            CloseHandle(held);
         return nullptr;
     }
     made->held_ = held;
@@ -155,18 +169,11 @@ std::unique_ptr<PrivateFolder> PrivateFolder::open_kept(const OutputFolder &pare
                    .arg(windows_error_text(GetLastError()));
         return nullptr;
     }
-    const HANDLE held = CreateFileW(kept->path_.native().c_str(), FILE_LIST_DIRECTORY | FILE_TRAVERSE | SYNCHRONIZE,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                    FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    BY_HANDLE_FILE_INFORMATION information{};
-    if (held == INVALID_HANDLE_VALUE || !GetFileInformationByHandle(held, &information)
-        || (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)
-        || !(information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    const HANDLE held = hold_plain_folder(kept->path_);
+    if (held == INVALID_HANDLE_VALUE) {
         *why = QCoreApplication::translate("kestrova::OutputFolder",
                                            "%1 in the output folder is not a folder of this program's")
                    .arg(name.text());
-        if (held != INVALID_HANDLE_VALUE)
-            CloseHandle(held);
         return nullptr;
     }
     kept->held_ = held;

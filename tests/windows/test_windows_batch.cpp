@@ -1,7 +1,7 @@
 // Batches through the real worker body on Windows (run under Wine here),
 // with the fake ffmpeg.exe and ffprobe.exe: progress, failures, a hung
-// probe, STOP, PAUSE, names outside the ANSI code page, an output a player
-// holds open, and the children's console and job.
+// probe, STOP, PAUSE, two files at once, names outside the ANSI code page,
+// an output a player holds open, and the children's console and job.
 
 #include "windows_support.h"
 
@@ -31,6 +31,8 @@ private slots:
     void three_files_with_progress();
     void failures_say_why();
     void stop_ends_a_held_encoder();
+    void two_files_at_once_data();
+    void two_files_at_once();
     void pause_suspends_the_encoder_data();
     void pause_suspends_the_encoder();
     void names_outside_the_ansi_code_page();
@@ -108,6 +110,50 @@ void WindowsBatchTest::stop_ends_a_held_encoder()
     // half-written file removed, the earlier output kept.
     QCOMPARE(entries(out.path()), QStringList{"a_encoded.mp4"});
     QCOMPARE(read_all(out.filePath("a_encoded.mp4")), QByteArray("an earlier encode"));
+}
+
+void WindowsBatchTest::two_files_at_once_data()
+{
+    QTest::addColumn<bool>("stop");
+    QTest::newRow("both finish") << false;
+    QTest::newRow("STOP ends both") << true;
+}
+
+void WindowsBatchTest::two_files_at_once()
+{
+    // Two encoders alive together, each in the batch's job: both are let
+    // go, or STOP ends both, and each file is counted once.
+    QFETCH(bool, stop);
+    Scenario scenario;
+    QTemporaryDir in, out;
+    for (const char *name : {"a.mp4", "b.mkv"})
+        write_text(in.filePath(name), "source");
+    scenario.set("hold");
+    Batch batch(in.path(), out.path());
+    BatchOptions options;
+    options.jobs = 2;
+    batch.state.set_options(options);
+    std::unique_ptr<QThread> worker(QThread::create([&] { batch.run(); }));
+    worker->start();
+    const auto ending = qScopeGuard([&] {
+        batch.state.abort_flag = true;
+        scenario.clear("hold");
+        worker->wait();
+    });
+    QVERIFY(QTest::qWaitFor([&] { return scenario.encoders_waiting() == 2; }, 120000));
+    if (stop)
+        batch.state.request_stop();
+    else
+        scenario.clear("hold");
+    worker->wait();
+    if (stop) {
+        QCOMPARE(batch.text(), QString("Encoding stopped.\n\nCompleted: 0\nFailed: 2"));
+        QCOMPARE(entries(out.path()), QStringList());
+    } else {
+        QCOMPARE(batch.text(),
+                 "All videos processed!\n\nSuccessfully encoded: 2\nFailed: 0\n\nOutput folder: " + out.path());
+        QCOMPARE(entries(out.path()), QStringList({"a_encoded.mp4", "b_encoded.mp4"}));
+    }
 }
 
 void WindowsBatchTest::pause_suspends_the_encoder_data()

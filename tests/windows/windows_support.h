@@ -103,6 +103,12 @@ public:
     void set_text(const char *flag, const QByteArray &text) { write(flag, text); }
     void clear(const char *flag) { QFile::remove(dir_.filePath(QLatin1String(flag))); }
     bool started() const { return QFile::exists(dir_.filePath("started")); }
+    // How many encoders wait at once (each notes its process id on a line).
+    int encoders_waiting() const
+    {
+        QFile f(dir_.filePath("started"));
+        return f.open(QIODevice::ReadOnly) ? int(f.readAll().count('\n')) : 0;
+    }
     // The process id of the encoder that waits, once it waits.
     DWORD encoder_pid() const
     {
