@@ -143,6 +143,23 @@ std::optional<CodecSupport> ToolFeatures::codecs(const TimeLimits &limits, const
     return codecs_;
 }
 
+bool ToolFeatures::can_write_pieces(const TimeLimits &limits, const std::atomic<bool> *cancel)
+{
+    std::lock_guard hold(lock_);
+    if (pieces_)
+        return *pieces_;
+    const CapturedRun run = run_captured(ffmpeg_program, format_list_arguments(), limits.encoder_check_ms, cancel,
+                                         limits.poll_slice_ms);
+    if (!run.finished)
+        return false; // one pass for this file; the next long one asks again
+    pieces_ = run.exit_code == 0 && kestrova::can_write_pieces(run.standard_output);
+    if (!*pieces_)
+        write_line(QCoreApplication::translate("kestrova::FileEncode",
+                                               "This ffmpeg cannot write a long file in pieces (it has no segment "
+                                               "muxer): each is encoded in one pass, and one stopped begins again"));
+    return *pieces_;
+}
+
 std::optional<VideoInfo> get_video_info(const QString &path, const TimeLimits &limits, const std::atomic<bool> *cancel)
 {
     const CapturedRun run = run_captured(ffprobe_program, probe_arguments(path), limits.probe_ms, cancel,
@@ -496,8 +513,8 @@ EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument
                                BatchDisplay &display, const FileReports &reports);
 
 EncoderRun write_output(const FileJob &job, const QString &input_argument, const EncodeSettings &settings,
-                        double duration, const StopRequests &stop, WorkFolders &work, BatchDisplay &display,
-                        const FileReports &reports)
+                        double duration, bool pieces_possible, const StopRequests &stop, WorkFolders &work,
+                        BatchDisplay &display, const FileReports &reports)
 {
     // Everything in the output's folder goes through its handle (work):
     // the private folder, the lock, what is removed.
@@ -512,9 +529,7 @@ EncoderRun write_output(const FileJob &job, const QString &input_argument, const
     // beside the output, now that this lock says nobody is writing it.
     // Removing never follows a link.
     work.place()->remove(entry);
-    // A long source goes in pieces (with a map of its streams: a source the
-    // probe could not read has no known length either).
-    if (settings.streams && duration * 1000 > job.limits.long_source_ms && job.limits.piece_ms > 0)
+    if (pieces_possible)
         return write_pieced_output(job, input_argument, settings, duration, entry, stop, work, display, reports);
     // Pieces an earlier run kept are of no use to a single pass (the source
     // is short now, or the rules changed).
@@ -714,7 +729,13 @@ FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &f
     if (reports.sized && size_measured(info))
         reports.sized(info->width, info->height);
 
-    const EncoderRun run = write_output(job, input_argument, plan.settings, duration, stop, work, display, reports);
+    // A long source goes in pieces (with a map of its streams: a source the
+    // probe could not read has no known length either), when this ffmpeg
+    // can write them.
+    const bool pieces_possible = plan.settings.streams && duration * 1000 > job.limits.long_source_ms
+                                 && job.limits.piece_ms > 0 && features.can_write_pieces(job.limits, &stop.abort);
+    const EncoderRun run = write_output(job, input_argument, plan.settings, duration, pieces_possible, stop, work,
+                                        display, reports);
     outcome.resumable = run.resumable;
     if (!run.damage.isEmpty()) {
         write_line(QCoreApplication::translate("kestrova::FileEncode", "Encoding %1: %2").arg(input_text, run.damage),

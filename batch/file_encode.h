@@ -71,7 +71,9 @@ struct FileOutcome {
 // file that needs it. For a source's tracks: which codecs it can decode
 // and encode, asked once a batch (its lists answer at once; one that does
 // not answer in time is said once, and the tracks are then taken as the
-// probe names them).
+// probe names them). For a long source: whether it can write pieces (a
+// build without the segment muxer cannot), asked once a batch, again
+// after a check that did not answer.
 class ToolFeatures
 {
 public:
@@ -84,6 +86,9 @@ public:
     QString why_not() const;
     // What this ffmpeg can decode and encode; nothing when it did not say.
     std::optional<CodecSupport> codecs(const TimeLimits &limits, const std::atomic<bool> *cancel);
+    // Whether this ffmpeg can write a long source in pieces and join them;
+    // when it cannot, or did not say in time, the file goes in one pass.
+    bool can_write_pieces(const TimeLimits &limits, const std::atomic<bool> *cancel);
 
 private:
     bool can_tone_map(const TimeLimits &limits, const std::atomic<bool> *cancel);
@@ -93,6 +98,7 @@ private:
     mutable std::mutex lock_;
     bool codecs_asked_ = false;
     std::optional<CodecSupport> codecs_;
+    std::optional<bool> pieces_;
     std::optional<bool> tone_map_;
     QString why_not_;
     std::unique_ptr<QTemporaryDir> tables_folder_;

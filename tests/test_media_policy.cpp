@@ -46,6 +46,8 @@ private slots:
     void level_rule();
     void plan_follows_the_source();
     void filter_list_reading();
+    void format_list_reading_data();
+    void format_list_reading();
     void codec_list_reading_data();
     void codec_list_reading();
     void codec_support_from_both_lists();
@@ -721,6 +723,36 @@ void MediaPolicyTest::filter_list_reading()
     QVERIFY(lists_filters(answer, tone_map_filters()));
     QVERIFY(!lists_filters(QByteArray(answer).replace("lut3d", "lut3e"), tone_map_filters()));
     QVERIFY(!lists_filters("", tone_map_filters()));
+}
+
+void MediaPolicyTest::format_list_reading_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<bool>("pieces");
+    // As ffmpeg 5.1 lists them: flags in two columns, then the names.
+    const QByteArray whole = "File formats:\n D. = Demuxing supported\n .E = Muxing supported\n --\n"
+                             " D  concat          Virtual concatenation script\n"
+                             " DE matroska,webm   Matroska / WebM\n"
+                             " D  mov,mp4,m4a,3gp,3g2,mj2 QuickTime / MOV\n"
+                             "  E mp4             MP4 (MPEG-4 Part 14)\n"
+                             "  E segment         segment\n"
+                             "  E stream_segment,ssegment streaming segment muxer\n";
+    QTest::newRow("a full build") << whole << true;
+    // A build made with a chosen few muxers.
+    QTest::newRow("no segment muxer") << QByteArray(whole).replace("  E segment ", "  E segmenx ") << false;
+    QTest::newRow("only the streaming one") << QByteArray(whole).replace("  E segment  ", "  E ssegmen  ") << false;
+    QTest::newRow("no concat demuxer") << QByteArray(whole).replace(" D  concat", " D  concax") << false;
+    QTest::newRow("segment only read") << QByteArray(whole).replace("  E segment", " D  segment") << false;
+    QTest::newRow("no MP4 muxer") << QByteArray(whole).replace("  E mp4 ", "  E mp3 ") << false;
+    QTest::newRow("names before the legend's end") << QByteArray("  E segment\n  E mp4\n D  concat\n") << false;
+    QTest::newRow("nothing") << QByteArray() << false;
+}
+
+void MediaPolicyTest::format_list_reading()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, pieces);
+    QCOMPARE(can_write_pieces(answer), pieces);
 }
 
 namespace {

@@ -318,8 +318,8 @@ void ProgressStopTest::two_files_at_once_in_the_window()
 {
     // a reports 10 %, b 30 %, each then waits for its word. The status line
     // names the first in batch order and one more, the file bar follows
-    // that file, the overall share counts both; once the first ends the
-    // second takes over; the box counts each once.
+    // that file, the overall share counts both, and so does PAUSE's line;
+    // once the first ends the second takes over; the box counts each once.
     QTemporaryDir in, out, marks;
     for (const char *name : {"a.mp4", "b.mp4"})
         write_bytes(in.filePath(name), 64);
@@ -358,6 +358,11 @@ void ProgressStopTest::two_files_at_once_in_the_window()
     // the overall label counts files ended.
     QTRY_COMPARE(w.root->windowTitle(), QString("20% \u2014 Kestrova"));
     QCOMPARE(w.text("total_percent"), QString("0%"));
+    // PAUSE names the same files, and RESUME gives the batch's line back.
+    w.click("pause_button");
+    QCOMPARE(w.text("status_label"), "Paused 1/2: " + first + " and 1 more");
+    w.click("pause_button");
+    QCOMPARE(w.text("status_label"), "Encoding 1/2: " + first + " and 1 more");
 
     write_text(marks.filePath("go-" + first.left(1)), "go");
     QTRY_COMPARE(w.text("status_label"), "Encoding 2/2: " + second);

@@ -257,6 +257,7 @@ private slots:
     void stopped_file_resumes_from_its_last_piece();
     void killed_program_resumes_with_skip_done();
     void short_source_takes_one_pass();
+    void an_ffmpeg_without_pieces_takes_one_pass();
 
 private:
     QTemporaryDir sources_;
@@ -423,6 +424,36 @@ void ResumeTest::short_source_takes_one_pass()
     QCOMPARE(batch.counts().successful, 1);
     QCOMPARE(encoder.runs().filter(QRegularExpression("-i .*clip.mkv")).size(), 1);
     QVERIFY(encoder.piece_runs().isEmpty());
+}
+
+void ResumeTest::an_ffmpeg_without_pieces_takes_one_pass()
+{
+    // A build of ffmpeg made without the segment muxer: a long file is
+    // encoded whole in one pass, as before pieces, and the batch says once
+    // why a stopped one would begin again.
+    QTemporaryDir in, out;
+    QVERIFY(QFile::copy(source_, in.filePath("clip.mkv")));
+    QVERIFY(QFile::copy(source_, in.filePath("other.mkv")));
+    FakeTools tools;
+    tools.add("ffmpeg", QStringLiteral("echo \"$*\" >> '%1/runs'\n"
+                                       "if [ \"$*\" = '-hide_banner -formats' ]; then "
+                                       "'%2' \"$@\" | grep -v ' segment '; exit 0; fi\n"
+                                       "exec '%2' \"$@\"")
+                            .arg(tools.path(), real_tool("ffmpeg"))
+                            .toUtf8());
+    Batch batch(in.path(), out.path(), "720");
+    shorten(batch.state);
+    batch.run();
+    QCOMPARE(batch.counts().successful, 2);
+    const QStringList runs = QString::fromUtf8(read_all(tools.path() + "/runs")).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(runs.filter("-formats").size(), 1); // asked once a batch
+    QVERIFY(runs.filter("segment").isEmpty());
+    QCOMPARE(batch.lines.lines().filter("cannot write a long file in pieces").size(), 1);
+    QCOMPARE(entries(out.path()), QStringList({"clip_encoded.mp4", "other_encoded.mp4"}));
+    // The single pass of before, frame for frame and track for track.
+    const QString output = out.filePath("clip_encoded.mp4");
+    QCOMPARE(frame_times(output), reference(source_).frames);
+    QCOMPARE(description(output), reference(source_).described);
 }
 
 int main(int argc, char **argv)

@@ -239,6 +239,36 @@ QStringList tone_map_filters()
     return {QStringLiteral("lut3d")};
 }
 
+QStringList format_list_arguments()
+{
+    return {QStringLiteral("-hide_banner"), QStringLiteral("-formats")};
+}
+
+bool can_write_pieces(const QByteArray &answer)
+{
+    // One format a line after the legend, its flags in the columns before
+    // its names: " DE mp4  ...", "  E segment  ...", " D  concat  ...";
+    // names may be several: "  E stream_segment,ssegment  ...".
+    QStringList reads, writes;
+    bool listing = false;
+    for (const QByteArray &line : answer.split('\n')) {
+        if (line.trimmed() == "--") {
+            listing = true;
+            continue;
+        }
+        if (!listing || line.size() < 5 || line[0] != ' ' || line[3] != ' ')
+            continue;
+        const QStringList names = QString::fromLatin1(line.mid(4).trimmed().split(' ').value(0))
+                                      .split(QLatin1Char(','), Qt::SkipEmptyParts);
+        if (line[1] == 'D')
+            reads << names;
+        if (line[2] == 'E')
+            writes << names;
+    }
+    return writes.contains(QStringLiteral("segment")) && writes.contains(QStringLiteral("mp4"))
+           && reads.contains(QStringLiteral("concat"));
+}
+
 QString filter_option_path(const QString &path)
 {
     // Two readings undo one level of backslash escaping each: the chain's

@@ -83,6 +83,14 @@ bool lists_filters(const QByteArray &answer, const QStringList &filters);
 // which every build has).
 QStringList tone_map_filters();
 
+// ffmpeg's list of the formats it reads and writes, to learn whether it can
+// encode a long source in pieces.
+QStringList format_list_arguments();
+// Whether ffmpeg's answer to format_list_arguments has what pieces take:
+// the segment and MP4 muxers to write them, the concat demuxer to join
+// them. A build made with only some muxers may lack the segment one.
+bool can_write_pieces(const QByteArray &answer);
+
 // Which HDR curve a source is coded with, for the conversion to SDR.
 enum class ToneMap { None, FromPq, FromHlg };
 

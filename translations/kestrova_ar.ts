@@ -601,6 +601,18 @@ Download from: https://ffmpeg.org/download.html</source>
             <numerusform>تم ترميز %n ملف فيديو، وفشل %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Paused %1/%2: %3 and %n more</source>
+        <extracomment>The status line while paused with several files at once (as in &quot;Encoding %1/%2: %3 and %n more&quot;)</extracomment>
+        <translation>
+            <numerusform>متوقف مؤقتًا %1/%2: %3 و%n ملف آخر</numerusform>
+            <numerusform>متوقف مؤقتًا %1/%2: %3 و%n ملف آخر</numerusform>
+            <numerusform>متوقف مؤقتًا %1/%2: %3 و%n ملفان آخران</numerusform>
+            <numerusform>متوقف مؤقتًا %1/%2: %3 و%n ملفات أخرى</numerusform>
+            <numerusform>متوقف مؤقتًا %1/%2: %3 و%n ملفًا آخر</numerusform>
+            <numerusform>متوقف مؤقتًا %1/%2: %3 و%n ملف آخر</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kestrova::EncoderCheck</name>
@@ -830,6 +842,10 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>Encoding %1: %2</source>
         <translation>جارٍ ترميز %1: %2</translation>
+    </message>
+    <message>
+        <source>This ffmpeg cannot write a long file in pieces (it has no segment muxer): each is encoded in one pass, and one stopped begins again</source>
+        <translation>لا يستطيع ffmpeg هذا كتابة ملف طويل على أجزاء (ليس فيه مُجمِّع segment): يُرمَّز كل ملف في مرور واحد، ويبدأ الملف المتوقف من جديد</translation>
     </message>
 </context>
 <context>

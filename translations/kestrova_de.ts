@@ -582,6 +582,14 @@ Download: https://ffmpeg.org/download.html</translation>
             <numerusform>%n Videos kodiert, %1 fehlgeschlagen</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Paused %1/%2: %3 and %n more</source>
+        <extracomment>The status line while paused with several files at once (as in &quot;Encoding %1/%2: %3 and %n more&quot;)</extracomment>
+        <translation>
+            <numerusform>Pausiert %1/%2: %3 und %n weitere</numerusform>
+            <numerusform>Pausiert %1/%2: %3 und %n weitere</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kestrova::EncoderCheck</name>
@@ -811,6 +819,10 @@ Download: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Encoding %1: %2</source>
         <translation>Kodierung %1: %2</translation>
+    </message>
+    <message>
+        <source>This ffmpeg cannot write a long file in pieces (it has no segment muxer): each is encoded in one pass, and one stopped begins again</source>
+        <translation>Dieses ffmpeg kann eine lange Datei nicht in Stücken schreiben (ihm fehlt der Muxer „segment“): jede wird in einem Durchgang kodiert, und eine angehaltene beginnt von vorn</translation>
     </message>
 </context>
 <context>

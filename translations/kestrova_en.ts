@@ -46,6 +46,14 @@
             <numerusform>%n videos encoded, %1 failed</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Paused %1/%2: %3 and %n more</source>
+        <extracomment>The status line while paused with several files at once (as in &quot;Encoding %1/%2: %3 and %n more&quot;)</extracomment>
+        <translation>
+            <numerusform>Paused %1/%2: %3 and %n more</numerusform>
+            <numerusform>Paused %1/%2: %3 and %n more</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FileProgress</name>

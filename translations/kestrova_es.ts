@@ -582,6 +582,14 @@ Descarga: https://ffmpeg.org/download.html</translation>
             <numerusform>%n vídeos codificados; fallidos: %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Paused %1/%2: %3 and %n more</source>
+        <extracomment>The status line while paused with several files at once (as in &quot;Encoding %1/%2: %3 and %n more&quot;)</extracomment>
+        <translation>
+            <numerusform>En pausa %1/%2: %3 y %n más</numerusform>
+            <numerusform>En pausa %1/%2: %3 y %n más</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kestrova::EncoderCheck</name>
@@ -811,6 +819,10 @@ Descarga: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Encoding %1: %2</source>
         <translation>Codificando %1: %2</translation>
+    </message>
+    <message>
+        <source>This ffmpeg cannot write a long file in pieces (it has no segment muxer): each is encoded in one pass, and one stopped begins again</source>
+        <translation>Este ffmpeg no puede escribir un archivo largo por partes (no tiene el muxer segment): cada uno se codifica de una pasada, y uno detenido vuelve a empezar</translation>
     </message>
 </context>
 <context>

@@ -582,6 +582,14 @@ Téléchargement&#xa0;: https://ffmpeg.org/download.html</translation>
             <numerusform>%n vidéos encodées, %1 en échec</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Paused %1/%2: %3 and %n more</source>
+        <extracomment>The status line while paused with several files at once (as in &quot;Encoding %1/%2: %3 and %n more&quot;)</extracomment>
+        <translation>
+            <numerusform>En pause %1/%2&#xa0;: %3 et %n autre</numerusform>
+            <numerusform>En pause %1/%2&#xa0;: %3 et %n autres</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kestrova::EncoderCheck</name>
@@ -811,6 +819,10 @@ Téléchargement&#xa0;: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Encoding %1: %2</source>
         <translation>Encodage %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>This ffmpeg cannot write a long file in pieces (it has no segment muxer): each is encoded in one pass, and one stopped begins again</source>
+        <translation>Ce ffmpeg ne peut pas écrire un long fichier par morceaux (il n’a pas le muxer segment)&#xa0;: chacun est encodé en une seule passe, et un fichier arrêté recommence au début</translation>
     </message>
 </context>
 <context>

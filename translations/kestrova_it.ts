@@ -582,6 +582,14 @@ Scaricalo da: https://ffmpeg.org/download.html</translation>
             <numerusform>%n video codificati, non riusciti: %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Paused %1/%2: %3 and %n more</source>
+        <extracomment>The status line while paused with several files at once (as in &quot;Encoding %1/%2: %3 and %n more&quot;)</extracomment>
+        <translation>
+            <numerusform>In pausa %1/%2: %3 e %n altro</numerusform>
+            <numerusform>In pausa %1/%2: %3 e altri %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kestrova::EncoderCheck</name>
@@ -811,6 +819,10 @@ Scaricalo da: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Encoding %1: %2</source>
         <translation>Codifica %1: %2</translation>
+    </message>
+    <message>
+        <source>This ffmpeg cannot write a long file in pieces (it has no segment muxer): each is encoded in one pass, and one stopped begins again</source>
+        <translation>Questo ffmpeg non può scrivere un file lungo a pezzi (non ha il muxer segment): ognuno viene codificato in un solo passaggio, e uno interrotto ricomincia da capo</translation>
     </message>
 </context>
 <context>

@@ -599,6 +599,13 @@ Download from: https://ffmpeg.org/download.html</source>
             <numerusform>%n 本の動画をエンコードしました（失敗 %1 本）</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Paused %1/%2: %3 and %n more</source>
+        <extracomment>The status line while paused with several files at once (as in &quot;Encoding %1/%2: %3 and %n more&quot;)</extracomment>
+        <translation>
+            <numerusform>一時停止中 %1/%2：%3 ほか %n 件</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kestrova::EncoderCheck</name>
@@ -828,6 +835,10 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>Encoding %1: %2</source>
         <translation>エンコード中 %1：%2</translation>
+    </message>
+    <message>
+        <source>This ffmpeg cannot write a long file in pieces (it has no segment muxer): each is encoded in one pass, and one stopped begins again</source>
+        <translation>この ffmpeg は長いファイルを分割して書き出せません（segment マルチプレクサーがありません）：各ファイルは一度にエンコードされ、停止したファイルは最初からやり直しになります</translation>
     </message>
 </context>
 <context>

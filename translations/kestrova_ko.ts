@@ -257,7 +257,7 @@ the signal, as a shell expects; so does --watch, which runs until stopped).
     </message>
     <message>
         <source>--jobs is auto or a number from 1 to 1024, not &apos;%1&apos;</source>
-        <translation>--jobs는 auto 또는 1에서 1024 사이의 숫자여야 합니다('%1'은(는) 사용할 수 없음)</translation>
+        <translation>--jobs는 auto 또는 1에서 1024 사이의 숫자여야 합니다(&apos;%1&apos;은(는) 사용할 수 없음)</translation>
     </message>
 </context>
 <context>
@@ -599,6 +599,13 @@ Download from: https://ffmpeg.org/download.html</source>
             <numerusform>동영상 %n개 인코딩 완료, %1개 실패</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Paused %1/%2: %3 and %n more</source>
+        <extracomment>The status line while paused with several files at once (as in &quot;Encoding %1/%2: %3 and %n more&quot;)</extracomment>
+        <translation>
+            <numerusform>일시 정지됨 %1/%2: %3 외 %n개</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kestrova::EncoderCheck</name>
@@ -828,6 +835,10 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>Encoding %1: %2</source>
         <translation>인코딩 중 %1: %2</translation>
+    </message>
+    <message>
+        <source>This ffmpeg cannot write a long file in pieces (it has no segment muxer): each is encoded in one pass, and one stopped begins again</source>
+        <translation>이 ffmpeg는 긴 파일을 조각으로 나눠 쓸 수 없습니다(segment 먹서가 없음): 각 파일을 한 번에 인코딩하며, 중지된 파일은 처음부터 다시 시작합니다</translation>
     </message>
 </context>
 <context>

@@ -587,6 +587,15 @@ Pobierz z: https://ffmpeg.org/download.html</translation>
             <numerusform>Zakodowano %n plików wideo, nieudane: %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Paused %1/%2: %3 and %n more</source>
+        <extracomment>The status line while paused with several files at once (as in &quot;Encoding %1/%2: %3 and %n more&quot;)</extracomment>
+        <translation>
+            <numerusform>Wstrzymano %1/%2: %3 i %n inny</numerusform>
+            <numerusform>Wstrzymano %1/%2: %3 i %n inne</numerusform>
+            <numerusform>Wstrzymano %1/%2: %3 i %n innych</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kestrova::EncoderCheck</name>
@@ -816,6 +825,10 @@ Pobierz z: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Encoding %1: %2</source>
         <translation>Kodowanie %1: %2</translation>
+    </message>
+    <message>
+        <source>This ffmpeg cannot write a long file in pieces (it has no segment muxer): each is encoded in one pass, and one stopped begins again</source>
+        <translation>Ten ffmpeg nie potrafi zapisać długiego pliku w częściach (brak muxera segment): każdy jest kodowany w jednym przebiegu, a zatrzymany zaczyna się od nowa</translation>
     </message>
 </context>
 <context>

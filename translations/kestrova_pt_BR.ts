@@ -582,6 +582,14 @@ Baixe em: https://ffmpeg.org/download.html</translation>
             <numerusform>%n vídeos codificados, falhas: %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Paused %1/%2: %3 and %n more</source>
+        <extracomment>The status line while paused with several files at once (as in &quot;Encoding %1/%2: %3 and %n more&quot;)</extracomment>
+        <translation>
+            <numerusform>Pausado %1/%2: %3 e mais %n</numerusform>
+            <numerusform>Pausado %1/%2: %3 e mais %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kestrova::EncoderCheck</name>
@@ -811,6 +819,10 @@ Baixe em: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Encoding %1: %2</source>
         <translation>Codificando %1: %2</translation>
+    </message>
+    <message>
+        <source>This ffmpeg cannot write a long file in pieces (it has no segment muxer): each is encoded in one pass, and one stopped begins again</source>
+        <translation>Este ffmpeg não consegue gravar um arquivo longo em partes (não tem o muxer segment): cada um é codificado de uma vez, e um interrompido recomeça do início</translation>
     </message>
 </context>
 <context>

@@ -587,6 +587,15 @@ Download from: https://ffmpeg.org/download.html</source>
             <numerusform>Закодировано видео: %n, с ошибкой: %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Paused %1/%2: %3 and %n more</source>
+        <extracomment>The status line while paused with several files at once (as in &quot;Encoding %1/%2: %3 and %n more&quot;)</extracomment>
+        <translation>
+            <numerusform>Пауза %1/%2: %3 и ещё %n</numerusform>
+            <numerusform>Пауза %1/%2: %3 и ещё %n</numerusform>
+            <numerusform>Пауза %1/%2: %3 и ещё %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kestrova::EncoderCheck</name>
@@ -816,6 +825,10 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>Encoding %1: %2</source>
         <translation>Кодирование %1: %2</translation>
+    </message>
+    <message>
+        <source>This ffmpeg cannot write a long file in pieces (it has no segment muxer): each is encoded in one pass, and one stopped begins again</source>
+        <translation>Этот ffmpeg не умеет записывать длинный файл частями (в нём нет мультиплексора segment): каждый кодируется за один проход, а остановленный начинается заново</translation>
     </message>
 </context>
 <context>

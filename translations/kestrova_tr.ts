@@ -577,6 +577,13 @@ Bu programı kullanmak için lütfen FFmpeg&apos;i kurun.
             <numerusform>%n video kodlandı, %1 başarısız</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Paused %1/%2: %3 and %n more</source>
+        <extracomment>The status line while paused with several files at once (as in &quot;Encoding %1/%2: %3 and %n more&quot;)</extracomment>
+        <translation>
+            <numerusform>Duraklatıldı %1/%2: %3 ve %n dosya daha</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kestrova::EncoderCheck</name>
@@ -806,6 +813,10 @@ Bu programı kullanmak için lütfen FFmpeg&apos;i kurun.
     <message>
         <source>Encoding %1: %2</source>
         <translation>Kodlanıyor %1: %2</translation>
+    </message>
+    <message>
+        <source>This ffmpeg cannot write a long file in pieces (it has no segment muxer): each is encoded in one pass, and one stopped begins again</source>
+        <translation>Bu ffmpeg uzun bir dosyayı parçalar halinde yazamıyor (segment muxer&apos;ı yok): her biri tek geçişte kodlanır ve durdurulan baştan başlar</translation>
     </message>
 </context>
 <context>

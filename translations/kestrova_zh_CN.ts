@@ -588,6 +588,13 @@ Download from: https://ffmpeg.org/download.html</source>
             <numerusform>已编码 %n 个视频，%1 个失败</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Paused %1/%2: %3 and %n more</source>
+        <extracomment>The status line while paused with several files at once (as in &quot;Encoding %1/%2: %3 and %n more&quot;)</extracomment>
+        <translation>
+            <numerusform>已暂停 %1/%2：%3 及另外 %n 个文件</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kestrova::EncoderCheck</name>
@@ -817,6 +824,10 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>Encoding %1: %2</source>
         <translation>正在编码 %1：%2</translation>
+    </message>
+    <message>
+        <source>This ffmpeg cannot write a long file in pieces (it has no segment muxer): each is encoded in one pass, and one stopped begins again</source>
+        <translation>此 ffmpeg 无法分段写入长文件（缺少 segment 复用器）：每个文件一次编码完成，停止的文件将从头开始</translation>
     </message>
 </context>
 <context>

@@ -159,11 +159,18 @@ void EncoderApp::connect_display()
     // Named again if closing has to wait for this file to reach the drive.
     connect(&display_, &BatchDisplay::file_started, this, [this](int number, int total, const QString &name) {
         current_name_ = name;
-        current_number_ = number;
+        running_files_[number] = name;
         current_total_ = total;
         if (paused_)
             show_paused(true);
     });
+    // A file can end while paused: one being flushed finishes first.
+    connect(&display_, &BatchDisplay::file_finished, this, [this](int number) {
+        running_files_.erase(number);
+        if (paused_)
+            show_paused(true);
+    });
+    connect(&display_, &BatchDisplay::batch_started, this, [this] { running_files_.clear(); });
 }
 
 EncoderApp::~EncoderApp()
@@ -511,13 +518,24 @@ void EncoderApp::show_paused(bool paused)
     //: PAUSE once pressed: goes on with the batch. One line, about 15 characters
     pause_button_->setText(paused ? tr("RESUME") : tr("PAUSE"));
     taskbar_->set_paused(paused);
-    if (!paused)
+    if (!paused) {
         set_status(held_status_);
-    else if (current_number_ > 0)
-        //: The status line while paused: file %1 of %2, %3 is its name (as in "Encoding %1/%2: %3")
-        set_status(tr("Paused %1/%2: %3").arg(current_number_).arg(current_total_).arg(embedded_name(current_name_)));
-    else
+        return;
+    }
+    if (running_files_.empty()) {
         set_status(tr("Paused"));
+        return;
+    }
+    // The earliest file still running, as the batch's own line names it.
+    const auto &[number, name] = *running_files_.begin();
+    const int more = int(running_files_.size()) - 1;
+    if (more == 0)
+        //: The status line while paused: file %1 of %2, %3 is its name (as in "Encoding %1/%2: %3")
+        set_status(tr("Paused %1/%2: %3").arg(number).arg(current_total_).arg(embedded_name(name)));
+    else
+        //: The status line while paused with several files at once (as in "Encoding %1/%2: %3 and %n more")
+        set_status(
+            tr("Paused %1/%2: %3 and %n more", nullptr, more).arg(number).arg(current_total_).arg(embedded_name(name)));
 }
 
 void EncoderApp::end_pause()

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include <map>
 #include <memory>
 
 #include <QWidget>
@@ -106,9 +107,9 @@ private:
     std::unique_ptr<KeepAwake> awake_;
     std::unique_ptr<TaskbarProgress> taskbar_;
     std::unique_ptr<DesktopNotice> notice_;
-    EncoderCheck *check_;    // START's check that ffmpeg runs
-    QString current_name_;   // the file the batch is on
-    int current_number_ = 0; // its place in the batch, from 1
+    EncoderCheck *check_;                  // START's check that ffmpeg runs
+    QString current_name_;                 // the file the batch began last
+    std::map<int, QString> running_files_; // each running file's name by its place, from 1
     int current_total_ = 0;
     bool paused_ = false;         // the window paused the batch
     QString held_status_;         // the worker's last status line, shown again on RESUME

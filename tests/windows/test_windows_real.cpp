@@ -4,16 +4,19 @@
 // from scripts/windows, which checks the outputs with ffprobe afterwards:
 //   KESTROVA_REAL_IN    three clips (plain, a Cyrillic/CJK/emoji name, HDR)
 //   KESTROVA_REAL_STOP  one longer clip, for STOP and PAUSE during a real encode
-//   KESTROVA_REAL_OUT   where the outputs go (core/, window/, stop/, pause/)
+//   KESTROVA_REAL_OUT   where the outputs go (core/, window/, stop/, pause/,
+//                       resume/)
 
 #include "windows_support.h"
 
 #include "support/window_driver.h"
 
 #include "tools/child_process.h"
+#include "tools/ffmpeg_tools.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QProcess>
 #include <QTest>
 
 using namespace kestrova;
@@ -28,6 +31,7 @@ private slots:
     void three_clips_through_the_window();
     void stop_during_a_real_encode();
     void pause_and_resume_a_real_encode();
+    void a_stopped_long_encode_goes_on_from_its_pieces();
 
 private:
     QString in_, stop_in_, out_;
@@ -134,6 +138,54 @@ void WindowsRealTest::pause_and_resume_a_real_encode()
     QCOMPARE(answerer.boxes()[0].title, QString("Complete!"));
     QVERIFY2(answerer.boxes()[0].text.contains("Successfully encoded: 1\nFailed: 0"),
              qPrintable(answerer.boxes()[0].text));
+    QVERIFY(w.wait_until_idle());
+    QCOMPARE(entries(out), QStringList{"long_encoded.mp4"});
+}
+
+void WindowsRealTest::a_stopped_long_encode_goes_on_from_its_pieces()
+{
+    // A long file stopped mid-way keeps its pieces in the resume folder
+    // (held through the output folder's handle, flushed and renamed as
+    // Windows does it), and the next START finishes it from them; the
+    // script counts the finished file's frames against the source's. A
+    // bundled FFmpeg built without the segment muxer encodes it in one pass
+    // instead: STOP keeps nothing, and START begins it again.
+    QProcess formats;
+    formats.start(tool_program("ffmpeg"), format_list_arguments());
+    QVERIFY(formats.waitForFinished(120000));
+    const bool pieces = can_write_pieces(formats.readAllStandardOutput());
+    qInfo("the bundled ffmpeg %s", pieces ? "writes pieces" : "has no segment muxer: one pass");
+    const QString out = out_ + "/resume";
+    QVERIFY(QDir().mkpath(out));
+    Window w;
+    w.set_folders(stop_in_, out);
+    TimeLimits limits = w.app->state().limits();
+    limits.long_source_ms = 10000; // the 30 s clip is long, in pieces of 5 s
+    limits.piece_ms = 5000;
+    w.app->state().set_limits(limits);
+    const QString manifest = out + "/.long_encoded.mp4.resume/manifest";
+    ModalAnswerer answerer;
+    bool progressed = false;
+    connect(&w.app->display(), &BatchDisplay::file_progress_changed, w.root.get(),
+            [&](int value) { progressed = progressed || value > 0; });
+    w.click("start_button");
+    // A handshake: a piece is kept (or, in one pass, the encode is under
+    // way), then STOP.
+    const auto kept = [&] { return QString::fromUtf8(read_all(manifest)).contains("\npiece "); };
+    QVERIFY(QTest::qWaitFor([&] { return pieces ? kept() : progressed; }, 600000));
+    w.click("stop_button");
+    QVERIFY(answerer.wait_for_boxes(1, 600000));
+    QCOMPARE(answerer.boxes()[0].title, QString("Stopped"));
+    QCOMPARE(answerer.boxes()[0].text,
+             QString("Encoding stopped.\n\nCompleted: 0\nFailed: 1") + (pieces ? "\nCan resume: long.mp4" : ""));
+    QVERIFY(w.wait_until_idle());
+    QCOMPARE(entries(out), pieces ? QStringList{".long_encoded.mp4.resume"} : QStringList());
+
+    w.click("start_button");
+    QVERIFY(answerer.wait_for_boxes(2, 600000));
+    QCOMPARE(answerer.boxes()[1].title, QString("Complete!"));
+    QVERIFY2(answerer.boxes()[1].text.contains("Successfully encoded: 1\nFailed: 0"),
+             qPrintable(answerer.boxes()[1].text));
     QVERIFY(w.wait_until_idle());
     QCOMPARE(entries(out), QStringList{"long_encoded.mp4"});
 }
