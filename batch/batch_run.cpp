@@ -207,7 +207,11 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
         const bool measuring = options.jobs == 0 && !state.abort_flag && next < names.size() && under_way < cores;
         const auto an_end = [&] { return files_ended != seen; };
         if (!measuring) {
-            file_ended.wait(hold, an_end);
+            // In slices, the end looked at after each: a wake-up lost on
+            // the way (seen under Wine, whose MinGW threads once left the
+            // batch waiting after both its files had ended) costs a slice,
+            // never the batch.
+            file_ended.wait_for(hold, std::chrono::milliseconds(std::max(1, limits.poll_slice_ms)), an_end);
             continue;
         }
         // Samples come every quarter window, however often files end.

@@ -3,6 +3,7 @@
 #include "tools/private_folder.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -118,7 +119,11 @@ void PieceRecorder::work()
 {
     std::unique_lock hold(lock_);
     for (;;) {
-        asked_.wait(hold, [this] { return look_asked_ || ending_; });
+        // In slices: a lost wake-up (batch_run.cpp says where one was
+        // seen) must not keep a finished encode waiting for its pieces.
+        asked_.wait_for(hold, std::chrono::milliseconds(50), [this] { return look_asked_ || ending_; });
+        if (!look_asked_ && !ending_)
+            continue;
         const bool last = ending_;
         look_asked_ = false;
         hold.unlock();

@@ -227,8 +227,16 @@ void WorkFolders::stop_beating(FolderLock *lock)
 void WorkFolders::beat_until_ended()
 {
     const auto every = std::chrono::milliseconds(std::max(1, limits_.lock_heartbeat_ms));
+    // The end is looked at every slice, not only when told: a lost wake-up
+    // (batch_run.cpp says where one was seen) would keep the batch's end
+    // waiting for the next beat.
+    const auto slice = std::min<std::chrono::milliseconds>(every, std::chrono::milliseconds(100));
+    auto next_beat = std::chrono::steady_clock::now() + every;
     std::unique_lock hold(beating_lock_);
-    while (!beating_changed_.wait_for(hold, every, [this] { return ending_; })) {
+    while (!beating_changed_.wait_for(hold, slice, [this] { return ending_; })) {
+        if (std::chrono::steady_clock::now() < next_beat)
+            continue;
+        next_beat = std::chrono::steady_clock::now() + every;
         // A lock found taken over says so and is touched no more.
         for (FolderLock *lock : beating_)
             lock->beat();

@@ -103,12 +103,8 @@ public:
     void set_text(const char *flag, const QByteArray &text) { write(flag, text); }
     void clear(const char *flag) { QFile::remove(dir_.filePath(QLatin1String(flag))); }
     bool started() const { return QFile::exists(dir_.filePath("started")); }
-    // How many encoders wait at once (each notes its process id on a line).
-    int encoders_waiting() const
-    {
-        QFile f(dir_.filePath("started"));
-        return f.open(QIODevice::ReadOnly) ? int(f.readAll().count('\n')) : 0;
-    }
+    // How many encoders wait (each notes its start in a file of its own).
+    int encoders_waiting() const { return int(QDir(dir_.path()).entryList({"started-*"}, QDir::Files).size()); }
     // The process id of the encoder that waits, once it waits.
     DWORD encoder_pid() const
     {
