@@ -7,7 +7,8 @@
 //   fail_text    ffmpeg prints this file's bytes as its error and exits 1
 //   hold         ffmpeg, having reported progress and written its output,
 //                waits until this file is gone ("started" says it waits,
-//                and holds its process id; "started-<id>" is each one's)
+//                and holds its process id; "started-<id>" is each one's,
+//                holding the id of the thread that waits)
 // ffmpeg appends each command line (UTF-8, one argument a line, a blank
 // line after) to calls.txt, and writes "video from <input>" to its output.
 
@@ -105,7 +106,8 @@ int encode(const std::vector<std::wstring> &args)
         // A file of its own as well: two encoders appending to one file at
         // once may write over each other's line (an append is a seek to the
         // end, then a write).
-        append(scenario((L"started-" + std::to_wstring(GetCurrentProcessId())).c_str()), "");
+        append(scenario((L"started-" + std::to_wstring(GetCurrentProcessId())).c_str()),
+               std::to_string(GetCurrentThreadId()));
         append(scenario(L"started"), std::to_string(GetCurrentProcessId()) + "\n");
         while (exists(scenario(L"hold")))
             Sleep(20);

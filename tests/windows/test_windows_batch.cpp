@@ -184,8 +184,10 @@ void WindowsBatchTest::pause_suspends_the_encoder()
         QVERIFY(!pause_batch()); // once
         // Waited for, not looked at once: under Wine a suspension reaches a
         // process's threads a moment after the call returns (the server
-        // signals each thread), as the row below waits for it too.
-        QVERIFY(QTest::qWaitFor([&] { return suspended(scenario.encoder_pid()); }, 10000));
+        // signals each thread), as the row below waits for it too. The
+        // encoder's working thread is looked at: a thread Wine's runtime
+        // starts in it after the suspension may run (seen under load).
+        QVERIFY(QTest::qWaitFor([&] { return thread_suspended(scenario.encoder_thread()); }, 10000));
     } else {
         // The first child (the probe) is suspended as it joins the job, and
         // the batch waits on it.

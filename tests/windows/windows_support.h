@@ -62,6 +62,21 @@ inline bool suspended(DWORD pid)
     return seen > 0 && stopped == seen;
 }
 
+// Whether this thread is suspended. Under Wine a process suspended as a
+// whole may still show a thread that its runtime started a moment later;
+// the thread that does the work is the one that must stand still.
+inline bool thread_suspended(DWORD id)
+{
+    const HANDLE handle = OpenThread(THREAD_SUSPEND_RESUME, FALSE, id);
+    if (!handle)
+        return false;
+    const DWORD count = SuspendThread(handle);
+    if (count != DWORD(-1))
+        ResumeThread(handle);
+    CloseHandle(handle);
+    return count != DWORD(-1) && count > 0;
+}
+
 // The processes in the program's job: every child it has running.
 inline QList<DWORD> job_processes()
 {
@@ -103,6 +118,12 @@ public:
     void set_text(const char *flag, const QByteArray &text) { write(flag, text); }
     void clear(const char *flag) { QFile::remove(dir_.filePath(QLatin1String(flag))); }
     bool started() const { return QFile::exists(dir_.filePath("started")); }
+    // The thread of that encoder that waits (and would go on encoding).
+    DWORD encoder_thread() const
+    {
+        QFile f(dir_.filePath(QStringLiteral("started-%1").arg(encoder_pid())));
+        return f.open(QIODevice::ReadOnly) ? DWORD(f.readAll().trimmed().toULong()) : 0;
+    }
     // How many encoders wait (each notes its start in a file of its own).
     int encoders_waiting() const { return int(QDir(dir_.path()).entryList({"started-*"}, QDir::Files).size()); }
     // The process id of the encoder that waits, once it waits.
