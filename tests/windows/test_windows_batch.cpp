@@ -186,7 +186,8 @@ void WindowsBatchTest::pause_suspends_the_encoder()
         // process's threads a moment after the call returns (the server
         // signals each thread), as the row below waits for it too. The
         // encoder's working thread is looked at: a thread Wine's runtime
-        // starts in it after the suspension may run (seen under load).
+        // starts in it after the suspension may run (the likely cause of a
+        // failure seen under load).
         QVERIFY(QTest::qWaitFor([&] { return thread_suspended(scenario.encoder_thread()); }, 10000));
     } else {
         // The first child (the probe) is suspended as it joins the job, and
