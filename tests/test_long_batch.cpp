@@ -40,10 +40,22 @@ Resources resources()
     const QDir fds("/proc/self/fd");
     for (const QString &fd : fds.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System))
         r.descriptors << fd + " -> " + QFile::symLinkTarget(fds.filePath(fd));
-    const QStringList tasks = QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    r.threads = tasks.size();
-    for (const QString &task : tasks)
-        r.thread_names << QString::fromUtf8(read_all("/proc/self/task/" + task + "/comm").trimmed());
+    // A thread that has just ended (one joined a moment ago, included) can
+    // still be listed while the kernel takes it down; its name and state
+    // can no longer be read by then, or its state says it is dead. Such a
+    // thread is gone, not left over (seen in CI under ASan: three nameless
+    // entries after the batch's threads had all been joined).
+    for (const QString &task : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString dir = "/proc/self/task/" + task;
+        const QByteArray stat = read_all(dir + "/stat");
+        const qsizetype after_name = stat.lastIndexOf(')');
+        const char state = after_name >= 0 && after_name + 2 < stat.size() ? stat.at(after_name + 2) : 'X';
+        const QByteArray name = read_all(dir + "/comm").trimmed();
+        if (state == 'X' || state == 'Z' || name.isEmpty())
+            continue;
+        ++r.threads;
+        r.thread_names << QString::fromUtf8(name);
+    }
     r.pooled = r.thread_names.count(QStringLiteral("Thread (pooled)"));
     for (const QByteArray &line : read_all("/proc/self/status").split('\n')) {
         if (line.startsWith("VmRSS:"))
@@ -109,7 +121,15 @@ void LongBatchTest::long_batches_leave_nothing_behind()
     QVERIFY(w.wait_until_idle());
     QVERIFY(w.app->shutdown()); // lets the finished worker thread go
 
-    const Resources end = resources();
+    Resources end = resources();
+    // A thread the program has joined may still be on its way out in the
+    // kernel (its last steps run after the join returns, slowly under ASan),
+    // and there is nothing to wait on for that: give such threads a moment
+    // to go. A leaked thread stays, and fails below.
+    for (int look = 0; look < 500 && end.threads - end.pooled > start.threads - start.pooled + 1; ++look) {
+        QThread::msleep(10);
+        end = resources();
+    }
     QVERIFY(child_pids().isEmpty());
     // A leak per file or per child would show hundreds here; Qt may open a
     // descriptor of its own once, at some point (seen once: one more).
