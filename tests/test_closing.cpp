@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QLabel>
@@ -181,6 +182,7 @@ private slots:
     void closing_during_the_flush_keeps_the_file();
     void closing_with_two_files_running_ends_both();
     void closing_gives_up_on_a_dead_drive();
+    void losing_the_display_stops_the_batch();
 
 private:
     struct Child {
@@ -189,7 +191,10 @@ private:
         bool wait_for_line(const QString &start);
         void finish();
     };
-    void start_child(Child &child, const QString &mode, const QString &in, const QString &out);
+    void start_child(Child &child, const QString &mode, const QString &in, const QString &out,
+                     QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel);
+    // What support/close_window.py does to the child's window.
+    static void act_on_window(const Child &child, const QString &how);
 };
 
 bool ClosingTest::Child::wait_for_line(const QString &start)
@@ -214,10 +219,23 @@ void ClosingTest::Child::finish()
     lines << QString::fromUtf8(process.readAll()).split('\n', Qt::SkipEmptyParts);
 }
 
-void ClosingTest::start_child(Child &child, const QString &mode, const QString &in, const QString &out)
+void ClosingTest::start_child(Child &child, const QString &mode, const QString &in, const QString &out,
+                              QProcess::ProcessChannelMode channels)
 {
-    start_copy_of_this_program(child.process, "KESTROVA_TEST_CLOSING", mode + '\n' + in + '\n' + out);
+    start_copy_of_this_program(child.process, "KESTROVA_TEST_CLOSING", mode + '\n' + in + '\n' + out, channels);
     QVERIFY(child.process.waitForStarted(-1));
+}
+
+void ClosingTest::act_on_window(const Child &child, const QString &how)
+{
+    const QStringList window = child.lines.filter(QRegularExpression("^window "));
+    QCOMPARE(window.size(), 1);
+    QProcess actor;
+    actor.setProcessChannelMode(QProcess::ForwardedChannels);
+    actor.start(qEnvironmentVariable("KESTROVA_XLIB_PYTHON", "python3"),
+                {QFINDTESTDATA("support/close_window.py"), how, window.first().section(' ', 1)});
+    QVERIFY(actor.waitForFinished(-1));
+    QCOMPARE(actor.exitCode(), 0);
 }
 
 void ClosingTest::closing_mid_file_ends_the_program_data()
@@ -252,12 +270,9 @@ void ClosingTest::closing_mid_file_ends_the_program()
     const QByteArray first_output = read_all(out.filePath(first));
     QVERIFY(first_output.startsWith("video from"));
     if (by_window_system) {
-        QProcess closer;
-        closer.setProcessChannelMode(QProcess::ForwardedChannels);
-        closer.start(qEnvironmentVariable("KESTROVA_XLIB_PYTHON", "python3"),
-                     {QFINDTESTDATA("support/close_window.py"), child.lines.last().section(' ', 1)});
-        QVERIFY(closer.waitForFinished(-1));
-        QCOMPARE(closer.exitCode(), 0);
+        act_on_window(child, "--close");
+        if (QTest::currentTestFailed())
+            return;
     } else {
         child.process.write("close\n");
     }
@@ -361,6 +376,39 @@ void ClosingTest::closing_gives_up_on_a_dead_drive()
                                   "is unchanged, and every other file finished is kept"),
              qPrintable(child.lines.join('\n')));
     QCOMPARE(child.lines.filter("box:"), QStringList());
+    QCOMPARE(read_all(out.filePath("a_encoded.mp4")), QByteArray("an earlier encode"));
+}
+
+void ClosingTest::losing_the_display_stops_the_batch()
+{
+    // The display goes away mid-file (the X server ends, a forwarded
+    // connection drops): there is no window to close, but the batch ends as
+    // if there were, its encoder stopped and nothing half-written left.
+    QTemporaryDir in, out;
+    write_bytes(in.filePath("a.mp4"), 64);
+    write_text(out.filePath("a_encoded.mp4"), "an earlier encode");
+    FakeTools tools;
+    tools.add("ffprobe", probe_script(320, 180, 10.0));
+    HeldEncoder encoder(tools);
+
+    Child child;
+    // Its standard error too: that is where it says why it ended.
+    start_child(child, "close", in.path(), out.path(), QProcess::MergedChannels);
+    QVERIFY(child.wait_for_line("window "));
+    QVERIFY(encoder.wait_until_started());
+    act_on_window(child, "--disconnect");
+    if (QTest::currentTestFailed())
+        return;
+    child.finish();
+
+    QVERIFY2(child.process.exitStatus() == QProcess::NormalExit && child.process.exitCode() == 1,
+             qPrintable(child.lines.join('\n')));
+    QVERIFY2(child.lines.contains("Kestrova: the display has gone; the batch was stopped."),
+             qPrintable(child.lines.join('\n')));
+    QCOMPARE(child.lines.filter("box:"), QStringList());
+    for (const qint64 pid : encoder.pids())
+        QVERIFY(process_gone(pid));
+    QCOMPARE(entries(out.path()), QStringList{"a_encoded.mp4"});
     QCOMPARE(read_all(out.filePath("a_encoded.mp4")), QByteArray("an earlier encode"));
 }
 

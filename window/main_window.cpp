@@ -37,14 +37,56 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <mutex>
 #include <utility>
 
 namespace kestrova {
 
 namespace {
+
+// Qt ends the program with exit(1) when its connection to the display breaks
+// (the X server or the Wayland compositor ended, a forwarded connection
+// dropped), straight from its event loop, right after a line of its own.
+// exit() would take Qt's objects and ours down under a batch still running:
+// its encoder killed with the program and the file under way, the batch's
+// folder and its lock left in the output folder, or a crash or a hang on the
+// way out. That line is the cue: the batch is stopped first, as closing the
+// window stops it but without painting, and the program then ends at once,
+// with Qt's status.
+std::atomic<EncoderApp *> app_on_display{nullptr};
+QtMessageHandler next_message_handler = nullptr;
+
+bool says_display_gone(const QString &message)
+{
+    return message.startsWith(QLatin1String("The X11 connection broke"))
+           || message.startsWith(QLatin1String("The Wayland connection broke"));
+}
+
+void on_qt_message(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (next_message_handler)
+        next_message_handler(type, context, message);
+    static bool ending = false;
+    EncoderApp *const app = app_on_display.load();
+    if (type != QtWarningMsg || !says_display_gone(message) || !app || ending
+        || QThread::currentThread() != app->thread())
+        return;
+    ending = true;
+    const bool running = app->batch_running();
+    const bool stopped = app->stop_without_display();
+    if (running || !stopped) {
+        std::fputs(stopped ? "Kestrova: the display has gone; the batch was stopped.\n"
+                           : "Kestrova: the display has gone, and the batch did not stop in time; ending now.\n",
+                   stderr);
+    }
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
 
 QFont font(int points, bool bold = false)
 {
@@ -122,6 +164,9 @@ EncoderApp::EncoderApp(QWidget *root)
     , notice_(std::make_unique<DesktopNotice>(root, QStringLiteral("kestrova")))
     , check_(new EncoderCheck(this))
 {
+    static std::once_flag watching_the_display;
+    std::call_once(watching_the_display, [] { next_message_handler = qInstallMessageHandler(on_qt_message); });
+    app_on_display = this;
     build_window();
     countdown_ = new WhenDoneCountdown(this);
     connect(countdown_, &WhenDoneCountdown::counted, this, [this](const QString &text) {
@@ -176,6 +221,15 @@ void EncoderApp::connect_display()
 EncoderApp::~EncoderApp()
 {
     end_for_good();
+    EncoderApp *self = this;
+    app_on_display.compare_exchange_strong(self, nullptr);
+}
+
+bool EncoderApp::stop_without_display()
+{
+    display_gone_ = true;
+    countdown_->cancel();
+    return shutdown();
 }
 
 void EncoderApp::end_for_good()
@@ -563,7 +617,7 @@ bool EncoderApp::shutdown()
     // the worker. Nothing more of the batch is shown meanwhile: the user who
     // closed the window has ended it, and a box with no window behind it
     // would keep the program alive.
-    const bool painting = root_->isVisible();
+    const bool painting = root_->isVisible() && !display_gone_;
     QEventLoop waiting;
     QTimer limit;
     bool ended = false;

@@ -44,6 +44,10 @@ public:
     // The same for a window that is going away: when the worker does not
     // end, the program ends at once rather than crash.
     void end_for_good();
+    // The display has gone: stops a running batch as end_for_good does,
+    // without painting or showing anything more; false if the worker did
+    // not end in time.
+    bool stop_without_display();
     // Whether a close is under way, waiting for a file to reach the drive.
     bool closing() const { return closing_; }
 
@@ -114,6 +118,7 @@ private:
     bool paused_ = false;         // the window paused the batch
     QString held_status_;         // the worker's last status line, shown again on RESUME
     bool closing_ = false;        // shutdown() is waiting, with the window painting
+    bool display_gone_ = false;   // nothing can be painted or shown any more
     bool batch_told_end_ = false; // the worker has sent its batch's end; only its exit remains
 
     QPushButton *start_button_ = nullptr;

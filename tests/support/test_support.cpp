@@ -494,12 +494,13 @@ QString Batch::text() const
     return messages.isEmpty() ? QString() : messages.last().text;
 }
 
-void start_copy_of_this_program(QProcess &program, const char *variable, const QString &value)
+void start_copy_of_this_program(QProcess &program, const char *variable, const QString &value,
+                                QProcess::ProcessChannelMode channels)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(variable), value);
     program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.setProcessChannelMode(channels);
     program.start(QCoreApplication::applicationFilePath(), {});
 }
 

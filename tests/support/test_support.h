@@ -211,8 +211,9 @@ struct Batch {
 
 // Starts a copy of this test program as a child, with variable set to value
 // in its environment (which makes it play its part) and its standard error
-// passed through.
-void start_copy_of_this_program(QProcess &program, const char *variable, const QString &value);
+// passed through (or, with MergedChannels, read with its output).
+void start_copy_of_this_program(QProcess &program, const char *variable, const QString &value,
+                                QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel);
 
 // Sets one time limit of a batch, such as &TimeLimits::probe_ms.
 void set_limit(BatchState &state, int TimeLimits::*limit, int ms);
