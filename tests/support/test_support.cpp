@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QCoreApplication>
 #include <QJsonArray>
+#include <QMap>
 #include <QJsonDocument>
 #include <QMutex>
 #include <QProcess>
@@ -302,18 +303,22 @@ void FakeTools::link_real(const QString &name)
 HeldEncoder::HeldEncoder(FakeTools &tools)
 {
     const QByteArray marks = marks_.path().toUtf8();
-    tools.add(QStringLiteral("ffmpeg"), "[ \"$1\" = -version ] && echo 'ffmpeg version fake' && exit 0\n"
-                                        "for last; do :; done\n"
-                                        "printf 'frame=1 time=00:00:01.00\\r' >&2\n"
-                                        "printf 'video from %s' \"$3\" > \"$last\"\n"
-                                        "cd '"
-                                            + marks
-                                            + "' || exit 1\n"
-                                              "echo \"$*\" >> arguments\n"
-                                              "echo $$ >> started\n"
-                                              "n=0; while read -r _; do n=$((n + 1)); done < started\n"
-                                              "while [ ! -e release-all ] && [ ! -e release-$n ]; do sleep 0.02; done\n"
-                                              "printf 'frame=10 time=00:00:10.00\\r' >&2");
+    tools.add(QStringLiteral("ffmpeg"),
+              "[ \"$1\" = -version ] && echo 'ffmpeg version fake' && exit 0\n"
+              "for last; do :; done\n"
+              "printf 'frame=1 time=00:00:01.00\\r' >&2\n"
+              "printf 'video from %s' \"$3\" > \"$last\"\n"
+              "cd '"
+                  + marks
+                  + "' || exit 1\n"
+                    "echo \"$$ $*\" >> arguments\n"
+                    "echo $$ >> started\n"
+                    // Its place among the encoders started: with two at
+                    // once, both may have noted themselves before either
+                    // counts, so it is its own line's place, not the count.
+                    "n=0; while read -r pid; do n=$((n + 1)); [ \"$pid\" = $$ ] && break; done < started\n"
+                    "while [ ! -e release-all ] && [ ! -e release-$n ]; do sleep 0.02; done\n"
+                    "printf 'frame=10 time=00:00:10.00\\r' >&2");
 }
 
 bool HeldEncoder::wait_until_started(int count) const
@@ -333,8 +338,17 @@ QList<qint64> HeldEncoder::pids() const
 
 QStringList HeldEncoder::arguments() const
 {
-    QStringList lines = QString::fromUtf8(read_all(marks_.filePath(QStringLiteral("arguments")))).split('\n');
-    lines.removeAll(QString());
+    // Each line starts with its encoder's pid; two encoders at once may have
+    // written theirs in the other order than they noted their start.
+    QMap<qint64, QString> by_pid;
+    for (const QString &line : QString::fromUtf8(read_all(marks_.filePath(QStringLiteral("arguments")))).split('\n')) {
+        if (!line.isEmpty())
+            by_pid.insert(line.section(QLatin1Char(' '), 0, 0).toLongLong(), line.section(QLatin1Char(' '), 1));
+    }
+    QStringList lines;
+    for (const qint64 pid : pids())
+        lines.append(by_pid.take(pid));
+    lines.append(by_pid.values()); // written, and not yet noted as started
     return lines;
 }
 
