@@ -340,6 +340,7 @@ BatchDisplay::FileResult BatchRun::run_file(int i, const Path &name)
                 file->fraction = percent / 100;
             report_overall();
         };
+        reports.publishing = [&](bool publishing) { state.note_publishing(name.text(), publishing); };
         outcome = encode(job, stop, features, *work, own, reports);
         if (outcome.resumable) {
             std::lock_guard hold(lock);

@@ -26,6 +26,19 @@ void BatchState::set_resolution_choice(const QString &choice)
 {
     locked_write(resolution_choice_, choice);
 }
+QStringList BatchState::publishing_files() const
+{
+    return locked_read(publishing_files_);
+}
+void BatchState::note_publishing(const QString &name, bool publishing)
+{
+    std::lock_guard lock(state_lock_);
+    if (publishing)
+        publishing_files_.append(name);
+    else
+        publishing_files_.removeOne(name);
+}
+
 TimeLimits BatchState::limits() const
 {
     return locked_read(limits_);

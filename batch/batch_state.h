@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <functional>
@@ -70,6 +71,10 @@ public:
     // moved into place since it last looked, and that the worker, now on its
     // last steps, deserves its ordinary wait rather than being given up on.
     std::atomic<unsigned> publishes_ended{0};
+    // The files being moved into place, as file_started names them, the
+    // earliest first: the file closing waits for, when several run at once.
+    QStringList publishing_files() const;
+    void note_publishing(const QString &name, bool publishing);
     // The time limits of the tools (tests shorten them), read like the
     // settings: under the lock, so a change never reaches a half-read value.
     TimeLimits limits() const;
@@ -122,6 +127,7 @@ private:
     Clock clock_;
     Pause pause_;
     BatchOptions options_;
+    QStringList publishing_files_;
     std::function<void()> waker_;
 };
 

@@ -462,12 +462,17 @@ QString mark_text_tracks(const PrivateFolder &folder, const Path &entry, const E
 // were shot in; its data on the drive; then one rename; then the folder's
 // entry on the drive.
 std::optional<QString> move_into_place(const PrivateFolder &folder, const Path &entry, const Path &output,
-                                       const Path &source, const StopRequests &stop, BatchDisplay &display)
+                                       const Path &source, const StopRequests &stop, BatchDisplay &display,
+                                       const FileReports &reports)
 {
     // A complete encode is never thrown away for a stop or a close that
     // comes now: the window waits for this to end, however slow the drive.
+    if (reports.publishing)
+        reports.publishing(true);
     ++stop.publishing;
-    const auto published = qScopeGuard([&stop, &display] {
+    const auto published = qScopeGuard([&stop, &display, &reports] {
+        if (reports.publishing)
+            reports.publishing(false);
         ++stop.publishes_ended;
         --stop.publishing;
         emit display.publish_ended();
@@ -547,7 +552,7 @@ EncoderRun write_output(const FileJob &job, const QString &input_argument, const
         const QString unmarked = mark_text_tracks(*folder, entry, settings);
         if (!unmarked.isEmpty())
             run.damage += (run.damage.isEmpty() ? QString() : QStringLiteral("; ")) + unmarked;
-        run.failure = move_into_place(*folder, entry, job.output, job.input, stop, display);
+        run.failure = move_into_place(*folder, entry, job.output, job.input, stop, display, reports);
     }
     if (run.failure)
         folder->remove(entry);
@@ -659,7 +664,7 @@ EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument
         const QString unmarked = mark_text_tracks(*kept, entry, settings);
         if (!unmarked.isEmpty())
             joined.damage += (joined.damage.isEmpty() ? QString() : QStringLiteral("; ")) + unmarked;
-        joined.failure = move_into_place(*kept, entry, job.output, job.input, stop, display);
+        joined.failure = move_into_place(*kept, entry, job.output, job.input, stop, display, reports);
         if (!joined.failure) {
             kept->discard();
             return joined;

@@ -149,6 +149,8 @@ struct FileReports {
     std::function<void(double)> measured;
     std::function<void(double)> progressed;
     std::function<void(int width, int height)> sized;
+    // The finished file is being moved into place (true), and is done (false).
+    std::function<void(bool)> publishing;
 };
 
 // Encodes one file. Success means the encoder exited with status 0 and left

@@ -126,12 +126,12 @@ int run_child(const QStringList &setup)
         if (status_line->text().startsWith(QStringLiteral("Finishing")) && !painted.exchange(true))
             say("painted: " + status_line->text());
     });
-    if (mode == "close two") {
+    if (mode == "close two" || mode == "flush two") {
         BatchOptions options = state.options();
         options.jobs = 2;
         state.set_options(options);
     }
-    if (mode == "flush" || mode == "dead drive") {
+    if (mode.startsWith("flush") || mode == "dead drive") {
         // A drive that takes its time over the flush: the close comes while
         // the finished file is on its way into place, and the flush goes on
         // only once closing has waited its whole shutdown wait, gone on
@@ -179,6 +179,7 @@ class ClosingTest : public QObject
 private slots:
     void closing_mid_file_ends_the_program_data();
     void closing_mid_file_ends_the_program();
+    void closing_during_the_flush_keeps_the_file_data();
     void closing_during_the_flush_keeps_the_file();
     void closing_with_two_files_running_ends_both();
     void closing_gives_up_on_a_dead_drive();
@@ -295,17 +296,35 @@ void ClosingTest::closing_mid_file_ends_the_program()
     QCOMPARE(read_all(out.filePath(second)), QByteArray("an earlier encode"));
 }
 
+void ClosingTest::closing_during_the_flush_keeps_the_file_data()
+{
+    QTest::addColumn<bool>("two_at_once");
+    QTest::newRow("one file") << false;
+    // The file started last is still encoding: closing names the one it
+    // waits for, and ends the other.
+    QTest::newRow("beside a file still encoding") << true;
+}
+
 void ClosingTest::closing_during_the_flush_keeps_the_file()
 {
+    QFETCH(bool, two_at_once);
     QTemporaryDir in, out;
     write_bytes(in.filePath("a.mp4"), 64);
+    if (two_at_once)
+        write_bytes(in.filePath("b.mp4"), 64);
     FakeTools tools;
     tools.add("ffprobe", probe_script(320, 180, 10.0));
     HeldEncoder encoder(tools);
-    encoder.release();
+    if (!two_at_once)
+        encoder.release();
 
     Child child;
-    start_child(child, "flush", in.path(), out.path());
+    start_child(child, two_at_once ? "flush two" : "flush", in.path(), out.path());
+    if (two_at_once) {
+        // a.mp4 finishes; b.mp4, the file the batch began last, encodes on.
+        QVERIFY(encoder.wait_until_started(2));
+        encoder.release(encoder.output_of(1) == "a_encoded.mp4" ? 1 : 2);
+    }
     child.finish();
 
     QCOMPARE(child.process.exitStatus(), QProcess::NormalExit);
@@ -318,6 +337,8 @@ void ClosingTest::closing_during_the_flush_keeps_the_file()
     QVERIFY2(entries(out.path()) == QStringList{"a_encoded.mp4"},
              qPrintable(entries(out.path()).join(' ') + " | " + child.lines.join(" | ")));
     QVERIFY(read_all(out.filePath("a_encoded.mp4")).startsWith("video from"));
+    for (const qint64 pid : encoder.pids())
+        QVERIFY(process_gone(pid));
 }
 
 void ClosingTest::closing_with_two_files_running_ends_both()

@@ -671,9 +671,13 @@ bool EncoderApp::shutdown()
         // the file is in place the worker gets its ordinary wait again for
         // its last steps.
         emit waiting_for_publish();
+        // The file on its way to the drive; with several running, the one
+        // started last may still be encoding.
+        const QStringList publishing = state_.publishing_files();
+        const QString finishing = current_name_;
         if (painting) {
             //: Closing the window waits for file %1 to be written to the drive
-            set_status(tr("Finishing %1…").arg(embedded_name(current_name_)));
+            set_status(tr("Finishing %1…").arg(embedded_name(finishing)));
             // Painted now, not at a later turn of the loop: the wait may be
             // over before the window would otherwise have repainted, and the
             // user must see what closing waited for.
@@ -683,7 +687,7 @@ bool EncoderApp::shutdown()
         if (!wait(given_up, true) && state_.publishing) {
             std::printf("Closing: gave up waiting for %s to reach the drive; its earlier output, if any, is "
                         "unchanged, and every other file finished is kept\n",
-                        qUtf8Printable(current_name_));
+                        qUtf8Printable(finishing));
             std::fflush(stdout);
             return false;
         }
