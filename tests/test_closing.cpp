@@ -198,6 +198,17 @@ private:
     static void act_on_window(const Child &child, const QString &how);
 };
 
+namespace {
+
+// a.mp4, and the output an earlier run made of it, which must stay as it is.
+void one_source_and_its_earlier_output(const QTemporaryDir &in, const QTemporaryDir &out)
+{
+    write_bytes(in.filePath("a.mp4"), 64);
+    write_text(out.filePath("a_encoded.mp4"), "an earlier encode");
+}
+
+} // namespace
+
 bool ClosingTest::Child::wait_for_line(const QString &start)
 {
     for (;;) {
@@ -380,8 +391,7 @@ void ClosingTest::closing_gives_up_on_a_dead_drive()
     // gone): closing paints, waits its limit, says which file it gave up,
     // and ends; the earlier output under that name is as it was.
     QTemporaryDir in, out;
-    write_bytes(in.filePath("a.mp4"), 64);
-    write_text(out.filePath("a_encoded.mp4"), "an earlier encode");
+    one_source_and_its_earlier_output(in, out);
     FakeTools tools;
     tools.add("ffprobe", probe_script(320, 180, 10.0));
     HeldEncoder encoder(tools);
@@ -406,8 +416,7 @@ void ClosingTest::losing_the_display_stops_the_batch()
     // connection drops): there is no window to close, but the batch ends as
     // if there were, its encoder stopped and nothing half-written left.
     QTemporaryDir in, out;
-    write_bytes(in.filePath("a.mp4"), 64);
-    write_text(out.filePath("a_encoded.mp4"), "an earlier encode");
+    one_source_and_its_earlier_output(in, out);
     FakeTools tools;
     tools.add("ffprobe", probe_script(320, 180, 10.0));
     HeldEncoder encoder(tools);
