@@ -11,6 +11,8 @@
 #include <QThread>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace kestrova;
 using namespace kestrova::testing;
 
@@ -135,7 +137,12 @@ void LongBatchTest::long_batches_leave_nothing_behind()
     // descriptor of its own once, at some point (seen once: one more).
     const QString threads_seen = QStringLiteral("%1 -> %2")
                                      .arg(start.thread_names.join(", "), end.thread_names.join(", "));
-    QVERIFY2(end.descriptors.size() - end.pooled <= start.descriptors.size() - start.pooled + 2,
+    // Each pool thread more than at the start may hold an eventfd of its
+    // own; fewer of them (idled out meanwhile) need not mean fewer
+    // descriptors, since not every pool thread holds one (seen in CI: three
+    // pool threads and no descriptor between them).
+    const qsizetype more_pooled = std::max<qsizetype>(0, end.pooled - start.pooled);
+    QVERIFY2(end.descriptors.size() <= start.descriptors.size() + more_pooled + 2,
              qPrintable(start.descriptors.join(", ") + "\n -> " + end.descriptors.join(", ") + "\n" + threads_seen));
     // The same for threads: a leak per file or child would show hundreds; Qt
     // may start one helper thread of its own late (seen once in CI: one more).
