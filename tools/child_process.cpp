@@ -15,6 +15,8 @@
 
 #ifdef Q_OS_WIN
 #include <mutex>
+#include <utility>
+#include <vector>
 
 #include <windows.h>
 #else
@@ -198,6 +200,14 @@ struct Pause {
     bool paused = false;
     qint64 paused_ms = 0; // before the pause under way
     qint64 began_ms = 0;  // when the pause under way began
+    // The program's own children, each by a handle held from its start to
+    // its end (so that no id stands for a later process), with a number of
+    // its own to let it go by. They are paused by that handle whatever the
+    // job lists: Wine's list of a job's processes left the newest out while
+    // an earlier child's console host lingered (three active, one listed),
+    // and a child that could not join the job is in no list at all.
+    std::vector<std::pair<quint64, HANDLE>> children;
+    quint64 next_child = 0;
 };
 
 Pause &pause_state()
@@ -234,9 +244,17 @@ void suspend_process(DWORD pid, bool suspend)
     }
 }
 
-// Every process in the job, under the pause's lock.
-void suspend_job(bool suspend)
+// The program's own children, then every other process in the job (ffmpeg's
+// own children), each once; under the pause's lock.
+void suspend_job(Pause &pause, bool suspend)
 {
+    std::vector<DWORD> reached;
+    const ProcessCall call = suspend ? ntdll_call("NtSuspendProcess") : resume_call();
+    for (const auto &[number, child] : pause.children) {
+        if (call)
+            call(child);
+        reached.push_back(GetProcessId(child));
+    }
     const HANDLE job = children_job();
     if (!job)
         return;
@@ -248,8 +266,11 @@ void suspend_job(bool suspend)
     if (!QueryInformationJobObject(job, JobObjectBasicProcessIdList, &ids, sizeof ids, nullptr)
         && GetLastError() != ERROR_MORE_DATA)
         return;
-    for (DWORD i = 0; i < ids.list.NumberOfProcessIdsInList; ++i)
-        suspend_process(DWORD(ids.list.ProcessIdList[i]), suspend);
+    for (DWORD i = 0; i < ids.list.NumberOfProcessIdsInList; ++i) {
+        const DWORD pid = DWORD(ids.list.ProcessIdList[i]);
+        if (std::find(reached.begin(), reached.end(), pid) == reached.end())
+            suspend_process(pid, suspend);
+    }
 }
 
 } // namespace
@@ -262,7 +283,7 @@ bool pause_children()
         return false;
     pause.paused = true;
     pause.began_ms = qint64(GetTickCount64());
-    suspend_job(true);
+    suspend_job(pause, true);
     return true;
 }
 
@@ -274,7 +295,7 @@ bool resume_children()
         return false;
     pause.paused = false;
     pause.paused_ms += qint64(GetTickCount64()) - pause.began_ms;
-    suspend_job(false);
+    suspend_job(pause, false);
     return true;
 }
 
@@ -363,10 +384,28 @@ void prepare_child(QProcess &process, int inherited_handle)
         const HANDLE child = job ? OpenProcess(PROCESS_SET_QUOTA | PROCESS_TERMINATE, FALSE, pid) : nullptr;
         const bool in_job = child && AssignProcessToJobObject(job, child);
         const DWORD not_joined = GetLastError();
-        // A paused child in the job stays suspended once, as the pause left
-        // the others, and runs with the job's resume; any other runs now (one
-        // outside the job no resume would reach).
-        const bool stays_held = in_job && pause.paused;
+        // Held for the pause until the child ends (see Pause::children).
+        const HANDLE own = OpenProcess(PROCESS_SUSPEND_RESUME, FALSE, pid);
+        if (own) {
+            const quint64 number = pause.next_child++;
+            pause.children.emplace_back(number, own);
+            const auto let_go = [number] {
+                Pause &pause = pause_state();
+                const std::lock_guard held(pause.lock);
+                const auto found = std::find_if(pause.children.begin(), pause.children.end(),
+                                                [number](const auto &child) { return child.first == number; });
+                if (found != pause.children.end()) {
+                    CloseHandle(found->second);
+                    pause.children.erase(found);
+                }
+            };
+            QObject::connect(&process, &QProcess::finished, &process, let_go);
+            QObject::connect(&process, &QObject::destroyed, let_go);
+        }
+        // A paused child stays suspended once, as the pause left the others,
+        // and runs with the resume; any other runs now (one that no resume
+        // would reach).
+        const bool stays_held = (own || in_job) && pause.paused;
         if (held_at_start && !stays_held)
             suspend_process(pid, false);
         else if (!held_at_start && stays_held)

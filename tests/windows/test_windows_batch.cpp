@@ -156,6 +156,21 @@ void WindowsBatchTest::two_files_at_once()
     }
 }
 
+namespace {
+
+// What a pause reached, for a failure to say: the encoder's waiting thread,
+// and each process of the job as the job lists them.
+QString pause_report(const Scenario &scenario)
+{
+    QStringList report{
+        QStringLiteral("encoder %1, its thread %2").arg(scenario.encoder_pid()).arg(scenario.encoder_thread())};
+    for (const DWORD pid : job_processes())
+        report << QStringLiteral("in the job: %1, %2").arg(pid).arg(suspended(pid) ? "suspended" : "running");
+    return report.join(QStringLiteral("; "));
+}
+
+} // namespace
+
 void WindowsBatchTest::pause_suspends_the_encoder_data()
 {
     QTest::addColumn<bool>("before");
@@ -177,7 +192,13 @@ void WindowsBatchTest::pause_suspends_the_encoder()
         QVERIFY(pause_batch());
     std::unique_ptr<QThread> worker(QThread::create([&] { batch.run(); }));
     worker->start();
-    const auto resumed = qScopeGuard([] { resume_batch(); });
+    // However the checks below end, the encoder is let go and resumed and
+    // the batch ends: a failed check reports, rather than hang the test.
+    const auto ended = qScopeGuard([&] {
+        scenario.clear("hold");
+        resume_batch();
+        worker->wait();
+    });
     if (!before) {
         QVERIFY(QTest::qWaitFor([&] { return scenario.started(); }, 60000));
         QVERIFY(pause_batch());
@@ -186,9 +207,11 @@ void WindowsBatchTest::pause_suspends_the_encoder()
         // process's threads a moment after the call returns (the server
         // signals each thread), as the row below waits for it too. The
         // encoder's working thread is looked at: a thread Wine's runtime
-        // starts in it after the suspension may run (the likely cause of a
-        // failure seen under load).
-        QVERIFY(QTest::qWaitFor([&] { return thread_suspended(scenario.encoder_thread()); }, 10000));
+        // starts in it after the suspension may run. Under Wine the job's
+        // list of processes missed the encoder while the probe's console
+        // host lingered; the pause reaches it by its own handle.
+        const bool stood_still = QTest::qWaitFor([&] { return thread_suspended(scenario.encoder_thread()); }, 10000);
+        QVERIFY2(stood_still, qPrintable(pause_report(scenario)));
     } else {
         // The first child (the probe) is suspended as it joins the job, and
         // the batch waits on it.

@@ -117,7 +117,9 @@ public:
     void set(const char *flag) { write(flag, "1"); }
     void set_text(const char *flag, const QByteArray &text) { write(flag, text); }
     void clear(const char *flag) { QFile::remove(dir_.filePath(QLatin1String(flag))); }
-    bool started() const { return QFile::exists(dir_.filePath("started")); }
+    // An encoder waits, and has noted itself whole: a pause that came while
+    // it wrote its note would hold it half-written.
+    bool started() const { return encoder_thread() != 0; }
     // The thread of that encoder that waits (and would go on encoding).
     DWORD encoder_thread() const
     {
@@ -126,11 +128,11 @@ public:
     }
     // How many encoders wait (each notes its start in a file of its own).
     int encoders_waiting() const { return int(QDir(dir_.path()).entryList({"started-*"}, QDir::Files).size()); }
-    // The process id of the encoder that waits, once it waits.
+    // The process id of the (first) encoder that waits, once it waits.
     DWORD encoder_pid() const
     {
         QFile f(dir_.filePath("started"));
-        return f.open(QIODevice::ReadOnly) ? DWORD(f.readAll().trimmed().toULong()) : 0;
+        return f.open(QIODevice::ReadOnly) ? DWORD(f.readAll().split('\n').first().trimmed().toULong()) : 0;
     }
     // Each encode's arguments, as the fake received them.
     QList<QStringList> encodes() const
