@@ -70,10 +70,10 @@ void on_qt_message(QtMsgType type, const QMessageLogContext &context, const QStr
 {
     if (next_message_handler)
         next_message_handler(type, context, message);
-    static bool ending = false;
+    static bool ending = false; // read and written on the UI thread only
     EncoderApp *const app = app_on_display.load();
-    if (type != QtWarningMsg || !says_display_gone(message) || !app || ending
-        || QThread::currentThread() != app->thread())
+    if (type != QtWarningMsg || !says_display_gone(message) || !app || QThread::currentThread() != app->thread()
+        || ending)
         return;
     ending = true;
     const bool running = app->batch_running();
