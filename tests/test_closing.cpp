@@ -7,6 +7,8 @@
 #include "support/test_support.h"
 #include "support/window_driver.h"
 
+#include "batch/output_names.h"
+#include "batch/source_listing.h"
 #include "tools/file_system.h"
 
 #include <QApplication>
@@ -323,6 +325,10 @@ void ClosingTest::closing_during_the_flush_keeps_the_file()
     write_bytes(in.filePath("a.mp4"), 64);
     if (two_at_once)
         write_bytes(in.filePath("b.mp4"), 64);
+    // The batch takes the folder's files in listing order: the first listed
+    // is flushed; the second, begun after it, encodes on.
+    const QString flushed = list_folder(Path::from_text(in.path())).names.value(0).text();
+    const QString flushed_output = output_name(Path::from_text(flushed)).text();
     FakeTools tools;
     tools.add("ffprobe", probe_script(320, 180, 10.0));
     HeldEncoder encoder(tools);
@@ -332,9 +338,8 @@ void ClosingTest::closing_during_the_flush_keeps_the_file()
     Child child;
     start_child(child, two_at_once ? "flush two" : "flush", in.path(), out.path());
     if (two_at_once) {
-        // a.mp4 finishes; b.mp4, the file the batch began last, encodes on.
         QVERIFY(encoder.wait_until_started(2));
-        encoder.release(encoder.output_of(1) == "a_encoded.mp4" ? 1 : 2);
+        encoder.release(encoder.output_of(1) == flushed_output ? 1 : 2);
     }
     child.finish();
 
@@ -343,11 +348,11 @@ void ClosingTest::closing_during_the_flush_keeps_the_file()
     QVERIFY2(child.lines.contains("ended"), qPrintable(child.lines.join('\n')));
     QCOMPARE(child.lines.filter("box:"), QStringList());
     // While it waited, the window was painted, saying why.
-    QCOMPARE(child.lines.filter("painted:"), QStringList{"painted: Finishing a.mp4\u2026"});
+    QCOMPARE(child.lines.filter("painted:"), QStringList{"painted: Finishing " + flushed + "\u2026"});
     // The complete encode was published whole, and nothing else is left.
-    QVERIFY2(entries(out.path()) == QStringList{"a_encoded.mp4"},
+    QVERIFY2(entries(out.path()) == QStringList{flushed_output},
              qPrintable(entries(out.path()).join(' ') + " | " + child.lines.join(" | ")));
-    QVERIFY(read_all(out.filePath("a_encoded.mp4")).startsWith("video from"));
+    QVERIFY(read_all(out.filePath(flushed_output)).startsWith("video from"));
     for (const qint64 pid : encoder.pids())
         QVERIFY(process_gone(pid));
 }

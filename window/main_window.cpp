@@ -674,7 +674,7 @@ bool EncoderApp::shutdown()
         // The file on its way to the drive; with several running, the one
         // started last may still be encoding.
         const QStringList publishing = state_.publishing_files();
-        const QString finishing = current_name_;
+        const QString finishing = publishing.isEmpty() ? current_name_ : publishing.first();
         if (painting) {
             //: Closing the window waits for file %1 to be written to the drive
             set_status(tr("Finishing %1…").arg(embedded_name(finishing)));
