@@ -232,10 +232,15 @@ const ProcessCall &resume_call()
     return call;
 }
 
+const ProcessCall &suspend_call()
+{
+    static const ProcessCall call = ntdll_call("NtSuspendProcess");
+    return call;
+}
+
 void suspend_process(DWORD pid, bool suspend)
 {
-    static const ProcessCall suspend_call = ntdll_call("NtSuspendProcess");
-    const ProcessCall call = suspend ? suspend_call : resume_call();
+    const ProcessCall call = suspend ? suspend_call() : resume_call();
     if (!call)
         return;
     if (const HANDLE process = OpenProcess(PROCESS_SUSPEND_RESUME, FALSE, pid)) {
@@ -249,7 +254,7 @@ void suspend_process(DWORD pid, bool suspend)
 void suspend_job(Pause &pause, bool suspend)
 {
     std::vector<DWORD> reached;
-    const ProcessCall call = suspend ? ntdll_call("NtSuspendProcess") : resume_call();
+    const ProcessCall call = suspend ? suspend_call() : resume_call();
     for (const auto &[number, child] : pause.children) {
         if (call)
             call(child);
