@@ -341,6 +341,10 @@ BatchDisplay::FileResult BatchRun::run_file(int i, const Path &name)
             report_overall();
         };
         reports.publishing = [&](bool publishing) { state.note_publishing(name.text(), publishing); };
+        reports.resumed = [&](double fraction) {
+            std::lock_guard hold(lock);
+            time_left.file_resumed(index, fraction);
+        };
         outcome = encode(job, stop, features, *work, own, reports);
         if (outcome.resumable) {
             std::lock_guard hold(lock);

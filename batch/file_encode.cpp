@@ -240,7 +240,10 @@ QString source_stamp_of(const Path &source, int max_resolution)
 
 namespace {
 
-bool mp4_file_is_whole(const Path &path)
+// Whether an MP4 file on the drive is whole (mp4_is_whole), with what its
+// index says of its tracks (nothing when it is not whole or the index does
+// not read; empty tracks when only the tracks do not read).
+std::optional<QList<Mp4Track>> whole_mp4_tracks(const Path &path)
 {
 #ifdef Q_OS_WIN
     std::FILE *opened = _wfopen(path.native().c_str(), L"rb");
@@ -248,13 +251,15 @@ bool mp4_file_is_whole(const Path &path)
     std::FILE *opened = std::fopen(path.native().c_str(), "rb");
 #endif
     if (!opened)
-        return false;
+        return std::nullopt;
     QFile file;
     if (!file.open(opened, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         std::fclose(opened);
-        return false;
+        return std::nullopt;
     }
-    return mp4_is_whole(file);
+    if (!mp4_is_whole(file))
+        return std::nullopt;
+    return mp4_file_tracks(file).value_or(QList<Mp4Track>{});
 }
 
 } // namespace
@@ -288,7 +293,10 @@ bool output_up_to_date(const FileJob &job, const std::atomic<bool> *cancel)
     if (error)
         return false;
     const auto apart = made > changed ? made - changed : changed - made;
-    if (apart > std::chrono::seconds(2) || !mp4_file_is_whole(output))
+    if (apart > std::chrono::seconds(2))
+        return false;
+    const std::optional<QList<Mp4Track>> tracks = whole_mp4_tracks(output);
+    if (!tracks || tracks->isEmpty())
         return false;
     const QString stamp = source_stamp_of(source, job.max_resolution);
     ToolPaths paths;
@@ -300,6 +308,10 @@ bool output_up_to_date(const FileJob &job, const std::atomic<bool> *cancel)
     // output is whole and stamped all the same.
     if (!original || original->duration <= 0)
         return true;
+    // Whole means its streams are: a picture shorter than the source's
+    // (beside sound that runs on) is not done, whatever the container says.
+    if (output_falls_short(*tracks, *original, {}, std::nullopt))
+        return false;
     return std::abs(made_of->duration - original->duration) <= std::max(1.0, 0.02 * original->duration);
 }
 
@@ -316,12 +328,25 @@ bool is_own_output(const Path &file, const TimeLimits &limits, const std::atomic
 namespace {
 
 struct EncoderRun {
+    EncoderRun() = default;
+    EncoderRun(std::optional<QString> failed, QString damaged)
+        : failure(std::move(failed))
+        , damage(std::move(damaged))
+    {
+    }
     std::optional<QString> failure; // nothing on success
     // What a successful run showed of a damaged source, and why its
     // subtitles' flags could not be set, if they could not.
     QString damage;
     // Cut short with pieces kept for a later run.
     bool resumable = false;
+    // Where a source that ended early really ended (a cut-off download),
+    // which its output is held to; nothing for a source that ran its length.
+    std::optional<double> ended_at;
+    // Its picture came out patched over or in part (decoding errors): what
+    // the output holds of it is what could be decoded, which no length
+    // says beforehand.
+    bool damaged = false;
 };
 
 // What else a run of the encoder does as it goes: looks at what it has
@@ -330,7 +355,20 @@ struct EncoderRun {
 struct RunWatch {
     std::function<void()> written;
     bool shows_progress = true;
+    // Where in the source the run's positions count from (a run that goes
+    // on from pieces), and where its media ends when the caller knows it
+    // better than ffmpeg's last position (the end of its last piece).
+    double from = 0;
+    std::function<std::optional<double>()> known_end;
 };
+
+// A last step over what is already encoded: no progress of its own.
+RunWatch quiet_run()
+{
+    RunWatch watch;
+    watch.shows_progress = false;
+    return watch;
+}
 
 // Runs the encoder and reads its diagnostic stream until it ends.
 EncoderRun run_encoder(const QStringList &arguments, const PrivateFolder &folder, const Path &entry, double duration,
@@ -353,7 +391,7 @@ EncoderRun run_encoder(const QStringList &arguments, const PrivateFolder &folder
                 {}};
 
     LineSplitter splitter;
-    FileProgress progress(duration);
+    FileProgress progress(duration, watch.from);
     QStringList messages;
     bool stopped = false;
     bool ended_early = false;
@@ -419,7 +457,32 @@ EncoderRun run_encoder(const QStringList &arguments, const PrivateFolder &folder
         return {encoder_failure(encoder.exitCode(), messages, folder.tool_path(entry)), {}};
     if (folder.file_size(entry).value_or(0) == 0)
         return {QCoreApplication::translate("kestrova::FileEncode", "ffmpeg left no output file"), {}};
-    return {std::nullopt, source_damage(duration, progress.reached(), ended_early, decoding_errors)};
+    std::optional<double> reached = progress.reached();
+    if (const std::optional<double> end = watch.known_end ? watch.known_end() : std::nullopt)
+        reached = std::max(reached.value_or(0), *end);
+    EncoderRun run{std::nullopt, source_damage(duration, reached, ended_early, decoding_errors)};
+    // As the damage check has it: a source short by more than a second and
+    // 5 %, or one its demuxer says stops early.
+    if (reached && duration > 0
+        && ((duration - *reached > std::max(1.0, duration * 0.05)) || (ended_early && *reached < duration)))
+        run.ended_at = reached;
+    run.damaged = decoding_errors >= telling_decoding_errors;
+    return run;
+}
+
+// Whether a source's picture times run on without a jump, read from every
+// packet (a demux, no decoding: seconds for a film); a probe that does not
+// answer in time says no, and the file goes in one pass, which is right
+// either way.
+bool times_run_on(const QString &input_argument, int picture_index, const TimeLimits &limits,
+                  const std::atomic<bool> *cancel)
+{
+    const CapturedRun run = run_captured(ffprobe_program, packet_time_arguments(input_argument, picture_index),
+                                         limits.packet_scan_ms, cancel, limits.poll_slice_ms);
+    if (!run.finished || run.exit_code != 0)
+        return false;
+    const std::optional<bool> jumps = times_jump(run.standard_output);
+    return jumps && !*jumps;
 }
 
 // A source deleted (or moved away) while it was encoded: what the user
@@ -508,17 +571,64 @@ OutputPlan plan_file(const FileJob &job, const std::optional<VideoInfo> &info, T
     return plan;
 }
 
+// What the file is made from: the source's probe, where known.
+struct SourceFacts {
+    const std::optional<VideoInfo> &info;
+    double duration() const { return info ? info->duration : 0; }
+};
+
+// Why a finished output is not whole against its source (its picture or a
+// sound track shorter than the source's, or than where a cut-off source
+// ended), or nothing; an output whose index cannot be read is no MP4 of
+// ffmpeg's and fails too. Nothing to compare for a source the probe could
+// not read.
+std::optional<QString> output_not_whole(const PrivateFolder &folder, const Path &entry, const SourceFacts &source,
+                                        const EncodeSettings &settings, const EncoderRun &encoded,
+                                        const QList<Mp4Track> &joined_from = {})
+{
+    if (!source.info)
+        return std::nullopt;
+    QFile file(folder.tool_path(entry));
+    if (!file.open(QIODevice::ReadOnly))
+        return QCoreApplication::translate("kestrova::FileEncode", "ffmpeg's output could not be read (%1)")
+            .arg(file.errorString());
+    // ffmpeg's MP4 muxer begins every file with its type box; a file that
+    // does not (a stand-in's) has no index to judge by, and counts by its
+    // size alone, as ever.
+    if (file.read(8).mid(4) != "ftyp")
+        return std::nullopt;
+    const std::optional<QList<Mp4Track>> tracks = mp4_is_whole(file) ? mp4_file_tracks(file) : std::nullopt;
+    if (!tracks)
+        return QCoreApplication::translate("kestrova::FileEncode", "ffmpeg's output is not a whole MP4 file");
+    QList<int> sound;
+    if (settings.streams) {
+        for (const MappedTrack &track : settings.streams->audio)
+            sound.append(track.index);
+    }
+    // A damaged picture holds what could be decoded of it; a joined one
+    // still holds all its pieces and tracks.
+    const std::optional<QString> short_by
+        = !joined_from.isEmpty()
+              ? join_falls_short(*tracks, joined_from)
+              : (encoded.damaged ? std::nullopt : output_falls_short(*tracks, *source.info, sound, encoded.ended_at));
+    if (!short_by)
+        return std::nullopt;
+    //: Why a finished file was not kept: %1 says what it lacks ("its picture ends at 1:00 of the source's 2:50")
+    return QCoreApplication::translate("kestrova::FileEncode", "its output is not whole (%1); it was not kept")
+        .arg(*short_by);
+}
+
 // Encodes into the batch's private folder beside the final name and moves
 // the finished file into place; an older file under the final name is
 // untouched until the one rename that replaces it. The output's lock says
 // who is writing it: another live program's output is left alone. On any
 // failure nothing of this file is left.
 EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument, const EncodeSettings &settings,
-                               double duration, const Path &entry, const StopRequests &stop, WorkFolders &work,
-                               BatchDisplay &display, const FileReports &reports);
+                               const SourceFacts &source, const Path &entry, const StopRequests &stop,
+                               WorkFolders &work, BatchDisplay &display, const FileReports &reports);
 
 EncoderRun write_output(const FileJob &job, const QString &input_argument, const EncodeSettings &settings,
-                        double duration, bool pieces_possible, const StopRequests &stop, WorkFolders &work,
+                        const SourceFacts &source, bool pieces_possible, const StopRequests &stop, WorkFolders &work,
                         BatchDisplay &display, const FileReports &reports)
 {
     // Everything in the output's folder goes through its handle (work):
@@ -535,12 +645,12 @@ EncoderRun write_output(const FileJob &job, const QString &input_argument, const
     // Removing never follows a link.
     work.place()->remove(entry);
     if (pieces_possible)
-        return write_pieced_output(job, input_argument, settings, duration, entry, stop, work, display, reports);
+        return write_pieced_output(job, input_argument, settings, source, entry, stop, work, display, reports);
     // Pieces an earlier run kept are of no use to a single pass (the source
     // is short now, or the rules changed).
     PrivateFolder::remove_left_behind(*work.place(), resume_folder_name(entry));
     EncoderRun run = run_encoder(encode_arguments(input_argument, folder->tool_path(entry), settings), *folder, entry,
-                                 duration, job, stop, display, reports);
+                                 source.duration(), job, stop, display, reports);
     // Kept all the same when the source is damaged: a cut-off download's
     // first half is all there is. Damage is told only of a finished encode.
     if (run.failure) {
@@ -548,6 +658,8 @@ EncoderRun write_output(const FileJob &job, const QString &input_argument, const
     } else if (source_went_away(job.input)) {
         run.failure = QCoreApplication::translate("kestrova::FileEncode",
                                                   "the source went away while it was encoded; its output was not kept");
+    } else if ((run.failure = output_not_whole(*folder, entry, source, settings, run))) {
+        run.damage.clear();
     } else {
         const QString unmarked = mark_text_tracks(*folder, entry, settings);
         if (!unmarked.isEmpty())
@@ -560,15 +672,46 @@ EncoderRun write_output(const FileJob &job, const QString &input_argument, const
     return run;
 }
 
+// The pieces an earlier run kept of this very source, made by the same
+// rules (the stamp says so), each still the piece it recorded, with a run
+// left to do; nothing when there are none to take up, with why in *why
+// when there were some that cannot be.
+std::optional<ResumeManifest> pieces_to_take_up(const PrivateFolder &kept, const ResumeManifest &fresh,
+                                                double duration, QString *why)
+{
+    const std::optional<QByteArray> text = kept.read(Path::from_text(manifest_entry));
+    if (!text)
+        return std::nullopt;
+    const std::optional<ResumeManifest> earlier = read_manifest(*text);
+    if (!earlier) {
+        *why = QCoreApplication::translate("kestrova::FileEncode", "their manifest does not read");
+        return std::nullopt;
+    }
+    // Another source, other rules or another piece length: nothing to say,
+    // the file is simply another encode now.
+    if (fresh.stamp.isEmpty() || earlier->stamp != fresh.stamp || earlier->piece_ms != fresh.piece_ms
+        || earlier->pieces.isEmpty())
+        return std::nullopt;
+    // A stream that ends before the probed length ends in its last piece.
+    if (!(earlier->end() < duration - fresh.piece_ms / 10000.0))
+        return std::nullopt;
+    if (const std::optional<QString> wrong = pieces_do_not_hold(kept, *earlier)) {
+        *why = *wrong;
+        return std::nullopt;
+    }
+    return earlier;
+}
+
 // A long source: its picture in pieces, kept in the output's resume folder
 // as each is closed, its other tracks whole beside them, then one stream
 // copy joins them into the output, which is moved into place as a single
 // pass's is. A run goes on from the pieces an earlier one kept of this very
-// source, made by the same rules (the stamp says so), else it begins again.
+// source (pieces_to_take_up), else it begins again.
 EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument, const EncodeSettings &settings,
-                               double duration, const Path &entry, const StopRequests &stop, WorkFolders &work,
-                               BatchDisplay &display, const FileReports &reports)
+                               const SourceFacts &source, const Path &entry, const StopRequests &stop,
+                               WorkFolders &work, BatchDisplay &display, const FileReports &reports)
 {
+    const double duration = source.duration();
     const Path name = resume_folder_name(entry);
     QString why;
     std::unique_ptr<PrivateFolder> kept = PrivateFolder::open_kept(*work.place(), name, &why);
@@ -576,23 +719,21 @@ EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument
         return {why, {}};
     const ResumeManifest fresh{settings.source_stamp, job.limits.piece_ms, {}};
     ResumeManifest manifest = fresh;
-    if (const std::optional<QByteArray> text = kept->read(Path::from_text(manifest_entry)); text && job.resume) {
-        const std::optional<ResumeManifest> earlier = read_manifest(*text);
-        // Every piece must still be there, and a run must be left to do: a
-        // stream that ends before the probed length ends in its last piece.
-        const auto all_there = [&] {
-            for (const ListedPiece &piece : earlier->pieces) {
-                if (kept->file_size(Path::from_text(piece.name)).value_or(0) == 0)
-                    return false;
-            }
-            return true;
-        };
-        if (earlier && !fresh.stamp.isEmpty() && earlier->stamp == fresh.stamp && earlier->piece_ms == fresh.piece_ms
-            && all_there() && earlier->end() < duration - job.limits.piece_ms / 10000.0)
-            manifest = *earlier;
+    if (job.resume) {
+        QString refused;
+        if (std::optional<ResumeManifest> earlier = pieces_to_take_up(*kept, fresh, duration, &refused))
+            manifest = std::move(*earlier);
+        else if (!refused.isEmpty())
+            write_line(QCoreApplication::translate("kestrova::FileEncode",
+                                                   "Encoding %1: the pieces an earlier run kept were thrown away (%2); "
+                                                   "it begins again from 0")
+                           .arg(job.input.text(), refused),
+                       DiagnosticStream::Outcome);
     }
     if (manifest.pieces.isEmpty()) {
-        // Nothing of another source, other rules or a run not taken up.
+        // Nothing of another source, other rules, a run not taken up or
+        // whatever else is in the folder (it is the program's own, and
+        // owner-only: all of it goes).
         kept->discard();
         kept = PrivateFolder::open_kept(*work.place(), name, &why);
         if (!kept)
@@ -621,13 +762,27 @@ EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument
     run.pieces = kept->tool_path(Path::from_text(piece_pattern(kept_count)));
     run.list = kept->tool_path(list);
     run.tracks = kept->tool_path(tracks);
-    if (lead_in)
+    if (lead_in) {
         write_line(QCoreApplication::translate("kestrova::FileEncode",
                                                "Encoding %1: going on from %2, where an earlier run stopped")
                        .arg(job.input.text(), clock_text(run.from)));
+        if (reports.resumed && duration > 0)
+            reports.resumed(std::min(1.0, run.from / duration));
+    }
     PieceRecorder recorder(*kept, manifest, list.text(), kept_count, lead_in);
     RunWatch watch;
     watch.written = [&recorder] { recorder.look(); };
+    // ffmpeg keeping the source's times counts its positions from where it
+    // entered the source; the end of its last piece is where its picture
+    // really ended.
+    watch.from = run.seek;
+    watch.known_end = [&kept, &list]() -> std::optional<double> {
+        const std::optional<QByteArray> text = kept->read(list);
+        const std::optional<QList<ListedPiece>> listed = text ? read_piece_list(*text) : std::nullopt;
+        if (!listed || listed->isEmpty())
+            return std::nullopt;
+        return listed->last().end;
+    };
     EncoderRun encoded = run_encoder(pieced_encode_arguments(input_argument, run, settings), *kept,
                                      Path::from_text(piece_entry(kept_count, 0)), duration, job, stop, display, reports,
                                      watch);
@@ -650,15 +805,32 @@ EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument
                 {}};
     }
     QList<JoinedPiece> pieces;
-    for (const ListedPiece &piece : manifest.pieces)
+    for (const KeptPiece &piece : manifest.pieces)
         pieces.append({kept->tool_path(Path::from_text(piece.name)), piece.end});
     const Path join = Path::from_text(QStringLiteral("join.ffconcat"));
     if (const std::optional<QString> error = kept->write(join, join_list(pieces)))
         return {QCoreApplication::translate("kestrova::FileEncode", "the pieces could not be joined (%1)").arg(*error),
                 {}};
-    EncoderRun joined = run_encoder(join_arguments(kept->tool_path(join), kept->tool_path(tracks), input_argument,
-                                                   kept->tool_path(entry), settings),
-                                    *kept, entry, duration, job, stop, display, reports, {{}, false});
+    EncoderRun joined
+        = run_encoder(join_arguments(kept->tool_path(join), kept->tool_path(tracks), input_argument,
+                                     source.info ? source.info->start_time : 0, kept->tool_path(entry), settings),
+                      *kept, entry, duration, job, stop, display, reports, quiet_run());
+    // The join must hold all it was given (the pieces' picture, each of
+    // the tracks file's tracks); the run that made them, all the source
+    // holds.
+    if (!joined.failure) {
+        QList<Mp4Track> given{{QByteArrayLiteral("vide"), 0, manifest.end()}};
+        if (const StreamMap map = settings.streams.value_or(StreamMap{});
+            !map.audio.isEmpty() || !map.subtitles.isEmpty() || map.cover) {
+            QFile file(kept->tool_path(tracks));
+            const std::optional<QList<Mp4Track>> made = file.open(QIODevice::ReadOnly) ? mp4_file_tracks(file)
+                                                                                      : std::nullopt;
+            given += made.value_or(QList<Mp4Track>{});
+        }
+        joined.failure = output_not_whole(*kept, entry, source, settings, encoded, given);
+        if (!joined.failure)
+            joined.failure = output_not_whole(*kept, entry, source, settings, encoded);
+    }
     if (!joined.failure) {
         joined.damage = encoded.damage;
         const QString unmarked = mark_text_tracks(*kept, entry, settings);
@@ -670,9 +842,9 @@ EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument
             return joined;
         }
     }
-    // Pieces that would not join are not tried again; a join cut short
-    // (it takes seconds) begins again too, as a later run would not know
-    // whether its other tracks are whole.
+    // Pieces that would not join (or joined into less than the source) are
+    // not tried again; a join cut short (it takes seconds) begins again
+    // too, as a later run would not know whether its other tracks are whole.
     joined.damage.clear();
     kept->discard();
     return joined;
@@ -737,10 +909,23 @@ FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &f
     // A long source goes in pieces (with a map of its streams: a source the
     // probe could not read has no known length either), when this ffmpeg
     // can write them.
-    const bool pieces_possible = plan.settings.streams && duration * 1000 > job.limits.long_source_ms
-                                 && job.limits.piece_ms > 0 && features.can_write_pieces(job.limits, &stop.abort);
-    const EncoderRun run = write_output(job, input_argument, plan.settings, duration, pieces_possible, stop, work,
-                                        display, reports);
+    bool pieces_possible = plan.settings.streams && duration * 1000 > job.limits.long_source_ms
+                           && job.limits.piece_ms > 0 && features.can_write_pieces(job.limits, &stop.abort);
+    // A recording whose clock jumps goes in one pass: ffmpeg smooths the
+    // jump over in one run, but a run that goes on from pieces enters the
+    // source by its times, which after a jump are not the output's.
+    if (pieces_possible && times_may_jump(info->format_name)
+        && !times_run_on(input_argument, info->picture_index, job.limits, &stop.abort)) {
+        if (stop.abort)
+            return finish(stopped_by_user());
+        write_line(QCoreApplication::translate("kestrova::FileEncode",
+                                               "Encoding %1: its times jump (a recording that restarts its clock), "
+                                               "so it is encoded in one pass, and if stopped begins again")
+                       .arg(input_text));
+        pieces_possible = false;
+    }
+    const EncoderRun run = write_output(job, input_argument, plan.settings, SourceFacts{info}, pieces_possible, stop,
+                                        work, display, reports);
     outcome.resumable = run.resumable;
     if (!run.damage.isEmpty()) {
         write_line(QCoreApplication::translate("kestrova::FileEncode", "Encoding %1: %2").arg(input_text, run.damage),

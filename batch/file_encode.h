@@ -151,6 +151,9 @@ struct FileReports {
     std::function<void(int width, int height)> sized;
     // The finished file is being moved into place (true), and is done (false).
     std::function<void(bool)> publishing;
+    // It goes on from pieces an earlier run kept: this share of it (0 to
+    // 1) was done before this run began.
+    std::function<void(double)> resumed;
 };
 
 // Encodes one file. Success means the encoder exited with status 0 and left

@@ -23,16 +23,18 @@ QString percent_text(double percent)
     return QCoreApplication::translate("kestrova::FileProgress", "%1%").arg(percent_value(percent));
 }
 
-FileProgress::FileProgress(double duration_seconds)
+FileProgress::FileProgress(double duration_seconds, double from_seconds)
     : duration_(duration_seconds)
+    , from_(from_seconds)
 {
 }
 
 std::optional<double> FileProgress::offer(const QString &line)
 {
-    const std::optional<double> position = reader_.position(line);
+    std::optional<double> position = reader_.position(line);
     if (!position)
         return std::nullopt;
+    *position += from_;
     reached_ = position;
     if (!(duration_ > 0))
         return std::nullopt;
@@ -82,6 +84,88 @@ QString source_damage(double duration, std::optional<double> reached, bool demux
                                  "the source has %n decoding errors; parts of the picture or sound may be damaged",
                                  nullptr, decoding_errors);
     return problems.join(QStringLiteral("; "));
+}
+
+std::optional<QString> output_falls_short(const QList<Mp4Track> &output, const VideoInfo &source,
+                                          const QList<int> &sound, std::optional<double> ended_at)
+{
+    const auto stream = [&source](int index) -> const StreamInfo * {
+        for (const StreamInfo &info : source.streams) {
+            if (info.index == index)
+                return &info;
+        }
+        return nullptr;
+    };
+    const auto held_to = [&ended_at](double length) { return ended_at ? std::min(length, *ended_at) : length; };
+    const auto margin = [](const Mp4Track &track) {
+        return track.samples > 0 ? 2 * track.length / double(track.samples) + 0.01 : 0.01;
+    };
+    const auto picture = std::find_if(output.cbegin(), output.cend(),
+                                      [](const Mp4Track &track) { return track.handler == "vide"; });
+    if (picture == output.cend())
+        return QCoreApplication::translate("kestrova::FileProgress", "the output has no picture");
+    const StreamInfo *source_picture = stream(source.picture_index);
+    double expected = source.duration;
+    double allowed = std::max({margin(*picture), 2.0, 0.02 * source.duration});
+    if (source_picture && (source_picture->duration > 0 || source_picture->ends_at > 0)) {
+        expected = source_picture->duration > 0 ? source_picture->duration : source_picture->ends_at;
+        allowed = margin(*picture);
+    }
+    expected = held_to(expected);
+    if (expected > 0 && picture->length < expected - allowed)
+        //: Why a finished output was not kept: its picture is shorter than the source's (%1 and %2 as 1:05)
+        return QCoreApplication::translate("kestrova::FileProgress", "its picture ends at %1 of the source's %2")
+            .arg(clock_text(picture->length), clock_text(expected));
+    qsizetype at = 0;
+    for (const Mp4Track &track : output) {
+        if (track.handler != "soun")
+            continue;
+        const StreamInfo *from = at < sound.size() ? stream(sound[at]) : nullptr;
+        ++at;
+        if (!from || !(from->duration > 0))
+            continue;
+        const double length = held_to(from->duration);
+        if (track.length < length - margin(track))
+            //: Why a finished output was not kept: sound track %1 is shorter than the source's (%2 and %3 as 1:05)
+            return QCoreApplication::translate("kestrova::FileProgress", "its sound track %1 ends at %2 of the source's %3")
+                .arg(at)
+                .arg(clock_text(track.length), clock_text(length));
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> join_falls_short(const QList<Mp4Track> &output, const QList<Mp4Track> &given)
+{
+    const auto of_kind = [](const QList<Mp4Track> &tracks, const char *handler) {
+        QList<Mp4Track> found;
+        for (const Mp4Track &track : tracks) {
+            if (track.handler == handler)
+                found.append(track);
+        }
+        return found;
+    };
+    const QList<Mp4Track> pictures = of_kind(output, "vide");
+    const QList<Mp4Track> wanted_pictures = of_kind(given, "vide");
+    if (pictures.isEmpty() || wanted_pictures.isEmpty())
+        return QCoreApplication::translate("kestrova::FileProgress", "the output has no picture");
+    const Mp4Track &picture = pictures.first();
+    const double frame = picture.samples > 0 ? picture.length / double(picture.samples) : 0;
+    if (picture.length < wanted_pictures.first().length - 2 * frame - 0.01)
+        return QCoreApplication::translate("kestrova::FileProgress", "its picture ends at %1 of the source's %2")
+            .arg(clock_text(picture.length), clock_text(wanted_pictures.first().length));
+    const QList<Mp4Track> sounds = of_kind(output, "soun");
+    const QList<Mp4Track> wanted_sounds = of_kind(given, "soun");
+    for (qsizetype i = 0; i < wanted_sounds.size(); ++i) {
+        const Mp4Track &wanted = wanted_sounds[i];
+        const double packet = wanted.samples > 0 ? wanted.length / double(wanted.samples) : 0;
+        const double length = i < sounds.size() ? sounds[i].length : 0;
+        if (length < wanted.length - 2 * packet - 0.01)
+            return QCoreApplication::translate("kestrova::FileProgress",
+                                               "its sound track %1 ends at %2 of the source's %3")
+                .arg(i + 1)
+                .arg(clock_text(length), clock_text(wanted.length));
+    }
+    return std::nullopt;
 }
 
 } // namespace kestrova

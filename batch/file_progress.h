@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/ffmpeg_tools.h"
+#include "tools/probe.h"
 
 #include <QString>
 
@@ -23,15 +24,19 @@ QString percent_text(double percent);
 class FileProgress
 {
 public:
-    explicit FileProgress(double duration_seconds);
+    // A run that goes on from an earlier one begins at from_seconds of the
+    // source: ffmpeg, keeping the source's times (-copyts), counts its
+    // positions from where it entered the source, not from the source's 0.
+    explicit FileProgress(double duration_seconds, double from_seconds = 0);
     // The new percentage when this line moves the display, nothing otherwise.
     std::optional<double> offer(const QString &line);
-    // The last position the encoder reported, in seconds.
+    // The last position the encoder reported, in seconds of the source.
     std::optional<double> reached() const { return reached_; }
 
 private:
     ProgressLine reader_;
     double duration_;
+    double from_;
     std::optional<double> reached_;
     QString shown_ = QStringLiteral("0%");
 };
@@ -50,5 +55,23 @@ inline constexpr int telling_decoding_errors = 10;
 // stop short: an unfinished download. The output is still kept; it is all
 // there is.
 QString source_damage(double duration, std::optional<double> reached, bool demuxer_ended_early, int decoding_errors);
+
+// What a finished output lacks of its source, in plain words; nothing
+// when it is whole. Its picture must be as long as the source's (the
+// picture stream's own length where the container gives one, else the
+// container's, which may run on past the picture by a sound track's
+// overhang and so gets a looser margin), and each sound track as long as
+// the source's track it was made from, where the source gives that track's
+// length: each to within two frames or packets. A source that ended early
+// (ended_at: where the encoder found its end, for a cut-off download) is
+// held to where it ended. sound is the output's sound tracks' source
+// streams, in order; empty checks the picture only.
+std::optional<QString> output_falls_short(const QList<Mp4Track> &output, const VideoInfo &source,
+                                          const QList<int> &sound, std::optional<double> ended_at);
+// What a join lost of what it was given: given holds the pieces' picture
+// (its length where the last piece ends) and then the tracks file's tracks;
+// the output's picture and each sound track must be as long, to two frames
+// or packets.
+std::optional<QString> join_falls_short(const QList<Mp4Track> &output, const QList<Mp4Track> &given);
 
 } // namespace kestrova

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -13,9 +15,38 @@ namespace kestrova {
 
 namespace {
 
-const QByteArray manifest_heading = "Kestrova pieces 1\n";
+// Version 1 kept no proof of its pieces: such a folder begins again.
+const QByteArray manifest_heading = "Kestrova pieces 2\n";
+
+bool is_piece_name(const QString &name)
+{
+    static const QRegularExpression named(QStringLiteral("^r[0-9]+-[0-9]{5}\\.mp4$"));
+    return named.match(name).hasMatch();
+}
 
 } // namespace
+
+std::optional<PieceProof> prove_piece(QIODevice &file, QString *why)
+{
+    const auto failed = [why](const QString &text) {
+        *why = text;
+        return std::nullopt;
+    };
+    if (!mp4_is_whole(file))
+        return failed(QCoreApplication::translate("kestrova::FileEncode", "not a whole MP4 file"));
+    const std::optional<QList<Mp4Track>> tracks = mp4_file_tracks(file);
+    if (!tracks || tracks->size() != 1 || tracks->first().handler != "vide" || tracks->first().samples <= 0)
+        return failed(QCoreApplication::translate("kestrova::FileEncode", "not one picture track"));
+    PieceProof proof;
+    proof.size = file.size();
+    proof.frames = tracks->first().samples;
+    proof.length = tracks->first().length;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!file.seek(0) || !hash.addData(&file))
+        return failed(QCoreApplication::translate("kestrova::FileEncode", "unreadable"));
+    proof.digest = hash.result().toHex();
+    return proof;
+}
 
 Path resume_folder_name(const Path &temporary)
 {
@@ -40,8 +71,10 @@ QByteArray manifest_text(const ResumeManifest &manifest)
     QByteArray text = manifest_heading;
     text += "stamp " + manifest.stamp.toUtf8() + '\n';
     text += "piece_ms " + QByteArray::number(manifest.piece_ms) + '\n';
-    for (const ListedPiece &piece : manifest.pieces)
-        text += "piece " + QByteArray::number(piece.end, 'f', 6) + ' ' + piece.name.toUtf8() + '\n';
+    for (const KeptPiece &piece : manifest.pieces)
+        text += "piece " + QByteArray::number(piece.end, 'f', 6) + ' ' + piece.name.toUtf8() + ' '
+                + QByteArray::number(piece.proof.size) + ' ' + QByteArray::number(piece.proof.frames) + ' '
+                + QByteArray::number(piece.proof.length, 'f', 6) + ' ' + piece.proof.digest + '\n';
     return text;
 }
 
@@ -62,14 +95,28 @@ std::optional<ResumeManifest> read_manifest(const QByteArray &text)
                 return std::nullopt;
         } else if (line.startsWith("piece ")) {
             const QList<QByteArray> words = line.mid(6).split(' ');
-            bool read = false;
-            const double end = words.size() == 2 ? words[0].toDouble(&read) : 0;
-            // Each piece has a name of this program's, and ends after the one before.
-            static const QRegularExpression named(QStringLiteral("^r[0-9]+-[0-9]{5}\\.mp4$"));
-            const QString name = words.size() == 2 ? QString::fromUtf8(words[1]) : QString();
-            if (!read || !named.match(name).hasMatch() || end <= manifest.end())
+            if (words.size() != 6)
                 return std::nullopt;
-            manifest.pieces.append({name, end});
+            KeptPiece piece;
+            bool end_read = false, size_read = false, frames_read = false, length_read = false;
+            piece.end = words[0].toDouble(&end_read);
+            piece.name = QString::fromUtf8(words[1]);
+            piece.proof.size = words[2].toLongLong(&size_read);
+            piece.proof.frames = words[3].toLongLong(&frames_read);
+            piece.proof.length = words[4].toDouble(&length_read);
+            piece.proof.digest = words[5];
+            static const QRegularExpression digest(QStringLiteral("^[0-9a-f]{64}$"));
+            // Each piece has a name of this program's, used once, and ends
+            // after the one before; "nan" and "inf" read as numbers.
+            const bool named_once = is_piece_name(piece.name)
+                                    && std::none_of(manifest.pieces.cbegin(), manifest.pieces.cend(),
+                                                    [&](const KeptPiece &kept) { return kept.name == piece.name; });
+            if (!end_read || !std::isfinite(piece.end) || piece.end <= manifest.end() || !named_once || !size_read
+                || piece.proof.size <= 0 || !frames_read || piece.proof.frames <= 0 || !length_read
+                || !std::isfinite(piece.proof.length) || piece.proof.length <= 0
+                || !digest.match(QString::fromLatin1(piece.proof.digest)).hasMatch())
+                return std::nullopt;
+            manifest.pieces.append(piece);
         } else {
             return std::nullopt;
         }
@@ -77,6 +124,40 @@ std::optional<ResumeManifest> read_manifest(const QByteArray &text)
     if (!stamped || manifest.piece_ms <= 0)
         return std::nullopt;
     return manifest;
+}
+
+std::optional<QString> pieces_do_not_hold(const PrivateFolder &folder, const ResumeManifest &manifest)
+{
+    double before = 0;
+    for (const KeptPiece &piece : manifest.pieces) {
+        //: Why the pieces of a long file kept by an earlier run were thrown away: %1 names one, %2 says what is wrong with it
+        const auto wrong = [&](const QString &why) {
+            return QCoreApplication::translate("kestrova::FileEncode", "%1: %2").arg(piece.name, why);
+        };
+        QFile file(folder.tool_path(Path::from_text(piece.name)));
+        if (!file.open(QIODevice::ReadOnly))
+            return wrong(QCoreApplication::translate("kestrova::FileEncode", "missing"));
+        QString why;
+        const std::optional<PieceProof> proof = prove_piece(file, &why);
+        if (!proof)
+            return wrong(why);
+        if (proof->size != piece.proof.size)
+            return wrong(QCoreApplication::translate("kestrova::FileEncode", "%1 bytes, not the %2 recorded")
+                             .arg(proof->size)
+                             .arg(piece.proof.size));
+        if (proof->frames != piece.proof.frames || std::abs(proof->length - piece.proof.length) > 1e-5)
+            return wrong(QCoreApplication::translate("kestrova::FileEncode", "other frames than recorded"));
+        if (proof->digest != piece.proof.digest)
+            return wrong(QCoreApplication::translate("kestrova::FileEncode", "other bytes than recorded"));
+        // A piece spans the time from where the one before ended to its own
+        // end: an end moved in the manifest would put its frames elsewhere.
+        // The first begins where the picture does, within a frame of 0.
+        const double frame = proof->length / double(proof->frames);
+        if (std::abs((piece.end - before) - proof->length) > 1.5 * frame + 0.002)
+            return wrong(QCoreApplication::translate("kestrova::FileEncode", "its end is not where its frames end"));
+        before = piece.end;
+    }
+    return std::nullopt;
 }
 
 PieceRecorder::PieceRecorder(const PrivateFolder &folder, ResumeManifest &manifest, const QString &list_entry, int kept,
@@ -161,14 +242,17 @@ void PieceRecorder::keep_new_pieces()
         // whole (its index written after its media), on the drive.
         const Path entry = Path::from_text(piece.name);
         QFile file(folder_.tool_path(entry));
-        if (!file.open(QIODevice::ReadOnly) || !mp4_is_whole(file))
+        QString why;
+        const std::optional<PieceProof> proof = file.open(QIODevice::ReadOnly) ? prove_piece(file, &why)
+                                                                               : std::nullopt;
+        if (!proof)
             break;
         file.close();
         if (const std::optional<QString> error = folder_.flush(entry)) {
             problem_ = QCoreApplication::translate("kestrova::FileEncode", "a piece %1").arg(*error);
             break;
         }
-        manifest_.pieces.append(piece);
+        manifest_.pieces.append({piece.name, piece.end, *proof});
         listed_ = int(at) + 1;
         added = true;
     }

@@ -4,6 +4,7 @@
 #include "tools/path.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QList>
 #include <QString>
 
@@ -33,19 +34,50 @@ inline const QString manifest_entry = QStringLiteral("manifest");
 QString piece_pattern(int kept);
 QString piece_entry(int kept, int number);
 
+// What a kept piece must still be for a later run to take it up: its size
+// in bytes, its picture's frames and length (from its own index), and a
+// digest (SHA-256) of its bytes. A piece cut short by a drive that lost
+// power, one copied back in part, or another clip put in its place, fails
+// one of them.
+struct PieceProof {
+    qint64 size = 0;
+    qint64 frames = 0;
+    double length = 0;
+    QByteArray digest; // hexadecimal
+    bool operator==(const PieceProof &) const = default;
+};
+// A piece on the drive measured: nothing, with why, when it is no whole MP4
+// with one picture track.
+std::optional<PieceProof> prove_piece(QIODevice &file, QString *why);
+
+// A piece the manifest keeps: ffmpeg's name and end for it, and its proof.
+struct KeptPiece {
+    QString name;
+    double end = 0;
+    PieceProof proof;
+};
+
 // Which source the pieces are of and how they were made (the output's
 // stamp: the source's name, size and time, the maximum, the encoding
 // rules), how long a piece is, and each piece kept, in order.
 struct ResumeManifest {
     QString stamp;
     int piece_ms = 0;
-    QList<ListedPiece> pieces;
+    QList<KeptPiece> pieces;
     // Where the kept pieces end: where a later run begins.
     double end() const { return pieces.isEmpty() ? 0 : pieces.last().end; }
 };
 QByteArray manifest_text(const ResumeManifest &manifest);
-// Nothing when the text is not a manifest this program wrote.
+// Nothing when the text is not a manifest this program wrote: its heading,
+// and every piece with a name of the program's own form, named once, its
+// end finite and after the one before, its proof complete.
 std::optional<ResumeManifest> read_manifest(const QByteArray &text);
+
+// Why the pieces a manifest keeps cannot be taken up as they are on the
+// drive, in plain words; nothing when every one is there, whole and the
+// very piece recorded, and each piece's length spans the time from the
+// end of the one before to its own (to a frame).
+std::optional<QString> pieces_do_not_hold(const PrivateFolder &folder, const ResumeManifest &manifest);
 
 // Follows ffmpeg's list of closed pieces while it runs: a piece it lists is
 // kept (its data on the drive, then the manifest rewritten in one step)

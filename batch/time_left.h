@@ -69,6 +69,18 @@ public:
             file->fraction = Number(qBound(0.0, fraction, 1.0));
     }
 
+    // A running file goes on from where an earlier run stopped: this share
+    // of it (0 to 1) is done, but was not done in this run's time, so it
+    // counts toward what is left and not toward the speed.
+    void file_resumed(int index, double fraction)
+    {
+        Running *file = find(index);
+        if (!file || !std::isfinite(fraction))
+            return;
+        file->before = Number(qBound(0.0, fraction, 1.0));
+        file->fraction = std::max(file->fraction, file->before);
+    }
+
     // A running file has ended (encoded, failed or stopped): done, at its
     // weight.
     void file_finished(int index)
@@ -81,6 +93,8 @@ public:
             done_known_sum_ += file->duration;
         else
             ++done_unknown_;
+        const Number weight = file->duration > Number(0) ? file->duration : Number(0);
+        done_before_sum_ += weight * file->before;
         running_.erase(file);
     }
 
@@ -111,13 +125,19 @@ public:
         const Number average_weight = known_count_ > 0 ? known_sum_ / Number(known_count_) : Number(1);
         const Number total = known_sum_ + Number(files_ - known_count_) * average_weight;
         Number done = done_known_sum_ + Number(done_unknown_) * average_weight;
-        for (const Running &file : running_)
-            done += (file.duration > Number(0) ? file.duration : average_weight) * file.fraction;
-        if (!(done > Number(0)))
+        Number done_before = done_before_sum_;
+        for (const Running &file : running_) {
+            const Number weight = file.duration > Number(0) ? file.duration : average_weight;
+            done += weight * file.fraction;
+            done_before += weight * file.before;
+        }
+        // The speed is what this run did in its time.
+        const Number done_now = done - done_before;
+        if (!(done_now > Number(0)))
             return std::nullopt;
         const Number elapsed = Number(double(ran_ms) / 1000.0);
         const Number to_go = total - done;
-        return std::max(0.0, double(to_go * elapsed / done));
+        return std::max(0.0, double(to_go * elapsed / done_now));
     }
 
     static constexpr qint64 settling_ms = 5000;
@@ -127,6 +147,7 @@ private:
         int index;
         Number duration; // 0 while unknown
         Number fraction;
+        Number before = Number(0); // the share done by an earlier run
     };
     Running *find(int index)
     {
@@ -144,6 +165,8 @@ private:
     // Over the files done.
     Number done_known_sum_ = Number(0);
     int done_unknown_ = 0;
+    // What the files done had of them before this run.
+    Number done_before_sum_ = Number(0);
     int last_started_ = -1;
     // No more than the files running at once: a few, whatever the batch's
     // length.

@@ -38,6 +38,8 @@ private slots:
     void piece_boundaries_every_piece_data();
     void piece_boundaries_every_piece();
     void pieced_commands();
+    void manifest_lines_data();
+    void manifest_lines();
     void piece_lists_and_manifests_data();
     void piece_lists_and_manifests();
     void filter_chain_data();
@@ -513,11 +515,13 @@ void MediaPolicyTest::pieced_commands()
                                              "-f", "null", "-"}));
 
     // The join: pieces, tracks and the source (for its tags and chapters
-    // only), everything copied, flags and names again, the stamp, the index
-    // at the front.
-    const QStringList join = join_arguments("/r/join.ffconcat", "/r/tracks.mp4", "/in/a.mkv", "/r/out.part", settings);
-    QCOMPARE(join.mid(0, 11), QStringList({"-y", "-f", "concat", "-safe", "0", "-i", "/r/join.ffconcat", "-i",
-                                           "/r/tracks.mp4", "-i", "/in/a.mkv"}));
+    // only, moved by its start as a single pass moves them), every input at
+    // its own times, everything copied, flags and names again, the stamp,
+    // the index at the front.
+    const QStringList join
+        = join_arguments("/r/join.ffconcat", "/r/tracks.mp4", "/in/a.mkv", 1.4, "/r/out.part", settings);
+    QCOMPARE(join.mid(0, 14), QStringList({"-y", "-copyts", "-f", "concat", "-safe", "0", "-i", "/r/join.ffconcat",
+                                           "-i", "/r/tracks.mp4", "-itsoffset", "-1.4", "-i", "/in/a.mkv"}));
     QCOMPARE(join.filter(QRegularExpression("^[0-9]:")), QStringList({"0:v:0", "1:a:0", "1:a:1", "1:s:0", "1:v:0"}));
     QCOMPARE(value_after(join, "-c"), QString("copy"));
     QVERIFY(!join.contains("-ac:a:0") && !join.contains("-c:a"));
@@ -534,9 +538,40 @@ void MediaPolicyTest::pieced_commands()
     const QStringList alone = pieced_encode_arguments("/in/a.mkv", run, settings);
     QVERIFY(!alone.contains("/r/tracks.mp4") && !alone.contains("null"));
     QCOMPARE(alone.count("-i"), 1);
-    const QStringList bare = join_arguments("/r/join.ffconcat", "/r/tracks.mp4", "/in/a.mkv", "/r/out.part", settings);
-    QVERIFY(!bare.contains("/r/tracks.mp4"));
+    const QStringList bare = join_arguments("/r/join.ffconcat", "/r/tracks.mp4", "/in/a.mkv", 0, "/r/out.part", settings);
+    QVERIFY(!bare.contains("/r/tracks.mp4") && !bare.contains("-itsoffset"));
     QCOMPARE(value_after(bare, "-map_metadata"), QString("1"));
+}
+
+void MediaPolicyTest::manifest_lines_data()
+{
+    QTest::addColumn<QByteArray>("pieces");
+    QTest::addColumn<bool>("reads");
+    const QByteArray digest(64, 'c');
+    const QByteArray first = "piece 60.000000 r0-00000.mp4 1000 1500 60.000000 " + digest + "\n";
+    QTest::newRow("whole") << first + "piece 120.000000 r0-00001.mp4 900 1500 60.000000 " + digest + "\n" << true;
+    QTest::newRow("an end that is no number") << "piece nan r0-00000.mp4 1000 1500 60 " + digest + "\n" << false;
+    QTest::newRow("an end past every number") << "piece inf r0-00000.mp4 1000 1500 60 " + digest + "\n" << false;
+    QTest::newRow("an end before the one before")
+        << first + "piece 50.000000 r0-00001.mp4 900 1500 60 " + digest + "\n" << false;
+    QTest::newRow("a piece named twice") << first + "piece 120 r0-00000.mp4 1000 1500 60 " + digest + "\n" << false;
+    QTest::newRow("a name not of ours") << "piece 60 ../x.mp4 1000 1500 60 " + digest + "\n" << false;
+    QTest::newRow("no digest") << QByteArray("piece 60 r0-00000.mp4 1000 1500 60\n") << false;
+    QTest::newRow("a digest that is not one") << "piece 60 r0-00000.mp4 1000 1500 60 " + QByteArray(64, 'z') + "\n"
+                                              << false;
+    QTest::newRow("no frames") << "piece 60 r0-00000.mp4 1000 0 60 " + digest + "\n" << false;
+    QTest::newRow("no bytes") << "piece 60 r0-00000.mp4 0 1500 60 " + digest + "\n" << false;
+    QTest::newRow("a length that is no number") << "piece 60 r0-00000.mp4 1000 1500 nan " + digest + "\n" << false;
+}
+
+void MediaPolicyTest::manifest_lines()
+{
+    QFETCH(QByteArray, pieces);
+    QFETCH(bool, reads);
+    const QByteArray text = "Kestrova pieces 2\nstamp Kestrova source: a.mkv\npiece_ms 60000\n" + pieces;
+    QCOMPARE(read_manifest(text).has_value(), reads);
+    // A manifest of the version that kept no proof begins again.
+    QVERIFY(!read_manifest(QByteArray(text).replace("pieces 2", "pieces 1")));
 }
 
 void MediaPolicyTest::piece_lists_and_manifests_data()
@@ -576,7 +611,9 @@ void MediaPolicyTest::piece_lists_and_manifests()
 
     // The manifest reads back as written, and only pieces named as this
     // program names them, each ending after the one before, read at all.
-    ResumeManifest manifest{"Kestrova source: a.mkv; 1 bytes", 60000, *pieces};
+    ResumeManifest manifest{"Kestrova source: a.mkv; 1 bytes", 60000, {}};
+    for (const ListedPiece &piece : *pieces)
+        manifest.pieces.append({piece.name, piece.end, {1000, 1500, 60, QByteArray(64, 'a')}});
     const std::optional<ResumeManifest> again = read_manifest(manifest_text(manifest));
     const bool in_place = names.isEmpty() || names.first() == piece_entry(0, 0);
     QCOMPARE(again.has_value(), in_place);

@@ -546,6 +546,50 @@ QStringList pieced_encode_arguments(const QString &input_path, const PieceRun &r
     return args;
 }
 
+bool times_may_jump(const QString &format_name)
+{
+    const QStringList names = format_name.split(QLatin1Char(','));
+    for (const QString &name : names) {
+        if (name == QLatin1String("mpegts") || name == QLatin1String("mpeg") || name == QLatin1String("flv")
+            || name == QLatin1String("live_flv") || name == QLatin1String("mpegtsraw"))
+            return true;
+    }
+    return false;
+}
+
+QStringList packet_time_arguments(const QString &path, int picture_index)
+{
+    return {QStringLiteral("-v"),
+            QStringLiteral("error"),
+            QStringLiteral("-select_streams"),
+            QString::number(qMax(0, picture_index)),
+            QStringLiteral("-show_entries"),
+            QStringLiteral("packet=dts_time"),
+            QStringLiteral("-of"),
+            QStringLiteral("csv=p=0"),
+            media_path_argument(path)};
+}
+
+std::optional<bool> times_jump(const QByteArray &answer)
+{
+    std::optional<double> before;
+    for (const QByteArray &line : answer.split('\n')) {
+        const QByteArray text = line.trimmed();
+        // A packet without a time (a picture whose decoding time is left
+        // to be guessed) says nothing either way.
+        if (text.isEmpty() || text == "N/A")
+            continue;
+        bool read = false;
+        const double at = text.toDouble(&read);
+        if (!read || !std::isfinite(at))
+            return std::nullopt;
+        if (before && (at - *before > 10 || *before - at > 1))
+            return true;
+        before = at;
+    }
+    return false;
+}
+
 std::optional<QList<ListedPiece>> read_piece_list(const QByteArray &list)
 {
     // "piece-00003.mp4,180.000000,240.000000", one closed piece a line.
@@ -588,17 +632,24 @@ QByteArray join_list(const QList<JoinedPiece> &pieces)
 }
 
 QStringList join_arguments(const QString &list_path, const QString &tracks_path, const QString &source_path,
-                           const QString &output_path, const EncodeSettings &settings)
+                           double source_start, const QString &output_path, const EncodeSettings &settings)
 {
     const StreamMap map = settings.streams.value_or(StreamMap{});
-    QStringList args{QStringLiteral("-y"), QStringLiteral("-f"), QStringLiteral("concat"),      QStringLiteral("-safe"),
-                     QStringLiteral("0"),  QStringLiteral("-i"), media_path_argument(list_path)};
+    // Every input keeps its own times: the pieces and the tracks file are
+    // already on the output's timeline, where a sound that starts after
+    // the picture starts late (without this ffmpeg moves each input to
+    // begin at 0, and the sound would come early by its delay).
+    QStringList args{QStringLiteral("-y"),     QStringLiteral("-copyts"), QStringLiteral("-f"),
+                     QStringLiteral("concat"), QStringLiteral("-safe"),   QStringLiteral("0"),
+                     QStringLiteral("-i"),     media_path_argument(list_path)};
     const bool tracks = has_tracks(map);
     if (tracks)
         args << QStringLiteral("-i") << media_path_argument(tracks_path);
     // The source only for its tags and chapters: none of its streams is
-    // read again.
+    // read again. Its chapters move by its start, as in a single pass.
     const int source = tracks ? 2 : 1;
+    if (source_start != 0)
+        args << QStringLiteral("-itsoffset") << seconds_text(-source_start);
     args << QStringLiteral("-i") << media_path_argument(source_path);
     args << QStringLiteral("-map") << QStringLiteral("0:v:0");
     if (tracks) {
@@ -864,42 +915,102 @@ QList<Mp4Patch> text_track_patches(const QList<Mp4TextTrack> &tracks, const QLis
     return patches;
 }
 
-std::optional<QString> set_mp4_text_flags(QFileDevice &file, const QList<TextTrackFlags> &wanted)
+std::optional<Mp4Index> read_mp4_index(QIODevice &file, QString *why)
 {
     // Indexes of a few megabytes are usual (a long film's sample tables);
     // anything near this is no file of ffmpeg's.
     constexpr qint64 largest_index = qint64(1) << 30;
+    const auto failed = [why](const QString &text) {
+        if (why)
+            *why = text;
+        return std::nullopt;
+    };
     const qint64 end = file.size();
     qint64 at = 0;
-    QByteArray index;
-    while (at < end && index.isEmpty()) {
+    while (at < end) {
         if (!file.seek(at))
-            return QCoreApplication::translate("kestrova::FfmpegTools", "it could not be read (%1)")
-                .arg(file.errorString());
+            return failed(QCoreApplication::translate("kestrova::FfmpegTools", "it could not be read (%1)")
+                              .arg(file.errorString()));
         const QByteArray header = file.read(16);
         if (header.size() < 8)
-            return QCoreApplication::translate("kestrova::FfmpegTools", "its boxes do not read");
+            return failed(QCoreApplication::translate("kestrova::FfmpegTools", "its boxes do not read"));
         quint64 size = big_endian(header, 0, 4);
         if (size == 1 && header.size() == 16)
             size = big_endian(header, 8, 8);
         else if (size == 0)
             size = quint64(end - at);
         if (size < 8 || size > quint64(end - at))
-            return QCoreApplication::translate("kestrova::FfmpegTools", "its boxes do not read");
+            return failed(QCoreApplication::translate("kestrova::FfmpegTools", "its boxes do not read"));
         if (header.mid(4, 4) == "moov") {
             if (qint64(size) > largest_index)
-                return QCoreApplication::translate("kestrova::FfmpegTools", "its index is too large");
+                return failed(QCoreApplication::translate("kestrova::FfmpegTools", "its index is too large"));
+            QByteArray index;
             if (file.seek(at))
                 index = file.read(qint64(size));
             if (index.size() != qint64(size))
-                return QCoreApplication::translate("kestrova::FfmpegTools", "its index could not be read (%1)")
-                    .arg(file.errorString());
-            break;
+                return failed(
+                    QCoreApplication::translate("kestrova::FfmpegTools", "its index could not be read (%1)")
+                        .arg(file.errorString()));
+            return Mp4Index{index, at};
         }
         at += qint64(size);
     }
-    if (index.isEmpty())
-        return QCoreApplication::translate("kestrova::FfmpegTools", "it has no index");
+    return failed(QCoreApplication::translate("kestrova::FfmpegTools", "it has no index"));
+}
+
+std::optional<QList<Mp4Track>> mp4_tracks(const QByteArray &index)
+{
+    const std::optional<QList<Box>> top = boxes_in(index, 0, index.size());
+    if (!top || top->size() != 1 || top->first().type != "moov")
+        return std::nullopt;
+    const std::optional<QList<Box>> children = boxes_in(index, top->first().content, top->first().end());
+    if (!children)
+        return std::nullopt;
+    QList<Mp4Track> found;
+    for (const Box &track : *children) {
+        if (track.type != "trak")
+            continue;
+        const std::optional<Box> media = child(index, track, "mdia");
+        const std::optional<Box> header = media ? child(index, *media, "mdhd") : std::nullopt;
+        const std::optional<Box> handler = media ? child(index, *media, "hdlr") : std::nullopt;
+        const std::optional<Box> information = media ? child(index, *media, "minf") : std::nullopt;
+        const std::optional<Box> table = information ? child(index, *information, "stbl") : std::nullopt;
+        const std::optional<Box> sizes = table ? child(index, *table, "stsz") : std::nullopt;
+        if (!header || !handler || !sizes || handler->end() - handler->content < 12
+            || sizes->end() - sizes->content < 12 || header->end() - header->content < 24)
+            return std::nullopt;
+        // mdhd: version and flags, then (version 1) two 64-bit times, the
+        // time scale and a 64-bit duration, or (version 0) all in 32 bits.
+        const bool wide = quint8(index[header->content]) == 1;
+        if (wide && header->end() - header->content < 36)
+            return std::nullopt;
+        const quint64 scale = big_endian(index, header->content + (wide ? 20 : 12), 4);
+        const quint64 units = big_endian(index, header->content + (wide ? 24 : 16), wide ? 8 : 4);
+        if (scale == 0)
+            return std::nullopt;
+        Mp4Track read;
+        read.handler = index.mid(handler->content + 8, 4);
+        read.samples = qint64(big_endian(index, sizes->content + 8, 4));
+        read.length = double(units) / double(scale);
+        found.append(read);
+    }
+    return found;
+}
+
+std::optional<QList<Mp4Track>> mp4_file_tracks(QIODevice &file)
+{
+    const std::optional<Mp4Index> index = read_mp4_index(file);
+    return index ? mp4_tracks(index->bytes) : std::nullopt;
+}
+
+std::optional<QString> set_mp4_text_flags(QFileDevice &file, const QList<TextTrackFlags> &wanted)
+{
+    QString why;
+    const std::optional<Mp4Index> read = read_mp4_index(file, &why);
+    if (!read)
+        return why;
+    const QByteArray &index = read->bytes;
+    const qint64 at = read->at;
     const std::optional<QList<Mp4TextTrack>> tracks = mp4_text_tracks(index, at);
     if (!tracks)
         return QCoreApplication::translate("kestrova::FfmpegTools", "its index does not read");

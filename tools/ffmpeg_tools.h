@@ -182,6 +182,17 @@ QList<double> piece_boundaries(double after, double duration, double piece_secon
 // where a format's times may jump, as MPEG-TS's).
 QStringList pieced_encode_arguments(const QString &input_path, const PieceRun &run, const EncodeSettings &settings);
 
+// Whether a container's times may jump (ffprobe's format name): MPEG-TS,
+// MPEG-PS and FLV recordings restart or skip their clocks, which ffmpeg
+// smooths over in one run but not in a run that enters the source by time.
+bool times_may_jump(const QString &format_name);
+// The times of the picture's packets, in file order, to find such a jump.
+QStringList packet_time_arguments(const QString &path, int picture_index);
+// Whether ffprobe's answer to packet_time_arguments jumps: a step forward of
+// more than 10 s (where ffmpeg begins to smooth one over) or back of more
+// than 1 s. Nothing when the answer does not read.
+std::optional<bool> times_jump(const QByteArray &answer);
+
 // A piece ffmpeg has closed, as its list tells it: the name and where it
 // ends in the output's timeline.
 struct ListedPiece {
@@ -202,8 +213,9 @@ QByteArray join_list(const QList<JoinedPiece> &pieces);
 // The last step: the joined picture, the other tracks as they were encoded
 // (with the same flags and names as encode_arguments gives them), and the
 // source's tags and chapters, into the output, index at the front.
+// source_start is where the source's times begin (VideoInfo::start_time).
 QStringList join_arguments(const QString &list_path, const QString &tracks_path, const QString &source_path,
-                           const QString &output_path, const EncodeSettings &settings);
+                           double source_start, const QString &output_path, const EncodeSettings &settings);
 
 // Whether an MP4 file is whole: its top-level boxes, read from their
 // headers, end exactly at the end of the file, and the index (moov) and
@@ -211,6 +223,28 @@ QStringList join_arguments(const QString &list_path, const QString &tracks_path,
 // a full drive) fails, although its index at the front still gives the
 // whole duration.
 bool mp4_is_whole(QIODevice &file);
+
+// An MP4 file's index (its moov box, header included) and where it starts
+// in the file; nothing, with the reason in plain words, when the file's
+// top-level boxes do not read or hold none.
+struct Mp4Index {
+    QByteArray bytes;
+    qint64 at = 0;
+};
+std::optional<Mp4Index> read_mp4_index(QIODevice &file, QString *why = nullptr);
+
+// What an MP4 index says of each of its tracks, in order: its handler
+// ("vide", "soun", "sbtl", "text"), how many samples (frames, packets) it
+// holds and their length in seconds (its media's own, without a delayed
+// start). Nothing when the index does not read.
+struct Mp4Track {
+    QByteArray handler;
+    qint64 samples = 0;
+    double length = 0;
+};
+std::optional<QList<Mp4Track>> mp4_tracks(const QByteArray &index);
+// The same, read from a file.
+std::optional<QList<Mp4Track>> mp4_file_tracks(QIODevice &file);
 
 // Where one MP4 text track keeps what players read of it, as offsets from
 // the start of the file: the track header's flags (bit 0x1, "enabled",

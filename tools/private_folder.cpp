@@ -34,6 +34,28 @@ namespace {
 // another while it is in use; refused (INVALID_HANDLE_VALUE) if what the
 // name holds now is not a plain folder: a link or junction someone put
 // there could lead outside the output folder.
+// Removes what a folder holds, folders with their contents; a junction or
+// a link is removed itself, never what it leads to.
+void empty_windows_folder(const Path &folder, int depth = 0)
+{
+    std::error_code error;
+    for (fs::directory_iterator it(folder.native(), error); !error && it != fs::directory_iterator();
+         it.increment(error)) {
+        std::error_code ignored;
+        const DWORD attributes = GetFileAttributesW(it->path().c_str());
+        const bool plain_folder = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)
+                                  && !(attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+        if (plain_folder && depth < 16) {
+            empty_windows_folder(Path(it->path()), depth + 1);
+            RemoveDirectoryW(it->path().c_str());
+        } else if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+            RemoveDirectoryW(it->path().c_str()); // a junction: only the link
+        } else {
+            fs::remove(it->path(), ignored);
+        }
+    }
+}
+
 HANDLE hold_plain_folder(const Path &path)
 {
     const HANDLE held = CreateFileW(path.native().c_str(), FILE_LIST_DIRECTORY | FILE_TRAVERSE | SYNCHRONIZE,
@@ -66,9 +88,12 @@ bool proc_names_handles()
 #endif
 }
 
-// Removes every entry of an open folder, following no link; entries are
-// files (the program writes nothing else there), and anything else is left.
-void empty_folder(int folder)
+// Removes every entry of an open folder, following no link: the program
+// writes only files there, but whatever else is found (a folder a copy
+// brought along, a link) goes too, folders with what they hold, so that a
+// folder that cannot be used is cleared whole. A link is removed, never
+// what it leads to; so deep a nest of folders is no copy of ours.
+void empty_folder(int folder, int depth = 0)
 {
     const int listing_fd = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
     if (listing_fd < 0)
@@ -83,7 +108,14 @@ void empty_folder(int folder)
         const std::string_view name(entry->d_name);
         if (name == "." || name == "..")
             continue;
-        ::unlinkat(folder, entry->d_name, 0);
+        if (::unlinkat(folder, entry->d_name, 0) == 0 || (errno != EISDIR && errno != EPERM) || depth >= 16)
+            continue;
+        const int inner = ::openat(folder, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (inner < 0)
+            continue;
+        empty_folder(inner, depth + 1);
+        ::close(inner);
+        ::unlinkat(folder, entry->d_name, AT_REMOVEDIR);
     }
     ::closedir(listing);
 }
@@ -216,12 +248,7 @@ void PrivateFolder::discard()
 #ifdef Q_OS_WIN
     if (!held_)
         return;
-    std::error_code error;
-    for (fs::directory_iterator it(path_.native(), error); !error && it != fs::directory_iterator();
-         it.increment(error)) {
-        std::error_code ignored;
-        fs::remove(it->path(), ignored);
-    }
+    empty_windows_folder(path_);
     CloseHandle(held_);
     held_ = nullptr;
     RemoveDirectoryW(path_.native().c_str());
@@ -254,12 +281,7 @@ PrivateFolder::~PrivateFolder()
     }
     // Nobody could rename or replace the folder while it was held: its path
     // still names it.
-    std::error_code error;
-    for (fs::directory_iterator it(path_.native(), error); !error && it != fs::directory_iterator();
-         it.increment(error)) {
-        std::error_code ignored;
-        fs::remove(it->path(), ignored);
-    }
+    empty_windows_folder(path_);
     CloseHandle(held_);
     RemoveDirectoryW(path_.native().c_str());
 #else

@@ -36,6 +36,19 @@ std::optional<int> whole(const QJsonValue &value)
     return int(*n);
 }
 
+// Matroska's own statistics tag, "00:02:50.040000000": what its streams
+// carry in place of a duration.
+double clock_duration(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(':'));
+    if (parts.size() != 3)
+        return 0;
+    bool ok_h = false, ok_m = false, ok_s = false;
+    const double seconds
+        = parts[0].toDouble(&ok_h) * 3600 + parts[1].toDouble(&ok_m) * 60 + parts[2].toDouble(&ok_s);
+    return ok_h && ok_m && ok_s && std::isfinite(seconds) && seconds > 0 ? seconds : 0;
+}
+
 double duration(const QJsonValue &value)
 {
     // Matroska and WebM streams say nothing, and "N/A" means unknown too.
@@ -53,8 +66,8 @@ QStringList probe_arguments(const QString &path)
             QStringLiteral(
                 "stream=index,codec_type,codec_name,channels,channel_layout,width,height,duration,avg_frame_rate,"
                 "r_frame_rate,color_transfer,color_primaries,color_space,field_order"
-                ":stream_disposition=default,forced,attached_pic:stream_tags=language,title,mimetype,filename"
-                ":stream_side_data=rotation:chapter=id:format=duration:format_tags=keywords"),
+                ":stream_disposition=default,forced,attached_pic:stream_tags=language,title,mimetype,filename,DURATION"
+                ":stream_side_data=rotation:chapter=id:format=duration,start_time,format_name:format_tags=keywords"),
             QStringLiteral("-of"),
             QStringLiteral("json"),
             media_path_argument(path)};
@@ -106,6 +119,8 @@ ProbeReading parse_probe_output(const QByteArray &output)
         stream.title = tags.value(QLatin1String("title")).toString();
         stream.mime_type = tags.value(QLatin1String("mimetype")).toString();
         stream.file_name = tags.value(QLatin1String("filename")).toString();
+        stream.duration = duration(object.value(QLatin1String("duration")));
+        stream.ends_at = clock_duration(tags.value(QLatin1String("DURATION")).toString());
         const QJsonObject disposition = object.value(QLatin1String("disposition")).toObject();
         const auto flag = [&](const char *name) {
             return whole(disposition.value(QLatin1String(name))).value_or(0) != 0;
@@ -147,6 +162,10 @@ ProbeReading parse_probe_output(const QByteArray &output)
     info.duration = duration(stream.value(QLatin1String("duration")));
     if (info.duration == 0)
         info.duration = duration(format.value(QLatin1String("duration")));
+    if (const std::optional<double> start = number(format.value(QLatin1String("start_time")));
+        start && std::isfinite(*start))
+        info.start_time = *start;
+    info.format_name = format.value(QLatin1String("format_name")).toString();
     info.source_stamp = format.value(QLatin1String("tags")).toObject().value(QLatin1String("keywords")).toString();
     for (const QJsonValue &side : stream.value(QLatin1String("side_data_list")).toArray()) {
         const QJsonValue rotation = side.toObject().value(QLatin1String("rotation"));

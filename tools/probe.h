@@ -32,6 +32,11 @@ struct StreamInfo {
     // An attachment's own type and name ("image/bmp", "cover.bmp").
     QString mime_type;
     QString file_name;
+    // Its own length in seconds, where the container says; 0 when it does
+    // not. Matroska says instead where it ends (its statistics tag, from
+    // the file's 0), in ends_at.
+    double duration = 0;
+    double ends_at = 0;
 };
 
 struct VideoInfo {
@@ -51,6 +56,11 @@ struct VideoInfo {
     QList<StreamInfo> streams;
     int picture_index = -1; // which of them the picture above is; -1 when not known
     bool has_chapters = false;
+    // Where the container's times begin (an MPEG-TS recording's 1.4 s, a
+    // live stream's hour), which ffmpeg takes for the output's 0; and the
+    // container as ffprobe names it ("mpegts", "matroska,webm").
+    double start_time = 0;
+    QString format_name;
     // What an output of this program says it was made from (see
     // EncodeSettings::source_stamp); empty for any other file.
     QString source_stamp;

@@ -31,6 +31,9 @@ struct TimeLimits {
     int lock_stale_ms = 10 * 60 * 1000;
     // How often a writer touches its locks to show it lives.
     int lock_heartbeat_ms = 60 * 1000;
+    // Reading the times of every packet of a long recording whose clock may
+    // jump (a demux of the whole file, no decoding).
+    int packet_scan_ms = 2 * 60 * 1000;
     // One second of the countdown before the machine sleeps or shuts down
     // once a batch is done.
     int when_done_tick_ms = 1000;
