@@ -607,10 +607,11 @@ std::optional<QString> output_not_whole(const PrivateFolder &folder, const Path 
     }
     // A damaged picture holds what could be decoded of it; a joined one
     // still holds all its pieces and tracks.
-    const std::optional<QString> short_by
-        = !joined_from.isEmpty()
-              ? join_falls_short(*tracks, joined_from)
-              : (encoded.damaged ? std::nullopt : output_falls_short(*tracks, *source.info, sound, encoded.ended_at));
+    const std::optional<QString> short_by = !joined_from.isEmpty()
+                                                ? join_falls_short(*tracks, joined_from)
+                                                : (encoded.damaged ? std::nullopt
+                                                                   : output_falls_short(*tracks, *source.info, sound,
+                                                                                        encoded.ended_at));
     if (!short_by)
         return std::nullopt;
     //: Why a finished file was not kept: %1 says what it lacks ("its picture ends at 1:00 of the source's 2:50")
@@ -676,8 +677,8 @@ EncoderRun write_output(const FileJob &job, const QString &input_argument, const
 // rules (the stamp says so), each still the piece it recorded, with a run
 // left to do; nothing when there are none to take up, with why in *why
 // when there were some that cannot be.
-std::optional<ResumeManifest> pieces_to_take_up(const PrivateFolder &kept, const ResumeManifest &fresh,
-                                                double duration, QString *why)
+std::optional<ResumeManifest> pieces_to_take_up(const PrivateFolder &kept, const ResumeManifest &fresh, double duration,
+                                                QString *why)
 {
     const std::optional<QByteArray> text = kept.read(Path::from_text(manifest_entry));
     if (!text)
@@ -811,10 +812,10 @@ EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument
     if (const std::optional<QString> error = kept->write(join, join_list(pieces)))
         return {QCoreApplication::translate("kestrova::FileEncode", "the pieces could not be joined (%1)").arg(*error),
                 {}};
-    EncoderRun joined
-        = run_encoder(join_arguments(kept->tool_path(join), kept->tool_path(tracks), input_argument,
-                                     source.info ? source.info->start_time : 0, kept->tool_path(entry), settings),
-                      *kept, entry, duration, job, stop, display, reports, quiet_run());
+    EncoderRun joined = run_encoder(join_arguments(kept->tool_path(join), kept->tool_path(tracks), input_argument,
+                                                   source.info ? source.info->start_time : 0, kept->tool_path(entry),
+                                                   settings),
+                                    *kept, entry, duration, job, stop, display, reports, quiet_run());
     // The join must hold all it was given (the pieces' picture, each of
     // the tracks file's tracks); the run that made them, all the source
     // holds.
@@ -824,7 +825,7 @@ EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument
             !map.audio.isEmpty() || !map.subtitles.isEmpty() || map.cover) {
             QFile file(kept->tool_path(tracks));
             const std::optional<QList<Mp4Track>> made = file.open(QIODevice::ReadOnly) ? mp4_file_tracks(file)
-                                                                                      : std::nullopt;
+                                                                                       : std::nullopt;
             given += made.value_or(QList<Mp4Track>{});
         }
         joined.failure = output_not_whole(*kept, entry, source, settings, encoded, given);

@@ -127,7 +127,8 @@ std::optional<QString> output_falls_short(const QList<Mp4Track> &output, const V
         const double length = held_to(from->duration);
         if (track.length < length - margin(track))
             //: Why a finished output was not kept: sound track %1 is shorter than the source's (%2 and %3 as 1:05)
-            return QCoreApplication::translate("kestrova::FileProgress", "its sound track %1 ends at %2 of the source's %3")
+            return QCoreApplication::translate("kestrova::FileProgress",
+                                               "its sound track %1 ends at %2 of the source's %3")
                 .arg(at)
                 .arg(clock_text(track.length), clock_text(length));
     }

@@ -243,8 +243,7 @@ void PieceRecorder::keep_new_pieces()
         const Path entry = Path::from_text(piece.name);
         QFile file(folder_.tool_path(entry));
         QString why;
-        const std::optional<PieceProof> proof = file.open(QIODevice::ReadOnly) ? prove_piece(file, &why)
-                                                                               : std::nullopt;
+        const std::optional<PieceProof> proof = file.open(QIODevice::ReadOnly) ? prove_piece(file, &why) : std::nullopt;
         if (!proof)
             break;
         file.close();

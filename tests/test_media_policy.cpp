@@ -518,8 +518,8 @@ void MediaPolicyTest::pieced_commands()
     // only, moved by its start as a single pass moves them), every input at
     // its own times, everything copied, flags and names again, the stamp,
     // the index at the front.
-    const QStringList join
-        = join_arguments("/r/join.ffconcat", "/r/tracks.mp4", "/in/a.mkv", 1.4, "/r/out.part", settings);
+    const QStringList join = join_arguments("/r/join.ffconcat", "/r/tracks.mp4", "/in/a.mkv", 1.4, "/r/out.part",
+                                            settings);
     QCOMPARE(join.mid(0, 14), QStringList({"-y", "-copyts", "-f", "concat", "-safe", "0", "-i", "/r/join.ffconcat",
                                            "-i", "/r/tracks.mp4", "-itsoffset", "-1.4", "-i", "/in/a.mkv"}));
     QCOMPARE(join.filter(QRegularExpression("^[0-9]:")), QStringList({"0:v:0", "1:a:0", "1:a:1", "1:s:0", "1:v:0"}));
@@ -538,7 +538,8 @@ void MediaPolicyTest::pieced_commands()
     const QStringList alone = pieced_encode_arguments("/in/a.mkv", run, settings);
     QVERIFY(!alone.contains("/r/tracks.mp4") && !alone.contains("null"));
     QCOMPARE(alone.count("-i"), 1);
-    const QStringList bare = join_arguments("/r/join.ffconcat", "/r/tracks.mp4", "/in/a.mkv", 0, "/r/out.part", settings);
+    const QStringList bare = join_arguments("/r/join.ffconcat", "/r/tracks.mp4", "/in/a.mkv", 0, "/r/out.part",
+                                            settings);
     QVERIFY(!bare.contains("/r/tracks.mp4") && !bare.contains("-itsoffset"));
     QCOMPARE(value_after(bare, "-map_metadata"), QString("1"));
 }
@@ -552,8 +553,8 @@ void MediaPolicyTest::manifest_lines_data()
     QTest::newRow("whole") << first + "piece 120.000000 r0-00001.mp4 900 1500 60.000000 " + digest + "\n" << true;
     QTest::newRow("an end that is no number") << "piece nan r0-00000.mp4 1000 1500 60 " + digest + "\n" << false;
     QTest::newRow("an end past every number") << "piece inf r0-00000.mp4 1000 1500 60 " + digest + "\n" << false;
-    QTest::newRow("an end before the one before")
-        << first + "piece 50.000000 r0-00001.mp4 900 1500 60 " + digest + "\n" << false;
+    QTest::newRow("an end before the one before") << first + "piece 50.000000 r0-00001.mp4 900 1500 60 " + digest + "\n"
+                                                  << false;
     QTest::newRow("a piece named twice") << first + "piece 120 r0-00000.mp4 1000 1500 60 " + digest + "\n" << false;
     QTest::newRow("a name not of ours") << "piece 60 ../x.mp4 1000 1500 60 " + digest + "\n" << false;
     QTest::newRow("no digest") << QByteArray("piece 60 r0-00000.mp4 1000 1500 60\n") << false;

@@ -639,8 +639,8 @@ QStringList join_arguments(const QString &list_path, const QString &tracks_path,
     // already on the output's timeline, where a sound that starts after
     // the picture starts late (without this ffmpeg moves each input to
     // begin at 0, and the sound would come early by its delay).
-    QStringList args{QStringLiteral("-y"),     QStringLiteral("-copyts"), QStringLiteral("-f"),
-                     QStringLiteral("concat"), QStringLiteral("-safe"),   QStringLiteral("0"),
+    QStringList args{QStringLiteral("-y"),     QStringLiteral("-copyts"),     QStringLiteral("-f"),
+                     QStringLiteral("concat"), QStringLiteral("-safe"),       QStringLiteral("0"),
                      QStringLiteral("-i"),     media_path_argument(list_path)};
     const bool tracks = has_tracks(map);
     if (tracks)
@@ -948,9 +948,8 @@ std::optional<Mp4Index> read_mp4_index(QIODevice &file, QString *why)
             if (file.seek(at))
                 index = file.read(qint64(size));
             if (index.size() != qint64(size))
-                return failed(
-                    QCoreApplication::translate("kestrova::FfmpegTools", "its index could not be read (%1)")
-                        .arg(file.errorString()));
+                return failed(QCoreApplication::translate("kestrova::FfmpegTools", "its index could not be read (%1)")
+                                  .arg(file.errorString()));
             return Mp4Index{index, at};
         }
         at += qint64(size);

@@ -44,8 +44,7 @@ double clock_duration(const QString &text)
     if (parts.size() != 3)
         return 0;
     bool ok_h = false, ok_m = false, ok_s = false;
-    const double seconds
-        = parts[0].toDouble(&ok_h) * 3600 + parts[1].toDouble(&ok_m) * 60 + parts[2].toDouble(&ok_s);
+    const double seconds = parts[0].toDouble(&ok_h) * 3600 + parts[1].toDouble(&ok_m) * 60 + parts[2].toDouble(&ok_s);
     return ok_h && ok_m && ok_s && std::isfinite(seconds) && seconds > 0 ? seconds : 0;
 }
 
