@@ -795,6 +795,21 @@ EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument
         encoded.resumable = !manifest.pieces.isEmpty();
         return encoded;
     }
+    // A run that entered the source by time and found it ending early may
+    // have entered it wrongly (a recording whose key frames its demuxer
+    // cannot seek to): the whole file is encoded again from 0, which says
+    // truly where a cut-off download ends.
+    if (lead_in && encoded.ended_at) {
+        write_line(QCoreApplication::translate("kestrova::FileEncode",
+                                               "Encoding %1: going on from its pieces, the source seemed to end at %2; "
+                                               "it is encoded again from 0")
+                       .arg(job.input.text(), clock_text(*encoded.ended_at)),
+                   DiagnosticStream::Outcome);
+        kept->discard();
+        FileJob again = job;
+        again.resume = false;
+        return write_pieced_output(again, input_argument, settings, source, entry, stop, work, display, reports);
+    }
     if (!recorder.problem().isEmpty())
         return {QCoreApplication::translate("kestrova::FileEncode", "the pieces could not be kept (%1)")
                     .arg(recorder.problem()),

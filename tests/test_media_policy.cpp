@@ -48,6 +48,11 @@ private slots:
     void level_rule();
     void plan_follows_the_source();
     void filter_list_reading();
+    void clock_jumps_data();
+    void clock_jumps();
+    void outputs_hold_their_sources_data();
+    void outputs_hold_their_sources();
+    void time_left_of_a_resumed_file();
     void format_list_reading_data();
     void format_list_reading();
     void codec_list_reading_data();
@@ -761,6 +766,103 @@ void MediaPolicyTest::filter_list_reading()
     QVERIFY(lists_filters(answer, tone_map_filters()));
     QVERIFY(!lists_filters(QByteArray(answer).replace("lut3d", "lut3e"), tone_map_filters()));
     QVERIFY(!lists_filters("", tone_map_filters()));
+}
+
+void MediaPolicyTest::clock_jumps_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QByteArray>("times");
+    QTest::addColumn<std::optional<bool>>("jumps");
+    QTest::newRow("steady") << "mpegts" << QByteArray("11.400000,\n\n11.440000,\n11.480000,\n") << std::optional(false);
+    QTest::newRow("packets without a time")
+        << "flv" << QByteArray("N/A\n3600.0\nN/A\n3600.04\n") << std::optional(false);
+    QTest::newRow("a gap of 5 s (a recording that lost its signal)")
+        << "mpegts" << QByteArray("1.0\n1.04\n6.04\n6.08\n") << std::optional(false);
+    QTest::newRow("81 minutes on") << "mpegts" << QByteArray("14.96\n4871.4\n4871.44\n") << std::optional(true);
+    QTest::newRow("a clock that restarts") << "flv" << QByteArray("120.0\n120.04\n0.0\n0.04\n") << std::optional(true);
+    QTest::newRow("not a list") << "mpegts" << QByteArray("frame\n") << std::optional<bool>();
+}
+
+void MediaPolicyTest::clock_jumps()
+{
+    QFETCH(QString, format);
+    QFETCH(QByteArray, times);
+    QFETCH(std::optional<bool>, jumps);
+    QVERIFY(times_may_jump(format));
+    QCOMPARE(times_jump(times), jumps);
+    // Only such containers are read packet by packet.
+    QVERIFY(!times_may_jump("matroska,webm") && !times_may_jump("mov,mp4,m4a,3gp,3g2,mj2"));
+    QVERIFY(times_may_jump("mpeg") && times_may_jump("live_flv"));
+}
+
+void MediaPolicyTest::outputs_hold_their_sources_data()
+{
+    QTest::addColumn<QList<Mp4Track>>("output");
+    QTest::addColumn<double>("picture_length"); // the source picture's own; 0 unknown
+    QTest::addColumn<double>("sound_length");   // the source sound's own; 0 unknown
+    QTest::addColumn<std::optional<double>>("ended_at");
+    QTest::addColumn<bool>("whole");
+    const auto tracks = [](double picture, double sound) {
+        return QList<Mp4Track>{{"vide", qint64(picture * 25), picture}, {"soun", qint64(sound * 48000 / 1024), sound}};
+    };
+    QTest::newRow("as long as the source") << tracks(170, 170) << 170.0 << 170.0 << std::optional<double>() << true;
+    QTest::newRow("a frame short") << tracks(169.96, 170) << 170.0 << 170.0 << std::optional<double>() << true;
+    QTest::newRow("60 s of picture in 170 s of sound")
+        << tracks(60, 170) << 170.0 << 170.0 << std::optional<double>() << false;
+    QTest::newRow("the sound cut short") << tracks(170, 120) << 170.0 << 170.0 << std::optional<double>() << false;
+    QTest::newRow("a cut-off download, held to where it ends")
+        << tracks(62, 62) << 170.0 << 170.0 << std::optional<double>(62.02) << true;
+    QTest::newRow("only the container's length: sound running past the picture")
+        << tracks(168.5, 170) << 0.0 << 0.0 << std::optional<double>() << true;
+    QTest::newRow("only the container's length: a picture far short")
+        << tracks(60, 170) << 0.0 << 0.0 << std::optional<double>() << false;
+    QTest::newRow("no picture") << QList<Mp4Track>{{"soun", 7968, 170}} << 170.0 << 170.0 << std::optional<double>()
+                                << false;
+}
+
+void MediaPolicyTest::outputs_hold_their_sources()
+{
+    QFETCH(QList<Mp4Track>, output);
+    QFETCH(double, picture_length);
+    QFETCH(double, sound_length);
+    QFETCH(std::optional<double>, ended_at);
+    QFETCH(bool, whole);
+    VideoInfo source;
+    source.duration = 170;
+    source.picture_index = 0;
+    StreamInfo picture;
+    picture.index = 0;
+    picture.kind = StreamInfo::Kind::Video;
+    picture.duration = picture_length;
+    StreamInfo sound;
+    sound.index = 1;
+    sound.kind = StreamInfo::Kind::Audio;
+    sound.duration = sound_length;
+    source.streams = {picture, sound};
+    const std::optional<QString> short_by = output_falls_short(output, source, {1}, ended_at);
+    QVERIFY2(short_by.has_value() != whole, qPrintable(short_by.value_or("whole")));
+    // A join must hold what it was given in the same way.
+    const QList<Mp4Track> given{{"vide", 0, ended_at.value_or(170)}, {"soun", 100, ended_at.value_or(170)}};
+    if (sound_length > 0)
+        QCOMPARE(join_falls_short(output, given).has_value(), !whole);
+}
+
+void MediaPolicyTest::time_left_of_a_resumed_file()
+{
+    // Two files of 100 s; the first goes on from 40 % and reaches 70 % in
+    // 30 s: 30 s of media in 30 s, so 30 s of it and 100 s of the next
+    // are left, not what its jump to 40 % would make of the speed.
+    TimeLeft left(2);
+    left.file_started(0, 100, 0);
+    left.file_resumed(0, 0.4);
+    left.file_progressed(0, 0.7);
+    const std::optional<double> seconds = left.seconds_left(30000);
+    QVERIFY(seconds);
+    QCOMPARE(qRound(*seconds), 130);
+    // And a resumed file's own progress is told from where it began.
+    FileProgress progress(100, 40);
+    QCOMPARE(progress.offer("frame= 1 time=00:00:10.00 bitrate="), std::optional<double>(50));
+    QCOMPARE(progress.reached(), std::optional<double>(50));
 }
 
 void MediaPolicyTest::format_list_reading_data()

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <csignal>
 #include <thread>
 
@@ -116,6 +117,152 @@ void make_source(const QString &path, bool recording = false)
     ffmpeg.start(real_tool("ffmpeg"), args);
     QVERIFY(ffmpeg.waitForFinished(-1));
     QCOMPARE(ffmpeg.exitCode(), 0);
+}
+
+// Run a real ffmpeg to make a source; the test fails if it cannot.
+void run_ffmpeg(const QStringList &args)
+{
+    QProcess ffmpeg;
+    ffmpeg.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    ffmpeg.start(real_tool("ffmpeg"), QStringList{"-v", "error", "-y"} + args);
+    QVERIFY(ffmpeg.waitForFinished(-1));
+    QCOMPARE(ffmpeg.exitCode(), 0);
+}
+
+// 8 s whose picture flashes white for a frame and whose sound beeps for
+// 40 ms at every even second, so an output shows where picture and sound
+// meet, in the shapes real files come in.
+void make_shape(const QString &shape, const QString &path)
+{
+    const QString flashes = "testsrc2=s=320x180:r=25:d=8,drawbox=c=white:t=fill:enable='eq(mod(n\\,50)\\,0)'";
+    const QString beeps = "aevalsrc='if(lt(mod(t\\,2)\\,0.04)\\,0.8*sin(2*PI*1000*t)\\,0)':s=48000:d=8";
+    const QStringList h264{"-c:v", "libx264", "-preset", "ultrafast", "-c:a", "aac"};
+    if (shape == "late sound") {
+        run_ffmpeg(QStringList{"-f", "lavfi", "-i", flashes, "-itsoffset", "0.46", "-f", "lavfi", "-i", beeps} + h264
+                   + QStringList{path});
+    } else if (shape == "early sound") {
+        run_ffmpeg(QStringList{"-itsoffset", "0.3", "-f", "lavfi", "-i", flashes, "-f", "lavfi", "-i", beeps} + h264
+                   + QStringList{path});
+    } else if (shape == "a phone's variable rate") {
+        // 30 frames a second with every eleventh left out, kept at their times.
+        run_ffmpeg({"-f", "lavfi", "-i",
+                    "testsrc2=s=320x180:r=30:d=8,drawbox=c=white:t=fill:enable='eq(mod(n\\,60)\\,0)',"
+                    "select='not(eq(mod(n\\,11)\\,7))'",
+                    "-f", "lavfi", "-i", beeps, "-fps_mode", "passthrough", "-c:v", "libx264", "-preset", "ultrafast",
+                    "-profile:v", "main", "-c:a", "aac", path});
+    } else if (shape == "MPEG-2 with open GOPs") {
+        run_ffmpeg({"-f", "lavfi", "-i", flashes, "-f", "lavfi", "-i", beeps, "-c:v", "mpeg2video", "-bf", "2", "-g",
+                    "12", "-q:v", "4", "-c:a", "mp2", path});
+    } else if (shape == "x264 with B-frames") {
+        run_ffmpeg({"-f", "lavfi", "-i", flashes, "-f", "lavfi", "-i", beeps, "-c:v", "libx264", "-preset", "veryfast",
+                    "-bf", "3", "-c:a", "aac", path});
+    } else if (shape == "interlaced") {
+        run_ffmpeg({"-f", "lavfi", "-i",
+                    "testsrc2=s=320x180:r=50:d=8,drawbox=c=white:t=fill:enable='eq(mod(n\\,100)\\,0)',"
+                    "tinterlace=interleave_top",
+                    "-f", "lavfi", "-i", beeps, "-c:v", "libx264", "-preset", "ultrafast", "-flags", "+ildct+ilme",
+                    "-x264-params", "tff=1", "-c:a", "aac", path});
+    } else if (shape == "FLV starting at an hour") {
+        run_ffmpeg(QStringList{"-f", "lavfi", "-i", flashes, "-f", "lavfi", "-i", beeps} + h264
+                   + QStringList{"-output_ts_offset", "3600", "-f", "flv", path});
+    } else if (shape == "MPEG-TS with an offset") {
+        // A recording saved under .mp4 (the listing goes by the name,
+        // ffmpeg by what the file holds), a key frame a second as a
+        // broadcast has them.
+        run_ffmpeg(QStringList{"-f", "lavfi", "-i", flashes, "-f", "lavfi", "-i", beeps} + h264
+                   + QStringList{"-g", "25", "-output_ts_offset", "10", "-f", "mpegts", path});
+    } else if (shape == "MPEG-TS whose clock jumps") {
+        // Two recordings one after the other, the second's clock 81 minutes on.
+        QTemporaryDir work;
+        const QString half_flashes = QString(flashes).replace("d=8", "d=4");
+        const QString half_beeps = QString(beeps).replace("d=8", "d=4");
+        for (const char *part : {"10", "4870"})
+            run_ffmpeg(QStringList{"-f", "lavfi", "-i", half_flashes, "-f", "lavfi", "-i", half_beeps} + h264
+                       + QStringList{"-g", "25", "-output_ts_offset", part, "-f", "mpegts", work.filePath(part)});
+        write_text(path, read_all(work.filePath("10")) + read_all(work.filePath("4870")));
+    } else {
+        QFAIL(qPrintable("no such shape: " + shape));
+    }
+}
+
+// What a listing of ffprobe's gives, one line an entry.
+QStringList probe_lines(const QStringList &args)
+{
+    QProcess probe;
+    probe.start(real_tool("ffprobe"), QStringList{"-v", "error"} + args);
+    probe.waitForFinished(-1);
+    return QString::fromUtf8(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+// Where each flash of the picture falls against the nearest beep of the
+// sound, in milliseconds: the picture-to-sound offset all through the file.
+QStringList sync_offsets(const QString &path)
+{
+    QTemporaryDir work;
+    const QString bright = work.filePath("bright.txt");
+    QProcess ffmpeg;
+    ffmpeg.start(real_tool("ffmpeg"),
+                 {"-v", "error", "-i", path, "-an", "-vf",
+                  "scale=32:18,signalstats,metadata=print:key=lavfi.signalstats.YAVG:file=" + bright, "-f", "null",
+                  "-"});
+    ffmpeg.waitForFinished(-1);
+    QList<double> flashes;
+    double at = 0;
+    bool was = false;
+    for (const QString &line : QString::fromUtf8(read_all(bright)).split('\n')) {
+        if (line.contains("pts_time:"))
+            at = line.section("pts_time:", 1).trimmed().toDouble();
+        else if (line.contains("YAVG=")) {
+            const bool is = line.section("YAVG=", 1).toDouble() > 200;
+            if (is && !was)
+                flashes << at;
+            was = is;
+        }
+    }
+    QProcess silence;
+    silence.setProcessChannelMode(QProcess::MergedChannels);
+    silence.start(real_tool("ffmpeg"),
+                  {"-nostats", "-i", path, "-vn", "-af", "silencedetect=n=-40dB:d=0.5", "-f", "null", "-"});
+    silence.waitForFinished(-1);
+    QList<double> beeps;
+    const QRegularExpression ended("silence_end: ([0-9.]+)");
+    for (auto match = ended.globalMatch(QString::fromUtf8(silence.readAll())); match.hasNext();)
+        beeps << match.next().captured(1).toDouble();
+    QStringList offsets;
+    for (const double flash : flashes) {
+        double best = 1e9;
+        for (const double beep : beeps) {
+            if (std::abs(beep - flash) < std::abs(best))
+                best = beep - flash;
+        }
+        if (best < 1e9)
+            offsets << QString::number(qRound(best * 1000));
+    }
+    return offsets;
+}
+
+// Every stream of an output, stream by stream: its kind, first and last
+// time and packet count, its subtitle cues' times, the chapters, and where
+// the picture meets the sound.
+QStringList streams_of(const QString &path)
+{
+    QStringList lines;
+    for (const QString &stream :
+         probe_lines({"-count_packets", "-show_entries", "stream=index,codec_type,start_time,duration,nb_read_packets",
+                      "-of", "csv=p=0", path})) {
+        const QString index = stream.section(',', 0, 0);
+        const QStringList times = probe_lines(
+            {"-select_streams", index, "-show_entries", "packet=pts_time,duration_time", "-of", "csv=p=0", path});
+        double last = 0;
+        for (const QString &time : times)
+            last = std::max(last, time.section(',', 0, 0).toDouble() + time.section(',', 1, 1).toDouble());
+        lines << QStringLiteral("%1 last=%2").arg(stream).arg(last, 0, 'f', 3);
+        if (stream.contains("subtitle"))
+            lines << "cues " + times.join(' ');
+    }
+    lines += probe_lines({"-show_entries", "chapter=start_time,end_time:chapter_tags=title", "-of", "csv=p=0", path});
+    lines << "sync " + sync_offsets(path).join(' ');
+    return lines;
 }
 
 // ffmpeg as the batch runs it, its arguments noted one run a line; while
@@ -224,6 +371,7 @@ struct Reference {
     QString folder;
     QStringList frames;
     QStringList described;
+    QStringList streams; // streams_of
 };
 
 const Reference &reference(const QString &source)
@@ -239,7 +387,7 @@ const Reference &reference(const QString &source)
         Batch batch(in.path(), folder, "720");
         batch.run();
         const QString output = folder + "/" + QFileInfo(source).completeBaseName() + "_encoded.mp4";
-        made.insert(source, {folder, frame_times(output), description(output)});
+        made.insert(source, {folder, frame_times(output), description(output), streams_of(output)});
     }
     return made[source];
 }
@@ -258,9 +406,19 @@ private slots:
     void killed_program_resumes_with_skip_done();
     void short_source_takes_one_pass();
     void an_ffmpeg_without_pieces_takes_one_pass();
+    void every_shape_comes_out_as_one_pass_data();
+    void every_shape_comes_out_as_one_pass();
+    void damaged_pieces_are_not_taken_up_data();
+    void damaged_pieces_are_not_taken_up();
 
 private:
+    QString shape_source(const QString &shape, const QString &file);
+    // Runs a copy of this program on the folders with short pieces, held
+    // to a few times real time, and kills it once n pieces are kept.
+    void kill_after_pieces(const QString &in, const QString &out, NotedEncoder &encoder, int n);
+
     QTemporaryDir sources_;
+    QMap<QString, QString> shapes_;
     QString source_;
     QString recording_; // the FLV one
 };
@@ -454,6 +612,180 @@ void ResumeTest::an_ffmpeg_without_pieces_takes_one_pass()
     const QString output = out.filePath("clip_encoded.mp4");
     QCOMPARE(frame_times(output), reference(source_).frames);
     QCOMPARE(description(output), reference(source_).described);
+}
+
+QString ResumeTest::shape_source(const QString &shape, const QString &file)
+{
+    if (!shapes_.contains(shape)) {
+        const QString path = sources_.filePath(file);
+        if (shape == "two sound tracks, subtitles across the cuts, chapters")
+            QFile::copy(source_, path);
+        else
+            make_shape(shape, path);
+        shapes_.insert(shape, path);
+    }
+    return shapes_[shape];
+}
+
+void ResumeTest::kill_after_pieces(const QString &in, const QString &out, NotedEncoder &encoder, int n)
+{
+    encoder.set_slow(true);
+    const QString name = QDir(in).entryList(QDir::Files).value(0);
+    const QString kept = resume_folder(out, QFileInfo(name).completeBaseName());
+    QProcess killed;
+    start_copy_of_this_program(killed, killed_batch_variable, in + '\n' + out);
+    QVERIFY(killed.waitForStarted(-1));
+    const bool waited = wait_for_pieces(kept, n);
+    ::kill(pid_t(killed.processId()), SIGKILL);
+    QVERIFY(killed.waitForFinished(-1));
+    encoder.set_slow(false);
+    QVERIFY(waited);
+}
+
+void ResumeTest::every_shape_comes_out_as_one_pass_data()
+{
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("killed");
+    const QList<std::pair<QString, QString>> shapes{
+        {"late sound", "late.mkv"},
+        {"early sound", "early.mkv"},
+        {"a phone's variable rate", "phone.mp4"},
+        {"MPEG-2 with open GOPs", "mpeg2.mkv"},
+        {"x264 with B-frames", "bframes.mkv"},
+        {"interlaced", "interlaced.mkv"},
+        {"two sound tracks, subtitles across the cuts, chapters", "film.mkv"},
+        {"FLV starting at an hour", "hour.flv"},
+        {"MPEG-TS with an offset", "broadcast.mp4"},
+        {"MPEG-TS whose clock jumps", "jump.mp4"},
+    };
+    for (const auto &[shape, file] : shapes) {
+        QTest::addRow("%s, uninterrupted", qPrintable(shape)) << shape << file << false;
+        // A clock that jumps is encoded in one pass: there is nothing to
+        // go on from (its row says so).
+        if (shape != "MPEG-TS whose clock jumps")
+            QTest::addRow("%s, killed after a piece and resumed", qPrintable(shape)) << shape << file << true;
+    }
+}
+
+void ResumeTest::every_shape_comes_out_as_one_pass()
+{
+    // The same source through the single pass and through pieces: every
+    // stream must start, end and hold what the single pass's does, its
+    // frames at the same times, its sound as far from its picture.
+    QFETCH(QString, shape);
+    QFETCH(QString, file);
+    QFETCH(bool, killed);
+    const QString source = shape_source(shape, file);
+    const Reference &single = reference(source);
+    QVERIFY(!single.frames.isEmpty());
+    QTemporaryDir in, out;
+    QVERIFY(QFile::copy(source, in.filePath(file)));
+    FakeTools tools;
+    NotedEncoder encoder(tools);
+    if (killed) {
+        kill_after_pieces(in.path(), out.path(), encoder, 2);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    Batch batch(in.path(), out.path(), "720");
+    shorten(batch.state);
+    BatchOptions options;
+    options.skip_done = true;
+    batch.state.set_options(options);
+    batch.run();
+    QCOMPARE(batch.counts().successful, 1);
+    const QString base = QFileInfo(file).completeBaseName();
+    const QString output = out.filePath(base + "_encoded.mp4");
+    if (shape == "MPEG-TS whose clock jumps") {
+        QVERIFY(encoder.piece_runs().isEmpty());
+        QCOMPARE(batch.lines.lines().filter("its times jump").size(), 1);
+    } else {
+        QVERIFY(!encoder.piece_runs().isEmpty());
+        QCOMPARE(encoder.piece_runs().last().contains(" -ss "), killed);
+        // Told as a whole: nothing says a whole source ended early.
+        QVERIFY2(batch.lines.lines().filter("ends early").isEmpty(), qPrintable(batch.lines.lines().join('\n')));
+    }
+    QCOMPARE(streams_of(output), single.streams);
+    QCOMPARE(frame_times(output), single.frames);
+    QCOMPARE(description(output), single.described);
+    QCOMPARE(entries(out.path()), QStringList{base + "_encoded.mp4"});
+}
+
+void ResumeTest::damaged_pieces_are_not_taken_up_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<bool>("begins_again");
+    QTest::newRow("a piece cut short") << "cut" << true;
+    QTest::newRow("a piece's end moved in the manifest") << "moved" << true;
+    QTest::newRow("a piece named twice") << "twice" << true;
+    QTest::newRow("a piece replaced by another of the same length") << "replaced" << true;
+    QTest::newRow("an end that is no number") << "nan" << true;
+    QTest::newRow("a manifest that is a folder") << "manifest folder" << true;
+    QTest::newRow("a folder among the pieces") << "subfolder" << false;
+}
+
+void ResumeTest::damaged_pieces_are_not_taken_up()
+{
+    // A copy of the folder that broke off, a drive after a power cut, bit
+    // rot: the next run must give a frame-exact output or none, and leave
+    // no folder behind.
+    QFETCH(QString, damage);
+    QFETCH(bool, begins_again);
+    const QString source = shape_source("late sound", "late.mkv");
+    QTemporaryDir in, out;
+    QVERIFY(QFile::copy(source, in.filePath("late.mkv")));
+    FakeTools tools;
+    NotedEncoder encoder(tools);
+    kill_after_pieces(in.path(), out.path(), encoder, 3);
+    if (QTest::currentTestFailed())
+        return;
+    const QString kept = resume_folder(out.path(), "late");
+    const QString manifest = kept + "/manifest";
+    QByteArray text = read_all(manifest);
+    QStringList lines = QString::fromUtf8(text).split('\n', Qt::SkipEmptyParts);
+    const QStringList pieces = lines.filter(QRegularExpression("^piece "));
+    QVERIFY(pieces.size() >= 3);
+    const QString first = pieces[0].section(' ', 2, 2), second = pieces[1].section(' ', 2, 2);
+    const auto rewrite = [&](const QString &from, const QString &to) {
+        write_text(manifest, QString::fromUtf8(text).replace(from, to).toUtf8());
+    };
+    if (damage == "cut") {
+        QFile piece(kept + "/" + second);
+        QVERIFY(piece.resize(piece.size() / 2));
+    } else if (damage == "moved") {
+        const QString end = pieces[1].section(' ', 1, 1);
+        rewrite("piece " + end + " ", "piece " + QString::number(end.toDouble() - 0.4, 'f', 6) + " ");
+    } else if (damage == "twice") {
+        rewrite(" " + second + " ", " " + first + " ");
+    } else if (damage == "replaced") {
+        QVERIFY(QFile::remove(kept + "/" + second));
+        QVERIFY(QFile::copy(kept + "/" + first, kept + "/" + second));
+    } else if (damage == "nan") {
+        rewrite("piece " + pieces[1].section(' ', 1, 1) + " ", "piece nan ");
+    } else if (damage == "manifest folder") {
+        QVERIFY(QFile::remove(manifest));
+        QVERIFY(QDir().mkpath(manifest + "/inside"));
+    } else if (damage == "subfolder") {
+        QVERIFY(QDir().mkpath(kept + "/copied/along"));
+        write_text(kept + "/copied/along/file", "x");
+    }
+
+    Batch resumed(in.path(), out.path(), "720");
+    shorten(resumed.state);
+    BatchOptions options;
+    options.skip_done = true;
+    resumed.state.set_options(options);
+    resumed.run();
+    QCOMPARE(resumed.counts().successful, 1);
+    QCOMPARE(encoder.piece_runs().last().contains(" -ss "), !begins_again);
+    // Said once, with why, where there were pieces to throw away.
+    if (begins_again && damage != "manifest folder")
+        QCOMPARE(resumed.lines.lines().filter("were thrown away").size(), 1);
+    const QString output = out.filePath("late_encoded.mp4");
+    QCOMPARE(streams_of(output), reference(source).streams);
+    QCOMPARE(frame_times(output), reference(source).frames);
+    QCOMPARE(entries(out.path()), QStringList{"late_encoded.mp4"});
 }
 
 int main(int argc, char **argv)

@@ -574,7 +574,8 @@ std::optional<bool> times_jump(const QByteArray &answer)
 {
     std::optional<double> before;
     for (const QByteArray &line : answer.split('\n')) {
-        const QByteArray text = line.trimmed();
+        // "11.400000," (a packet's side data adds an empty field).
+        const QByteArray text = line.split(',').first().trimmed();
         // A packet without a time (a picture whose decoding time is left
         // to be guessed) says nothing either way.
         if (text.isEmpty() || text == "N/A")
