@@ -705,6 +705,7 @@ void DrivesTest::skip_done_takes_only_whole_outputs_of_the_source_data()
     QTest::newRow("source touched") << "touched" << false;
     QTest::newRow("FAT's 2 seconds") << "fat" << true;
     QTest::newRow("output of a version without the stamp") << "no stamp" << false;
+    QTest::newRow("its picture cut short beside its whole sound, stamp and time kept") << "short picture" << false;
 }
 
 void DrivesTest::skip_done_takes_only_whole_outputs_of_the_source()
@@ -714,7 +715,11 @@ void DrivesTest::skip_done_takes_only_whole_outputs_of_the_source()
     QTemporaryDir in, out;
     const QString source = in.filePath("a.mp4");
     const QString output = out.filePath("a_encoded.mp4");
-    QVERIFY(QFile::copy(clip("small.mp4"), source));
+    if (change == "short picture") // 4 s with sound
+        make_clip(source, "testsrc2=s=320x180:r=25:d=4", 4,
+                  {"-c:v", "libx264", "-preset", "ultrafast", "-c:a", "aac", "-shortest"});
+    else
+        QVERIFY(QFile::copy(clip("small.mp4"), source));
     Batch first(in.path(), out.path());
     first.state.set_options({true, 1, 1});
     first.run();
@@ -738,6 +743,16 @@ void DrivesTest::skip_done_takes_only_whole_outputs_of_the_source()
         set_time(source, shot + std::chrono::seconds(60));
     } else if (change == "fat") {
         set_time(output, shot + std::chrono::seconds(2));
+    } else if (change == "short picture") {
+        // The container is as long as its longest track, the sound.
+        const QString copy = out.filePath("copy.mp4");
+        QProcess ffmpeg;
+        ffmpeg.start(real_tool("ffmpeg"),
+                     {"-v", "error", "-t", "1", "-i", output, "-i", output, "-map", "0:v", "-map",
+                      "1:a", "-c", "copy", "-map_metadata", "1", "-movflags", "+faststart", copy});
+        QVERIFY(ffmpeg.waitForFinished(-1) && ffmpeg.exitCode() == 0);
+        QVERIFY(QFile::remove(output) && QFile::rename(copy, output));
+        set_time(output, shot);
     } else if (change == "no stamp") {
         const QString copy = out.filePath("copy.mp4");
         QProcess ffmpeg;
