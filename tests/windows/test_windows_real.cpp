@@ -144,7 +144,8 @@ void WindowsRealTest::pause_and_resume_a_real_encode()
 
 void WindowsRealTest::a_stopped_long_encode_goes_on_from_its_pieces()
 {
-    // A long file stopped mid-way keeps its pieces in the resume folder
+    // A long file whose sound starts after its picture, stopped mid-way,
+    // keeps its pieces in the resume folder
     // (held through the output folder's handle, flushed and renamed as
     // Windows does it), and the next START finishes it from them; the
     // script counts the finished file's frames against the source's. A
@@ -181,8 +182,14 @@ void WindowsRealTest::a_stopped_long_encode_goes_on_from_its_pieces()
     QVERIFY(w.wait_until_idle());
     QCOMPARE(entries(out), pieces ? QStringList{".long_encoded.mp4.resume"} : QStringList());
 
+    LineRecorder lines;
     w.click("start_button");
     QVERIFY(answerer.wait_for_boxes(2, 600000));
+    // It went on from its pieces (when there were any), their proof holding
+    // as Windows wrote them, and was told as a whole.
+    QCOMPARE(lines.any_contains("where an earlier run stopped"), pieces);
+    QVERIFY2(!lines.any_contains("thrown away") && !lines.any_contains("ends early"),
+             qPrintable(lines.lines().join('\n')));
     QCOMPARE(answerer.boxes()[1].title, QString("Complete!"));
     QVERIFY2(answerer.boxes()[1].text.contains("Successfully encoded: 1\nFailed: 0"),
              qPrintable(answerer.boxes()[1].text));
