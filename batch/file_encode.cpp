@@ -458,8 +458,21 @@ EncoderRun run_encoder(const QStringList &arguments, const PrivateFolder &folder
     if (folder.file_size(entry).value_or(0) == 0)
         return {QCoreApplication::translate("kestrova::FileEncode", "ffmpeg left no output file"), {}};
     std::optional<double> reached = progress.reached();
-    if (const std::optional<double> end = watch.known_end ? watch.known_end() : std::nullopt)
+    if (const std::optional<double> end = watch.known_end ? watch.known_end() : std::nullopt) {
+        // ffmpeg's positions in a run that goes on from pieces count from a
+        // moment after it entered the source: its bar ends where its
+        // picture really does, and full when that is the source's end
+        // (sound may run on past the picture, as ffmpeg's own last
+        // position would say).
+        if (watch.shows_progress && duration > 0 && *end > reached.value_or(0)) {
+            const bool whole = duration - *end <= std::max(1.0, duration * 0.05);
+            const double percent = whole ? 100.0 : std::min(100.0, *end / duration * 100);
+            emit display.file_progress_changed(percent_value(percent), percent_text(percent));
+            if (reports.progressed)
+                reports.progressed(percent);
+        }
         reached = std::max(reached.value_or(0), *end);
+    }
     EncoderRun run{std::nullopt, source_damage(duration, reached, ended_early, decoding_errors)};
     // As the damage check has it: a source short by more than a second and
     // 5 %, or one its demuxer says stops early.

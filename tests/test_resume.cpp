@@ -703,8 +703,21 @@ void ResumeTest::every_shape_comes_out_as_one_pass()
     } else {
         QVERIFY(!encoder.piece_runs().isEmpty());
         QCOMPARE(encoder.piece_runs().last().contains(" -ss "), killed);
-        // Told as a whole: nothing says a whole source ended early.
+        // Told as a whole: nothing says a whole source ended early, and the
+        // bar goes from where the run began (a second before the pieces
+        // kept end, of 8 s) to full, never back.
         QVERIFY2(batch.lines.lines().filter("ends early").isEmpty(), qPrintable(batch.lines.lines().join('\n')));
+        QList<int> shown;
+        for (const QString &text : batch.recorder.file_texts()) {
+            if (text != "0%")
+                shown << QString(text).chopped(1).toInt();
+        }
+        QVERIFY(!shown.isEmpty());
+        QVERIFY2(std::is_sorted(shown.cbegin(), shown.cend()), qPrintable(batch.recorder.file_texts().join(' ')));
+        // To the end of its picture, as the single pass's bar goes.
+        QVERIFY2(shown.last() >= 99, qPrintable(batch.recorder.file_texts().join(' ')));
+        if (killed)
+            QVERIFY2(shown.first() >= 100 * 1 / 8, qPrintable(batch.recorder.file_texts().join(' ')));
     }
     QCOMPARE(streams_of(output), single.streams);
     QCOMPARE(frame_times(output), single.frames);
