@@ -847,6 +847,72 @@ Download from: https://ffmpeg.org/download.html</source>
         <source>This ffmpeg cannot write a long file in pieces (it has no segment muxer): each is encoded in one pass, and one stopped begins again</source>
         <translation>لا يستطيع ffmpeg هذا كتابة ملف طويل على أجزاء (ليس فيه مُجمِّع segment): يُرمَّز كل ملف في مرور واحد، ويبدأ الملف المتوقف من جديد</translation>
     </message>
+    <message>
+        <source>ffmpeg&apos;s output could not be read (%1)</source>
+        <translation>تعذّرت قراءة ناتج ffmpeg (%1)</translation>
+    </message>
+    <message>
+        <source>ffmpeg&apos;s output is not a whole MP4 file</source>
+        <translation>ناتج ffmpeg ليس ملف MP4 كاملًا</translation>
+    </message>
+    <message>
+        <source>its output is not whole (%1); it was not kept</source>
+        <extracomment>Why a finished file was not kept: %1 says what it lacks (&quot;its picture ends at 1:00 of the source&apos;s 2:50&quot;)</extracomment>
+        <translation>ناتجه غير مكتمل (%1)؛ ولم يُحتفظ به</translation>
+    </message>
+    <message>
+        <source>their manifest does not read</source>
+        <translation>تتعذّر قراءة ملف بيانها</translation>
+    </message>
+    <message>
+        <source>Encoding %1: the pieces an earlier run kept were thrown away (%2); it begins again from 0</source>
+        <translation>جارٍ ترميز %1: تم التخلّص من الأجزاء التي احتفظ بها تشغيل سابق (%2)؛ ويبدأ من جديد من 0</translation>
+    </message>
+    <message>
+        <source>Encoding %1: going on from its pieces, the source seemed to end at %2; it is encoded again from 0</source>
+        <translation>جارٍ ترميز %1: عند المتابعة من أجزائه، بدا أن المصدر ينتهي عند %2؛ فيُعاد ترميزه من 0</translation>
+    </message>
+    <message>
+        <source>Encoding %1: its times jump (a recording that restarts its clock), so it is encoded in one pass, and if stopped begins again</source>
+        <translation>جارٍ ترميز %1: طوابعه الزمنية تقفز (تسجيل تُعاد ساعته إلى البداية)، لذا يُرمَّز في مرور واحد، وإذا أُوقف يبدأ من جديد</translation>
+    </message>
+    <message>
+        <source>not a whole MP4 file</source>
+        <translation>ليس ملف MP4 كاملًا</translation>
+    </message>
+    <message>
+        <source>not one picture track</source>
+        <translation>ليس فيه مسار صورة واحد بالضبط</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>تتعذّر قراءته</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Why the pieces of a long file kept by an earlier run were thrown away: %1 names one, %2 says what is wrong with it</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>غير موجود</translation>
+    </message>
+    <message>
+        <source>%1 bytes, not the %2 recorded</source>
+        <translation>حجمه %1 بايت، لا %2 كما سُجّل</translation>
+    </message>
+    <message>
+        <source>other frames than recorded</source>
+        <translation>إطاراته غير ما سُجّل</translation>
+    </message>
+    <message>
+        <source>other bytes than recorded</source>
+        <translation>بايتاته غير ما سُجّل</translation>
+    </message>
+    <message>
+        <source>its end is not where its frames end</source>
+        <translation>نهايته ليست حيث تنتهي إطاراته</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FileProgress</name>
@@ -881,6 +947,20 @@ Download from: https://ffmpeg.org/download.html</source>
             <numerusform>في المصدر %n خطأً في فك الترميز؛ قد تكون أجزاء من الصورة أو الصوت تالفة</numerusform>
             <numerusform>في المصدر %n خطأ في فك الترميز؛ قد تكون أجزاء من الصورة أو الصوت تالفة</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the output has no picture</source>
+        <translation>ليس في الناتج صورة</translation>
+    </message>
+    <message>
+        <source>its picture ends at %1 of the source&apos;s %2</source>
+        <extracomment>Why a finished output was not kept: its picture is shorter than the source&apos;s (%1 and %2 as 1:05)</extracomment>
+        <translation>تنتهي صورته عند %1 من أصل %2 في المصدر</translation>
+    </message>
+    <message>
+        <source>its sound track %1 ends at %2 of the source&apos;s %3</source>
+        <extracomment>Why a finished output was not kept: sound track %1 is shorter than the source&apos;s (%2 and %3 as 1:05)</extracomment>
+        <translation>ينتهي مساره الصوتي %1 عند %2 من أصل %3 في المصدر</translation>
     </message>
 </context>
 <context>

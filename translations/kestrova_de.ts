@@ -824,6 +824,72 @@ Download: https://ffmpeg.org/download.html</translation>
         <source>This ffmpeg cannot write a long file in pieces (it has no segment muxer): each is encoded in one pass, and one stopped begins again</source>
         <translation>Dieses ffmpeg kann eine lange Datei nicht in Stücken schreiben (ihm fehlt der Muxer „segment“): jede wird in einem Durchgang kodiert, und eine angehaltene beginnt von vorn</translation>
     </message>
+    <message>
+        <source>ffmpeg&apos;s output could not be read (%1)</source>
+        <translation>die Ausgabe von ffmpeg konnte nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>ffmpeg&apos;s output is not a whole MP4 file</source>
+        <translation>die Ausgabe von ffmpeg ist keine vollständige MP4-Datei</translation>
+    </message>
+    <message>
+        <source>its output is not whole (%1); it was not kept</source>
+        <extracomment>Why a finished file was not kept: %1 says what it lacks (&quot;its picture ends at 1:00 of the source&apos;s 2:50&quot;)</extracomment>
+        <translation>ihre Ausgabe ist nicht vollständig (%1); sie wurde nicht aufbewahrt</translation>
+    </message>
+    <message>
+        <source>their manifest does not read</source>
+        <translation>ihr Manifest ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>Encoding %1: the pieces an earlier run kept were thrown away (%2); it begins again from 0</source>
+        <translation>Kodierung %1: die Stücke, die ein früherer Lauf aufbewahrt hat, wurden verworfen (%2); sie beginnt wieder bei 0</translation>
+    </message>
+    <message>
+        <source>Encoding %1: going on from its pieces, the source seemed to end at %2; it is encoded again from 0</source>
+        <translation>Kodierung %1: beim Weitermachen ab ihren Stücken schien die Quelle bei %2 zu enden; sie wird ab 0 neu kodiert</translation>
+    </message>
+    <message>
+        <source>Encoding %1: its times jump (a recording that restarts its clock), so it is encoded in one pass, and if stopped begins again</source>
+        <translation>Kodierung %1: ihre Zeitstempel springen (eine Aufnahme, deren Uhr neu anläuft), daher wird sie in einem Durchgang kodiert und beginnt, wenn angehalten, von vorn</translation>
+    </message>
+    <message>
+        <source>not a whole MP4 file</source>
+        <translation>keine vollständige MP4-Datei</translation>
+    </message>
+    <message>
+        <source>not one picture track</source>
+        <translation>nicht genau eine Bildspur</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Why the pieces of a long file kept by an earlier run were thrown away: %1 names one, %2 says what is wrong with it</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>%1 bytes, not the %2 recorded</source>
+        <translation>%1 Bytes, nicht die verzeichneten %2</translation>
+    </message>
+    <message>
+        <source>other frames than recorded</source>
+        <translation>andere Einzelbilder als verzeichnet</translation>
+    </message>
+    <message>
+        <source>other bytes than recorded</source>
+        <translation>andere Bytes als verzeichnet</translation>
+    </message>
+    <message>
+        <source>its end is not where its frames end</source>
+        <translation>sein Ende liegt nicht dort, wo seine Einzelbilder enden</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FileProgress</name>
@@ -854,6 +920,20 @@ Download: https://ffmpeg.org/download.html</translation>
             <numerusform>die Quelle hat %n Dekodierfehler; Teile von Bild oder Ton können beschädigt sein</numerusform>
             <numerusform>die Quelle hat %n Dekodierfehler; Teile von Bild oder Ton können beschädigt sein</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the output has no picture</source>
+        <translation>die Ausgabe hat kein Bild</translation>
+    </message>
+    <message>
+        <source>its picture ends at %1 of the source&apos;s %2</source>
+        <extracomment>Why a finished output was not kept: its picture is shorter than the source&apos;s (%1 and %2 as 1:05)</extracomment>
+        <translation>ihr Bild endet bei %1 von %2 der Quelle</translation>
+    </message>
+    <message>
+        <source>its sound track %1 ends at %2 of the source&apos;s %3</source>
+        <extracomment>Why a finished output was not kept: sound track %1 is shorter than the source&apos;s (%2 and %3 as 1:05)</extracomment>
+        <translation>ihre Tonspur %1 endet bei %2 von %3 der Quelle</translation>
     </message>
 </context>
 <context>

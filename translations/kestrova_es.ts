@@ -824,6 +824,72 @@ Descarga: https://ffmpeg.org/download.html</translation>
         <source>This ffmpeg cannot write a long file in pieces (it has no segment muxer): each is encoded in one pass, and one stopped begins again</source>
         <translation>Este ffmpeg no puede escribir un archivo largo por partes (no tiene el muxer segment): cada uno se codifica de una pasada, y uno detenido vuelve a empezar</translation>
     </message>
+    <message>
+        <source>ffmpeg&apos;s output could not be read (%1)</source>
+        <translation>no se pudo leer la salida de ffmpeg (%1)</translation>
+    </message>
+    <message>
+        <source>ffmpeg&apos;s output is not a whole MP4 file</source>
+        <translation>la salida de ffmpeg no es un archivo MP4 completo</translation>
+    </message>
+    <message>
+        <source>its output is not whole (%1); it was not kept</source>
+        <extracomment>Why a finished file was not kept: %1 says what it lacks (&quot;its picture ends at 1:00 of the source&apos;s 2:50&quot;)</extracomment>
+        <translation>su salida no está completa (%1); no se conservó</translation>
+    </message>
+    <message>
+        <source>their manifest does not read</source>
+        <translation>su manifiesto no se puede leer</translation>
+    </message>
+    <message>
+        <source>Encoding %1: the pieces an earlier run kept were thrown away (%2); it begins again from 0</source>
+        <translation>Codificando %1: se descartaron las partes que conservó una ejecución anterior (%2); vuelve a empezar desde 0</translation>
+    </message>
+    <message>
+        <source>Encoding %1: going on from its pieces, the source seemed to end at %2; it is encoded again from 0</source>
+        <translation>Codificando %1: al continuar desde sus partes, el origen pareció terminar en %2; se vuelve a codificar desde 0</translation>
+    </message>
+    <message>
+        <source>Encoding %1: its times jump (a recording that restarts its clock), so it is encoded in one pass, and if stopped begins again</source>
+        <translation>Codificando %1: sus marcas de tiempo saltan (una grabación que reinicia su reloj), así que se codifica de una pasada y, si se detiene, vuelve a empezar</translation>
+    </message>
+    <message>
+        <source>not a whole MP4 file</source>
+        <translation>no es un archivo MP4 completo</translation>
+    </message>
+    <message>
+        <source>not one picture track</source>
+        <translation>no tiene exactamente una pista de imagen</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Why the pieces of a long file kept by an earlier run were thrown away: %1 names one, %2 says what is wrong with it</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>no existe</translation>
+    </message>
+    <message>
+        <source>%1 bytes, not the %2 recorded</source>
+        <translation>%1 bytes, no los %2 registrados</translation>
+    </message>
+    <message>
+        <source>other frames than recorded</source>
+        <translation>fotogramas distintos de los registrados</translation>
+    </message>
+    <message>
+        <source>other bytes than recorded</source>
+        <translation>bytes distintos de los registrados</translation>
+    </message>
+    <message>
+        <source>its end is not where its frames end</source>
+        <translation>su final no está donde terminan sus fotogramas</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FileProgress</name>
@@ -854,6 +920,20 @@ Descarga: https://ffmpeg.org/download.html</translation>
             <numerusform>el origen tiene %n error de decodificación; partes de la imagen o del sonido pueden estar dañadas</numerusform>
             <numerusform>el origen tiene %n errores de decodificación; partes de la imagen o del sonido pueden estar dañadas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the output has no picture</source>
+        <translation>la salida no tiene imagen</translation>
+    </message>
+    <message>
+        <source>its picture ends at %1 of the source&apos;s %2</source>
+        <extracomment>Why a finished output was not kept: its picture is shorter than the source&apos;s (%1 and %2 as 1:05)</extracomment>
+        <translation>su imagen termina en %1 de los %2 del origen</translation>
+    </message>
+    <message>
+        <source>its sound track %1 ends at %2 of the source&apos;s %3</source>
+        <extracomment>Why a finished output was not kept: sound track %1 is shorter than the source&apos;s (%2 and %3 as 1:05)</extracomment>
+        <translation>su pista de audio %1 termina en %2 de los %3 del origen</translation>
     </message>
 </context>
 <context>

@@ -824,6 +824,72 @@ Téléchargement&#xa0;: https://ffmpeg.org/download.html</translation>
         <source>This ffmpeg cannot write a long file in pieces (it has no segment muxer): each is encoded in one pass, and one stopped begins again</source>
         <translation>Ce ffmpeg ne peut pas écrire un long fichier par morceaux (il n’a pas le muxer segment)&#xa0;: chacun est encodé en une seule passe, et un fichier arrêté recommence au début</translation>
     </message>
+    <message>
+        <source>ffmpeg&apos;s output could not be read (%1)</source>
+        <translation>la sortie de ffmpeg n’a pas pu être lue (%1)</translation>
+    </message>
+    <message>
+        <source>ffmpeg&apos;s output is not a whole MP4 file</source>
+        <translation>la sortie de ffmpeg n’est pas un fichier MP4 complet</translation>
+    </message>
+    <message>
+        <source>its output is not whole (%1); it was not kept</source>
+        <extracomment>Why a finished file was not kept: %1 says what it lacks (&quot;its picture ends at 1:00 of the source&apos;s 2:50&quot;)</extracomment>
+        <translation>sa sortie n’est pas complète (%1)&#xa0;; elle n’a pas été conservée</translation>
+    </message>
+    <message>
+        <source>their manifest does not read</source>
+        <translation>leur manifeste est illisible</translation>
+    </message>
+    <message>
+        <source>Encoding %1: the pieces an earlier run kept were thrown away (%2); it begins again from 0</source>
+        <translation>Encodage %1&#xa0;: les morceaux conservés par une exécution précédente ont été écartés (%2)&#xa0;; l’encodage recommence à 0</translation>
+    </message>
+    <message>
+        <source>Encoding %1: going on from its pieces, the source seemed to end at %2; it is encoded again from 0</source>
+        <translation>Encodage %1&#xa0;: à la reprise depuis ses morceaux, la source a semblé se terminer à %2&#xa0;; le fichier est réencodé à partir de 0</translation>
+    </message>
+    <message>
+        <source>Encoding %1: its times jump (a recording that restarts its clock), so it is encoded in one pass, and if stopped begins again</source>
+        <translation>Encodage %1&#xa0;: ses horodatages font des sauts (un enregistrement dont l’horloge repart de zéro), le fichier est donc encodé en une seule passe et, s’il est arrêté, recommence au début</translation>
+    </message>
+    <message>
+        <source>not a whole MP4 file</source>
+        <translation>ce n’est pas un fichier MP4 complet</translation>
+    </message>
+    <message>
+        <source>not one picture track</source>
+        <translation>il ne contient pas exactement une piste d’image</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Why the pieces of a long file kept by an earlier run were thrown away: %1 names one, %2 says what is wrong with it</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>manquant</translation>
+    </message>
+    <message>
+        <source>%1 bytes, not the %2 recorded</source>
+        <translation>%1 octets, et non les %2 enregistrés</translation>
+    </message>
+    <message>
+        <source>other frames than recorded</source>
+        <translation>d’autres images que celles enregistrées</translation>
+    </message>
+    <message>
+        <source>other bytes than recorded</source>
+        <translation>d’autres octets que ceux enregistrés</translation>
+    </message>
+    <message>
+        <source>its end is not where its frames end</source>
+        <translation>sa fin n’est pas là où finissent ses images</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FileProgress</name>
@@ -854,6 +920,20 @@ Téléchargement&#xa0;: https://ffmpeg.org/download.html</translation>
             <numerusform>la source a %n erreur de décodage&#xa0;; des parties de l’image ou du son peuvent être endommagées</numerusform>
             <numerusform>la source a %n erreurs de décodage&#xa0;; des parties de l’image ou du son peuvent être endommagées</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the output has no picture</source>
+        <translation>la sortie n’a pas d’image</translation>
+    </message>
+    <message>
+        <source>its picture ends at %1 of the source&apos;s %2</source>
+        <extracomment>Why a finished output was not kept: its picture is shorter than the source&apos;s (%1 and %2 as 1:05)</extracomment>
+        <translation>son image s’arrête à %1 sur les %2 de la source</translation>
+    </message>
+    <message>
+        <source>its sound track %1 ends at %2 of the source&apos;s %3</source>
+        <extracomment>Why a finished output was not kept: sound track %1 is shorter than the source&apos;s (%2 and %3 as 1:05)</extracomment>
+        <translation>sa piste audio %1 s’arrête à %2 sur les %3 de la source</translation>
     </message>
 </context>
 <context>

@@ -824,6 +824,72 @@ Scaricalo da: https://ffmpeg.org/download.html</translation>
         <source>This ffmpeg cannot write a long file in pieces (it has no segment muxer): each is encoded in one pass, and one stopped begins again</source>
         <translation>Questo ffmpeg non può scrivere un file lungo a pezzi (non ha il muxer segment): ognuno viene codificato in un solo passaggio, e uno interrotto ricomincia da capo</translation>
     </message>
+    <message>
+        <source>ffmpeg&apos;s output could not be read (%1)</source>
+        <translation>non è stato possibile leggere il file di destinazione scritto da ffmpeg (%1)</translation>
+    </message>
+    <message>
+        <source>ffmpeg&apos;s output is not a whole MP4 file</source>
+        <translation>il file di destinazione scritto da ffmpeg non è un file MP4 completo</translation>
+    </message>
+    <message>
+        <source>its output is not whole (%1); it was not kept</source>
+        <extracomment>Why a finished file was not kept: %1 says what it lacks (&quot;its picture ends at 1:00 of the source&apos;s 2:50&quot;)</extracomment>
+        <translation>il file di destinazione non è completo (%1); non è stato conservato</translation>
+    </message>
+    <message>
+        <source>their manifest does not read</source>
+        <translation>il loro manifesto non è leggibile</translation>
+    </message>
+    <message>
+        <source>Encoding %1: the pieces an earlier run kept were thrown away (%2); it begins again from 0</source>
+        <translation>Codifica %1: i pezzi conservati da un&apos;esecuzione precedente sono stati scartati (%2); si ricomincia da 0</translation>
+    </message>
+    <message>
+        <source>Encoding %1: going on from its pieces, the source seemed to end at %2; it is encoded again from 0</source>
+        <translation>Codifica %1: riprendendo dai suoi pezzi, il file di origine sembrava finire a %2; viene codificato di nuovo da 0</translation>
+    </message>
+    <message>
+        <source>Encoding %1: its times jump (a recording that restarts its clock), so it is encoded in one pass, and if stopped begins again</source>
+        <translation>Codifica %1: i suoi timestamp fanno dei salti (una registrazione che fa ripartire il proprio orologio), quindi viene codificato in un solo passaggio e, se interrotto, ricomincia da capo</translation>
+    </message>
+    <message>
+        <source>not a whole MP4 file</source>
+        <translation>non è un file MP4 completo</translation>
+    </message>
+    <message>
+        <source>not one picture track</source>
+        <translation>non contiene esattamente una traccia d&apos;immagine</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>non è leggibile</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Why the pieces of a long file kept by an earlier run were thrown away: %1 names one, %2 says what is wrong with it</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>manca</translation>
+    </message>
+    <message>
+        <source>%1 bytes, not the %2 recorded</source>
+        <translation>%1 byte, non i %2 registrati</translation>
+    </message>
+    <message>
+        <source>other frames than recorded</source>
+        <translation>fotogrammi diversi da quelli registrati</translation>
+    </message>
+    <message>
+        <source>other bytes than recorded</source>
+        <translation>byte diversi da quelli registrati</translation>
+    </message>
+    <message>
+        <source>its end is not where its frames end</source>
+        <translation>la sua fine non è dove finiscono i suoi fotogrammi</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FileProgress</name>
@@ -854,6 +920,20 @@ Scaricalo da: https://ffmpeg.org/download.html</translation>
             <numerusform>il file di origine ha %n errore di decodifica; parti dell&apos;immagine o dell&apos;audio potrebbero essere danneggiate</numerusform>
             <numerusform>il file di origine ha %n errori di decodifica; parti dell&apos;immagine o dell&apos;audio potrebbero essere danneggiate</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the output has no picture</source>
+        <translation>il file di destinazione non ha immagine</translation>
+    </message>
+    <message>
+        <source>its picture ends at %1 of the source&apos;s %2</source>
+        <extracomment>Why a finished output was not kept: its picture is shorter than the source&apos;s (%1 and %2 as 1:05)</extracomment>
+        <translation>la sua immagine finisce a %1 dei %2 del file di origine</translation>
+    </message>
+    <message>
+        <source>its sound track %1 ends at %2 of the source&apos;s %3</source>
+        <extracomment>Why a finished output was not kept: sound track %1 is shorter than the source&apos;s (%2 and %3 as 1:05)</extracomment>
+        <translation>la sua traccia audio %1 finisce a %2 dei %3 del file di origine</translation>
     </message>
 </context>
 <context>

@@ -840,6 +840,72 @@ Download from: https://ffmpeg.org/download.html</source>
         <source>This ffmpeg cannot write a long file in pieces (it has no segment muxer): each is encoded in one pass, and one stopped begins again</source>
         <translation>この ffmpeg は長いファイルを分割して書き出せません（segment マルチプレクサーがありません）：各ファイルは一度にエンコードされ、停止したファイルは最初からやり直しになります</translation>
     </message>
+    <message>
+        <source>ffmpeg&apos;s output could not be read (%1)</source>
+        <translation>ffmpeg の出力を読み取れませんでした（%1）</translation>
+    </message>
+    <message>
+        <source>ffmpeg&apos;s output is not a whole MP4 file</source>
+        <translation>ffmpeg の出力が完全な MP4 ファイルではありません</translation>
+    </message>
+    <message>
+        <source>its output is not whole (%1); it was not kept</source>
+        <extracomment>Why a finished file was not kept: %1 says what it lacks (&quot;its picture ends at 1:00 of the source&apos;s 2:50&quot;)</extracomment>
+        <translation>出力が完全ではありません（%1）。出力は残していません</translation>
+    </message>
+    <message>
+        <source>their manifest does not read</source>
+        <translation>マニフェストを解析できません</translation>
+    </message>
+    <message>
+        <source>Encoding %1: the pieces an earlier run kept were thrown away (%2); it begins again from 0</source>
+        <translation>エンコード中 %1：前回の実行で残した分割ファイルを破棄しました（%2）。0 からやり直します</translation>
+    </message>
+    <message>
+        <source>Encoding %1: going on from its pieces, the source seemed to end at %2; it is encoded again from 0</source>
+        <translation>エンコード中 %1：分割ファイルから続行したところ、ソースが %2 で終わっているようでした。0 からエンコードし直します</translation>
+    </message>
+    <message>
+        <source>Encoding %1: its times jump (a recording that restarts its clock), so it is encoded in one pass, and if stopped begins again</source>
+        <translation>エンコード中 %1：タイムスタンプが飛んでいます（時計がリセットされる録画です）。このため一度にエンコードし、停止した場合は最初からやり直しになります</translation>
+    </message>
+    <message>
+        <source>not a whole MP4 file</source>
+        <translation>完全な MP4 ファイルではありません</translation>
+    </message>
+    <message>
+        <source>not one picture track</source>
+        <translation>映像トラックがちょうど 1 つではありません</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>読み取れません</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Why the pieces of a long file kept by an earlier run were thrown away: %1 names one, %2 says what is wrong with it</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>存在しません</translation>
+    </message>
+    <message>
+        <source>%1 bytes, not the %2 recorded</source>
+        <translation>記録された %2 バイトではなく %1 バイトです</translation>
+    </message>
+    <message>
+        <source>other frames than recorded</source>
+        <translation>フレームが記録と異なります</translation>
+    </message>
+    <message>
+        <source>other bytes than recorded</source>
+        <translation>バイトが記録と異なります</translation>
+    </message>
+    <message>
+        <source>its end is not where its frames end</source>
+        <translation>終わりがフレームの終わりと一致しません</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FileProgress</name>
@@ -869,6 +935,20 @@ Download from: https://ffmpeg.org/download.html</source>
         <translation>
             <numerusform>ソースに %n 件のデコードエラーがあります。映像や音声の一部が破損している可能性があります</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the output has no picture</source>
+        <translation>出力に映像がありません</translation>
+    </message>
+    <message>
+        <source>its picture ends at %1 of the source&apos;s %2</source>
+        <extracomment>Why a finished output was not kept: its picture is shorter than the source&apos;s (%1 and %2 as 1:05)</extracomment>
+        <translation>映像がソースの %2 のうち %1 で終わっています</translation>
+    </message>
+    <message>
+        <source>its sound track %1 ends at %2 of the source&apos;s %3</source>
+        <extracomment>Why a finished output was not kept: sound track %1 is shorter than the source&apos;s (%2 and %3 as 1:05)</extracomment>
+        <translation>オーディオトラック %1 がソースの %3 のうち %2 で終わっています</translation>
     </message>
 </context>
 <context>

@@ -840,6 +840,72 @@ Download from: https://ffmpeg.org/download.html</source>
         <source>This ffmpeg cannot write a long file in pieces (it has no segment muxer): each is encoded in one pass, and one stopped begins again</source>
         <translation>이 ffmpeg는 긴 파일을 조각으로 나눠 쓸 수 없습니다(segment 먹서가 없음): 각 파일을 한 번에 인코딩하며, 중지된 파일은 처음부터 다시 시작합니다</translation>
     </message>
+    <message>
+        <source>ffmpeg&apos;s output could not be read (%1)</source>
+        <translation>ffmpeg의 출력 파일을 읽을 수 없습니다 (%1)</translation>
+    </message>
+    <message>
+        <source>ffmpeg&apos;s output is not a whole MP4 file</source>
+        <translation>ffmpeg의 출력 파일이 완전한 MP4 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>its output is not whole (%1); it was not kept</source>
+        <extracomment>Why a finished file was not kept: %1 says what it lacks (&quot;its picture ends at 1:00 of the source&apos;s 2:50&quot;)</extracomment>
+        <translation>출력 파일이 완전하지 않습니다 (%1). 출력 파일은 보관하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>their manifest does not read</source>
+        <translation>매니페스트를 해석할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Encoding %1: the pieces an earlier run kept were thrown away (%2); it begins again from 0</source>
+        <translation>인코딩 중 %1: 이전 실행이 보관한 조각을 버렸습니다 (%2). 0부터 다시 시작합니다</translation>
+    </message>
+    <message>
+        <source>Encoding %1: going on from its pieces, the source seemed to end at %2; it is encoded again from 0</source>
+        <translation>인코딩 중 %1: 조각에서 이어서 진행하던 중 원본 파일이 %2에서 끝나는 것으로 보였습니다. 0부터 다시 인코딩합니다</translation>
+    </message>
+    <message>
+        <source>Encoding %1: its times jump (a recording that restarts its clock), so it is encoded in one pass, and if stopped begins again</source>
+        <translation>인코딩 중 %1: 타임스탬프가 건너뜁니다(시계가 다시 시작되는 녹화). 따라서 한 번에 인코딩하며, 중지하면 처음부터 다시 시작합니다</translation>
+    </message>
+    <message>
+        <source>not a whole MP4 file</source>
+        <translation>완전한 MP4 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>not one picture track</source>
+        <translation>영상 트랙이 정확히 하나가 아닙니다</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Why the pieces of a long file kept by an earlier run were thrown away: %1 names one, %2 says what is wrong with it</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>파일이 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 bytes, not the %2 recorded</source>
+        <translation>기록된 %2바이트가 아니라 %1바이트입니다</translation>
+    </message>
+    <message>
+        <source>other frames than recorded</source>
+        <translation>프레임이 기록과 다릅니다</translation>
+    </message>
+    <message>
+        <source>other bytes than recorded</source>
+        <translation>바이트가 기록과 다릅니다</translation>
+    </message>
+    <message>
+        <source>its end is not where its frames end</source>
+        <translation>끝이 프레임이 끝나는 지점과 다릅니다</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FileProgress</name>
@@ -869,6 +935,20 @@ Download from: https://ffmpeg.org/download.html</source>
         <translation>
             <numerusform>원본 파일에 디코딩 오류가 %n개 있습니다. 영상이나 소리의 일부가 손상되었을 수 있습니다</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the output has no picture</source>
+        <translation>출력 파일에 영상이 없습니다</translation>
+    </message>
+    <message>
+        <source>its picture ends at %1 of the source&apos;s %2</source>
+        <extracomment>Why a finished output was not kept: its picture is shorter than the source&apos;s (%1 and %2 as 1:05)</extracomment>
+        <translation>영상이 원본 파일의 %2 중 %1에서 끝납니다</translation>
+    </message>
+    <message>
+        <source>its sound track %1 ends at %2 of the source&apos;s %3</source>
+        <extracomment>Why a finished output was not kept: sound track %1 is shorter than the source&apos;s (%2 and %3 as 1:05)</extracomment>
+        <translation>오디오 트랙 %1은(는) 원본 파일의 %3 중 %2에서 끝납니다</translation>
     </message>
 </context>
 <context>

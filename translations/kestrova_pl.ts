@@ -830,6 +830,72 @@ Pobierz z: https://ffmpeg.org/download.html</translation>
         <source>This ffmpeg cannot write a long file in pieces (it has no segment muxer): each is encoded in one pass, and one stopped begins again</source>
         <translation>Ten ffmpeg nie potrafi zapisać długiego pliku w częściach (brak muxera segment): każdy jest kodowany w jednym przebiegu, a zatrzymany zaczyna się od nowa</translation>
     </message>
+    <message>
+        <source>ffmpeg&apos;s output could not be read (%1)</source>
+        <translation>nie udało się odczytać pliku wynikowego ffmpeg (%1)</translation>
+    </message>
+    <message>
+        <source>ffmpeg&apos;s output is not a whole MP4 file</source>
+        <translation>plik wynikowy ffmpeg nie jest kompletnym plikiem MP4</translation>
+    </message>
+    <message>
+        <source>its output is not whole (%1); it was not kept</source>
+        <extracomment>Why a finished file was not kept: %1 says what it lacks (&quot;its picture ends at 1:00 of the source&apos;s 2:50&quot;)</extracomment>
+        <translation>plik wynikowy nie jest kompletny (%1); nie zachowano go</translation>
+    </message>
+    <message>
+        <source>their manifest does not read</source>
+        <translation>nie da się odczytać ich manifestu</translation>
+    </message>
+    <message>
+        <source>Encoding %1: the pieces an earlier run kept were thrown away (%2); it begins again from 0</source>
+        <translation>Kodowanie %1: części zachowane przez wcześniejsze uruchomienie odrzucono (%2); kodowanie zaczyna się od 0</translation>
+    </message>
+    <message>
+        <source>Encoding %1: going on from its pieces, the source seemed to end at %2; it is encoded again from 0</source>
+        <translation>Kodowanie %1: przy kontynuacji od jego części plik źródłowy zdawał się kończyć w %2; jest kodowany ponownie od 0</translation>
+    </message>
+    <message>
+        <source>Encoding %1: its times jump (a recording that restarts its clock), so it is encoded in one pass, and if stopped begins again</source>
+        <translation>Kodowanie %1: jego znaczniki czasu przeskakują (nagranie, którego zegar startuje od nowa), więc jest kodowany w jednym przebiegu, a zatrzymany zaczyna się od nowa</translation>
+    </message>
+    <message>
+        <source>not a whole MP4 file</source>
+        <translation>to nie jest kompletny plik MP4</translation>
+    </message>
+    <message>
+        <source>not one picture track</source>
+        <translation>nie ma dokładnie jednej ścieżki obrazu</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>nie da się odczytać</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Why the pieces of a long file kept by an earlier run were thrown away: %1 names one, %2 says what is wrong with it</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>nie istnieje</translation>
+    </message>
+    <message>
+        <source>%1 bytes, not the %2 recorded</source>
+        <translation>ma %1 B, a nie odnotowane %2 B</translation>
+    </message>
+    <message>
+        <source>other frames than recorded</source>
+        <translation>inne klatki niż odnotowane</translation>
+    </message>
+    <message>
+        <source>other bytes than recorded</source>
+        <translation>inne bajty niż odnotowane</translation>
+    </message>
+    <message>
+        <source>its end is not where its frames end</source>
+        <translation>jej koniec nie wypada tam, gdzie kończą się jej klatki</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FileProgress</name>
@@ -861,6 +927,20 @@ Pobierz z: https://ffmpeg.org/download.html</translation>
             <numerusform>plik źródłowy ma %n błędy dekodowania; fragmenty obrazu lub dźwięku mogą być uszkodzone</numerusform>
             <numerusform>plik źródłowy ma %n błędów dekodowania; fragmenty obrazu lub dźwięku mogą być uszkodzone</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the output has no picture</source>
+        <translation>plik wynikowy nie ma obrazu</translation>
+    </message>
+    <message>
+        <source>its picture ends at %1 of the source&apos;s %2</source>
+        <extracomment>Why a finished output was not kept: its picture is shorter than the source&apos;s (%1 and %2 as 1:05)</extracomment>
+        <translation>jego obraz kończy się w %1 z %2 pliku źródłowego</translation>
+    </message>
+    <message>
+        <source>its sound track %1 ends at %2 of the source&apos;s %3</source>
+        <extracomment>Why a finished output was not kept: sound track %1 is shorter than the source&apos;s (%2 and %3 as 1:05)</extracomment>
+        <translation>jego ścieżka dźwiękowa %1 kończy się w %2 z %3 pliku źródłowego</translation>
     </message>
 </context>
 <context>

@@ -824,6 +824,72 @@ Baixe em: https://ffmpeg.org/download.html</translation>
         <source>This ffmpeg cannot write a long file in pieces (it has no segment muxer): each is encoded in one pass, and one stopped begins again</source>
         <translation>Este ffmpeg não consegue gravar um arquivo longo em partes (não tem o muxer segment): cada um é codificado de uma vez, e um interrompido recomeça do início</translation>
     </message>
+    <message>
+        <source>ffmpeg&apos;s output could not be read (%1)</source>
+        <translation>não foi possível ler o arquivo de saída do ffmpeg (%1)</translation>
+    </message>
+    <message>
+        <source>ffmpeg&apos;s output is not a whole MP4 file</source>
+        <translation>o arquivo de saída do ffmpeg não é um arquivo MP4 completo</translation>
+    </message>
+    <message>
+        <source>its output is not whole (%1); it was not kept</source>
+        <extracomment>Why a finished file was not kept: %1 says what it lacks (&quot;its picture ends at 1:00 of the source&apos;s 2:50&quot;)</extracomment>
+        <translation>o arquivo de saída não está completo (%1); não foi mantido</translation>
+    </message>
+    <message>
+        <source>their manifest does not read</source>
+        <translation>seu manifesto não pode ser lido</translation>
+    </message>
+    <message>
+        <source>Encoding %1: the pieces an earlier run kept were thrown away (%2); it begins again from 0</source>
+        <translation>Codificando %1: as partes mantidas por uma execução anterior foram descartadas (%2); recomeça a partir de 0</translation>
+    </message>
+    <message>
+        <source>Encoding %1: going on from its pieces, the source seemed to end at %2; it is encoded again from 0</source>
+        <translation>Codificando %1: ao continuar a partir de suas partes, o arquivo de origem pareceu terminar em %2; é codificado de novo a partir de 0</translation>
+    </message>
+    <message>
+        <source>Encoding %1: its times jump (a recording that restarts its clock), so it is encoded in one pass, and if stopped begins again</source>
+        <translation>Codificando %1: suas marcas de tempo dão saltos (uma gravação que reinicia seu relógio), então é codificado de uma vez e, se interrompido, recomeça do início</translation>
+    </message>
+    <message>
+        <source>not a whole MP4 file</source>
+        <translation>não é um arquivo MP4 completo</translation>
+    </message>
+    <message>
+        <source>not one picture track</source>
+        <translation>não tem exatamente uma faixa de imagem</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>não pode ser lido</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Why the pieces of a long file kept by an earlier run were thrown away: %1 names one, %2 says what is wrong with it</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>não existe</translation>
+    </message>
+    <message>
+        <source>%1 bytes, not the %2 recorded</source>
+        <translation>%1 bytes, não os %2 registrados</translation>
+    </message>
+    <message>
+        <source>other frames than recorded</source>
+        <translation>quadros diferentes dos registrados</translation>
+    </message>
+    <message>
+        <source>other bytes than recorded</source>
+        <translation>bytes diferentes dos registrados</translation>
+    </message>
+    <message>
+        <source>its end is not where its frames end</source>
+        <translation>seu fim não está onde seus quadros terminam</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FileProgress</name>
@@ -854,6 +920,20 @@ Baixe em: https://ffmpeg.org/download.html</translation>
             <numerusform>o arquivo de origem tem %n erro de decodificação; partes da imagem ou do som podem estar danificadas</numerusform>
             <numerusform>o arquivo de origem tem %n erros de decodificação; partes da imagem ou do som podem estar danificadas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the output has no picture</source>
+        <translation>o arquivo de saída não tem imagem</translation>
+    </message>
+    <message>
+        <source>its picture ends at %1 of the source&apos;s %2</source>
+        <extracomment>Why a finished output was not kept: its picture is shorter than the source&apos;s (%1 and %2 as 1:05)</extracomment>
+        <translation>sua imagem termina em %1 dos %2 do arquivo de origem</translation>
+    </message>
+    <message>
+        <source>its sound track %1 ends at %2 of the source&apos;s %3</source>
+        <extracomment>Why a finished output was not kept: sound track %1 is shorter than the source&apos;s (%2 and %3 as 1:05)</extracomment>
+        <translation>sua faixa de áudio %1 termina em %2 dos %3 do arquivo de origem</translation>
     </message>
 </context>
 <context>

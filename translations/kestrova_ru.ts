@@ -830,6 +830,72 @@ Download from: https://ffmpeg.org/download.html</source>
         <source>This ffmpeg cannot write a long file in pieces (it has no segment muxer): each is encoded in one pass, and one stopped begins again</source>
         <translation>Этот ffmpeg не умеет записывать длинный файл частями (в нём нет мультиплексора segment): каждый кодируется за один проход, а остановленный начинается заново</translation>
     </message>
+    <message>
+        <source>ffmpeg&apos;s output could not be read (%1)</source>
+        <translation>не удалось прочитать выходной файл ffmpeg (%1)</translation>
+    </message>
+    <message>
+        <source>ffmpeg&apos;s output is not a whole MP4 file</source>
+        <translation>выходной файл ffmpeg не является полным файлом MP4</translation>
+    </message>
+    <message>
+        <source>its output is not whole (%1); it was not kept</source>
+        <extracomment>Why a finished file was not kept: %1 says what it lacks (&quot;its picture ends at 1:00 of the source&apos;s 2:50&quot;)</extracomment>
+        <translation>выходной файл неполный (%1); он не сохранён</translation>
+    </message>
+    <message>
+        <source>their manifest does not read</source>
+        <translation>не удаётся разобрать их манифест</translation>
+    </message>
+    <message>
+        <source>Encoding %1: the pieces an earlier run kept were thrown away (%2); it begins again from 0</source>
+        <translation>Кодирование %1: части, сохранённые предыдущим запуском, отброшены (%2); кодирование начинается заново с 0</translation>
+    </message>
+    <message>
+        <source>Encoding %1: going on from its pieces, the source seemed to end at %2; it is encoded again from 0</source>
+        <translation>Кодирование %1: при продолжении с его частей исходный файл, похоже, закончился на %2; он кодируется заново с 0</translation>
+    </message>
+    <message>
+        <source>Encoding %1: its times jump (a recording that restarts its clock), so it is encoded in one pass, and if stopped begins again</source>
+        <translation>Кодирование %1: в его метках времени есть скачки (запись, в которой часы начинают отсчёт заново), поэтому он кодируется за один проход, а если его остановить, начинается заново</translation>
+    </message>
+    <message>
+        <source>not a whole MP4 file</source>
+        <translation>не полный файл MP4</translation>
+    </message>
+    <message>
+        <source>not one picture track</source>
+        <translation>не ровно одна дорожка изображения</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>не читается</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Why the pieces of a long file kept by an earlier run were thrown away: %1 names one, %2 says what is wrong with it</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>отсутствует</translation>
+    </message>
+    <message>
+        <source>%1 bytes, not the %2 recorded</source>
+        <translation>размер в байтах — %1, а не указанные %2</translation>
+    </message>
+    <message>
+        <source>other frames than recorded</source>
+        <translation>кадры не совпадают с указанными</translation>
+    </message>
+    <message>
+        <source>other bytes than recorded</source>
+        <translation>байты не совпадают с указанными</translation>
+    </message>
+    <message>
+        <source>its end is not where its frames end</source>
+        <translation>её конец не там, где заканчиваются её кадры</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FileProgress</name>
@@ -861,6 +927,20 @@ Download from: https://ffmpeg.org/download.html</source>
             <numerusform>в исходном файле %n ошибки декодирования; части изображения или звука могут быть повреждены</numerusform>
             <numerusform>в исходном файле %n ошибок декодирования; части изображения или звука могут быть повреждены</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the output has no picture</source>
+        <translation>в выходном файле нет изображения</translation>
+    </message>
+    <message>
+        <source>its picture ends at %1 of the source&apos;s %2</source>
+        <extracomment>Why a finished output was not kept: its picture is shorter than the source&apos;s (%1 and %2 as 1:05)</extracomment>
+        <translation>его изображение заканчивается на %1 из %2 исходного файла</translation>
+    </message>
+    <message>
+        <source>its sound track %1 ends at %2 of the source&apos;s %3</source>
+        <extracomment>Why a finished output was not kept: sound track %1 is shorter than the source&apos;s (%2 and %3 as 1:05)</extracomment>
+        <translation>его звуковая дорожка %1 заканчивается на %2 из %3 исходного файла</translation>
     </message>
 </context>
 <context>

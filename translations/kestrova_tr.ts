@@ -818,6 +818,72 @@ Bu programı kullanmak için lütfen FFmpeg&apos;i kurun.
         <source>This ffmpeg cannot write a long file in pieces (it has no segment muxer): each is encoded in one pass, and one stopped begins again</source>
         <translation>Bu ffmpeg uzun bir dosyayı parçalar halinde yazamıyor (segment muxer&apos;ı yok): her biri tek geçişte kodlanır ve durdurulan baştan başlar</translation>
     </message>
+    <message>
+        <source>ffmpeg&apos;s output could not be read (%1)</source>
+        <translation>ffmpeg&apos;in çıktısı okunamadı (%1)</translation>
+    </message>
+    <message>
+        <source>ffmpeg&apos;s output is not a whole MP4 file</source>
+        <translation>ffmpeg&apos;in çıktısı tam bir MP4 dosyası değil</translation>
+    </message>
+    <message>
+        <source>its output is not whole (%1); it was not kept</source>
+        <extracomment>Why a finished file was not kept: %1 says what it lacks (&quot;its picture ends at 1:00 of the source&apos;s 2:50&quot;)</extracomment>
+        <translation>çıktısı tam değil (%1); saklanmadı</translation>
+    </message>
+    <message>
+        <source>their manifest does not read</source>
+        <translation>manifest dosyası okunamıyor</translation>
+    </message>
+    <message>
+        <source>Encoding %1: the pieces an earlier run kept were thrown away (%2); it begins again from 0</source>
+        <translation>Kodlanıyor %1: önceki bir çalıştırmanın sakladığı parçalar atıldı (%2); 0&apos;dan yeniden başlanıyor</translation>
+    </message>
+    <message>
+        <source>Encoding %1: going on from its pieces, the source seemed to end at %2; it is encoded again from 0</source>
+        <translation>Kodlanıyor %1: parçalarından devam edilirken kaynak %2 konumunda bitmiş gibi göründü; 0&apos;dan yeniden kodlanıyor</translation>
+    </message>
+    <message>
+        <source>Encoding %1: its times jump (a recording that restarts its clock), so it is encoded in one pass, and if stopped begins again</source>
+        <translation>Kodlanıyor %1: zaman damgaları sıçrıyor (saatini yeniden başlatan bir kayıt), bu yüzden tek geçişte kodlanıyor ve durdurulursa baştan başlıyor</translation>
+    </message>
+    <message>
+        <source>not a whole MP4 file</source>
+        <translation>tam bir MP4 dosyası değil</translation>
+    </message>
+    <message>
+        <source>not one picture track</source>
+        <translation>tek bir görüntü parçasından oluşmuyor</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>okunamıyor</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Why the pieces of a long file kept by an earlier run were thrown away: %1 names one, %2 says what is wrong with it</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>yok</translation>
+    </message>
+    <message>
+        <source>%1 bytes, not the %2 recorded</source>
+        <translation>kayıtlı %2 bayt değil, %1 bayt</translation>
+    </message>
+    <message>
+        <source>other frames than recorded</source>
+        <translation>kareler kayıtlı olanlardan farklı</translation>
+    </message>
+    <message>
+        <source>other bytes than recorded</source>
+        <translation>baytlar kayıtlı olanlardan farklı</translation>
+    </message>
+    <message>
+        <source>its end is not where its frames end</source>
+        <translation>sonu, karelerinin bittiği yerde değil</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FileProgress</name>
@@ -847,6 +913,20 @@ Bu programı kullanmak için lütfen FFmpeg&apos;i kurun.
         <translation>
             <numerusform>kaynakta %n kod çözme hatası var; görüntünün ya da sesin bazı kısımları hasarlı olabilir</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the output has no picture</source>
+        <translation>çıktıda görüntü yok</translation>
+    </message>
+    <message>
+        <source>its picture ends at %1 of the source&apos;s %2</source>
+        <extracomment>Why a finished output was not kept: its picture is shorter than the source&apos;s (%1 and %2 as 1:05)</extracomment>
+        <translation>görüntüsü %1 konumunda bitiyor, kaynağınki ise %2</translation>
+    </message>
+    <message>
+        <source>its sound track %1 ends at %2 of the source&apos;s %3</source>
+        <extracomment>Why a finished output was not kept: sound track %1 is shorter than the source&apos;s (%2 and %3 as 1:05)</extracomment>
+        <translation>%1 numaralı ses parçası %2 konumunda bitiyor, kaynaktaki ise %3</translation>
     </message>
 </context>
 <context>

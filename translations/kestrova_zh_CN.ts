@@ -829,6 +829,72 @@ Download from: https://ffmpeg.org/download.html</source>
         <source>This ffmpeg cannot write a long file in pieces (it has no segment muxer): each is encoded in one pass, and one stopped begins again</source>
         <translation>此 ffmpeg 无法分段写入长文件（缺少 segment 复用器）：每个文件一次编码完成，停止的文件将从头开始</translation>
     </message>
+    <message>
+        <source>ffmpeg&apos;s output could not be read (%1)</source>
+        <translation>无法读取 ffmpeg 的输出（%1）</translation>
+    </message>
+    <message>
+        <source>ffmpeg&apos;s output is not a whole MP4 file</source>
+        <translation>ffmpeg 的输出不是完整的 MP4 文件</translation>
+    </message>
+    <message>
+        <source>its output is not whole (%1); it was not kept</source>
+        <extracomment>Why a finished file was not kept: %1 says what it lacks (&quot;its picture ends at 1:00 of the source&apos;s 2:50&quot;)</extracomment>
+        <translation>其输出不完整（%1）；未予保留</translation>
+    </message>
+    <message>
+        <source>their manifest does not read</source>
+        <translation>其清单无法读取</translation>
+    </message>
+    <message>
+        <source>Encoding %1: the pieces an earlier run kept were thrown away (%2); it begins again from 0</source>
+        <translation>正在编码 %1：先前运行保留的分段已被丢弃（%2）；将从 0 重新开始</translation>
+    </message>
+    <message>
+        <source>Encoding %1: going on from its pieces, the source seemed to end at %2; it is encoded again from 0</source>
+        <translation>正在编码 %1：从其分段继续时，源文件似乎在 %2 结束；将从 0 重新编码</translation>
+    </message>
+    <message>
+        <source>Encoding %1: its times jump (a recording that restarts its clock), so it is encoded in one pass, and if stopped begins again</source>
+        <translation>正在编码 %1：其时间戳有跳变（时钟曾重新计时的录像），因此一次编码完成，停止后将从头开始</translation>
+    </message>
+    <message>
+        <source>not a whole MP4 file</source>
+        <translation>不是完整的 MP4 文件</translation>
+    </message>
+    <message>
+        <source>not one picture track</source>
+        <translation>不是单一的画面轨道</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>无法读取</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>Why the pieces of a long file kept by an earlier run were thrown away: %1 names one, %2 says what is wrong with it</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>missing</source>
+        <translation>不存在</translation>
+    </message>
+    <message>
+        <source>%1 bytes, not the %2 recorded</source>
+        <translation>为 %1 字节，而不是记录的 %2 字节</translation>
+    </message>
+    <message>
+        <source>other frames than recorded</source>
+        <translation>帧与记录的不同</translation>
+    </message>
+    <message>
+        <source>other bytes than recorded</source>
+        <translation>字节与记录的不同</translation>
+    </message>
+    <message>
+        <source>its end is not where its frames end</source>
+        <translation>其结尾与其帧的结束处不一致</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FileProgress</name>
@@ -858,6 +924,20 @@ Download from: https://ffmpeg.org/download.html</source>
         <translation>
             <numerusform>源文件有 %n 处解码错误；部分画面或声音可能已损坏</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the output has no picture</source>
+        <translation>输出没有画面</translation>
+    </message>
+    <message>
+        <source>its picture ends at %1 of the source&apos;s %2</source>
+        <extracomment>Why a finished output was not kept: its picture is shorter than the source&apos;s (%1 and %2 as 1:05)</extracomment>
+        <translation>其画面止于 %1，而源文件为 %2</translation>
+    </message>
+    <message>
+        <source>its sound track %1 ends at %2 of the source&apos;s %3</source>
+        <extracomment>Why a finished output was not kept: sound track %1 is shorter than the source&apos;s (%2 and %3 as 1:05)</extracomment>
+        <translation>其音频轨道 %1 止于 %2，而源文件为 %3</translation>
     </message>
 </context>
 <context>
