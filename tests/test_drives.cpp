@@ -747,9 +747,8 @@ void DrivesTest::skip_done_takes_only_whole_outputs_of_the_source()
         // The container is as long as its longest track, the sound.
         const QString copy = out.filePath("copy.mp4");
         QProcess ffmpeg;
-        ffmpeg.start(real_tool("ffmpeg"),
-                     {"-v", "error", "-t", "1", "-i", output, "-i", output, "-map", "0:v", "-map",
-                      "1:a", "-c", "copy", "-map_metadata", "1", "-movflags", "+faststart", copy});
+        ffmpeg.start(real_tool("ffmpeg"), {"-v", "error", "-t", "1", "-i", output, "-i", output, "-map", "0:v", "-map",
+                                           "1:a", "-c", "copy", "-map_metadata", "1", "-movflags", "+faststart", copy});
         QVERIFY(ffmpeg.waitForFinished(-1) && ffmpeg.exitCode() == 0);
         QVERIFY(QFile::remove(output) && QFile::rename(copy, output));
         set_time(output, shot);
