@@ -64,6 +64,8 @@ private slots:
     void start_right_after_the_closing_box_begins_the_next_batch();
     void encoder_check_leaves_the_window_answering_data();
     void encoder_check_leaves_the_window_answering();
+    void stop_during_the_check_starts_nothing();
+    void pause_button_looks_the_same_batch_after_batch();
     void second_batch_keeps_the_overall_display_until_its_first_file();
     void closing_during_a_batch_ends_everything();
     void damaged_sources_are_kept_and_named();
@@ -643,6 +645,58 @@ void WindowTest::encoder_check_leaves_the_window_answering()
     QCOMPARE(answerer.boxes()[0].title, QString("Complete!"));
     QVERIFY(answerer.boxes()[0].text.contains("Successfully encoded: 1\nFailed: 0"));
     QVERIFY(start->isEnabled());
+}
+
+void WindowTest::stop_during_the_check_starts_nothing()
+{
+    // ffmpeg -version that answers only when let go, and STOP meanwhile.
+    QTemporaryDir in, out, marks;
+    write_bytes(in.filePath("a.mp4"), 64);
+    const QByteArray checking = marks.filePath("checking").toUtf8();
+    FakeTools tools;
+    tools.add("ffprobe", probe_script(320, 180, 1.0));
+    tools.add("ffmpeg", "if [ \"$1\" = -version ]; then touch '" + checking
+                            + "'; while :; do sleep 0.02; done; fi\n"
+                              "for last; do :; done; printf 'video' > \"$last\"");
+    Window w;
+    set_limit(w.app->state(), &TimeLimits::encoder_check_ms, 600000);
+    w.set_folders(in.path(), out.path());
+    ModalAnswerer answerer;
+    w.click("start_button");
+    QCOMPARE(w.text("status_label"), QString("Checking ffmpeg and ffprobe..."));
+    QTRY_VERIFY(QFile::exists(QString::fromUtf8(checking)));
+    w.click("stop_button");
+    QVERIFY(!w.app->checking_encoder());
+    QVERIFY(!w.app->batch_running());
+    QVERIFY(w.find<QPushButton>("start_button")->isEnabled());
+    QCOMPARE(w.text("status_label"), QString("Stopped: the batch did not start"));
+    // Nothing comes of it once the event loop has run: no box, no batch.
+    bool answered = false;
+    QTimer::singleShot(0, w.root.get(), [&] { answered = true; });
+    QTRY_VERIFY(answered);
+    QCOMPARE(answerer.boxes().size(), 0);
+    QCOMPARE(w.text("status_label"), QString("Stopped: the batch did not start"));
+    QVERIFY(entries(out.path()).isEmpty());
+}
+
+void WindowTest::pause_button_looks_the_same_batch_after_batch()
+{
+    // Its look was added to at the end of every batch, so a window left
+    // open overnight with a watch-like use grew its style without end.
+    QTemporaryDir in, out;
+    QVERIFY(QFile::copy(clip("small.mp4"), in.filePath("a.mp4")));
+    Window w;
+    w.set_folders(in.path(), out.path());
+    auto *pause = w.find<QPushButton>("pause_button");
+    const QString look = pause->styleSheet();
+    ModalAnswerer answerer;
+    for (int batch = 1; batch <= 3; ++batch) {
+        w.click("start_button");
+        QVERIFY(answerer.wait_for_boxes(batch));
+        QVERIFY(w.wait_until_idle());
+        QCOMPARE(pause->styleSheet(), look);
+        QVERIFY(!pause->isEnabled());
+    }
 }
 
 void WindowTest::second_batch_keeps_the_overall_display_until_its_first_file()

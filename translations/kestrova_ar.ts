@@ -613,6 +613,16 @@ Download from: https://ffmpeg.org/download.html</source>
             <numerusform>متوقف مؤقتًا %1/%2: %3 و%n ملف آخر</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Checking ffmpeg and ffprobe...</source>
+        <extracomment>The status line while START makes sure the two tools run, before a batch begins</extracomment>
+        <translation>جارٍ التحقق من ffmpeg وffprobe…</translation>
+    </message>
+    <message>
+        <source>Stopped: the batch did not start</source>
+        <extracomment>The status line after STOP pressed while START was still checking the tools</extracomment>
+        <translation>أُوقف: لم تبدأ الدفعة</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::EncoderCheck</name>

@@ -590,6 +590,16 @@ Download: https://ffmpeg.org/download.html</translation>
             <numerusform>Pausiert %1/%2: %3 und %n weitere</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Checking ffmpeg and ffprobe...</source>
+        <extracomment>The status line while START makes sure the two tools run, before a batch begins</extracomment>
+        <translation>ffmpeg und ffprobe werden geprüft …</translation>
+    </message>
+    <message>
+        <source>Stopped: the batch did not start</source>
+        <extracomment>The status line after STOP pressed while START was still checking the tools</extracomment>
+        <translation>Gestoppt: Der Stapel wurde nicht begonnen</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::EncoderCheck</name>

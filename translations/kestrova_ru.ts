@@ -596,6 +596,16 @@ Download from: https://ffmpeg.org/download.html</source>
             <numerusform>Пауза %1/%2: %3 и ещё %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Checking ffmpeg and ffprobe...</source>
+        <extracomment>The status line while START makes sure the two tools run, before a batch begins</extracomment>
+        <translation>Проверка ffmpeg и ffprobe…</translation>
+    </message>
+    <message>
+        <source>Stopped: the batch did not start</source>
+        <extracomment>The status line after STOP pressed while START was still checking the tools</extracomment>
+        <translation>Остановлено: пакет не был начат</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::EncoderCheck</name>

@@ -584,6 +584,16 @@ Bu programı kullanmak için lütfen FFmpeg&apos;i kurun.
             <numerusform>Duraklatıldı %1/%2: %3 ve %n dosya daha</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Checking ffmpeg and ffprobe...</source>
+        <extracomment>The status line while START makes sure the two tools run, before a batch begins</extracomment>
+        <translation>ffmpeg ve ffprobe denetleniyor…</translation>
+    </message>
+    <message>
+        <source>Stopped: the batch did not start</source>
+        <extracomment>The status line after STOP pressed while START was still checking the tools</extracomment>
+        <translation>Durduruldu: toplu iş başlamadı</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::EncoderCheck</name>

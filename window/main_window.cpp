@@ -465,6 +465,9 @@ void EncoderApp::start()
     }
     // The window keeps answering while the check runs; START waits for it.
     start_button_->setEnabled(false);
+    status_before_check_ = status_label_->text();
+    //: The status line while START makes sure the two tools run, before a batch begins
+    set_status(tr("Checking ffmpeg and ffprobe..."));
     check_->start(state_.limits().encoder_check_ms);
 }
 
@@ -472,6 +475,7 @@ void EncoderApp::encoder_checked(bool found)
 {
     start_button_->setEnabled(true);
     if (!found) {
+        set_status(status_before_check_);
         // Which tool failed, and how, behind "Show Details...".
         Dialogs::show_box(root_, QMessageBox::Critical, tr("FFmpeg Not Found"),
                           //: PATH is the name of the system's setting, not a word to translate
@@ -510,9 +514,7 @@ void EncoderApp::start_worker()
 void EncoderApp::show_idle()
 {
     end_pause();
-    // Greyed while there is no batch to pause.
-    pause_button_->setStyleSheet(pause_button_->styleSheet()
-                                 + QStringLiteral("QPushButton:disabled { background-color: #B0BEC5; }"));
+    // Greyed by its style sheet's disabled rule, set once with the button.
     pause_button_->setEnabled(false);
     awake_->idle();
     taskbar_->hide();
@@ -533,10 +535,14 @@ void EncoderApp::set_title(const QString &title)
 
 void EncoderApp::abort()
 {
-    // STOP while START is still checking the encoder: no batch begins.
+    // STOP while START is still checking the encoder: no batch begins,
+    // and there is nothing to wait for.
     if (check_->running()) {
         check_->cancel();
         start_button_->setEnabled(true);
+        //: The status line after STOP pressed while START was still checking the tools
+        set_status(tr("Stopped: the batch did not start"));
+        return;
     }
     // The worker looks at the flag at least every few tens of milliseconds
     // (a watch between two looks is woken for it) and ends its own encoder
