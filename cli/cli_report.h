@@ -84,6 +84,7 @@ private:
                        const QByteArray &exact_name);
     void batch_ended(kestrova::BatchDisplay::Outcome outcome, const QString &title, int successful, int failed,
                      int already_done);
+    void file_planned(int number, bool copied);
     void message(BatchDisplay::MessageKind kind, const QString &title, const QString &text, const QString &details);
 
     void write(const QString &text);
@@ -102,6 +103,8 @@ private:
     struct Running {
         LiveFile live;
         QElapsedTimer since_progress;
+        // With copying chosen, once planned: "copied" or "encoded".
+        QString video;
     };
     std::map<int, Running> running_;
     int total_ = 0;
@@ -112,6 +115,7 @@ private:
     int successful_ = 0;
     int failed_ = 0;
     int already_done_ = 0;
+    int copied_ = 0; // files encoded whose picture was copied as it was
     QString closing_text_;
     QString details_;
     QString stopped_file_; // the file a stop cut short, if any
