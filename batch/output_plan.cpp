@@ -390,10 +390,9 @@ PictureCopy picture_copy(const VideoInfo &info, int max_res)
                                                       {QStringLiteral("mpeg2video"), QStringLiteral("MPEG-2")},
                                                       {QStringLiteral("mpeg4"), QStringLiteral("MPEG-4 Part 2")}};
         const auto named = names.find(info.codec);
-        const QString codec = named != names.end() ? named->second
-                              : info.codec.isEmpty()
-                                  ? QCoreApplication::translate("kestrova::OutputPlan", "of an unknown kind")
-                                  : info.codec;
+        const QString codec = named != names.end()   ? named->second
+                              : info.codec.isEmpty() ? QStringLiteral("?")
+                                                     : info.codec;
         //: Why a picture was encoded, not copied: %1 is its codec ("HEVC")
         missed << QCoreApplication::translate("kestrova::OutputPlan", "the picture is %1, not H.264").arg(codec);
     } else {

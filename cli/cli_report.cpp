@@ -382,11 +382,12 @@ void CliReport::file_finished(int number, const QString &name, BatchDisplay::Fil
     QString line;
     switch (result) {
     case BatchDisplay::FileResult::Encoded:
-        line = copied
-                   //: The report: file %1 of %2, named %3, is done, its picture copied as it was
-                   ? QCoreApplication::translate("kestrova-cli", "Copied %1/%2: %3")
-                   //: The report: file %1 of %2, named %3, is encoded
-                   : QCoreApplication::translate("kestrova-cli", "Encoded %1/%2: %3");
+        if (copied)
+            //: The report: file %1 of %2, named %3, is done, its picture copied as it was
+            line = QCoreApplication::translate("kestrova-cli", "Copied %1/%2: %3");
+        else
+            //: The report: file %1 of %2, named %3, is encoded
+            line = QCoreApplication::translate("kestrova-cli", "Encoded %1/%2: %3");
         line = line.arg(plain_number(number)).arg(plain_number(total_)).arg(embedded_name(shown));
         if (!problem.isEmpty()) {
             //: After "Encoded 1/2: name": %1 is a warning about the output

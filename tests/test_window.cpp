@@ -178,13 +178,14 @@ void WindowTest::works_from_the_keyboard()
     QVERIFY(QTest::qWaitForWindowActive(w.root.get()));
     w.find<QWidget>("input_button")->setFocus();
     QStringList chain{QApplication::focusWidget()->objectName()};
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 8; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         chain << QApplication::focusWidget()->objectName();
     }
     // PAUSE is passed over while there is no batch to pause.
-    QCOMPARE(chain, QStringList({"input_button", "subfolders_check", "output_button", "resolution_list",
-                                 "when_done_list", "start_button", "stop_button", "input_button"}));
+    QCOMPARE(chain,
+             QStringList({"input_button", "subfolders_check", "output_button", "resolution_list", "copy_playable_check",
+                          "when_done_list", "start_button", "stop_button", "input_button"}));
 
     // Space presses the focused button; arrows move through the list.
     ModalAnswerer answerer;
