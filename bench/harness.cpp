@@ -15,6 +15,7 @@
 //                              renamed onto itself, the folder flushed
 // KESTROVA_BENCH_SINGLE_PASS=1: every source in one pass, however long (as
 // before long sources went in pieces). KESTROVA_BENCH_JOBS=N: N files at once.
+// KESTROVA_BENCH_COPY=1: pictures that already play on a TV are copied.
 
 #include "support/child_processes.h"
 #include "tools/file_system.h"
@@ -170,6 +171,9 @@ int main(int argc, char *argv[])
     // choice; 1 sets the batch beside a plain loop that runs one at a time.
     if (const int jobs = qEnvironmentVariableIntValue("KESTROVA_BENCH_JOBS"); jobs > 0)
         options.jobs = jobs;
+    // KESTROVA_BENCH_COPY=1: "Copy video that already plays on a TV" ticked.
+    if (qEnvironmentVariableIntValue("KESTROVA_BENCH_COPY") == 1)
+        options.copy_playable = true;
     encoder.state().set_options(options);
 
     // The closing box is answered as it comes, and the run ends with it;
