@@ -480,6 +480,11 @@ QList<CopyCase> make_copy_mix(const QString &folder)
     // ffmpeg 5.1 writes a rotation only when it copies the stream.
     run_tool(real_tool("ffmpeg"), {"-v", "error", "-y", "-i", in("playable.mkv"), "-c", "copy", "-metadata:s:v:0",
                                    "rotate=90", in("rotated.mp4")});
+    return copy_mix_cases();
+}
+
+QList<CopyCase> copy_mix_cases()
+{
     const QString copied = QStringLiteral("picture copied as it was (H.264 High, level 4.0)");
     return {
         {"playable.mkv", true, true, copied},

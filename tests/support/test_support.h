@@ -108,6 +108,9 @@ struct CopyCase {
 // film, to be turned 90 degrees), hevc.mkv and ac3.mkv (the playable
 // picture with AC-3 sound).
 QList<CopyCase> make_copy_mix(const QString &folder);
+// What becomes of each of those films, without making them (made elsewhere,
+// as scripts/windows makes them for the tests under Wine).
+QList<CopyCase> copy_mix_cases();
 // The MD5 of a file's packets of one kind ("v" or "a") as ffmpeg copies
 // them: equal for a picture copied as it was.
 QByteArray packets_md5(const QString &path, const QString &kind);
