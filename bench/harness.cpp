@@ -185,7 +185,11 @@ int main(int argc, char *argv[])
     });
 
     QElapsedTimer batch_clock;
+    // What the program had spent before START (its start-up and the
+    // window's), which a batch's own cost leaves out.
+    double cpu_at_start_s = 0;
     QTimer::singleShot(0, [&] {
+        cpu_at_start_s = self_cpu_s();
         batch_clock.start();
         encoder.start();
     });
@@ -296,6 +300,8 @@ int main(int argc, char *argv[])
     std::printf("box=%s\n", qPrintable(box_title));
     std::printf("batch_wall_s=%.3f\n", batch_s);
     std::printf("self_cpu_s=%.4f\n", seconds(self.ru_utime) + seconds(self.ru_stime));
+    std::printf("self_system_cpu_s=%.4f\n", seconds(self.ru_stime));
+    std::printf("batch_self_cpu_s=%.4f\n", seconds(self.ru_utime) + seconds(self.ru_stime) - cpu_at_start_s);
     std::printf("children_cpu_s=%.3f\n", seconds(children.ru_utime) + seconds(children.ru_stime));
     std::printf("peak_rss_mb=%.1f\n", double(self.ru_maxrss) / 1024.0);
     if (!launch.isEmpty())
