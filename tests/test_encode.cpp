@@ -191,6 +191,7 @@ private slots:
     void rotated_source_stays_upright_at_1080();
     void pictures_that_play_on_a_tv_are_copied();
     void a_copy_keeps_a_cut_off_download_told();
+    void a_copy_ffmpeg_refuses_is_encoded();
     void failed_encode_keeps_the_earlier_output();
     void bad_inputs_are_counted_failures();
     void not_regular_files_fail_at_once_data();
@@ -378,6 +379,42 @@ void EncodeTest::a_copy_keeps_a_cut_off_download_told()
     QCOMPARE(first_stream(probe_json(output), "video").value("level").toInt(), 40);
     // No pieces: nothing but the output is left.
     QCOMPARE(entries(out.path()), QStringList{"cut_encoded.mp4"});
+}
+
+void EncodeTest::a_copy_ffmpeg_refuses_is_encoded()
+{
+    // A stream whose times MP4 cannot hold as they are fails its copy; the
+    // film is then encoded, under the same lock, and the user told.
+    QTemporaryDir in, out;
+    make_copy_mix(in.path());
+    for (const char *name : {"level51.mkv", "tenbit.mkv", "rotated.mp4", "hevc.mkv", "ac3.mkv"})
+        QVERIFY(QFile::remove(in.filePath(name)));
+    FakeTools tools;
+    tools.add("ffmpeg", QStringLiteral("case \"$*\" in *'-c:v:0 copy'*) echo 'pts has no value' >&2; exit 1;; esac\n"
+                                       "exec '%1' \"$@\"")
+                            .arg(real_tool("ffmpeg"))
+                            .toUtf8());
+    Batch batch(in.path(), out.path(), "1080");
+    BatchOptions options;
+    options.copy_playable = true;
+    batch.state.set_options(options);
+    batch.run();
+    QCOMPARE(batch.counts().successful, 1);
+    QCOMPARE(batch.details(), QStringList{"playable.mkv: encoded: the copy failed"});
+    QVERIFY2(!batch.text().contains("Copied as it was"), qPrintable(batch.text()));
+    const QString output = out.filePath("playable_encoded.mp4");
+    QCOMPARE(first_stream(probe_json(output), "video").value("level").toInt(), 41);
+    QVERIFY(packets_md5(output, "v") != packets_md5(in.filePath("playable.mkv"), "v"));
+    // Encoded, it is stamped as an encode: not done for a run that copies.
+    QVERIFY(!probe_json(output)
+                 .value("format")
+                 .toObject()
+                 .value("tags")
+                 .toObject()
+                 .value("keywords")
+                 .toString()
+                 .endsWith("; video copied"));
+    QCOMPARE(entries(out.path()), QStringList{"playable_encoded.mp4"});
 }
 
 void EncodeTest::failed_encode_keeps_the_earlier_output()
