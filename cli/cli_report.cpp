@@ -160,8 +160,14 @@ QString live_line(int number, int total, const QString &name, int percent, int o
 
 QString live_line(const QList<LiveFile> &files, int total, int overall_percent, const QString &time_left, int columns)
 {
-    if (files.size() == 1) {
-        const LiveFile &file = files.first();
+    QList<LiveFile> named = files;
+    for (LiveFile &file : named) {
+        if (file.copying)
+            //: The live line's name of a file whose picture is copied as it is, not encoded: %1 is its name
+            file.name = QCoreApplication::translate("kestrova-cli", "Copying %1").arg(file.name);
+    }
+    if (named.size() == 1) {
+        const LiveFile &file = named.first();
         return live_line(file.number, total, file.name, file.percent, overall_percent, time_left, columns);
     }
     QString tail = QStringLiteral(" %1% done").arg(overall_percent);
@@ -169,16 +175,16 @@ QString live_line(const QList<LiveFile> &files, int total, int overall_percent, 
         tail += QStringLiteral(", ") + time_left;
     QStringList heads, ends;
     int fixed = int(tail.size());
-    for (const LiveFile &file : files) {
+    for (const LiveFile &file : named) {
         heads << QStringLiteral("[%1/%2] ").arg(file.number).arg(total);
         ends << QStringLiteral(" %1% ").arg(file.percent);
         fixed += int(heads.last().size() + ends.last().size());
     }
     // The names give way first, evenly; what is left of each keeps its start.
-    const int room = qMax(4, (columns - 1 - fixed) / int(files.size()));
+    const int room = qMax(4, (columns - 1 - fixed) / int(named.size()));
     QString line;
-    for (qsizetype k = 0; k < files.size(); ++k) {
-        QString shown = files[k].name;
+    for (qsizetype k = 0; k < named.size(); ++k) {
+        QString shown = named[k].name;
         if (shown.size() > room)
             shown = shown.left(room - 1) + QChar(0x2026);
         line += heads[k] + shown + ends[k];
@@ -239,9 +245,7 @@ void CliReport::draw_live_line()
     QList<LiveFile> files;
     for (const auto &[number, file] : running_) {
         files.append(file.live);
-        if (file.video == QLatin1String("copied"))
-            //: The live line's name of a file whose picture is copied as it is, not encoded: %1 is its name
-            files.last().name = QCoreApplication::translate("kestrova-cli", "Copying %1").arg(file.live.name);
+        files.last().copying = file.video == QLatin1String("copied");
     }
     write(QStringLiteral("\r\x1b[K") + live_line(files, total_, int(std::floor(overall_ * 100)), time_left_, columns));
     live_shown_ = true;

@@ -37,6 +37,7 @@ struct LiveFile {
     int number = 0;
     QString name;
     int percent = 0;
+    bool copying = false; // its picture is copied as it is: "Copying name"
 };
 // The live line of several files encoded at once, cut to fit columns, each
 // file with its own percentage: "[3/10] a.mkv 40%  [4/10] b.mkv 12%  25% done, About 2 minutes left";

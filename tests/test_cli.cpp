@@ -269,6 +269,10 @@ void CliTest::live_line_fits_the_terminal()
     QVERIFY2(two.startsWith("[3/10] xxx") && two.contains("\u2026 40% [4/10] b.mkv 7% 25% done, About 2 minutes left"),
              qPrintable(two));
     QCOMPARE(live_line({{3, "a.mkv", 40}}, 10, 25, "", 80), live_line(3, 10, "a.mkv", 40, 25, "", 80));
+    // A file whose picture is copied says so where its name is.
+    QCOMPARE(live_line({{3, "a.mkv", 40, true}}, 10, 25, "", 80), live_line(3, 10, "Copying a.mkv", 40, 25, "", 80));
+    QVERIFY(live_line({{3, "a.mkv", 40, true}, {4, "b.mkv", 7}}, 10, 25, "", 80)
+                .startsWith("[3/10] Copying a.mkv 40% [4/10] b.mkv 7%"));
 }
 
 void CliTest::names_are_shown_safely_data()
