@@ -44,7 +44,7 @@ BatchRun::BatchRun(BatchState &state, BatchDisplay &display, const Path &input_f
     , stop{state.abort_flag, state.shutting_down, state.publishing, state.publishes_ended}
     , time_left(total)
     , clock(state.clock())
-    , tally{0, 0, 0, sources.unreadable, sources.companions, {}}
+    , tally{0, 0, 0, 0, sources.unreadable, sources.companions, {}}
     , detail_numbers(sources.unreadable.size(), 0)
     , memory_per_encode(encode_memory(0, 0))
     , paused_ms_told(batch_paused_ms())
@@ -238,6 +238,20 @@ BatchRun::Running *BatchRun::running_file(int i)
 QString BatchRun::status_text() const
 {
     const Running &first = running.front();
+    if (first.copying) {
+        const int more = static_cast<int>(running.size()) - 1;
+        if (more == 0)
+            //: The status line: file %1 of %2, named %3, already plays on a TV and is copied, not encoded
+            return QCoreApplication::translate("kestrova::BatchRun", "Copying %1/%2: %3")
+                .arg(first.number)
+                .arg(total)
+                .arg(embedded_name(first.name));
+        //: The status line with several files at once: the first of them (file %1 of %2, named %3) is copied
+        return QCoreApplication::translate("kestrova::BatchRun", "Copying %1/%2: %3 and %n more", nullptr, more)
+            .arg(first.number)
+            .arg(total)
+            .arg(embedded_name(first.name));
+    }
     if (running.size() == 1) {
         //: The status line: file %1 of %2 is being encoded; %3 is its name
         return QCoreApplication::translate("kestrova::BatchRun", "Encoding %1/%2: %3")
@@ -286,7 +300,8 @@ BatchDisplay::FileResult BatchRun::run_file(int i, const Path &name)
     // once begun keeps what it began with.
     const Path output_folder = Path::from_text(state.output_folder());
     const Path relative = relative_output(name);
-    const FileJob job{input_folder / name, output_folder / relative, state.max_resolution(), limits, options.skip_done};
+    const FileJob job{input_folder / name, output_folder / relative, state.max_resolution(), limits,
+                      options.skip_done,   options.copy_playable};
     const QByteArray exact_name = name.text_is_exact() ? QByteArray() : name_bytes(name);
     // The file's own display requests pass through the run, which decides
     // what the window's single per-file bar shows.
@@ -345,6 +360,14 @@ BatchDisplay::FileResult BatchRun::run_file(int i, const Path &name)
             std::lock_guard hold(lock);
             time_left.file_resumed(index, fraction);
         };
+        reports.planned = [&](bool copied) {
+            std::lock_guard hold(lock);
+            emit display.file_planned(i, copied);
+            if (Running *file = running_file(i); file && file->copying != copied) {
+                file->copying = copied;
+                emit display.status_changed(status_text());
+            }
+        };
         outcome = encode(job, stop, features, *work, own, reports);
         if (outcome.resumable) {
             std::lock_guard hold(lock);
@@ -366,14 +389,21 @@ BatchDisplay::FileResult BatchRun::run_file(int i, const Path &name)
         ++tally.already_done;
     } else {
         ++(outcome.success ? tally.successful : tally.failed);
+        if (outcome.success && outcome.copied)
+            ++tally.copied;
         result = outcome.success   ? BatchDisplay::FileResult::Encoded
                  : outcome.stopped ? BatchDisplay::FileResult::Stopped
                                    : BatchDisplay::FileResult::Failed;
     }
-    if (!outcome.problem.isEmpty()) {
+    // Why its picture was copied, or the one thing that kept it from being,
+    // before what went wrong.
+    const QString detail = outcome.video_note.isEmpty() || outcome.problem.isEmpty()
+                               ? outcome.video_note + outcome.problem
+                               : outcome.video_note + QStringLiteral("; ") + outcome.problem;
+    if (!detail.isEmpty()) {
         // In batch order, whatever order the files end in.
         const qsizetype at = std::upper_bound(detail_numbers.begin(), detail_numbers.end(), i) - detail_numbers.begin();
-        tally.details.insert(at, name.text() + QStringLiteral(": ") + outcome.problem);
+        tally.details.insert(at, name.text() + QStringLiteral(": ") + detail);
         detail_numbers.insert(at, i);
     }
     emit display.file_finished(i, name.text(), result, outcome.problem, exact_name);
@@ -417,6 +447,11 @@ void BatchRun::end()
     QString done_line = tally.already_done > 0 ? QCoreApplication::translate("kestrova::BatchRun", "\nAlready done: %1")
                                                      .arg(tally.already_done)
                                                : QString();
+    if (tally.copied > 0)
+        //: A line of the closing box, under "Failed: %2": how many of the files encoded had their picture
+        //: copied as it was, since it already played on a TV
+        done_line.prepend(
+            QCoreApplication::translate("kestrova::BatchRun", "\nCopied as it was: %1").arg(tally.copied));
     // Long files stopped with pieces kept, which the next START goes on from.
     if (state.abort_flag) {
         for (const QString &file : tally.can_resume) {

@@ -40,6 +40,8 @@ struct Tally {
     int successful = 0;
     int failed = 0;
     int already_done = 0;
+    // Of the successful, those whose picture was copied as it was.
+    int copied = 0;
     // One line per file (or folder) the user should hear about.
     QStringList details;
     // Mac companion files left out, said once at the end.
@@ -102,6 +104,7 @@ private:
         int value = 0;
         QString text;
         double fraction = 0;
+        bool copying = false; // its picture is copied, not encoded
     };
 
     // A file begins: its status line, its place among the running files and

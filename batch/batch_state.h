@@ -41,6 +41,11 @@ struct BatchOptions {
     // default): as many as keep the processors busy (batch/job_count.h).
     // 1 is one after another, each file's display in order.
     int jobs = 0;
+    // A picture that already plays on a television (H.264 at a level it
+    // decodes, 8-bit 4:2:0, SDR, within the maximum: picture_copy in
+    // output_plan.h) is copied as it is, not encoded again; off, every
+    // picture is encoded.
+    bool copy_playable = false;
 };
 
 class BatchState
@@ -170,6 +175,10 @@ signals:
     void file_started(int number, int total, const QString &name, const QByteArray &exact_name);
     void file_finished(int number, const QString &name, kestrova::BatchDisplay::FileResult result,
                        const QString &problem, const QByteArray &exact_name);
+    // With copying chosen, once file number is planned: whether its picture
+    // is copied as it is (true) or encoded. Sent again (false) when a copy
+    // failed and the picture is encoded instead.
+    void file_planned(int number, bool copied);
     // The whole batch's progress (files done plus the running file's share,
     // from 0 to 1) and what is left in words ("About 12 minutes left", or
     // empty while there is no estimate), sent when either changes.

@@ -238,6 +238,11 @@ QString source_stamp_of(const Path &source, int max_resolution)
                         qint64(std::chrono::floor<std::chrono::seconds>(since_1970).count()), max_resolution);
 }
 
+QString copied_stamp(const QString &stamp)
+{
+    return stamp + QStringLiteral("; video copied");
+}
+
 namespace {
 
 // Whether an MP4 file on the drive is whole (mp4_is_whole), with what its
@@ -301,9 +306,14 @@ bool output_up_to_date(const FileJob &job, const std::atomic<bool> *cancel)
     const QString stamp = source_stamp_of(source, job.max_resolution);
     ToolPaths paths;
     const std::optional<VideoInfo> made_of = probe_file(paths, output, limits, cancel);
-    if (!made_of || stamp.isEmpty() || made_of->source_stamp != stamp)
+    if (!made_of || stamp.isEmpty() || (made_of->source_stamp != stamp && made_of->source_stamp != copied_stamp(stamp)))
         return false;
     const std::optional<VideoInfo> original = probe_file(paths, source, limits, cancel);
+    // Made as this run would make it: copied exactly when its picture
+    // would be copied now (the choice switched either way does it again).
+    const bool copy_now = job.copy_playable && original && picture_copy(*original, job.max_resolution).copy;
+    if (made_of->source_stamp != (copy_now ? copied_stamp(stamp) : stamp))
+        return false;
     // A source whose length cannot be read has nothing to compare; the
     // output is whole and stamped all the same.
     if (!original || original->duration <= 0)
@@ -347,6 +357,8 @@ struct EncoderRun {
     // the output holds of it is what could be decoded, which no length
     // says beforehand.
     bool damaged = false;
+    // A copy failed and the picture was encoded instead.
+    bool fell_back = false;
 };
 
 // What else a run of the encoder does as it goes: looks at what it has
@@ -568,7 +580,7 @@ namespace {
 // while it is encoded does not match its stamp afterwards, and is encoded
 // again by --skip-done.
 OutputPlan plan_file(const FileJob &job, const std::optional<VideoInfo> &info, ToolFeatures &features,
-                     const StopRequests &stop)
+                     const StopRequests &stop, bool copy_playable)
 {
     const ToneMap curve = size_measured(info) ? tone_map_for(*info) : ToneMap::None;
     const std::optional<QString> table = curve != ToneMap::None
@@ -577,10 +589,12 @@ OutputPlan plan_file(const FileJob &job, const std::optional<VideoInfo> &info, T
     const QString why_not = features.why_not();
     const std::optional<CodecSupport> codecs = info && needs_codecs(*info) ? features.codecs(job.limits, &stop.abort)
                                                                            : std::nullopt;
-    OutputPlan plan = plan_output(info, job.max_resolution, table.has_value(), why_not, codecs);
+    OutputPlan plan = plan_output(info, job.max_resolution, table.has_value(), why_not, codecs, copy_playable);
     if (table)
         plan.settings.tone_map_table = *table;
     plan.settings.source_stamp = source_stamp_of(job.input, job.max_resolution);
+    if (plan.settings.copy_picture && !plan.settings.source_stamp.isEmpty())
+        plan.settings.source_stamp = copied_stamp(plan.settings.source_stamp);
     return plan;
 }
 
@@ -643,7 +657,7 @@ EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument
 
 EncoderRun write_output(const FileJob &job, const QString &input_argument, const EncodeSettings &settings,
                         const SourceFacts &source, bool pieces_possible, const StopRequests &stop, WorkFolders &work,
-                        BatchDisplay &display, const FileReports &reports)
+                        BatchDisplay &display, const FileReports &reports, const EncodeSettings *fallback = nullptr)
 {
     // Everything in the output's folder goes through its handle (work):
     // the private folder, the lock, what is removed.
@@ -665,6 +679,18 @@ EncoderRun write_output(const FileJob &job, const QString &input_argument, const
     PrivateFolder::remove_left_behind(*work.place(), resume_folder_name(entry));
     EncoderRun run = run_encoder(encode_arguments(input_argument, folder->tool_path(entry), settings), *folder, entry,
                                  source.duration(), job, stop, display, reports);
+    const EncodeSettings *written = &settings;
+    if (fallback && run.failure && !stop.abort) {
+        // A copy that ffmpeg refused (times or headers MP4 cannot hold as
+        // they are) is encoded as ever, under the same lock.
+        write_line(QCoreApplication::translate("kestrova::FileEncode", "Encoding %1: the copy failed (%2)")
+                       .arg(job.input.text(), *run.failure));
+        folder->remove(entry);
+        run = run_encoder(encode_arguments(input_argument, folder->tool_path(entry), *fallback), *folder, entry,
+                          source.duration(), job, stop, display, reports);
+        run.fell_back = true;
+        written = fallback;
+    }
     // Kept all the same when the source is damaged: a cut-off download's
     // first half is all there is. Damage is told only of a finished encode.
     if (run.failure) {
@@ -672,10 +698,10 @@ EncoderRun write_output(const FileJob &job, const QString &input_argument, const
     } else if (source_went_away(job.input)) {
         run.failure = QCoreApplication::translate("kestrova::FileEncode",
                                                   "the source went away while it was encoded; its output was not kept");
-    } else if ((run.failure = output_not_whole(*folder, entry, source, settings, run))) {
+    } else if ((run.failure = output_not_whole(*folder, entry, source, *written, run))) {
         run.damage.clear();
     } else {
-        const QString unmarked = mark_text_tracks(*folder, entry, settings);
+        const QString unmarked = mark_text_tracks(*folder, entry, *written);
         if (!unmarked.isEmpty())
             run.damage += (run.damage.isEmpty() ? QString() : QStringLiteral("; ")) + unmarked;
         run.failure = move_into_place(*folder, entry, job.output, job.input, stop, display, reports);
@@ -892,7 +918,7 @@ FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &f
     };
     const auto finish = [&](const std::optional<QString> &failure) {
         if (failure) {
-            outcome = {false, *failure, *failure == stopped_by_user(), outcome.resumable};
+            outcome = {false, *failure, *failure == stopped_by_user(), outcome.resumable, false, {}};
             write_line(QCoreApplication::translate("kestrova::FileEncode", "Error encoding %1: %2")
                            .arg(input_text, *failure),
                        DiagnosticStream::Outcome);
@@ -923,7 +949,7 @@ FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &f
         add_problem(QCoreApplication::translate("kestrova::FileEncode",
                                                 "encoded without scaling, because it could not be measured"));
     }
-    const OutputPlan plan = plan_file(job, info, features, stop);
+    const OutputPlan plan = plan_file(job, info, features, stop, job.copy_playable);
     if (!plan.warning.isEmpty()) {
         write_line(QCoreApplication::translate("kestrova::FileEncode", "Encoding %1: %2").arg(input_text, plan.warning),
                    DiagnosticStream::Outcome);
@@ -938,7 +964,11 @@ FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &f
     // A long source goes in pieces (with a map of its streams: a source the
     // probe could not read has no known length either), when this ffmpeg
     // can write them.
-    bool pieces_possible = plan.settings.streams && duration * 1000 > job.limits.long_source_ms
+    // A copy takes seconds, however long the film: it needs no pieces.
+    const bool copied = plan.settings.copy_picture;
+    if (reports.planned && job.copy_playable)
+        reports.planned(copied);
+    bool pieces_possible = !copied && plan.settings.streams && duration * 1000 > job.limits.long_source_ms
                            && job.limits.piece_ms > 0 && features.can_write_pieces(job.limits, &stop.abort);
     // A recording whose clock jumps goes in one pass: ffmpeg smooths the
     // jump over in one run, but a run that goes on from pieces enters the
@@ -953,9 +983,20 @@ FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &f
                        .arg(input_text));
         pieces_possible = false;
     }
+    // What a copy falls back on: the picture encoded as ever.
+    const std::optional<OutputPlan> encoded = copied ? std::optional(plan_file(job, info, features, stop, false))
+                                                     : std::nullopt;
     const EncoderRun run = write_output(job, input_argument, plan.settings, SourceFacts{info}, pieces_possible, stop,
-                                        work, display, reports);
+                                        work, display, reports, encoded ? &encoded->settings : nullptr);
     outcome.resumable = run.resumable;
+    outcome.copied = copied && !run.fell_back;
+    outcome.video_note = plan.video_note;
+    if (run.fell_back) {
+        //: In the closing box's details: ffmpeg could not copy a picture that plays on a TV, so it was encoded
+        outcome.video_note = QCoreApplication::translate("kestrova::FileEncode", "encoded: the copy failed");
+        if (reports.planned)
+            reports.planned(false);
+    }
     if (!run.damage.isEmpty()) {
         write_line(QCoreApplication::translate("kestrova::FileEncode", "Encoding %1: %2").arg(input_text, run.damage),
                    DiagnosticStream::Outcome);

@@ -44,6 +44,9 @@ QString source_stamp(const Path &name, qint64 size, qint64 modified_seconds, int
 // The stamp of a source as it is on its drive now, encoded at that
 // maximum; empty when it cannot be read.
 QString source_stamp_of(const Path &source, int max_resolution);
+// The stamp of an output whose picture was copied as it was, not encoded:
+// one made the other way is not what the same choice would make now.
+QString copied_stamp(const QString &stamp);
 
 // Whether file is an output of this program (it carries a source's
 // stamp), which a watch must never take for a source: an output that lands
@@ -61,6 +64,11 @@ struct FileOutcome {
     bool stopped = false;
     // It was cut short with pieces kept: a later run goes on from them.
     bool resumable = false;
+    // Its picture went into the output as it was (a copy), not encoded.
+    bool copied = false;
+    // With copying chosen: why the picture was copied, or the one condition
+    // it missed (OutputPlan::video_note); empty otherwise.
+    QString video_note;
 };
 
 // What the batch learns of its ffmpeg once, when a file first needs it.
@@ -115,6 +123,9 @@ struct FileJob {
     // Whether a long source goes on from the pieces an earlier run kept of
     // it (the window, --skip-done, a watch); else it starts again from 0.
     bool resume = false;
+    // A picture that already plays on a television is copied, not encoded
+    // (picture_copy in output_plan.h).
+    bool copy_playable = false;
 };
 
 // Whether an earlier run finished this job's source, so that --skip-done
@@ -122,7 +133,8 @@ struct FileJob {
 // run would make it, counts: a regular file (not a link), whole
 // (mp4_is_whole: not cut short), with the source's modification time (to
 // the 2 seconds a FAT drive keeps), carrying the stamp of the source as it
-// is now at the job's maximum and under these encoding rules, and as long
+// is now at the job's maximum and under these encoding rules (its picture
+// copied exactly when the job would copy it now), and as long
 // as the source (within a second or 2 %). So a source changed since, an
 // output of another source under the same name, a truncated output, one
 // made for another maximum and an output of a version that wrote no stamp
@@ -154,6 +166,8 @@ struct FileReports {
     // It goes on from pieces an earlier run kept: this share of it (0 to
     // 1) was done before this run began.
     std::function<void(double)> resumed;
+    // Once planned: whether its picture is copied (true) or encoded.
+    std::function<void(bool copied)> planned;
 };
 
 // Encodes one file. Success means the encoder exited with status 0 and left

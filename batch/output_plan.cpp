@@ -339,8 +339,140 @@ StreamChoice choose_streams(const VideoInfo &info, const std::optional<CodecSupp
     return choice;
 }
 
+namespace {
+
+// An H.264 level as coded (level_idc: 41 for 4.1; 9 for 1b) in words.
+QString level_name(int level)
+{
+    if (level == 9)
+        return QStringLiteral("1b");
+    return QStringLiteral("%1.%2").arg(level / 10).arg(level % 10);
+}
+
+// The same, from a level's name ("4.2" -> 42).
+int level_number(const QString &name)
+{
+    return qRound(name.toDouble() * 10);
+}
+
+// ITU-T H.264 Table A-1's MaxBR (kbit/s of the Baseline and Main
+// profiles; High may take 1.25 times as much) up to 4.2, the highest a
+// copied picture may have; 0 for a level it does not know.
+int max_kbits(int level)
+{
+    static const std::map<int, int> rates{{9, 128},    {10, 64},    {11, 192},   {12, 384},   {13, 768},
+                                          {20, 2000},  {21, 4000},  {22, 4000},  {30, 10000}, {31, 14000},
+                                          {32, 20000}, {40, 20000}, {41, 50000}, {42, 50000}};
+    const auto found = rates.find(level);
+    return found == rates.end() ? 0 : found->second;
+}
+
+// Megabits a second in a short form ("62.5", "20").
+QString megabits(double kbits)
+{
+    QString text = QString::number(kbits / 1000, 'f', 1);
+    if (text.endsWith(QLatin1String(".0")))
+        text.chop(2);
+    return text;
+}
+
+} // namespace
+
+PictureCopy picture_copy(const VideoInfo &info, int max_res)
+{
+    PictureCopy verdict;
+    QStringList &missed = verdict.missed;
+    const bool h264 = info.codec == QLatin1String("h264");
+    if (!h264) {
+        static const std::map<QString, QString> names{{QStringLiteral("hevc"), QStringLiteral("HEVC")},
+                                                      {QStringLiteral("av1"), QStringLiteral("AV1")},
+                                                      {QStringLiteral("vp9"), QStringLiteral("VP9")},
+                                                      {QStringLiteral("mpeg2video"), QStringLiteral("MPEG-2")},
+                                                      {QStringLiteral("mpeg4"), QStringLiteral("MPEG-4 Part 2")}};
+        const auto named = names.find(info.codec);
+        const QString codec = named != names.end()   ? named->second
+                              : info.codec.isEmpty() ? QStringLiteral("?")
+                                                     : info.codec;
+        //: Why a picture was encoded, not copied: %1 is its codec ("HEVC")
+        missed << QCoreApplication::translate("kestrova::OutputPlan", "the picture is %1, not H.264").arg(codec);
+    } else {
+        static const QStringList profiles{QStringLiteral("Constrained Baseline"), QStringLiteral("Main"),
+                                          QStringLiteral("High")};
+        if (!profiles.contains(info.profile))
+            //: Why a picture was encoded, not copied: %1 is its H.264 profile as ffprobe names it ("High 10")
+            missed << QCoreApplication::translate("kestrova::OutputPlan",
+                                                  "profile %1 is not Constrained Baseline, Main or High")
+                          .arg(info.profile.isEmpty() ? QStringLiteral("?") : info.profile);
+    }
+    if (info.pixel_format != QLatin1String("yuv420p") && info.pixel_format != QLatin1String("yuvj420p"))
+        //: Why a picture was encoded, not copied: %1 is its pixel format as ffmpeg names it ("yuv420p10le")
+        missed << QCoreApplication::translate("kestrova::OutputPlan", "its pixels (%1) are not 8-bit 4:2:0")
+                      .arg(info.pixel_format.isEmpty() ? QStringLiteral("?") : info.pixel_format);
+    const QSize shown = displayed_size(info);
+    if (h264) {
+        // The level the program would claim for an encode of this picture
+        // as it is: what the television must decode either way.
+        const std::optional<H264Level> rule = lowest_level(shown, info.frame_rate);
+        const int allowed = rule ? level_number(rule->name) : 0;
+        if (info.level <= 0) {
+            missed << QCoreApplication::translate("kestrova::OutputPlan", "its level is not marked");
+        } else if (!rule || allowed > 42) {
+            //: Why a picture was encoded, not copied: %1 is an H.264 level ("5.1")
+            missed << QCoreApplication::translate("kestrova::OutputPlan",
+                                                  "its size and frame rate need level %1, above 4.2")
+                          .arg(rule ? rule->name : QStringLiteral("6.2"));
+        } else if (info.level != 9 && info.level > allowed) {
+            //: Why a picture was encoded, not copied: %1 is its H.264 level, %2 the highest copied ("4.1")
+            missed << QCoreApplication::translate("kestrova::OutputPlan", "level %1 is above %2")
+                          .arg(level_name(info.level), rule->name);
+        }
+        // A stream may be marked with a level whose bit rate it breaks.
+        if (const int base = max_kbits(info.level); base > 0) {
+            const double limit = info.profile == QLatin1String("High") ? base * 1.25 : base;
+            if (info.bit_rate <= 0)
+                missed << QCoreApplication::translate("kestrova::OutputPlan", "its bit rate is not known");
+            else if (double(info.bit_rate) / 1000 > limit)
+                //: Why a picture was encoded, not copied: %1 its bit rate and %3 the limit of level %2, both
+                //: in Mbit/s
+                missed << QCoreApplication::translate("kestrova::OutputPlan",
+                                                      "bit rate %1 Mbit/s is above level %2's %3 Mbit/s")
+                              .arg(megabits(double(info.bit_rate) / 1000), level_name(info.level), megabits(limit));
+        }
+    }
+    if (is_interlaced(info))
+        missed << QCoreApplication::translate("kestrova::OutputPlan", "it is interlaced");
+    if (const ToneMap curve = tone_map_for(info); curve != ToneMap::None)
+        //: Why a picture was encoded, not copied: %1 is "PQ" or "HLG"
+        missed << QCoreApplication::translate("kestrova::OutputPlan", "it is HDR (%1)")
+                      .arg(curve == ToneMap::FromPq ? QStringLiteral("PQ") : QStringLiteral("HLG"));
+    else if (info.primaries == QLatin1String("bt2020") || info.matrix.startsWith(QLatin1String("bt2020"))
+             || info.transfer.startsWith(QLatin1String("bt2020")))
+        missed << QCoreApplication::translate("kestrova::OutputPlan", "its colours are BT.2020");
+    if (info.rotation % 360 != 0)
+        //: Why a picture was encoded, not copied: %1 is the degrees it is turned by (90)
+        missed << QCoreApplication::translate("kestrova::OutputPlan", "it is stored turned by %1 degrees")
+                      .arg(std::abs(info.rotation));
+    const QString sar = info.sample_aspect_ratio;
+    if (!sar.isEmpty() && sar != QLatin1String("1:1") && sar != QLatin1String("0:1"))
+        //: Why a picture was encoded, not copied: %1 is its pixels' shape ("4:3")
+        missed << QCoreApplication::translate("kestrova::OutputPlan", "its pixels are not square (%1)").arg(sar);
+    if (const int shorter = qMin(shown.width(), shown.height()); shorter > max_res)
+        //: Why a picture was encoded, not copied: %1 is its shorter side, %2 the chosen maximum (720)
+        missed << QCoreApplication::translate("kestrova::OutputPlan", "its shorter side (%1) is above %2")
+                      .arg(shorter)
+                      .arg(max_res);
+    verdict.copy = missed.isEmpty() && size_measured(info);
+    return verdict;
+}
+
+bool audio_copies(const StreamInfo &stream)
+{
+    return stream.kind == StreamInfo::Kind::Audio && stream.codec == QLatin1String("aac")
+           && stream.profile == QLatin1String("LC") && stream.channels >= 1 && stream.channels <= 6;
+}
+
 OutputPlan plan_output(const std::optional<VideoInfo> &info, int max_res, bool can_tone_map, const QString &why_not,
-                       const std::optional<CodecSupport> &codecs)
+                       const std::optional<CodecSupport> &codecs, bool copy_playable)
 {
     OutputPlan plan;
     if (info) {
@@ -350,6 +482,35 @@ OutputPlan plan_output(const std::optional<VideoInfo> &info, int max_res, bool c
     }
     if (!size_measured(info))
         return plan;
+    // Only with the streams mapped: the copy names the picture's stream.
+    if (copy_playable && plan.settings.streams) {
+        const PictureCopy verdict = picture_copy(*info, max_res);
+        if (verdict.copy) {
+            plan.settings.copy_picture = true;
+            bool sound_encoded = false;
+            for (MappedTrack &track : plan.settings.streams->audio) {
+                for (const StreamInfo &stream : info->streams) {
+                    if (stream.index == track.index)
+                        track.copy = track.channels == 0 && audio_copies(stream);
+                }
+                sound_encoded = sound_encoded || !track.copy;
+            }
+            //: In the closing box's details: the picture went into the output as it was; %1 is its H.264
+            //: profile ("High"), %2 its level ("4.0")
+            plan.video_note = QCoreApplication::translate("kestrova::OutputPlan",
+                                                          "picture copied as it was (H.264 %1, level %2)")
+                                  .arg(info->profile, level_name(info->level));
+            if (sound_encoded)
+                //: Follows "picture copied as it was (H.264 High, level 4.0)" when a sound track was not AAC-LC
+                plan.video_note += QCoreApplication::translate("kestrova::OutputPlan", "; sound encoded to AAC");
+            return plan;
+        }
+        if (verdict.missed.size() == 1)
+            //: In the closing box's details: the picture missed being copied by one condition, %1 ("level 5.1
+            //: is above 4.1")
+            plan.video_note = QCoreApplication::translate("kestrova::OutputPlan", "encoded: %1")
+                                  .arg(verdict.missed.first());
+    }
     const QSize shown = displayed_size(*info);
     const QSize target = calculate_scale(shown.width(), shown.height(), max_res);
     plan.settings.scale = target;

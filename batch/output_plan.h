@@ -78,10 +78,37 @@ StreamChoice choose_streams(const VideoInfo &info, const std::optional<CodecSupp
 // track that is not the picture to judge.
 bool needs_codecs(const VideoInfo &info);
 
+// Whether a source's picture already plays on a television as it is, so
+// that the output copies it rather than encode it again (which takes as
+// long as any encode and loses a generation of quality): H.264 in the
+// Constrained Baseline, Main or High profile; 8-bit 4:2:0; a level no
+// higher than the one this program's own rule would claim for it
+// (lowest_level: 4.1, or 4.2 for 1080p at 50 or 60), and a bit rate within
+// the level it is marked with (a stream can say 4.1 and break it);
+// progressive; SDR (not PQ or HLG, not BT.2020); no rotation to apply;
+// square pixels; the shorter side within max_res. missed holds every
+// condition it fails, in plain words ("level 5.1 is above 4.1"); the
+// H.264-only ones are not judged for another codec.
+struct PictureCopy {
+    bool copy = false;
+    QStringList missed;
+};
+PictureCopy picture_copy(const VideoInfo &info, int max_res);
+
+// Whether a sound track goes into an output whose picture is copied as it
+// is: AAC-LC of at most 6 channels, which every television decodes. Any
+// other sound is encoded to AAC as ever.
+bool audio_copies(const StreamInfo &stream);
+
 struct OutputPlan {
     EncodeSettings settings;
     // What the user should hear about this file although it succeeds.
     QString warning;
+    // With copying chosen: why the picture was copied ("picture copied as
+    // it was (H.264 High, level 4.0)"), or, for a picture that missed the
+    // rule by one condition, which ("encoded: level 5.1 is above 4.1");
+    // empty otherwise.
+    QString video_note;
 };
 
 // The settings for one source: info absent (the probe failed), or a size not
@@ -89,9 +116,11 @@ struct OutputPlan {
 // the streams are chosen whenever the probe listed them.
 // can_tone_map says whether this ffmpeg has the filters for HDR sources,
 // and why_not why it has not, for the warning; codecs what it can decode and
-// encode, when known (see choose_streams).
+// encode, when known (see choose_streams). copy_playable: a picture that
+// already plays on a television (picture_copy) is copied, with its AAC-LC
+// sound (audio_copies); off, every picture is encoded.
 OutputPlan plan_output(const std::optional<VideoInfo> &info, int max_res, bool can_tone_map,
                        const QString &why_not = QStringLiteral("this ffmpeg cannot tone-map"),
-                       const std::optional<CodecSupport> &codecs = std::nullopt);
+                       const std::optional<CodecSupport> &codecs = std::nullopt, bool copy_playable = false);
 
 } // namespace kestrova

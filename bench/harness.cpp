@@ -15,6 +15,7 @@
 //                              renamed onto itself, the folder flushed
 // KESTROVA_BENCH_SINGLE_PASS=1: every source in one pass, however long (as
 // before long sources went in pieces). KESTROVA_BENCH_JOBS=N: N files at once.
+// KESTROVA_BENCH_COPY=1: pictures that already play on a TV are copied.
 
 #include "support/child_processes.h"
 #include "tools/file_system.h"
@@ -170,6 +171,9 @@ int main(int argc, char *argv[])
     // choice; 1 sets the batch beside a plain loop that runs one at a time.
     if (const int jobs = qEnvironmentVariableIntValue("KESTROVA_BENCH_JOBS"); jobs > 0)
         options.jobs = jobs;
+    // KESTROVA_BENCH_COPY=1: "Copy video that already plays on a TV" ticked.
+    if (qEnvironmentVariableIntValue("KESTROVA_BENCH_COPY") == 1)
+        options.copy_playable = true;
     encoder.state().set_options(options);
 
     // The closing box is answered as it comes, and the run ends with it;
@@ -181,7 +185,11 @@ int main(int argc, char *argv[])
     });
 
     QElapsedTimer batch_clock;
+    // What the program had spent before START (its start-up and the
+    // window's), which a batch's own cost leaves out.
+    double cpu_at_start_s = 0;
     QTimer::singleShot(0, [&] {
+        cpu_at_start_s = self_cpu_s();
         batch_clock.start();
         encoder.start();
     });
@@ -292,6 +300,8 @@ int main(int argc, char *argv[])
     std::printf("box=%s\n", qPrintable(box_title));
     std::printf("batch_wall_s=%.3f\n", batch_s);
     std::printf("self_cpu_s=%.4f\n", seconds(self.ru_utime) + seconds(self.ru_stime));
+    std::printf("self_system_cpu_s=%.4f\n", seconds(self.ru_stime));
+    std::printf("batch_self_cpu_s=%.4f\n", seconds(self.ru_utime) + seconds(self.ru_stime) - cpu_at_start_s);
     std::printf("children_cpu_s=%.3f\n", seconds(children.ru_utime) + seconds(children.ru_stime));
     std::printf("peak_rss_mb=%.1f\n", double(self.ru_maxrss) / 1024.0);
     if (!launch.isEmpty())

@@ -61,6 +61,12 @@ CliRequest parse_cli(const QStringList &args)
                                               "Take the subfolders too (not hidden ones, nor links to "
                                               "folders), each output in the same subfolder of OUTPUT_FOLDER."));
     const QCommandLineOption
+        copy_playable(QStringLiteral("copy-playable"),
+                      QCoreApplication::translate("kestrova-cli",
+                                                  "Copy video that already plays on a TV (H.264 at a level TVs "
+                                                  "decode, 8-bit 4:2:0, SDR, within the maximum) as it is, "
+                                                  "rather than encode it again; AAC sound too."));
+    const QCommandLineOption
         watch(QStringLiteral("watch"),
               QCoreApplication::translate("kestrova-cli",
                                           "Keep going once the folder is done: encode each new or changed "
@@ -109,8 +115,8 @@ CliRequest parse_cli(const QStringList &args)
                                   QCoreApplication::translate("kestrova-cli", "Show this help."));
     const QCommandLineOption version(QStringLiteral("version"),
                                      QCoreApplication::translate("kestrova-cli", "Show the version."));
-    parser.addOptions({max, recursive, skip_done, shard, watch, settle, poll, jobs, when_done, when_done_after, json,
-                       quiet, help, version});
+    parser.addOptions({max, recursive, skip_done, copy_playable, shard, watch, settle, poll, jobs, when_done,
+                       when_done_after, json, quiet, help, version});
     parser.addPositionalArgument(QStringLiteral("INPUT_FOLDER"),
                                  QCoreApplication::translate("kestrova-cli", "The folder of videos to encode."));
     parser.addPositionalArgument(QStringLiteral("OUTPUT_FOLDER"),
@@ -208,6 +214,7 @@ CliRequest parse_cli(const QStringList &args)
     options.when_done_ms = *when_done_ms;
     options.skip_done = parser.isSet(skip_done);
     options.recursive = parser.isSet(recursive);
+    options.copy_playable = parser.isSet(copy_playable);
     options.json = parser.isSet(json);
     options.quiet = parser.isSet(quiet);
     return {options, QString(), exit_all_encoded};

@@ -28,6 +28,8 @@ struct CliOptions {
     int shard = 1;
     int shards = 1;
     bool recursive = false;
+    // A picture that already plays on a television is copied, not encoded.
+    bool copy_playable = false;
     // Keep going: take new or changed files once they have settled.
     bool watch = false;
     qint64 settle_ms = 60 * 1000;

@@ -160,8 +160,14 @@ QString live_line(int number, int total, const QString &name, int percent, int o
 
 QString live_line(const QList<LiveFile> &files, int total, int overall_percent, const QString &time_left, int columns)
 {
-    if (files.size() == 1) {
-        const LiveFile &file = files.first();
+    QList<LiveFile> named = files;
+    for (LiveFile &file : named) {
+        if (file.copying)
+            //: The live line's name of a file whose picture is copied as it is, not encoded: %1 is its name
+            file.name = QCoreApplication::translate("kestrova-cli", "Copying %1").arg(file.name);
+    }
+    if (named.size() == 1) {
+        const LiveFile &file = named.first();
         return live_line(file.number, total, file.name, file.percent, overall_percent, time_left, columns);
     }
     QString tail = QStringLiteral(" %1% done").arg(overall_percent);
@@ -169,16 +175,16 @@ QString live_line(const QList<LiveFile> &files, int total, int overall_percent, 
         tail += QStringLiteral(", ") + time_left;
     QStringList heads, ends;
     int fixed = int(tail.size());
-    for (const LiveFile &file : files) {
+    for (const LiveFile &file : named) {
         heads << QStringLiteral("[%1/%2] ").arg(file.number).arg(total);
         ends << QStringLiteral(" %1% ").arg(file.percent);
         fixed += int(heads.last().size() + ends.last().size());
     }
     // The names give way first, evenly; what is left of each keeps its start.
-    const int room = qMax(4, (columns - 1 - fixed) / int(files.size()));
+    const int room = qMax(4, (columns - 1 - fixed) / int(named.size()));
     QString line;
-    for (qsizetype k = 0; k < files.size(); ++k) {
-        QString shown = files[k].name;
+    for (qsizetype k = 0; k < named.size(); ++k) {
+        QString shown = named[k].name;
         if (shown.size() > room)
             shown = shown.left(room - 1) + QChar(0x2026);
         line += heads[k] + shown + ends[k];
@@ -196,6 +202,7 @@ CliReport::CliReport(const CliOptions &options, BatchDisplay &display, std::FILE
     connect(&display, &BatchDisplay::file_progressed, this, &CliReport::file_progress);
     connect(&display, &BatchDisplay::overall_changed, this, &CliReport::overall);
     connect(&display, &BatchDisplay::file_finished, this, &CliReport::file_finished);
+    connect(&display, &BatchDisplay::file_planned, this, &CliReport::file_planned);
     connect(&display, &BatchDisplay::batch_ended, this, &CliReport::batch_ended);
     connect(&display, &BatchDisplay::message_requested, this, &CliReport::message);
 }
@@ -236,8 +243,10 @@ void CliReport::draw_live_line()
         return;
     const int columns = qEnvironmentVariableIntValue("COLUMNS") > 0 ? qEnvironmentVariableIntValue("COLUMNS") : 80;
     QList<LiveFile> files;
-    for (const auto &[number, file] : running_)
+    for (const auto &[number, file] : running_) {
         files.append(file.live);
+        files.last().copying = file.video == QLatin1String("copied");
+    }
     write(QStringLiteral("\r\x1b[K") + live_line(files, total_, int(std::floor(overall_ * 100)), time_left_, columns));
     live_shown_ = true;
 }
@@ -252,7 +261,8 @@ void CliReport::batch_started(int files)
                           {QStringLiteral("max"), options_.max_resolution},
                           {QStringLiteral("files"), files},
                           {QStringLiteral("skip_done"), options_.skip_done},
-                          {QStringLiteral("recursive"), options_.recursive}};
+                          {QStringLiteral("recursive"), options_.recursive},
+                          {QStringLiteral("copy_playable"), options_.copy_playable}};
         if (options_.watch) {
             // The files come as they settle: "files" is 0 at the start.
             start.insert(QStringLiteral("watch"), true);
@@ -269,7 +279,7 @@ void CliReport::batch_started(int files)
 void CliReport::file_started(int number, int total, const QString &name, const QByteArray &exact_name)
 {
     total_ = total;
-    running_[number] = {{number, shown_name(name, exact_name), 0}, {}};
+    running_[number] = {{number, shown_name(name, exact_name), 0}, {}, {}};
     if (options_.json) {
         QJsonObject event{{QStringLiteral("event"), QStringLiteral("file_start")},
                           {QStringLiteral("number"), number},
@@ -301,11 +311,14 @@ void CliReport::file_progress(int number, int value)
         if (since.isValid() && since.elapsed() < json_progress_ms)
             return;
         since.start();
-        json({{QStringLiteral("event"), QStringLiteral("progress")},
-              {QStringLiteral("number"), number},
-              {QStringLiteral("percent"), value},
-              {QStringLiteral("overall"), std::round(overall_ * 1000) / 1000},
-              {QStringLiteral("time_left"), time_left_}});
+        QJsonObject event{{QStringLiteral("event"), QStringLiteral("progress")},
+                          {QStringLiteral("number"), number},
+                          {QStringLiteral("percent"), value},
+                          {QStringLiteral("overall"), std::round(overall_ * 1000) / 1000},
+                          {QStringLiteral("time_left"), time_left_}};
+        if (!file->second.video.isEmpty())
+            event.insert(QStringLiteral("video"), file->second.video);
+        json(event);
     } else {
         draw_live_line();
     }
@@ -318,9 +331,33 @@ void CliReport::overall(double fraction, const QString &time_left)
     draw_live_line();
 }
 
+void CliReport::file_planned(int number, bool copied)
+{
+    const auto file = running_.find(number);
+    if (file == running_.end())
+        return;
+    file->second.video = copied ? QStringLiteral("copied") : QStringLiteral("encoded");
+    if (terminal_) {
+        draw_live_line();
+    } else if (copied && !options_.json && !options_.quiet) {
+        //: The report: file %1 of %2, named %3, already plays on a TV: its picture is copied, not encoded
+        write(QCoreApplication::translate("kestrova-cli", "Copying %1/%2: %3")
+                  .arg(plain_number(number))
+                  .arg(plain_number(total_))
+                  .arg(embedded_name(file->second.live.name))
+              + QLatin1Char('\n'));
+    }
+}
+
 void CliReport::file_finished(int number, const QString &name, BatchDisplay::FileResult result, const QString &problem,
                               const QByteArray &exact_name)
 {
+    QString video;
+    if (const auto file = running_.find(number); file != running_.end())
+        video = file->second.video;
+    const bool copied = video == QLatin1String("copied");
+    if (copied && result == BatchDisplay::FileResult::Encoded)
+        ++copied_;
     running_.erase(number); // no live line for it any more
     const QString shown = shown_name(name, exact_name);
     if (result == BatchDisplay::FileResult::Stopped)
@@ -331,6 +368,8 @@ void CliReport::file_finished(int number, const QString &name, BatchDisplay::Fil
                           {QStringLiteral("name"), name},
                           {QStringLiteral("outcome"), result_name(result)},
                           {QStringLiteral("reason"), problem}};
+        if (!video.isEmpty())
+            event.insert(QStringLiteral("video"), video);
         add_exact_name(event, exact_name);
         json(event);
         return;
@@ -347,11 +386,13 @@ void CliReport::file_finished(int number, const QString &name, BatchDisplay::Fil
     QString line;
     switch (result) {
     case BatchDisplay::FileResult::Encoded:
-        //: The report: file %1 of %2, named %3, is encoded
-        line = QCoreApplication::translate("kestrova-cli", "Encoded %1/%2: %3")
-                   .arg(plain_number(number))
-                   .arg(plain_number(total_))
-                   .arg(embedded_name(shown));
+        if (copied)
+            //: The report: file %1 of %2, named %3, is done, its picture copied as it was
+            line = QCoreApplication::translate("kestrova-cli", "Copied %1/%2: %3");
+        else
+            //: The report: file %1 of %2, named %3, is encoded
+            line = QCoreApplication::translate("kestrova-cli", "Encoded %1/%2: %3");
+        line = line.arg(plain_number(number)).arg(plain_number(total_)).arg(embedded_name(shown));
         if (!problem.isEmpty()) {
             //: After "Encoded 1/2: name": %1 is a warning about the output
             line += QCoreApplication::translate("kestrova-cli", " (%1)").arg(escape_controls(problem));
@@ -430,6 +471,7 @@ int CliReport::finish(bool interrupted)
               {QStringLiteral("encoded"), successful_},
               {QStringLiteral("failed"), failed_},
               {QStringLiteral("already_done"), already_done_},
+              {QStringLiteral("copied"), copied_},
               {QStringLiteral("message"), closing_text_},
               {QStringLiteral("exit_status"), status}});
         return status;

@@ -37,6 +37,7 @@ struct LiveFile {
     int number = 0;
     QString name;
     int percent = 0;
+    bool copying = false; // its picture is copied as it is: "Copying name"
 };
 // The live line of several files encoded at once, cut to fit columns, each
 // file with its own percentage: "[3/10] a.mkv 40%  [4/10] b.mkv 12%  25% done, About 2 minutes left";
@@ -84,6 +85,7 @@ private:
                        const QByteArray &exact_name);
     void batch_ended(kestrova::BatchDisplay::Outcome outcome, const QString &title, int successful, int failed,
                      int already_done);
+    void file_planned(int number, bool copied);
     void message(BatchDisplay::MessageKind kind, const QString &title, const QString &text, const QString &details);
 
     void write(const QString &text);
@@ -102,6 +104,8 @@ private:
     struct Running {
         LiveFile live;
         QElapsedTimer since_progress;
+        // With copying chosen, once planned: "copied" or "encoded".
+        QString video;
     };
     std::map<int, Running> running_;
     int total_ = 0;
@@ -112,6 +116,7 @@ private:
     int successful_ = 0;
     int failed_ = 0;
     int already_done_ = 0;
+    int copied_ = 0; // files encoded whose picture was copied as it was
     QString closing_text_;
     QString details_;
     QString stopped_file_; // the file a stop cut short, if any

@@ -299,7 +299,7 @@ int main(int argc, char *argv[])
     state.set_output_folder(output);
     state.set_resolution_choice(QString::number(options.max_resolution));
     state.set_options({options.skip_done, options.shard, options.shards, options.recursive, options.watch,
-                       options.settle_ms, options.poll_ms, options.jobs});
+                       options.settle_ms, options.poll_ms, options.jobs, options.copy_playable});
     BatchDisplay display;
     const bool terminal = is_a_terminal(stdout);
     CliReport report(options, display, stdout, terminal);

@@ -149,6 +149,7 @@ const QStringList window_controls = {
     "push button: Select Output Folder (Where to Save)",
     "label: Maximum Resolution:",
     "combo box: 1080",
+    "check box: Copy video that already plays on a TV",
     "label: Current File Progress",
     "progress bar: Current File Progress",
     "label: 0%",
@@ -165,9 +166,9 @@ const QStringList window_controls = {
 
 // Where the changing labels sit in the window.
 const QList<int> status_line{2};
-const QList<int> file_percent{10};
-const QList<int> total_percent{13};
-const QList<int> time_left{14};
+const QList<int> file_percent{11};
+const QList<int> total_percent{14};
+const QList<int> time_left{15};
 const int subfolders_check = 4;
 
 } // namespace

@@ -95,6 +95,9 @@ private slots:
     void killed_mid_film_resumes_with_skip_done();
     void json_lines_tell_the_outcome_data();
     void json_lines_tell_the_outcome();
+    void pictures_that_play_on_a_tv_are_copied_data();
+    void pictures_that_play_on_a_tv_are_copied();
+    void copying_in_the_plain_report();
     void interrupted_mid_file_data();
     void interrupted_mid_file();
     void ctrl_c_ends_a_shell_loop();
@@ -266,6 +269,10 @@ void CliTest::live_line_fits_the_terminal()
     QVERIFY2(two.startsWith("[3/10] xxx") && two.contains("\u2026 40% [4/10] b.mkv 7% 25% done, About 2 minutes left"),
              qPrintable(two));
     QCOMPARE(live_line({{3, "a.mkv", 40}}, 10, 25, "", 80), live_line(3, 10, "a.mkv", 40, 25, "", 80));
+    // A file whose picture is copied says so where its name is.
+    QCOMPARE(live_line({{3, "a.mkv", 40, true}}, 10, 25, "", 80), live_line(3, 10, "Copying a.mkv", 40, 25, "", 80));
+    QVERIFY(live_line({{3, "a.mkv", 40, true}, {4, "b.mkv", 7}}, 10, 25, "", 80)
+                .startsWith("[3/10] Copying a.mkv 40% [4/10] b.mkv 7%"));
 }
 
 void CliTest::names_are_shown_safely_data()
@@ -537,6 +544,105 @@ void CliTest::killed_mid_film_resumes_with_skip_done()
     QCOMPARE(frames.readAllStandardOutput().trimmed(), QByteArray("650"));
     QCOMPARE(first_stream(probe, "audio").value("codec_name").toString(), QString("aac"));
     QCOMPARE(entries(out.path()), QStringList{"film_encoded.mp4"});
+}
+
+void CliTest::pictures_that_play_on_a_tv_are_copied_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("a batch") << "batch";
+    QTest::newRow("two shards") << "shards";
+    QTest::newRow("a watch") << "watch";
+}
+
+void CliTest::pictures_that_play_on_a_tv_are_copied()
+{
+    QFETCH(QString, how);
+    QTemporaryDir in, out;
+    const QList<CopyCase> cases = make_copy_mix(in.path());
+    QList<QJsonObject> events;
+    const auto read_events = [&events](const QByteArray &out) {
+        for (const QByteArray &line : out.split('\n')) {
+            if (!line.trimmed().isEmpty())
+                events << QJsonDocument::fromJson(line).object();
+        }
+    };
+    if (how == "batch") {
+        const Run run = run_cli({"--copy-playable", "--json", in.path(), out.path()});
+        QCOMPARE(run.status, int(exit_all_encoded));
+        read_events(run.out.toUtf8());
+    } else if (how == "shards") {
+        for (const char *shard : {"1/2", "2/2"}) {
+            const Run run = run_cli({"--copy-playable", "--shard", shard, "--json", in.path(), out.path()});
+            QCOMPARE(run.status, int(exit_all_encoded));
+            read_events(run.out.toUtf8());
+        }
+    } else {
+        QProcess program;
+        program.setStandardInputFile(QProcess::nullDevice());
+        program.start(KESTROVA_CLI, {"--watch", "--copy-playable", "--json", "--settle", "0", "--poll", "0.1",
+                                     in.path(), out.path()});
+        int ended = 0;
+        while (ended < int(cases.size())) {
+            while (program.canReadLine()) {
+                const QJsonObject event = QJsonDocument::fromJson(program.readLine()).object();
+                events << event;
+                ended += event.value("event") == "file_end";
+            }
+            if (ended < int(cases.size()))
+                QVERIFY(program.waitForReadyRead(-1));
+        }
+        ::kill(pid_t(program.processId()), SIGTERM);
+        QVERIFY(program.waitForFinished(-1));
+        read_events(program.readAllStandardOutput());
+    }
+    int copied = 0;
+    QMap<QString, QString> video;
+    for (const QJsonObject &event : std::as_const(events)) {
+        if (event.value("event") == "batch_start")
+            QCOMPARE(event.value("copy_playable").toBool(), true);
+        if (event.value("event") == "batch_end")
+            copied += event.value("copied").toInt();
+        if (event.value("event") == "file_end") {
+            QCOMPARE(event.value("outcome").toString(), QString("encoded"));
+            video[event.value("name").toString()] = event.value("video").toString();
+        }
+    }
+    QCOMPARE(copied, 2);
+    QCOMPARE(video.size(), cases.size());
+    for (const CopyCase &c : cases) {
+        QCOMPARE(video.value(c.name), QString(c.copied ? "copied" : "encoded"));
+        const QString output = out.filePath(QFileInfo(c.name).completeBaseName() + "_encoded.mp4");
+        QVERIFY2(tv_policy_problem(output).isEmpty(), qPrintable(c.name + ": " + tv_policy_problem(output)));
+        QCOMPARE(packets_md5(output, "v") == packets_md5(in.filePath(c.name), "v"), c.copied);
+    }
+    QCOMPARE(entries(out.path()).size(), cases.size());
+}
+
+void CliTest::copying_in_the_plain_report()
+{
+    // A log's lines: the file begins, it is found to play as it is, it is
+    // done; the summary counts the copies and says why each was copied.
+    QTemporaryDir in, out;
+    make_copy_mix(in.path());
+    Run run = run_cli({"--copy-playable", "--jobs", "1", in.path(), out.path()});
+    QCOMPARE(run.status, int(exit_all_encoded));
+    QVERIFY2(QRegularExpression("Encoding (\\d)/6: playable\\.mkv\nCopying \\1/6: playable\\.mkv\nCopied \\1/6: "
+                                "playable\\.mkv\n")
+                 .match(run.out)
+                 .hasMatch(),
+             qPrintable(run.out));
+    QVERIFY2(QRegularExpression("\nEncoded \\d/6: hevc\\.mkv\n").match(run.out).hasMatch(), qPrintable(run.out));
+    QVERIFY2(run.out.contains("  playable.mkv: picture copied as it was (H.264 High, level 4.0)\n"),
+             qPrintable(run.out));
+    QVERIFY2(run.out.contains("  hevc.mkv: encoded: the picture is HEVC, not H.264\n"), qPrintable(run.out));
+    QVERIFY2(run.out.contains("Successfully encoded: 6\nFailed: 0\nCopied as it was: 2\n"), qPrintable(run.out));
+    QVERIFY2(run.out.contains("  level51.mkv: encoded: level 5.1 is above 4.1\n"), qPrintable(run.out));
+    // Without the choice nothing is copied, and nothing said of it.
+    QTemporaryDir again;
+    run = run_cli({"--jobs", "1", in.path(), again.path()});
+    QCOMPARE(run.status, int(exit_all_encoded));
+    QVERIFY2(!run.out.contains("Copy") && !run.out.contains("copied"), qPrintable(run.out));
+    QVERIFY(packets_md5(again.filePath("playable_encoded.mp4"), "v") != packets_md5(in.filePath("playable.mkv"), "v"));
 }
 
 void CliTest::json_lines_tell_the_outcome_data()

@@ -16,10 +16,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <filesystem>
+#include <memory>
 #include <thread>
 
 #include <sys/socket.h>
@@ -187,6 +189,9 @@ private slots:
     void real_batch_gives_tv_ready_files();
     void a_filter_check_that_times_out_is_asked_again();
     void rotated_source_stays_upright_at_1080();
+    void pictures_that_play_on_a_tv_are_copied();
+    void a_copy_keeps_a_cut_off_download_told();
+    void a_copy_ffmpeg_refuses_is_encoded();
     void failed_encode_keeps_the_earlier_output();
     void bad_inputs_are_counted_failures();
     void not_regular_files_fail_at_once_data();
@@ -264,6 +269,152 @@ void EncodeTest::rotated_source_stays_upright_at_1080()
     batch.run();
     QCOMPARE(batch.counts().successful, 1);
     QCOMPARE(video_size(out.filePath("phone_encoded.mp4")), QSize(810, 1440));
+}
+
+void EncodeTest::pictures_that_play_on_a_tv_are_copied()
+{
+    QTemporaryDir in, out;
+    const QList<CopyCase> cases = make_copy_mix(in.path());
+    const auto run = [&](bool copy, bool skip_done) {
+        auto batch = std::make_unique<Batch>(in.path(), out.path(), "1080");
+        BatchOptions options;
+        options.copy_playable = copy;
+        options.skip_done = skip_done;
+        batch->state.set_options(options);
+        one_at_a_time(batch->state);
+        batch->run();
+        return batch;
+    };
+
+    std::unique_ptr<Batch> batch = run(true, false);
+    QCOMPARE(batch->counts().successful, 6);
+    QCOMPARE(batch->counts().failed, 0);
+    QVERIFY2(batch->text().contains("Failed: 0\nCopied as it was: 2\n\nOutput folder: "), qPrintable(batch->text()));
+    QStringList details;
+    for (const CopyCase &c : cases) {
+        if (!c.note.isEmpty())
+            details << c.name + ": " + c.note;
+    }
+    QStringList told = batch->details();
+    told.sort();
+    details.sort();
+    QCOMPARE(told, details);
+    const QStringList statuses = batch->recorder.statuses();
+    for (const CopyCase &c : cases) {
+        const QString source = in.filePath(c.name);
+        const QString output = out.filePath(QFileInfo(c.name).completeBaseName() + "_encoded.mp4");
+        QVERIFY2(tv_policy_problem(output).isEmpty(), qPrintable(c.name + ": " + tv_policy_problem(output)));
+        // Byte for byte the source's picture, or a picture of its own.
+        QCOMPARE(packets_md5(output, "v") == packets_md5(source, "v"), c.copied);
+        QCOMPARE(packets_md5(output, "a") == packets_md5(source, "a"), c.sound_as_is);
+        // The live status names what is done to it.
+        const bool copying = !statuses
+                                  .filter(
+                                      QRegularExpression("^Copying \\d/6: " + QRegularExpression::escape(c.name) + "$"))
+                                  .isEmpty();
+        QVERIFY2(copying == c.copied, qPrintable(c.name + ": " + statuses.join(" | ")));
+        QCOMPARE(first_stream(probe_json(output), "video").value("level").toInt(), c.copied ? 40 : 41);
+        QVERIFY(QFileInfo(output).lastModified() == QFileInfo(source).lastModified()
+                || qAbs(QFileInfo(output).lastModified().secsTo(QFileInfo(source).lastModified())) < 2);
+    }
+    QCOMPARE(video_size(out.filePath("rotated_encoded.mp4")), QSize(240, 320));
+    QVERIFY(probe_json(out.filePath("playable_encoded.mp4"))
+                .value("format")
+                .toObject()
+                .value("tags")
+                .toObject()
+                .value("keywords")
+                .toString()
+                .endsWith("; video copied"));
+    QCOMPARE(entries(out.path()).size(), 6); // nothing left beside the outputs
+
+    // Done as they were made: the same choice leaves every one alone.
+    batch = run(true, true);
+    QVERIFY2(batch->text().contains("Successfully encoded: 0\nFailed: 0\nAlready done: 6"), qPrintable(batch->text()));
+    // The choice switched off: only the copies are done again, now encoded;
+    // the films that were encoded either way stay done.
+    batch = run(false, true);
+    QVERIFY2(batch->text().contains("Successfully encoded: 2\nFailed: 0\nAlready done: 4"), qPrintable(batch->text()));
+    QVERIFY(!batch->text().contains("Copied as it was"));
+    QVERIFY(batch->details().isEmpty());
+    QVERIFY(packets_md5(out.filePath("playable_encoded.mp4"), "v") != packets_md5(in.filePath("playable.mkv"), "v"));
+    // And on again: those two are copied again.
+    batch = run(true, true);
+    QVERIFY2(batch->text().contains("Successfully encoded: 2\nFailed: 0\nCopied as it was: 2\nAlready done: 4"),
+             qPrintable(batch->text()));
+}
+
+void EncodeTest::a_copy_keeps_a_cut_off_download_told()
+{
+    // A film past the length that is encoded in pieces, cut off half way
+    // as a download that stopped: copied in one pass, and told with the
+    // length it really has.
+    QTemporaryDir in, out;
+    const QString whole = in.filePath("whole.mkv");
+    make_clip(whole, "testsrc2=s=320x240:r=10:d=10", 10,
+              {"-c:v", "libx264", "-preset", "veryfast", "-profile:v", "high", "-level", "4.0", "-c:a", "aac",
+               "-shortest"});
+    QFile source(whole);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    write_text(in.filePath("cut.mkv"), source.read(source.size() / 2));
+    source.close();
+    QVERIFY(QFile::remove(whole));
+    Batch batch(in.path(), out.path(), "1080");
+    BatchOptions options;
+    options.copy_playable = true;
+    batch.state.set_options(options);
+    set_limit(batch.state, &TimeLimits::long_source_ms, 2000);
+    set_limit(batch.state, &TimeLimits::piece_ms, 2000);
+    batch.run();
+    QCOMPARE(batch.counts().successful, 1);
+    const QStringList details = batch.details();
+    QCOMPARE(details.size(), 1);
+    QVERIFY2(QRegularExpression("^cut\\.mkv: picture copied as it was \\(H\\.264 High, level 4\\.0\\); the source ends "
+                                "early, at 0:0[3-6] of 0:10 \\(an incomplete download or a damaged file\\?\\)$")
+                 .match(details.first())
+                 .hasMatch(),
+             qPrintable(details.first()));
+    const QString output = out.filePath("cut_encoded.mp4");
+    QVERIFY2(tv_policy_problem(output).isEmpty(), qPrintable(tv_policy_problem(output)));
+    QCOMPARE(first_stream(probe_json(output), "video").value("level").toInt(), 40);
+    // No pieces: nothing but the output is left.
+    QCOMPARE(entries(out.path()), QStringList{"cut_encoded.mp4"});
+}
+
+void EncodeTest::a_copy_ffmpeg_refuses_is_encoded()
+{
+    // A stream whose times MP4 cannot hold as they are fails its copy; the
+    // film is then encoded, under the same lock, and the user told.
+    QTemporaryDir in, out;
+    make_copy_mix(in.path());
+    for (const char *name : {"level51.mkv", "tenbit.mkv", "rotated.mp4", "hevc.mkv", "ac3.mkv"})
+        QVERIFY(QFile::remove(in.filePath(name)));
+    FakeTools tools;
+    tools.add("ffmpeg", QStringLiteral("case \"$*\" in *'-c:v:0 copy'*) echo 'pts has no value' >&2; exit 1;; esac\n"
+                                       "exec '%1' \"$@\"")
+                            .arg(real_tool("ffmpeg"))
+                            .toUtf8());
+    Batch batch(in.path(), out.path(), "1080");
+    BatchOptions options;
+    options.copy_playable = true;
+    batch.state.set_options(options);
+    batch.run();
+    QCOMPARE(batch.counts().successful, 1);
+    QCOMPARE(batch.details(), QStringList{"playable.mkv: encoded: the copy failed"});
+    QVERIFY2(!batch.text().contains("Copied as it was"), qPrintable(batch.text()));
+    const QString output = out.filePath("playable_encoded.mp4");
+    QCOMPARE(first_stream(probe_json(output), "video").value("level").toInt(), 41);
+    QVERIFY(packets_md5(output, "v") != packets_md5(in.filePath("playable.mkv"), "v"));
+    // Encoded, it is stamped as an encode: not done for a run that copies.
+    QVERIFY(!probe_json(output)
+                 .value("format")
+                 .toObject()
+                 .value("tags")
+                 .toObject()
+                 .value("keywords")
+                 .toString()
+                 .endsWith("; video copied"));
+    QCOMPARE(entries(out.path()), QStringList{"playable_encoded.mp4"});
 }
 
 void EncodeTest::failed_encode_keeps_the_earlier_output()

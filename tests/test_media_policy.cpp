@@ -18,9 +18,13 @@
 #include <QDir>
 #include <QTest>
 
+#include <functional>
+
 using namespace kestrova;
 
 Q_DECLARE_METATYPE(kestrova::Path)
+using InfoChange = std::function<void(kestrova::VideoInfo &)>;
+Q_DECLARE_METATYPE(InfoChange)
 
 class MediaPolicyTest : public QObject
 {
@@ -47,6 +51,12 @@ private slots:
     void level_rule_data();
     void level_rule();
     void plan_follows_the_source();
+    void copy_rule_data();
+    void copy_rule();
+    void sound_copied_with_the_picture_data();
+    void sound_copied_with_the_picture();
+    void copy_plan_and_command();
+    void probe_reads_what_a_copy_needs();
     void filter_list_reading();
     void clock_jumps_data();
     void clock_jumps();
@@ -754,6 +764,282 @@ void MediaPolicyTest::plan_follows_the_source()
     // Nothing measured: the picture as it is, the level left to the encoder.
     plan = plan_output(std::nullopt, 720, true);
     QVERIFY(!plan.settings.scale && plan.settings.level.isEmpty() && plan.settings.max_kbits_per_second == 0);
+}
+
+namespace {
+
+// A film that plays on any television: H.264 High at level 4.0, 1080p at
+// 30 frames, 8 Mbit/s, 8-bit 4:2:0, progressive, BT.709, square pixels.
+VideoInfo playable_film()
+{
+    VideoInfo info;
+    info.width = 1920;
+    info.height = 1080;
+    info.frame_rate = 30;
+    info.codec = "h264";
+    info.profile = "High";
+    info.pixel_format = "yuv420p";
+    info.level = 40;
+    info.bit_rate = 8000000;
+    info.field_order = "progressive";
+    info.transfer = "bt709";
+    info.primaries = "bt709";
+    info.matrix = "bt709";
+    info.sample_aspect_ratio = "1:1";
+    info.duration = 60;
+    StreamInfo picture;
+    picture.index = 0;
+    picture.kind = StreamInfo::Kind::Video;
+    picture.codec = "h264";
+    info.streams = {picture};
+    info.picture_index = 0;
+    return info;
+}
+
+} // namespace
+
+void MediaPolicyTest::copy_rule_data()
+{
+    QTest::addColumn<InfoChange>("change");
+    QTest::addColumn<int>("max_res");
+    QTest::addColumn<QStringList>("missed"); // empty: copied
+    const auto row = [](const char *name, InfoChange change, QStringList missed, int max_res = 1080) {
+        QTest::newRow(name) << change << max_res << missed;
+    };
+    const auto none = [](VideoInfo &) {};
+    row("playable: H.264 High 4.0 1080p30", none, {});
+    // The codec.
+    row("HEVC", [](VideoInfo &i) { i.codec = "hevc", i.profile = "Main"; }, {"the picture is HEVC, not H.264"});
+    row("MPEG-4 Part 2", [](VideoInfo &i) { i.codec = "mpeg4"; }, {"the picture is MPEG-4 Part 2, not H.264"});
+    // The profile.
+    row("Main", [](VideoInfo &i) { i.profile = "Main"; }, {});
+    row("Constrained Baseline", [](VideoInfo &i) { i.profile = "Constrained Baseline"; }, {});
+    row("Baseline (not constrained)", [](VideoInfo &i) { i.profile = "Baseline"; },
+        {"profile Baseline is not Constrained Baseline, Main or High"});
+    row("High 4:4:4 Predictive in 4:2:0", [](VideoInfo &i) { i.profile = "High 4:4:4 Predictive"; },
+        {"profile High 4:4:4 Predictive is not Constrained Baseline, Main or High"});
+    row("profile unknown", [](VideoInfo &i) { i.profile.clear(); },
+        {"profile ? is not Constrained Baseline, Main or High"});
+    // Bit depth and chroma.
+    row("full-range 4:2:0 (a phone's yuvj420p)", [](VideoInfo &i) { i.pixel_format = "yuvj420p"; }, {});
+    row("4:2:2", [](VideoInfo &i) { i.pixel_format = "yuv422p"; }, {"its pixels (yuv422p) are not 8-bit 4:2:0"});
+    row("10-bit: High 10 and its pixels", [](VideoInfo &i) { i.profile = "High 10", i.pixel_format = "yuv420p10le"; },
+        {"profile High 10 is not Constrained Baseline, Main or High", "its pixels (yuv420p10le) are not 8-bit 4:2:0"});
+    // The level: what the program's own rule gives, or lower.
+    row("level 4.1 at 1080p30", [](VideoInfo &i) { i.level = 41; }, {});
+    row("level 4.2 at 1080p30: above the rule's 4.1", [](VideoInfo &i) { i.level = 42; }, {"level 4.2 is above 4.1"});
+    row("level 4.2 at 1080p60", [](VideoInfo &i) { i.level = 42, i.frame_rate = 60; }, {});
+    row("level 4.2 at 1080p50", [](VideoInfo &i) { i.level = 42, i.frame_rate = 50; }, {});
+    row("level 5.0 at 1080p60", [](VideoInfo &i) { i.level = 50, i.frame_rate = 60; }, {"level 5.0 is above 4.2"});
+    row("level 5.1 at 1080p30", [](VideoInfo &i) { i.level = 51; }, {"level 5.1 is above 4.1"});
+    row("level 3.1 at 720p30", [](VideoInfo &i) { i.width = 1280, i.height = 720, i.level = 31; }, {});
+    row("level 1b", [](VideoInfo &i) { i.width = 176, i.height = 144, i.level = 9, i.bit_rate = 100000; }, {});
+    row("level not marked", [](VideoInfo &i) { i.level = 0; }, {"its level is not marked"});
+    // Marked 4.1 but 1080p at 120: no level a television decodes holds it.
+    row("1080p120 marked 4.1", [](VideoInfo &i) { i.level = 41, i.frame_rate = 120; },
+        {"its size and frame rate need level 5.1, above 4.2"});
+    row("2560x1080 marked 4.0", [](VideoInfo &i) { i.width = 2560; },
+        {"its size and frame rate need level 5.0, above 4.2"});
+    // The bit rate within the marked level's (High: 1.25 times Table A-1's).
+    row("High 4.1 at 62.5 Mbit/s", [](VideoInfo &i) { i.level = 41, i.bit_rate = 62500000; }, {});
+    row("High 4.1 at 62.6 Mbit/s: lies about its level", [](VideoInfo &i) { i.level = 41, i.bit_rate = 62600000; },
+        {"bit rate 62.6 Mbit/s is above level 4.1's 62.5 Mbit/s"});
+    row("High 4.0 at 25 Mbit/s", [](VideoInfo &i) { i.bit_rate = 25000000; }, {});
+    row("High 4.0 at 30 Mbit/s: lies about its level", [](VideoInfo &i) { i.bit_rate = 30000000; },
+        {"bit rate 30 Mbit/s is above level 4.0's 25 Mbit/s"});
+    row("Main 4.0 at 20 Mbit/s", [](VideoInfo &i) { i.profile = "Main", i.bit_rate = 20000000; }, {});
+    row("Main 4.0 at 21 Mbit/s", [](VideoInfo &i) { i.profile = "Main", i.bit_rate = 21000000; },
+        {"bit rate 21 Mbit/s is above level 4.0's 20 Mbit/s"});
+    row("Constrained Baseline 3.0 at 12 Mbit/s",
+        [](VideoInfo &i) {
+            i.profile = "Constrained Baseline", i.width = 640, i.height = 480, i.level = 30, i.bit_rate = 12000000;
+        },
+        {"bit rate 12 Mbit/s is above level 3.0's 10 Mbit/s"});
+    row("bit rate unknown", [](VideoInfo &i) { i.bit_rate = 0; }, {"its bit rate is not known"});
+    // Scanning.
+    row("field order unmarked", [](VideoInfo &i) { i.field_order.clear(); }, {});
+    row("interlaced, top first", [](VideoInfo &i) { i.field_order = "tt"; }, {"it is interlaced"});
+    row("interlaced, bottom first", [](VideoInfo &i) { i.field_order = "bb"; }, {"it is interlaced"});
+    // Colour.
+    row("colour unmarked", [](VideoInfo &i) { i.transfer.clear(), i.primaries.clear(), i.matrix.clear(); }, {});
+    row("SDR BT.601 (a DVD's)", [](VideoInfo &i) { i.transfer = i.primaries = i.matrix = "smpte170m"; }, {});
+    row("PQ", [](VideoInfo &i) { i.transfer = "smpte2084", i.primaries = "bt2020", i.matrix = "bt2020nc"; },
+        {"it is HDR (PQ)"});
+    row("HLG", [](VideoInfo &i) { i.transfer = "arib-std-b67"; }, {"it is HDR (HLG)"});
+    row("BT.2020 primaries, SDR curve", [](VideoInfo &i) { i.primaries = "bt2020"; }, {"its colours are BT.2020"});
+    row("BT.2020 matrix alone", [](VideoInfo &i) { i.matrix = "bt2020nc"; }, {"its colours are BT.2020"});
+    row("BT.2020 10-bit curve", [](VideoInfo &i) { i.transfer = "bt2020-10"; }, {"its colours are BT.2020"});
+    // Rotation.
+    row("turned 90", [](VideoInfo &i) { i.rotation = 90; }, {"it is stored turned by 90 degrees"});
+    row("turned -90", [](VideoInfo &i) { i.rotation = -90; }, {"it is stored turned by 90 degrees"});
+    row("turned 180", [](VideoInfo &i) { i.rotation = 180; }, {"it is stored turned by 180 degrees"});
+    // Pixel shape.
+    row("square pixels unmarked", [](VideoInfo &i) { i.sample_aspect_ratio.clear(); }, {});
+    row("pixel shape 0:1 (unknown)", [](VideoInfo &i) { i.sample_aspect_ratio = "0:1"; }, {});
+    row("anamorphic 4:3", [](VideoInfo &i) { i.sample_aspect_ratio = "4:3"; }, {"its pixels are not square (4:3)"});
+    // The maximum.
+    row("1080p at 720", none, {"its shorter side (1080) is above 720"}, 720);
+    row(
+        "720p at 720", [](VideoInfo &i) { i.width = 1280, i.height = 720; }, {}, 720);
+    row("portrait 1080x1920 at 1080", [](VideoInfo &i) { i.width = 1080, i.height = 1920; }, {});
+    row(
+        "portrait 1080x1920 at 720", [](VideoInfo &i) { i.width = 1080, i.height = 1920; },
+        {"its shorter side (1080) is above 720"}, 720);
+}
+
+void MediaPolicyTest::copy_rule()
+{
+    QFETCH(InfoChange, change);
+    QFETCH(int, max_res);
+    QFETCH(QStringList, missed);
+    VideoInfo info = playable_film();
+    change(info);
+    const PictureCopy verdict = picture_copy(info, max_res);
+    QCOMPARE(verdict.missed, missed);
+    QCOMPARE(verdict.copy, missed.isEmpty());
+}
+
+void MediaPolicyTest::sound_copied_with_the_picture_data()
+{
+    QTest::addColumn<QString>("codec");
+    QTest::addColumn<QString>("profile");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<bool>("copied");
+    QTest::newRow("AAC-LC stereo") << "aac"
+                                   << "LC" << 2 << true;
+    QTest::newRow("AAC-LC mono") << "aac"
+                                 << "LC" << 1 << true;
+    QTest::newRow("AAC-LC 5.1") << "aac"
+                                << "LC" << 6 << true;
+    QTest::newRow("AAC-LC 7.1") << "aac"
+                                << "LC" << 8 << false;
+    QTest::newRow("HE-AAC") << "aac"
+                            << "HE-AAC" << 2 << false;
+    QTest::newRow("HE-AACv2") << "aac"
+                              << "HE-AACv2" << 2 << false;
+    QTest::newRow("AAC, profile unknown") << "aac"
+                                          << "" << 2 << false;
+    QTest::newRow("AC-3") << "ac3"
+                          << "" << 6 << false;
+    QTest::newRow("MP3") << "mp3"
+                         << "" << 2 << false;
+}
+
+void MediaPolicyTest::sound_copied_with_the_picture()
+{
+    QFETCH(QString, codec);
+    QFETCH(QString, profile);
+    QFETCH(int, channels);
+    QFETCH(bool, copied);
+    StreamInfo stream;
+    stream.kind = StreamInfo::Kind::Audio;
+    stream.codec = codec;
+    stream.profile = profile;
+    stream.channels = channels;
+    QCOMPARE(audio_copies(stream), copied);
+    // In a plan, with the picture copied.
+    VideoInfo info = playable_film();
+    stream.index = 1;
+    info.streams.append(stream);
+    const OutputPlan plan = plan_output(info, 1080, true, {}, std::nullopt, true);
+    QVERIFY(plan.settings.copy_picture);
+    QCOMPARE(plan.settings.streams->audio.size(), 1);
+    QCOMPARE(plan.settings.streams->audio.first().copy, copied);
+    QCOMPARE(plan.video_note, copied
+                                  ? QString("picture copied as it was (H.264 High, level 4.0)")
+                                  : QString("picture copied as it was (H.264 High, level 4.0); sound encoded to AAC"));
+}
+
+void MediaPolicyTest::copy_plan_and_command()
+{
+    VideoInfo info = playable_film();
+    StreamInfo sound;
+    sound.index = 1;
+    sound.kind = StreamInfo::Kind::Audio;
+    sound.codec = "aac";
+    sound.profile = "LC";
+    sound.channels = 2;
+    StreamInfo commentary = sound;
+    commentary.index = 2;
+    commentary.codec = "ac3";
+    info.streams << sound << commentary;
+
+    // Off, as the program always was: encoded, however playable.
+    OutputPlan plan = plan_output(info, 1080, true);
+    QVERIFY(!plan.settings.copy_picture);
+    QVERIFY(plan.video_note.isEmpty());
+    QCOMPARE(plan.settings.level, QString("4.1"));
+    QStringList args = encode_arguments("/in/a.mkv", "/out/a.mp4", plan.settings);
+    QVERIFY(args.contains("libx264") && !args.contains("copy"));
+
+    // On: the picture and the AAC-LC track copied, the AC-3 one encoded;
+    // nothing that shapes a picture is asked for.
+    plan = plan_output(info, 1080, true, {}, std::nullopt, true);
+    QVERIFY(plan.settings.copy_picture);
+    QVERIFY(!plan.settings.scale && plan.settings.level.isEmpty() && !plan.settings.deinterlace);
+    args = encode_arguments("/in/a.mkv", "/out/a.mp4", plan.settings);
+    QCOMPARE(args.mid(args.indexOf("-c:v:0"), 2), QStringList({"-c:v:0", "copy"}));
+    for (const char *option : {"libx264", "-filter:v:0", "-level:v:0", "-pix_fmt:v:0", "-crf:v:0", "-profile:v:0"})
+        QVERIFY2(!args.contains(option), option);
+    // The kind's encoder first, then the copied track's own: ffmpeg takes
+    // the later, more particular one.
+    const qsizetype aac = args.indexOf("-c:a");
+    QVERIFY(aac >= 0 && args.indexOf("-c:a:0") > aac);
+    QCOMPARE(args.value(args.indexOf("-c:a:0") + 1), QString("copy"));
+    QVERIFY(!args.contains("-c:a:1"));
+    QCOMPARE(args.mid(args.indexOf("-movflags"), 2), QStringList({"-movflags", "+faststart"}));
+    QCOMPARE(args.value(args.indexOf("-map_metadata") + 1), QString("0"));
+
+    // One condition missed: encoded, and which is told.
+    info.level = 51;
+    plan = plan_output(info, 1080, true, {}, std::nullopt, true);
+    QVERIFY(!plan.settings.copy_picture);
+    QCOMPARE(plan.settings.level, QString("4.1"));
+    QCOMPARE(plan.video_note, QString("encoded: level 5.1 is above 4.1"));
+    QVERIFY(!plan.settings.streams->audio.first().copy);
+    // Two: encoded, nothing said (it was never near).
+    info.rotation = 90;
+    QVERIFY(plan_output(info, 1080, true, {}, std::nullopt, true).video_note.isEmpty());
+
+    // A probe that named no stream kinds gives no map to copy by.
+    VideoInfo bare = playable_film();
+    bare.streams.clear();
+    bare.picture_index = -1;
+    QVERIFY(!plan_output(bare, 1080, true, {}, std::nullopt, true).settings.copy_picture);
+    QVERIFY(!plan_output(std::nullopt, 1080, true, {}, std::nullopt, true).settings.copy_picture);
+
+    // The stamp of a copy is not the stamp of an encode.
+    const QString stamp = source_stamp(Path::from_text("a.mkv"), 10, 20, 1080);
+    QVERIFY(copied_stamp(stamp).startsWith(stamp) && copied_stamp(stamp) != stamp);
+}
+
+void MediaPolicyTest::probe_reads_what_a_copy_needs()
+{
+    // As ffprobe 5.1 prints a Matroska film: no stream bit rate, so the
+    // file's is taken; and an MP4 one with its own.
+    const QByteArray matroska(R"({"streams": [{"index": 0, "codec_name": "h264", "profile": "High",
+        "codec_type": "video", "width": 1920, "height": 1080, "sample_aspect_ratio": "1:1", "pix_fmt": "yuv420p",
+        "level": 40, "field_order": "progressive", "avg_frame_rate": "30/1"},
+        {"index": 1, "codec_name": "aac", "profile": "LC", "codec_type": "audio", "channels": 2}],
+        "format": {"duration": "60.0", "bit_rate": "8123456"}})");
+    std::optional<VideoInfo> info = parse_probe_output(matroska).info;
+    QVERIFY(info);
+    QCOMPARE(info->codec, QString("h264"));
+    QCOMPARE(info->profile, QString("High"));
+    QCOMPARE(info->pixel_format, QString("yuv420p"));
+    QCOMPARE(info->level, 40);
+    QCOMPARE(info->bit_rate, qint64(8123456));
+    QCOMPARE(info->sample_aspect_ratio, QString("1:1"));
+    QCOMPARE(info->streams.value(1).profile, QString("LC"));
+    QVERIFY(picture_copy(*info, 1080).copy);
+
+    const QByteArray mp4(R"({"streams": [{"codec_name": "h264", "codec_type": "video", "width": 1280, "height": 720,
+        "level": -99, "bit_rate": "5000000", "sample_aspect_ratio": "N/A"}], "format": {"bit_rate": "9000000"}})");
+    info = parse_probe_output(mp4).info;
+    QVERIFY(info);
+    QCOMPARE(info->level, 0);
+    QCOMPARE(info->bit_rate, qint64(5000000));
+    QCOMPARE(info->sample_aspect_ratio, QString());
 }
 
 void MediaPolicyTest::filter_list_reading()

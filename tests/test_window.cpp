@@ -58,6 +58,7 @@ private slots:
     void batches_that_encode_nothing();
     void whole_batch_through_the_window();
     void include_subfolders_mirrors_the_tree();
+    void copies_what_already_plays_on_a_tv();
     void mixed_folder_names_every_failure();
     void two_windows_never_share_an_output();
     void start_during_a_batch_starts_nothing();
@@ -90,6 +91,7 @@ void WindowTest::controls_as_laid_out()
         {"output_button", "Select Output Folder (Where to Save)"},
         {"resolution_label", "Maximum Resolution:"},
         {"resolution_list", ""},
+        {"copy_playable_check", ""},
         {"file_progress_label", "Current File Progress"},
         {"file_progress", ""},
         {"file_percent", "0%"},
@@ -180,13 +182,14 @@ void WindowTest::works_from_the_keyboard()
     QVERIFY(QTest::qWaitForWindowActive(w.root.get()));
     w.find<QWidget>("input_button")->setFocus();
     QStringList chain{QApplication::focusWidget()->objectName()};
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 8; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         chain << QApplication::focusWidget()->objectName();
     }
     // PAUSE is passed over while there is no batch to pause.
-    QCOMPARE(chain, QStringList({"input_button", "subfolders_check", "output_button", "resolution_list",
-                                 "when_done_list", "start_button", "stop_button", "input_button"}));
+    QCOMPARE(chain,
+             QStringList({"input_button", "subfolders_check", "output_button", "resolution_list", "copy_playable_check",
+                          "when_done_list", "start_button", "stop_button", "input_button"}));
 
     // Space presses the focused button; arrows move through the list.
     ModalAnswerer answerer;
@@ -477,6 +480,55 @@ void WindowTest::include_subfolders_mirrors_the_tree()
     // The top file only, which the first batch finished.
     QCOMPARE(answerer.boxes()[1].text.section("\n\n", 1, 1),
              QString("Successfully encoded: 0\nFailed: 0\nAlready done: 1"));
+}
+
+void WindowTest::copies_what_already_plays_on_a_tv()
+{
+    // Off at start: every picture encoded. Ticked: the playable pictures
+    // copied, said on the status line, counted and explained in the box.
+    QTemporaryDir in, out, off;
+    const QList<CopyCase> cases = make_copy_mix(in.path());
+    Window w;
+    one_at_a_time(w.app->state());
+    auto *copy = w.find<QCheckBox>("copy_playable_check");
+    QVERIFY(copy);
+    QCOMPARE(copy->text(), QString("Copy video that already plays on a TV"));
+    QVERIFY(!copy->isChecked());
+    QVERIFY(copy->geometry().top() > w.find<QWidget>("resolution_list")->geometry().bottom());
+    w.set_folders(in.path(), off.path());
+    ModalAnswerer answerer;
+    w.click("start_button");
+    QVERIFY(answerer.wait_for_boxes(1, 120000));
+    QVERIFY2(!answerer.boxes()[0].text.contains("Copied"), qPrintable(answerer.boxes()[0].text));
+    QCOMPARE(answerer.boxes()[0].details, QString());
+    for (const CopyCase &c : cases) {
+        const QString output = off.filePath(QFileInfo(c.name).completeBaseName() + "_encoded.mp4");
+        QVERIFY2(packets_md5(output, "v") != packets_md5(in.filePath(c.name), "v"), qPrintable(c.name));
+    }
+
+    QVERIFY(w.wait_until_idle());
+    w.set_folders(in.path(), out.path());
+    copy->click();
+    QStringList statuses;
+    connect(&w.app->display(), &BatchDisplay::status_changed, w.root.get(),
+            [&] { statuses << w.text("status_label"); });
+    w.click("start_button");
+    QVERIFY(answerer.wait_for_boxes(2, 120000));
+    const ShownBox box = answerer.boxes()[1];
+    QCOMPARE(box.text.section("\n\n", 1, 1), QString("Successfully encoded: 6\nFailed: 0\nCopied as it was: 2"));
+    for (const CopyCase &c : cases) {
+        const QString output = out.filePath(QFileInfo(c.name).completeBaseName() + "_encoded.mp4");
+        QCOMPARE(packets_md5(output, "v") == packets_md5(in.filePath(c.name), "v"), c.copied);
+        QVERIFY2(tv_policy_problem(output).isEmpty(), qPrintable(c.name + ": " + tv_policy_problem(output)));
+        QCOMPARE(box.details.contains(c.name + ": "), !c.note.isEmpty());
+        if (!c.note.isEmpty())
+            QVERIFY2(box.details.contains(c.name + ": " + c.note), qPrintable(box.details));
+        // Its number, then what is done to it.
+        const QStringList shown = statuses.filter(
+            QRegularExpression("^\\w+ \\d/6: " + QRegularExpression::escape(c.name)));
+        QVERIFY2(!shown.isEmpty() && shown.last().startsWith(c.copied ? "Copying " : "Encoding "),
+                 qPrintable(statuses.join(" | ")));
+    }
 }
 
 void WindowTest::mixed_folder_names_every_failure()

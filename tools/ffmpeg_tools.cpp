@@ -381,6 +381,10 @@ void picture_arguments(QStringList &args, const EncodeSettings &settings, bool m
 {
     const QString video = mapped ? QStringLiteral(":v:0") : QStringLiteral(":v");
     const QString on = mapped ? video : QString();
+    if (settings.copy_picture) {
+        args << QStringLiteral("-c") + video << QStringLiteral("copy");
+        return;
+    }
     const QString filters = video_filters(settings);
     if (!filters.isEmpty())
         args << (mapped ? QStringLiteral("-filter") + on : QStringLiteral("-vf")) << filters;
@@ -405,6 +409,11 @@ void picture_arguments(QStringList &args, const EncodeSettings &settings, bool m
 void track_set_arguments(QStringList &args, const StreamMap &map, int cover_stream)
 {
     args << QStringLiteral("-c:a") << QStringLiteral("aac") << QStringLiteral("-b:a") << QStringLiteral("128k");
+    // A track named by its number wins over the kind's setting.
+    for (qsizetype i = 0; i < map.audio.size(); ++i) {
+        if (map.audio[i].copy)
+            args << QStringLiteral("-c:a:%1").arg(i) << QStringLiteral("copy");
+    }
     track_arguments(args, QStringLiteral("a"), map.audio);
     if (!map.subtitles.isEmpty())
         args << QStringLiteral("-c:s") << QStringLiteral("mov_text");

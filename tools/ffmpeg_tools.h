@@ -100,8 +100,9 @@ struct MappedTrack {
     int index = 0; // the source's stream number
     bool is_default = false;
     bool forced = false;
-    QString title;    // written as the MP4 track's name (its handler name)
-    int channels = 0; // audio down-mixed to this many channels; 0 keeps the source's
+    QString title;     // written as the MP4 track's name (its handler name)
+    int channels = 0;  // audio down-mixed to this many channels; 0 keeps the source's
+    bool copy = false; // audio that goes in as it is (AAC already), not encoded again
 };
 
 // Which streams of the source the output holds, in output order: the
@@ -124,6 +125,9 @@ bool mp4_cover_as_is(const QString &codec);
 
 // What varies from one output to the next; everything else is fixed.
 struct EncodeSettings {
+    // The picture goes in as it is (a stream copy): nothing below that
+    // shapes the picture applies then.
+    bool copy_picture = false;
     std::optional<QSize> scale; // the picture size; no filter without two non-zero sides
     bool deinterlace = false;   // interlaced frames become progressive, one for one
     ToneMap tone_map = ToneMap::None;

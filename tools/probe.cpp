@@ -59,17 +59,19 @@ double duration(const QJsonValue &value)
 
 QStringList probe_arguments(const QString &path)
 {
-    return {QStringLiteral("-v"),
-            QStringLiteral("error"),
-            QStringLiteral("-show_entries"),
-            QStringLiteral(
-                "stream=index,codec_type,codec_name,channels,channel_layout,width,height,duration,avg_frame_rate,"
-                "r_frame_rate,color_transfer,color_primaries,color_space,field_order"
-                ":stream_disposition=default,forced,attached_pic:stream_tags=language,title,mimetype,filename,DURATION"
-                ":stream_side_data=rotation:chapter=id:format=duration,start_time,format_name:format_tags=keywords"),
-            QStringLiteral("-of"),
-            QStringLiteral("json"),
-            media_path_argument(path)};
+    return {
+        QStringLiteral("-v"),
+        QStringLiteral("error"),
+        QStringLiteral("-show_entries"),
+        QStringLiteral(
+            "stream=index,codec_type,codec_name,profile,channels,channel_layout,width,height,duration,avg_frame_rate,"
+            "r_frame_rate,color_transfer,color_primaries,color_space,field_order,pix_fmt,level,bit_rate,"
+            "sample_aspect_ratio"
+            ":stream_disposition=default,forced,attached_pic:stream_tags=language,title,mimetype,filename,DURATION"
+            ":stream_side_data=rotation:chapter=id:format=duration,start_time,format_name,bit_rate:format_tags=keywords"),
+        QStringLiteral("-of"),
+        QStringLiteral("json"),
+        media_path_argument(path)};
 }
 
 double read_rate(const QString &rate)
@@ -109,6 +111,7 @@ ProbeReading parse_probe_output(const QByteArray &output)
                       : type == QLatin1String("subtitle") ? StreamInfo::Kind::Subtitle
                                                           : StreamInfo::Kind::Other;
         stream.codec = object.value(QLatin1String("codec_name")).toString();
+        stream.profile = object.value(QLatin1String("profile")).toString();
         stream.channels = qMax(0, whole(object.value(QLatin1String("channels"))).value_or(0));
         stream.channel_layout = object.value(QLatin1String("channel_layout")).toString();
         if (stream.channel_layout == QLatin1String("unknown"))
@@ -186,6 +189,23 @@ ProbeReading parse_probe_output(const QByteArray &output)
     info.primaries = text("color_primaries");
     info.matrix = text("color_space");
     info.field_order = text("field_order");
+    info.codec = text("codec_name");
+    info.profile = text("profile");
+    info.pixel_format = text("pix_fmt");
+    // ffprobe says -99 for a level it does not know.
+    info.level = qMax(0, whole(stream.value(QLatin1String("level"))).value_or(0));
+    // Matroska keeps no bit rate of a stream; the file's, over all its
+    // tracks, is more than the picture's and so errs on the safe side.
+    const auto rate = [](const QJsonValue &value) -> qint64 {
+        const std::optional<double> bits = number(value);
+        return bits && std::isfinite(*bits) && *bits > 0 && *bits < 1e12 ? qint64(*bits) : 0;
+    };
+    info.bit_rate = rate(stream.value(QLatin1String("bit_rate")));
+    if (info.bit_rate == 0)
+        info.bit_rate = rate(format.value(QLatin1String("bit_rate")));
+    info.sample_aspect_ratio = text("sample_aspect_ratio");
+    if (info.sample_aspect_ratio == QLatin1String("N/A"))
+        info.sample_aspect_ratio.clear();
     return {info, {}};
 }
 

@@ -17,7 +17,8 @@ struct StreamInfo {
     enum class Kind { Video, Audio, Subtitle, Other }; // Other: data, fonts and other attachments
     int index = 0;                                     // the stream's number in the source, which -map takes
     Kind kind = Kind::Other;
-    QString codec; // ffprobe's codec name ("aac", "subrip", "hdmv_pgs_subtitle"); empty when unknown
+    QString codec;   // ffprobe's codec name ("aac", "subrip", "hdmv_pgs_subtitle"); empty when unknown
+    QString profile; // the codec's profile as ffprobe names it ("LC", "High"); empty when unknown
     int channels = 0;
     // As ffprobe names the layout ("5.1(side)", "10 channels (FL+FR+...)");
     // empty when the source does not say which channel is which.
@@ -51,6 +52,17 @@ struct VideoInfo {
     QString primaries;
     QString matrix;
     QString field_order;
+    // What says whether the picture already plays as it is: its codec and
+    // profile ("h264", "High"), pixel format ("yuv420p"), level as coded
+    // (41 for 4.1; 0 when unknown), bit rate (the stream's, else the whole
+    // file's, which is more; 0 when unknown) and pixel shape ("1:1"; empty
+    // when unmarked).
+    QString codec;
+    QString profile;
+    QString pixel_format;
+    int level = 0;
+    qint64 bit_rate = 0;
+    QString sample_aspect_ratio;
     // Every stream of the source in its order, when ffprobe named their
     // kinds; empty otherwise (the output then takes ffmpeg's own choice).
     QList<StreamInfo> streams;
@@ -71,11 +83,12 @@ struct ProbeReading {
     QString error; // why the answer did not read; empty when absent without a reason
 };
 
-// Every stream's kind, codec, channels and their layout, language, title, default and forced
+// Every stream's kind, codec, profile, channels and their layout, language, title, default and forced
 // flags and whether it is a cover; the size, duration, display rotation,
-// frame rates, colour tags and field order that the picture needs; whether
+// frame rates, colour tags, field order, pixel format, level, bit rate and
+// pixel shape that the picture needs; whether
 // there are chapters; and the container's duration (Matroska and WebM
-// streams carry none), as JSON, in one run.
+// streams carry none) and bit rate, as JSON, in one run.
 QStringList probe_arguments(const QString &path);
 
 // Reads ffprobe's JSON answer to probe_arguments. The picture is the first

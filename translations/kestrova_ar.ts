@@ -236,6 +236,25 @@ the signal, as a shell expects; so does --watch, which runs until stopped).
         <source>--jobs is auto or a number from 1 to 1024, not &apos;%1&apos;</source>
         <translation>يجب أن تكون قيمة --jobs auto أو عددًا من 1 إلى 1024، لا «%1»</translation>
     </message>
+    <message>
+        <source>Copy video that already plays on a TV (H.264 at a level TVs decode, 8-bit 4:2:0, SDR, within the maximum) as it is, rather than encode it again; AAC sound too.</source>
+        <translation>انسخ كما هو الفيديو الذي يُشغَّل أصلًا على التلفاز (H.264 بمستوى تفك ترميزه أجهزة التلفاز، 8 بت 4:2:0، SDR، ضمن الحد الأقصى) بدلًا من ترميزه من جديد؛ والصوت AAC كذلك.</translation>
+    </message>
+    <message>
+        <source>Copying %1</source>
+        <extracomment>The live line&apos;s name of a file whose picture is copied as it is, not encoded: %1 is its name</extracomment>
+        <translation>جارٍ نسخ %1</translation>
+    </message>
+    <message>
+        <source>Copying %1/%2: %3</source>
+        <extracomment>The report: file %1 of %2, named %3, already plays on a TV: its picture is copied, not encoded</extracomment>
+        <translation>جارٍ نسخ %1/%2: %3</translation>
+    </message>
+    <message>
+        <source>Copied %1/%2: %3</source>
+        <extracomment>The report: file %1 of %2, named %3, is done, its picture copied as it was</extracomment>
+        <translation>تم نسخ %1/%2: %3</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::BatchRun</name>
@@ -401,6 +420,30 @@ Can resume: %1</source>
     <message>
         <source>Not encoding %1: already done (%2 is complete and made from it)</source>
         <translation>لن يُرمَّز %1: منجز مسبقًا (%2 مكتمل ومصنوع منه)</translation>
+    </message>
+    <message>
+        <source>Copying %1/%2: %3</source>
+        <extracomment>The status line: file %1 of %2, named %3, already plays on a TV and is copied, not encoded</extracomment>
+        <translation>جارٍ نسخ %1/%2: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copying %1/%2: %3 and %n more</source>
+        <extracomment>The status line with several files at once: the first of them (file %1 of %2, named %3) is copied</extracomment>
+        <translation>
+            <numerusform>جارٍ نسخ %1/%2: %3 و%n ملف آخر</numerusform>
+            <numerusform>جارٍ نسخ %1/%2: %3 و%n ملف آخر</numerusform>
+            <numerusform>جارٍ نسخ %1/%2: %3 و%n ملفان آخران</numerusform>
+            <numerusform>جارٍ نسخ %1/%2: %3 و%n ملفات أخرى</numerusform>
+            <numerusform>جارٍ نسخ %1/%2: %3 و%n ملفًا آخر</numerusform>
+            <numerusform>جارٍ نسخ %1/%2: %3 و%n ملف آخر</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+Copied as it was: %1</source>
+        <extracomment>A line of the closing box, under &quot;Failed: %2&quot;: how many of the files encoded had their picture copied as it was, since it already played on a TV</extracomment>
+        <translation>
+نُسخ كما هو: %1</translation>
     </message>
 </context>
 <context>
@@ -622,6 +665,10 @@ Download from: https://ffmpeg.org/download.html</source>
         <source>Stopped: the batch did not start</source>
         <extracomment>The status line after STOP pressed while START was still checking the tools</extracomment>
         <translation>أُوقف: لم تبدأ الدفعة</translation>
+    </message>
+    <message>
+        <source>Copy video that already plays on a TV</source>
+        <translation>انسخ الفيديو الذي يُشغَّل أصلًا على التلفاز</translation>
     </message>
 </context>
 <context>
@@ -922,6 +969,15 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>its end is not where its frames end</source>
         <translation>نهايته ليست حيث تنتهي إطاراته</translation>
+    </message>
+    <message>
+        <source>Encoding %1: the copy failed (%2)</source>
+        <translation>جارٍ ترميز %1: فشل النسخ (%2)</translation>
+    </message>
+    <message>
+        <source>encoded: the copy failed</source>
+        <extracomment>In the closing box&apos;s details: ffmpeg could not copy a picture that plays on a TV, so it was encoded</extracomment>
+        <translation>رُمِّز: فشل النسخ</translation>
     </message>
 </context>
 <context>
@@ -1230,6 +1286,87 @@ Download from: https://ffmpeg.org/download.html</source>
         <source>HDR picture kept as it is: %1</source>
         <extracomment>%1 is why the picture could not be tone-mapped to SDR</extracomment>
         <translation>أُبقيت صورة HDR كما هي: %1</translation>
+    </message>
+    <message>
+        <source>the picture is %1, not H.264</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its codec (&quot;HEVC&quot;)</extracomment>
+        <translation>الصورة بترميز %1 وليست H.264</translation>
+    </message>
+    <message>
+        <source>profile %1 is not Constrained Baseline, Main or High</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its H.264 profile as ffprobe names it (&quot;High 10&quot;)</extracomment>
+        <translation>الملف التعريفي %1 ليس Constrained Baseline أو Main أو High</translation>
+    </message>
+    <message>
+        <source>its pixels (%1) are not 8-bit 4:2:0</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its pixel format as ffmpeg names it (&quot;yuv420p10le&quot;)</extracomment>
+        <translation>بكسلاته (%1) ليست 8 بت 4:2:0</translation>
+    </message>
+    <message>
+        <source>its level is not marked</source>
+        <translation>مستواه غير مُعلَن</translation>
+    </message>
+    <message>
+        <source>its size and frame rate need level %1, above 4.2</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is an H.264 level (&quot;5.1&quot;)</extracomment>
+        <translation>حجمه ومعدل إطاراته يتطلبان المستوى %1، وهو أعلى من 4.2</translation>
+    </message>
+    <message>
+        <source>level %1 is above %2</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its H.264 level, %2 the highest copied (&quot;4.1&quot;)</extracomment>
+        <translation>المستوى %1 أعلى من %2</translation>
+    </message>
+    <message>
+        <source>its bit rate is not known</source>
+        <translation>معدل بتاته غير معروف</translation>
+    </message>
+    <message>
+        <source>bit rate %1 Mbit/s is above level %2&apos;s %3 Mbit/s</source>
+        <extracomment>Why a picture was encoded, not copied: %1 its bit rate and %3 the limit of level %2, both in Mbit/s</extracomment>
+        <translation>معدل البتات %1 ميغابت/ث أعلى من %3 ميغابت/ث للمستوى %2</translation>
+    </message>
+    <message>
+        <source>it is interlaced</source>
+        <translation>إنه متشابك</translation>
+    </message>
+    <message>
+        <source>it is HDR (%1)</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is &quot;PQ&quot; or &quot;HLG&quot;</extracomment>
+        <translation>إنه HDR (%1)</translation>
+    </message>
+    <message>
+        <source>its colours are BT.2020</source>
+        <translation>ألوانه BT.2020</translation>
+    </message>
+    <message>
+        <source>it is stored turned by %1 degrees</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is the degrees it is turned by (90)</extracomment>
+        <translation>مُخزَّن مُدارًا بزاوية %1 درجة</translation>
+    </message>
+    <message>
+        <source>its pixels are not square (%1)</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its pixels&apos; shape (&quot;4:3&quot;)</extracomment>
+        <translation>بكسلاته ليست مربعة (%1)</translation>
+    </message>
+    <message>
+        <source>its shorter side (%1) is above %2</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its shorter side, %2 the chosen maximum (720)</extracomment>
+        <translation>ضلعه الأقصر (%1) أكبر من %2</translation>
+    </message>
+    <message>
+        <source>picture copied as it was (H.264 %1, level %2)</source>
+        <extracomment>In the closing box&apos;s details: the picture went into the output as it was; %1 is its H.264 profile (&quot;High&quot;), %2 its level (&quot;4.0&quot;)</extracomment>
+        <translation>نُسخت الصورة كما هي (H.264 %1، المستوى %2)</translation>
+    </message>
+    <message>
+        <source>; sound encoded to AAC</source>
+        <extracomment>Follows &quot;picture copied as it was (H.264 High, level 4.0)&quot; when a sound track was not AAC-LC</extracomment>
+        <translation>؛ ورُمِّز الصوت إلى AAC</translation>
+    </message>
+    <message>
+        <source>encoded: %1</source>
+        <extracomment>In the closing box&apos;s details: the picture missed being copied by one condition, %1 (&quot;level 5.1 is above 4.1&quot;)</extracomment>
+        <translation>رُمِّز: %1</translation>
     </message>
 </context>
 <context>

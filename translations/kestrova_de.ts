@@ -237,6 +237,25 @@ erwartet; ebenso --watch, das bis zum Stoppen läuft).
         <source>--jobs is auto or a number from 1 to 1024, not &apos;%1&apos;</source>
         <translation>--jobs ist auto oder eine Zahl von 1 bis 1024, nicht „%1“</translation>
     </message>
+    <message>
+        <source>Copy video that already plays on a TV (H.264 at a level TVs decode, 8-bit 4:2:0, SDR, within the maximum) as it is, rather than encode it again; AAC sound too.</source>
+        <translation>Video, das schon auf einem Fernseher läuft (H.264 in einem Level, das Fernseher decodieren, 8 Bit 4:2:0, SDR, innerhalb des Maximums), unverändert kopieren statt es neu zu kodieren; AAC-Ton ebenso.</translation>
+    </message>
+    <message>
+        <source>Copying %1</source>
+        <extracomment>The live line&apos;s name of a file whose picture is copied as it is, not encoded: %1 is its name</extracomment>
+        <translation>Kopiere %1</translation>
+    </message>
+    <message>
+        <source>Copying %1/%2: %3</source>
+        <extracomment>The report: file %1 of %2, named %3, already plays on a TV: its picture is copied, not encoded</extracomment>
+        <translation>Kopieren %1/%2: %3</translation>
+    </message>
+    <message>
+        <source>Copied %1/%2: %3</source>
+        <extracomment>The report: file %1 of %2, named %3, is done, its picture copied as it was</extracomment>
+        <translation>Kopiert %1/%2: %3</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::BatchRun</name>
@@ -386,6 +405,26 @@ Fortsetzbar: %1</translation>
     <message>
         <source>Not encoding %1: already done (%2 is complete and made from it)</source>
         <translation>%1 wird nicht kodiert: bereits erledigt (%2 ist vollständig und daraus erstellt)</translation>
+    </message>
+    <message>
+        <source>Copying %1/%2: %3</source>
+        <extracomment>The status line: file %1 of %2, named %3, already plays on a TV and is copied, not encoded</extracomment>
+        <translation>Kopieren %1/%2: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copying %1/%2: %3 and %n more</source>
+        <extracomment>The status line with several files at once: the first of them (file %1 of %2, named %3) is copied</extracomment>
+        <translation>
+            <numerusform>Kopieren %1/%2: %3 und %n weitere</numerusform>
+            <numerusform>Kopieren %1/%2: %3 und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+Copied as it was: %1</source>
+        <extracomment>A line of the closing box, under &quot;Failed: %2&quot;: how many of the files encoded had their picture copied as it was, since it already played on a TV</extracomment>
+        <translation>
+Unverändert kopiert: %1</translation>
     </message>
 </context>
 <context>
@@ -599,6 +638,10 @@ Download: https://ffmpeg.org/download.html</translation>
         <source>Stopped: the batch did not start</source>
         <extracomment>The status line after STOP pressed while START was still checking the tools</extracomment>
         <translation>Gestoppt: Der Stapel wurde nicht begonnen</translation>
+    </message>
+    <message>
+        <source>Copy video that already plays on a TV</source>
+        <translation>Video, das schon auf dem Fernseher läuft, kopieren</translation>
     </message>
 </context>
 <context>
@@ -900,6 +943,15 @@ Download: https://ffmpeg.org/download.html</translation>
         <source>its end is not where its frames end</source>
         <translation>sein Ende liegt nicht dort, wo seine Einzelbilder enden</translation>
     </message>
+    <message>
+        <source>Encoding %1: the copy failed (%2)</source>
+        <translation>Kodierung %1: Das Kopieren ist fehlgeschlagen (%2)</translation>
+    </message>
+    <message>
+        <source>encoded: the copy failed</source>
+        <extracomment>In the closing box&apos;s details: ffmpeg could not copy a picture that plays on a TV, so it was encoded</extracomment>
+        <translation>kodiert: Das Kopieren ist fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FileProgress</name>
@@ -1187,6 +1239,87 @@ Download: https://ffmpeg.org/download.html</translation>
         <source>HDR picture kept as it is: %1</source>
         <extracomment>%1 is why the picture could not be tone-mapped to SDR</extracomment>
         <translation>HDR-Bild unverändert gelassen: %1</translation>
+    </message>
+    <message>
+        <source>the picture is %1, not H.264</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its codec (&quot;HEVC&quot;)</extracomment>
+        <translation>das Bild ist %1, nicht H.264</translation>
+    </message>
+    <message>
+        <source>profile %1 is not Constrained Baseline, Main or High</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its H.264 profile as ffprobe names it (&quot;High 10&quot;)</extracomment>
+        <translation>Profil %1 ist nicht Constrained Baseline, Main oder High</translation>
+    </message>
+    <message>
+        <source>its pixels (%1) are not 8-bit 4:2:0</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its pixel format as ffmpeg names it (&quot;yuv420p10le&quot;)</extracomment>
+        <translation>seine Pixel (%1) sind nicht 8 Bit 4:2:0</translation>
+    </message>
+    <message>
+        <source>its level is not marked</source>
+        <translation>sein Level ist nicht angegeben</translation>
+    </message>
+    <message>
+        <source>its size and frame rate need level %1, above 4.2</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is an H.264 level (&quot;5.1&quot;)</extracomment>
+        <translation>seine Größe und Bildrate brauchen Level %1, mehr als 4.2</translation>
+    </message>
+    <message>
+        <source>level %1 is above %2</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its H.264 level, %2 the highest copied (&quot;4.1&quot;)</extracomment>
+        <translation>Level %1 liegt über %2</translation>
+    </message>
+    <message>
+        <source>its bit rate is not known</source>
+        <translation>seine Bitrate ist unbekannt</translation>
+    </message>
+    <message>
+        <source>bit rate %1 Mbit/s is above level %2&apos;s %3 Mbit/s</source>
+        <extracomment>Why a picture was encoded, not copied: %1 its bit rate and %3 the limit of level %2, both in Mbit/s</extracomment>
+        <translation>Bitrate %1 Mbit/s liegt über den %3 Mbit/s von Level %2</translation>
+    </message>
+    <message>
+        <source>it is interlaced</source>
+        <translation>es ist im Zeilensprungverfahren</translation>
+    </message>
+    <message>
+        <source>it is HDR (%1)</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is &quot;PQ&quot; or &quot;HLG&quot;</extracomment>
+        <translation>es ist HDR (%1)</translation>
+    </message>
+    <message>
+        <source>its colours are BT.2020</source>
+        <translation>seine Farben sind BT.2020</translation>
+    </message>
+    <message>
+        <source>it is stored turned by %1 degrees</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is the degrees it is turned by (90)</extracomment>
+        <translation>es ist um %1 Grad gedreht gespeichert</translation>
+    </message>
+    <message>
+        <source>its pixels are not square (%1)</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its pixels&apos; shape (&quot;4:3&quot;)</extracomment>
+        <translation>seine Pixel sind nicht quadratisch (%1)</translation>
+    </message>
+    <message>
+        <source>its shorter side (%1) is above %2</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its shorter side, %2 the chosen maximum (720)</extracomment>
+        <translation>seine kürzere Seite (%1) liegt über %2</translation>
+    </message>
+    <message>
+        <source>picture copied as it was (H.264 %1, level %2)</source>
+        <extracomment>In the closing box&apos;s details: the picture went into the output as it was; %1 is its H.264 profile (&quot;High&quot;), %2 its level (&quot;4.0&quot;)</extracomment>
+        <translation>Bild unverändert kopiert (H.264 %1, Level %2)</translation>
+    </message>
+    <message>
+        <source>; sound encoded to AAC</source>
+        <extracomment>Follows &quot;picture copied as it was (H.264 High, level 4.0)&quot; when a sound track was not AAC-LC</extracomment>
+        <translation>; Ton in AAC kodiert</translation>
+    </message>
+    <message>
+        <source>encoded: %1</source>
+        <extracomment>In the closing box&apos;s details: the picture missed being copied by one condition, %1 (&quot;level 5.1 is above 4.1&quot;)</extracomment>
+        <translation>kodiert: %1</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,14 @@
             <numerusform>Encoding %1/%2: %3 and %n more</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Copying %1/%2: %3 and %n more</source>
+        <extracomment>The status line with several files at once: the first of them (file %1 of %2, named %3) is copied</extracomment>
+        <translation>
+            <numerusform>Copying %1/%2: %3 and %n more</numerusform>
+            <numerusform>Copying %1/%2: %3 and %n more</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>kestrova::EncoderApp</name>

@@ -237,6 +237,25 @@ aussi, et il se termine par le signal, comme l’attend un shell&#xa0;; de même
         <source>--jobs is auto or a number from 1 to 1024, not &apos;%1&apos;</source>
         <translation>--jobs vaut auto ou un nombre de 1 à 1024, pas «&#xa0;%1&#xa0;»</translation>
     </message>
+    <message>
+        <source>Copy video that already plays on a TV (H.264 at a level TVs decode, 8-bit 4:2:0, SDR, within the maximum) as it is, rather than encode it again; AAC sound too.</source>
+        <translation>Copier telle quelle la vidéo qui se lit déjà sur un téléviseur (H.264 à un niveau que les téléviseurs décodent, 8 bits 4:2:0, SDR, dans la limite du maximum) au lieu de l’encoder à nouveau&#xa0;; le son AAC aussi.</translation>
+    </message>
+    <message>
+        <source>Copying %1</source>
+        <extracomment>The live line&apos;s name of a file whose picture is copied as it is, not encoded: %1 is its name</extracomment>
+        <translation>Copie de %1</translation>
+    </message>
+    <message>
+        <source>Copying %1/%2: %3</source>
+        <extracomment>The report: file %1 of %2, named %3, already plays on a TV: its picture is copied, not encoded</extracomment>
+        <translation>Copie %1/%2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Copied %1/%2: %3</source>
+        <extracomment>The report: file %1 of %2, named %3, is done, its picture copied as it was</extracomment>
+        <translation>Copié %1/%2&#xa0;: %3</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::BatchRun</name>
@@ -386,6 +405,26 @@ Reprise possible&#xa0;: %1</translation>
     <message>
         <source>Not encoding %1: already done (%2 is complete and made from it)</source>
         <translation>%1 non encodé&#xa0;: déjà terminé (%2 est complet et en est issu)</translation>
+    </message>
+    <message>
+        <source>Copying %1/%2: %3</source>
+        <extracomment>The status line: file %1 of %2, named %3, already plays on a TV and is copied, not encoded</extracomment>
+        <translation>Copie %1/%2&#xa0;: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copying %1/%2: %3 and %n more</source>
+        <extracomment>The status line with several files at once: the first of them (file %1 of %2, named %3) is copied</extracomment>
+        <translation>
+            <numerusform>Copie %1/%2&#xa0;: %3 et %n autre</numerusform>
+            <numerusform>Copie %1/%2&#xa0;: %3 et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+Copied as it was: %1</source>
+        <extracomment>A line of the closing box, under &quot;Failed: %2&quot;: how many of the files encoded had their picture copied as it was, since it already played on a TV</extracomment>
+        <translation>
+Copiées telles quelles&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -598,7 +637,11 @@ Téléchargement&#xa0;: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Stopped: the batch did not start</source>
         <extracomment>The status line after STOP pressed while START was still checking the tools</extracomment>
-        <translation>Arrêté : le lot n’a pas commencé</translation>
+        <translation>Arrêté&#xa0;: le lot n’a pas commencé</translation>
+    </message>
+    <message>
+        <source>Copy video that already plays on a TV</source>
+        <translation>Copier la vidéo qui se lit déjà sur un téléviseur</translation>
     </message>
 </context>
 <context>
@@ -900,6 +943,15 @@ Téléchargement&#xa0;: https://ffmpeg.org/download.html</translation>
         <source>its end is not where its frames end</source>
         <translation>sa fin n’est pas là où finissent ses images</translation>
     </message>
+    <message>
+        <source>Encoding %1: the copy failed (%2)</source>
+        <translation>Encodage %1&#xa0;: la copie a échoué (%2)</translation>
+    </message>
+    <message>
+        <source>encoded: the copy failed</source>
+        <extracomment>In the closing box&apos;s details: ffmpeg could not copy a picture that plays on a TV, so it was encoded</extracomment>
+        <translation>encodée&#xa0;: la copie a échoué</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FileProgress</name>
@@ -1187,6 +1239,87 @@ Téléchargement&#xa0;: https://ffmpeg.org/download.html</translation>
         <source>HDR picture kept as it is: %1</source>
         <extracomment>%1 is why the picture could not be tone-mapped to SDR</extracomment>
         <translation>image HDR gardée telle quelle&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the picture is %1, not H.264</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its codec (&quot;HEVC&quot;)</extracomment>
+        <translation>l’image est en %1, pas en H.264</translation>
+    </message>
+    <message>
+        <source>profile %1 is not Constrained Baseline, Main or High</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its H.264 profile as ffprobe names it (&quot;High 10&quot;)</extracomment>
+        <translation>le profil %1 n’est ni Constrained Baseline, ni Main, ni High</translation>
+    </message>
+    <message>
+        <source>its pixels (%1) are not 8-bit 4:2:0</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its pixel format as ffmpeg names it (&quot;yuv420p10le&quot;)</extracomment>
+        <translation>ses pixels (%1) ne sont pas en 8 bits 4:2:0</translation>
+    </message>
+    <message>
+        <source>its level is not marked</source>
+        <translation>son niveau n’est pas indiqué</translation>
+    </message>
+    <message>
+        <source>its size and frame rate need level %1, above 4.2</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is an H.264 level (&quot;5.1&quot;)</extracomment>
+        <translation>sa taille et sa fréquence d’images demandent le niveau %1, au-delà de 4.2</translation>
+    </message>
+    <message>
+        <source>level %1 is above %2</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its H.264 level, %2 the highest copied (&quot;4.1&quot;)</extracomment>
+        <translation>le niveau %1 dépasse %2</translation>
+    </message>
+    <message>
+        <source>its bit rate is not known</source>
+        <translation>son débit est inconnu</translation>
+    </message>
+    <message>
+        <source>bit rate %1 Mbit/s is above level %2&apos;s %3 Mbit/s</source>
+        <extracomment>Why a picture was encoded, not copied: %1 its bit rate and %3 the limit of level %2, both in Mbit/s</extracomment>
+        <translation>le débit de %1 Mbit/s dépasse les %3 Mbit/s du niveau %2</translation>
+    </message>
+    <message>
+        <source>it is interlaced</source>
+        <translation>elle est entrelacée</translation>
+    </message>
+    <message>
+        <source>it is HDR (%1)</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is &quot;PQ&quot; or &quot;HLG&quot;</extracomment>
+        <translation>elle est en HDR (%1)</translation>
+    </message>
+    <message>
+        <source>its colours are BT.2020</source>
+        <translation>ses couleurs sont en BT.2020</translation>
+    </message>
+    <message>
+        <source>it is stored turned by %1 degrees</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is the degrees it is turned by (90)</extracomment>
+        <translation>elle est enregistrée tournée de %1 degrés</translation>
+    </message>
+    <message>
+        <source>its pixels are not square (%1)</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its pixels&apos; shape (&quot;4:3&quot;)</extracomment>
+        <translation>ses pixels ne sont pas carrés (%1)</translation>
+    </message>
+    <message>
+        <source>its shorter side (%1) is above %2</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its shorter side, %2 the chosen maximum (720)</extracomment>
+        <translation>son petit côté (%1) dépasse %2</translation>
+    </message>
+    <message>
+        <source>picture copied as it was (H.264 %1, level %2)</source>
+        <extracomment>In the closing box&apos;s details: the picture went into the output as it was; %1 is its H.264 profile (&quot;High&quot;), %2 its level (&quot;4.0&quot;)</extracomment>
+        <translation>image copiée telle quelle (H.264 %1, niveau %2)</translation>
+    </message>
+    <message>
+        <source>; sound encoded to AAC</source>
+        <extracomment>Follows &quot;picture copied as it was (H.264 High, level 4.0)&quot; when a sound track was not AAC-LC</extracomment>
+        <translation>&#xa0;; son encodé en AAC</translation>
+    </message>
+    <message>
+        <source>encoded: %1</source>
+        <extracomment>In the closing box&apos;s details: the picture missed being copied by one condition, %1 (&quot;level 5.1 is above 4.1&quot;)</extracomment>
+        <translation>encodée&#xa0;: %1</translation>
     </message>
 </context>
 <context>

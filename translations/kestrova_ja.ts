@@ -259,6 +259,25 @@ the signal, as a shell expects; so does --watch, which runs until stopped).
         <source>--jobs is auto or a number from 1 to 1024, not &apos;%1&apos;</source>
         <translation>--jobs には auto または 1 から 1024 までの数を指定してください（「%1」は無効です）</translation>
     </message>
+    <message>
+        <source>Copy video that already plays on a TV (H.264 at a level TVs decode, 8-bit 4:2:0, SDR, within the maximum) as it is, rather than encode it again; AAC sound too.</source>
+        <translation>テレビでそのまま再生できる動画（テレビが復号できるレベルの H.264、8 ビット 4:2:0、SDR、最大値以内）は再エンコードせずそのままコピーします。AAC の音声も同様です。</translation>
+    </message>
+    <message>
+        <source>Copying %1</source>
+        <extracomment>The live line&apos;s name of a file whose picture is copied as it is, not encoded: %1 is its name</extracomment>
+        <translation>コピー中 %1</translation>
+    </message>
+    <message>
+        <source>Copying %1/%2: %3</source>
+        <extracomment>The report: file %1 of %2, named %3, already plays on a TV: its picture is copied, not encoded</extracomment>
+        <translation>コピー中 %1/%2：%3</translation>
+    </message>
+    <message>
+        <source>Copied %1/%2: %3</source>
+        <extracomment>The report: file %1 of %2, named %3, is done, its picture copied as it was</extracomment>
+        <translation>コピー完了 %1/%2：%3</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::BatchRun</name>
@@ -404,6 +423,25 @@ Can resume: %1</source>
     <message>
         <source>Not encoding %1: already done (%2 is complete and made from it)</source>
         <translation>%1 はエンコードしません：完了済み（%2 は完全で、このファイルから作成されています）</translation>
+    </message>
+    <message>
+        <source>Copying %1/%2: %3</source>
+        <extracomment>The status line: file %1 of %2, named %3, already plays on a TV and is copied, not encoded</extracomment>
+        <translation>コピー中 %1/%2：%3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copying %1/%2: %3 and %n more</source>
+        <extracomment>The status line with several files at once: the first of them (file %1 of %2, named %3) is copied</extracomment>
+        <translation>
+            <numerusform>コピー中 %1/%2：%3 ほか %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+Copied as it was: %1</source>
+        <extracomment>A line of the closing box, under &quot;Failed: %2&quot;: how many of the files encoded had their picture copied as it was, since it already played on a TV</extracomment>
+        <translation>
+そのままコピー：%1</translation>
     </message>
 </context>
 <context>
@@ -615,6 +653,10 @@ Download from: https://ffmpeg.org/download.html</source>
         <source>Stopped: the batch did not start</source>
         <extracomment>The status line after STOP pressed while START was still checking the tools</extracomment>
         <translation>停止しました：バッチは開始されませんでした</translation>
+    </message>
+    <message>
+        <source>Copy video that already plays on a TV</source>
+        <translation>テレビで再生できる動画はコピーする</translation>
     </message>
 </context>
 <context>
@@ -916,6 +958,15 @@ Download from: https://ffmpeg.org/download.html</source>
         <source>its end is not where its frames end</source>
         <translation>終わりがフレームの終わりと一致しません</translation>
     </message>
+    <message>
+        <source>Encoding %1: the copy failed (%2)</source>
+        <translation>エンコード中 %1：コピーに失敗しました（%2）</translation>
+    </message>
+    <message>
+        <source>encoded: the copy failed</source>
+        <extracomment>In the closing box&apos;s details: ffmpeg could not copy a picture that plays on a TV, so it was encoded</extracomment>
+        <translation>エンコードしました：コピーに失敗しました</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FileProgress</name>
@@ -1198,6 +1249,87 @@ Download from: https://ffmpeg.org/download.html</source>
         <source>HDR picture kept as it is: %1</source>
         <extracomment>%1 is why the picture could not be tone-mapped to SDR</extracomment>
         <translation>HDR の映像をそのまま残しました：%1</translation>
+    </message>
+    <message>
+        <source>the picture is %1, not H.264</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its codec (&quot;HEVC&quot;)</extracomment>
+        <translation>映像は H.264 ではなく %1 です</translation>
+    </message>
+    <message>
+        <source>profile %1 is not Constrained Baseline, Main or High</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its H.264 profile as ffprobe names it (&quot;High 10&quot;)</extracomment>
+        <translation>プロファイル %1 は Constrained Baseline、Main、High のいずれでもありません</translation>
+    </message>
+    <message>
+        <source>its pixels (%1) are not 8-bit 4:2:0</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its pixel format as ffmpeg names it (&quot;yuv420p10le&quot;)</extracomment>
+        <translation>画素（%1）が 8 ビット 4:2:0 ではありません</translation>
+    </message>
+    <message>
+        <source>its level is not marked</source>
+        <translation>レベルが記されていません</translation>
+    </message>
+    <message>
+        <source>its size and frame rate need level %1, above 4.2</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is an H.264 level (&quot;5.1&quot;)</extracomment>
+        <translation>サイズとフレームレートにはレベル %1 が必要で、4.2 を超えます</translation>
+    </message>
+    <message>
+        <source>level %1 is above %2</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its H.264 level, %2 the highest copied (&quot;4.1&quot;)</extracomment>
+        <translation>レベル %1 は %2 を超えています</translation>
+    </message>
+    <message>
+        <source>its bit rate is not known</source>
+        <translation>ビットレートが不明です</translation>
+    </message>
+    <message>
+        <source>bit rate %1 Mbit/s is above level %2&apos;s %3 Mbit/s</source>
+        <extracomment>Why a picture was encoded, not copied: %1 its bit rate and %3 the limit of level %2, both in Mbit/s</extracomment>
+        <translation>ビットレート %1 Mbit/s がレベル %2 の %3 Mbit/s を超えています</translation>
+    </message>
+    <message>
+        <source>it is interlaced</source>
+        <translation>インターレースです</translation>
+    </message>
+    <message>
+        <source>it is HDR (%1)</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is &quot;PQ&quot; or &quot;HLG&quot;</extracomment>
+        <translation>HDR（%1）です</translation>
+    </message>
+    <message>
+        <source>its colours are BT.2020</source>
+        <translation>色域が BT.2020 です</translation>
+    </message>
+    <message>
+        <source>it is stored turned by %1 degrees</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is the degrees it is turned by (90)</extracomment>
+        <translation>%1 度回転した状態で保存されています</translation>
+    </message>
+    <message>
+        <source>its pixels are not square (%1)</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its pixels&apos; shape (&quot;4:3&quot;)</extracomment>
+        <translation>画素が正方形ではありません（%1）</translation>
+    </message>
+    <message>
+        <source>its shorter side (%1) is above %2</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its shorter side, %2 the chosen maximum (720)</extracomment>
+        <translation>短い辺（%1）が %2 を超えています</translation>
+    </message>
+    <message>
+        <source>picture copied as it was (H.264 %1, level %2)</source>
+        <extracomment>In the closing box&apos;s details: the picture went into the output as it was; %1 is its H.264 profile (&quot;High&quot;), %2 its level (&quot;4.0&quot;)</extracomment>
+        <translation>映像をそのままコピーしました（H.264 %1、レベル %2）</translation>
+    </message>
+    <message>
+        <source>; sound encoded to AAC</source>
+        <extracomment>Follows &quot;picture copied as it was (H.264 High, level 4.0)&quot; when a sound track was not AAC-LC</extracomment>
+        <translation>。音声は AAC にエンコードしました</translation>
+    </message>
+    <message>
+        <source>encoded: %1</source>
+        <extracomment>In the closing box&apos;s details: the picture missed being copied by one condition, %1 (&quot;level 5.1 is above 4.1&quot;)</extracomment>
+        <translation>エンコードしました：%1</translation>
     </message>
 </context>
 <context>

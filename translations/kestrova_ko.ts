@@ -259,6 +259,25 @@ the signal, as a shell expects; so does --watch, which runs until stopped).
         <source>--jobs is auto or a number from 1 to 1024, not &apos;%1&apos;</source>
         <translation>--jobs는 auto 또는 1에서 1024 사이의 숫자여야 합니다(&apos;%1&apos;은(는) 사용할 수 없음)</translation>
     </message>
+    <message>
+        <source>Copy video that already plays on a TV (H.264 at a level TVs decode, 8-bit 4:2:0, SDR, within the maximum) as it is, rather than encode it again; AAC sound too.</source>
+        <translation>TV에서 이미 재생되는 동영상(TV가 디코딩하는 레벨의 H.264, 8비트 4:2:0, SDR, 최대값 이내)은 다시 인코딩하지 않고 그대로 복사합니다. AAC 소리도 마찬가지입니다.</translation>
+    </message>
+    <message>
+        <source>Copying %1</source>
+        <extracomment>The live line&apos;s name of a file whose picture is copied as it is, not encoded: %1 is its name</extracomment>
+        <translation>복사 중 %1</translation>
+    </message>
+    <message>
+        <source>Copying %1/%2: %3</source>
+        <extracomment>The report: file %1 of %2, named %3, already plays on a TV: its picture is copied, not encoded</extracomment>
+        <translation>복사 중 %1/%2: %3</translation>
+    </message>
+    <message>
+        <source>Copied %1/%2: %3</source>
+        <extracomment>The report: file %1 of %2, named %3, is done, its picture copied as it was</extracomment>
+        <translation>복사 완료 %1/%2: %3</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::BatchRun</name>
@@ -404,6 +423,25 @@ Can resume: %1</source>
     <message>
         <source>Not encoding %1: already done (%2 is complete and made from it)</source>
         <translation>%1 인코딩 안 함: 이미 완료(%2이(가) 완전하며 이 파일로 만들어짐)</translation>
+    </message>
+    <message>
+        <source>Copying %1/%2: %3</source>
+        <extracomment>The status line: file %1 of %2, named %3, already plays on a TV and is copied, not encoded</extracomment>
+        <translation>복사 중 %1/%2: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copying %1/%2: %3 and %n more</source>
+        <extracomment>The status line with several files at once: the first of them (file %1 of %2, named %3) is copied</extracomment>
+        <translation>
+            <numerusform>복사 중 %1/%2: %3 외 %n개</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+Copied as it was: %1</source>
+        <extracomment>A line of the closing box, under &quot;Failed: %2&quot;: how many of the files encoded had their picture copied as it was, since it already played on a TV</extracomment>
+        <translation>
+그대로 복사: %1</translation>
     </message>
 </context>
 <context>
@@ -615,6 +653,10 @@ Download from: https://ffmpeg.org/download.html</source>
         <source>Stopped: the batch did not start</source>
         <extracomment>The status line after STOP pressed while START was still checking the tools</extracomment>
         <translation>중지됨: 일괄 작업이 시작되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>Copy video that already plays on a TV</source>
+        <translation>TV에서 이미 재생되는 동영상은 복사</translation>
     </message>
 </context>
 <context>
@@ -916,6 +958,15 @@ Download from: https://ffmpeg.org/download.html</source>
         <source>its end is not where its frames end</source>
         <translation>끝이 프레임이 끝나는 지점과 다릅니다</translation>
     </message>
+    <message>
+        <source>Encoding %1: the copy failed (%2)</source>
+        <translation>인코딩 중 %1: 복사하지 못했습니다(%2)</translation>
+    </message>
+    <message>
+        <source>encoded: the copy failed</source>
+        <extracomment>In the closing box&apos;s details: ffmpeg could not copy a picture that plays on a TV, so it was encoded</extracomment>
+        <translation>인코딩함: 복사하지 못했습니다</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FileProgress</name>
@@ -1198,6 +1249,87 @@ Download from: https://ffmpeg.org/download.html</source>
         <source>HDR picture kept as it is: %1</source>
         <extracomment>%1 is why the picture could not be tone-mapped to SDR</extracomment>
         <translation>HDR 영상을 그대로 유지했습니다: %1</translation>
+    </message>
+    <message>
+        <source>the picture is %1, not H.264</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its codec (&quot;HEVC&quot;)</extracomment>
+        <translation>영상이 H.264가 아니라 %1입니다</translation>
+    </message>
+    <message>
+        <source>profile %1 is not Constrained Baseline, Main or High</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its H.264 profile as ffprobe names it (&quot;High 10&quot;)</extracomment>
+        <translation>프로파일 %1은(는) Constrained Baseline, Main, High가 아닙니다</translation>
+    </message>
+    <message>
+        <source>its pixels (%1) are not 8-bit 4:2:0</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its pixel format as ffmpeg names it (&quot;yuv420p10le&quot;)</extracomment>
+        <translation>픽셀(%1)이 8비트 4:2:0이 아닙니다</translation>
+    </message>
+    <message>
+        <source>its level is not marked</source>
+        <translation>레벨이 표시되어 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>its size and frame rate need level %1, above 4.2</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is an H.264 level (&quot;5.1&quot;)</extracomment>
+        <translation>크기와 프레임 속도에 레벨 %1이(가) 필요하며 4.2보다 높습니다</translation>
+    </message>
+    <message>
+        <source>level %1 is above %2</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its H.264 level, %2 the highest copied (&quot;4.1&quot;)</extracomment>
+        <translation>레벨 %1이(가) %2보다 높습니다</translation>
+    </message>
+    <message>
+        <source>its bit rate is not known</source>
+        <translation>비트레이트를 알 수 없습니다</translation>
+    </message>
+    <message>
+        <source>bit rate %1 Mbit/s is above level %2&apos;s %3 Mbit/s</source>
+        <extracomment>Why a picture was encoded, not copied: %1 its bit rate and %3 the limit of level %2, both in Mbit/s</extracomment>
+        <translation>비트레이트 %1Mbit/s가 레벨 %2의 %3Mbit/s보다 높습니다</translation>
+    </message>
+    <message>
+        <source>it is interlaced</source>
+        <translation>인터레이스입니다</translation>
+    </message>
+    <message>
+        <source>it is HDR (%1)</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is &quot;PQ&quot; or &quot;HLG&quot;</extracomment>
+        <translation>HDR(%1)입니다</translation>
+    </message>
+    <message>
+        <source>its colours are BT.2020</source>
+        <translation>색 영역이 BT.2020입니다</translation>
+    </message>
+    <message>
+        <source>it is stored turned by %1 degrees</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is the degrees it is turned by (90)</extracomment>
+        <translation>%1도 돌아간 상태로 저장되어 있습니다</translation>
+    </message>
+    <message>
+        <source>its pixels are not square (%1)</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its pixels&apos; shape (&quot;4:3&quot;)</extracomment>
+        <translation>픽셀이 정사각형이 아닙니다(%1)</translation>
+    </message>
+    <message>
+        <source>its shorter side (%1) is above %2</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its shorter side, %2 the chosen maximum (720)</extracomment>
+        <translation>짧은 변(%1)이 %2보다 깁니다</translation>
+    </message>
+    <message>
+        <source>picture copied as it was (H.264 %1, level %2)</source>
+        <extracomment>In the closing box&apos;s details: the picture went into the output as it was; %1 is its H.264 profile (&quot;High&quot;), %2 its level (&quot;4.0&quot;)</extracomment>
+        <translation>영상을 그대로 복사했습니다(H.264 %1, 레벨 %2)</translation>
+    </message>
+    <message>
+        <source>; sound encoded to AAC</source>
+        <extracomment>Follows &quot;picture copied as it was (H.264 High, level 4.0)&quot; when a sound track was not AAC-LC</extracomment>
+        <translation>; 소리는 AAC로 인코딩했습니다</translation>
+    </message>
+    <message>
+        <source>encoded: %1</source>
+        <extracomment>In the closing box&apos;s details: the picture missed being copied by one condition, %1 (&quot;level 5.1 is above 4.1&quot;)</extracomment>
+        <translation>인코딩함: %1</translation>
     </message>
 </context>
 <context>

@@ -237,6 +237,25 @@ powłoka; tak samo --watch, który działa aż do zatrzymania).
         <source>--jobs is auto or a number from 1 to 1024, not &apos;%1&apos;</source>
         <translation>--jobs to auto lub liczba od 1 do 1024, a nie „%1”</translation>
     </message>
+    <message>
+        <source>Copy video that already plays on a TV (H.264 at a level TVs decode, 8-bit 4:2:0, SDR, within the maximum) as it is, rather than encode it again; AAC sound too.</source>
+        <translation>Kopiuj bez zmian wideo, które już odtwarza się na telewizorze (H.264 na poziomie dekodowanym przez telewizory, 8 bitów 4:2:0, SDR, w granicach maksimum), zamiast kodować je ponownie; dźwięk AAC również.</translation>
+    </message>
+    <message>
+        <source>Copying %1</source>
+        <extracomment>The live line&apos;s name of a file whose picture is copied as it is, not encoded: %1 is its name</extracomment>
+        <translation>Kopiowanie %1</translation>
+    </message>
+    <message>
+        <source>Copying %1/%2: %3</source>
+        <extracomment>The report: file %1 of %2, named %3, already plays on a TV: its picture is copied, not encoded</extracomment>
+        <translation>Kopiowanie %1/%2: %3</translation>
+    </message>
+    <message>
+        <source>Copied %1/%2: %3</source>
+        <extracomment>The report: file %1 of %2, named %3, is done, its picture copied as it was</extracomment>
+        <translation>Skopiowano %1/%2: %3</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::BatchRun</name>
@@ -390,6 +409,27 @@ Można wznowić: %1</translation>
     <message>
         <source>Not encoding %1: already done (%2 is complete and made from it)</source>
         <translation>Pominięto %1: już gotowe (%2 jest kompletny i powstał z tego pliku)</translation>
+    </message>
+    <message>
+        <source>Copying %1/%2: %3</source>
+        <extracomment>The status line: file %1 of %2, named %3, already plays on a TV and is copied, not encoded</extracomment>
+        <translation>Kopiowanie %1/%2: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copying %1/%2: %3 and %n more</source>
+        <extracomment>The status line with several files at once: the first of them (file %1 of %2, named %3) is copied</extracomment>
+        <translation>
+            <numerusform>Kopiowanie %1/%2: %3 i %n inny</numerusform>
+            <numerusform>Kopiowanie %1/%2: %3 i %n inne</numerusform>
+            <numerusform>Kopiowanie %1/%2: %3 i %n innych</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+Copied as it was: %1</source>
+        <extracomment>A line of the closing box, under &quot;Failed: %2&quot;: how many of the files encoded had their picture copied as it was, since it already played on a TV</extracomment>
+        <translation>
+Skopiowano bez zmian: %1</translation>
     </message>
 </context>
 <context>
@@ -605,6 +645,10 @@ Pobierz z: https://ffmpeg.org/download.html</translation>
         <source>Stopped: the batch did not start</source>
         <extracomment>The status line after STOP pressed while START was still checking the tools</extracomment>
         <translation>Zatrzymano: zadanie nie zostało rozpoczęte</translation>
+    </message>
+    <message>
+        <source>Copy video that already plays on a TV</source>
+        <translation>Kopiuj wideo, które już działa na telewizorze</translation>
     </message>
 </context>
 <context>
@@ -906,6 +950,15 @@ Pobierz z: https://ffmpeg.org/download.html</translation>
         <source>its end is not where its frames end</source>
         <translation>jej koniec nie wypada tam, gdzie kończą się jej klatki</translation>
     </message>
+    <message>
+        <source>Encoding %1: the copy failed (%2)</source>
+        <translation>Kodowanie %1: kopiowanie nie powiodło się (%2)</translation>
+    </message>
+    <message>
+        <source>encoded: the copy failed</source>
+        <extracomment>In the closing box&apos;s details: ffmpeg could not copy a picture that plays on a TV, so it was encoded</extracomment>
+        <translation>zakodowano: kopiowanie nie powiodło się</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FileProgress</name>
@@ -1198,6 +1251,87 @@ Pobierz z: https://ffmpeg.org/download.html</translation>
         <source>HDR picture kept as it is: %1</source>
         <extracomment>%1 is why the picture could not be tone-mapped to SDR</extracomment>
         <translation>obraz HDR pozostawiono bez zmian: %1</translation>
+    </message>
+    <message>
+        <source>the picture is %1, not H.264</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its codec (&quot;HEVC&quot;)</extracomment>
+        <translation>obraz jest w %1, nie w H.264</translation>
+    </message>
+    <message>
+        <source>profile %1 is not Constrained Baseline, Main or High</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its H.264 profile as ffprobe names it (&quot;High 10&quot;)</extracomment>
+        <translation>profil %1 to nie Constrained Baseline, Main ani High</translation>
+    </message>
+    <message>
+        <source>its pixels (%1) are not 8-bit 4:2:0</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its pixel format as ffmpeg names it (&quot;yuv420p10le&quot;)</extracomment>
+        <translation>jego piksele (%1) nie są 8-bitowe 4:2:0</translation>
+    </message>
+    <message>
+        <source>its level is not marked</source>
+        <translation>jego poziom nie jest oznaczony</translation>
+    </message>
+    <message>
+        <source>its size and frame rate need level %1, above 4.2</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is an H.264 level (&quot;5.1&quot;)</extracomment>
+        <translation>jego rozmiar i liczba klatek wymagają poziomu %1, powyżej 4.2</translation>
+    </message>
+    <message>
+        <source>level %1 is above %2</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its H.264 level, %2 the highest copied (&quot;4.1&quot;)</extracomment>
+        <translation>poziom %1 jest powyżej %2</translation>
+    </message>
+    <message>
+        <source>its bit rate is not known</source>
+        <translation>jego przepływność jest nieznana</translation>
+    </message>
+    <message>
+        <source>bit rate %1 Mbit/s is above level %2&apos;s %3 Mbit/s</source>
+        <extracomment>Why a picture was encoded, not copied: %1 its bit rate and %3 the limit of level %2, both in Mbit/s</extracomment>
+        <translation>przepływność %1 Mbit/s przekracza %3 Mbit/s poziomu %2</translation>
+    </message>
+    <message>
+        <source>it is interlaced</source>
+        <translation>jest z przeplotem</translation>
+    </message>
+    <message>
+        <source>it is HDR (%1)</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is &quot;PQ&quot; or &quot;HLG&quot;</extracomment>
+        <translation>jest w HDR (%1)</translation>
+    </message>
+    <message>
+        <source>its colours are BT.2020</source>
+        <translation>jego kolory są w BT.2020</translation>
+    </message>
+    <message>
+        <source>it is stored turned by %1 degrees</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is the degrees it is turned by (90)</extracomment>
+        <translation>jest zapisany obrócony o %1 stopni</translation>
+    </message>
+    <message>
+        <source>its pixels are not square (%1)</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its pixels&apos; shape (&quot;4:3&quot;)</extracomment>
+        <translation>jego piksele nie są kwadratowe (%1)</translation>
+    </message>
+    <message>
+        <source>its shorter side (%1) is above %2</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its shorter side, %2 the chosen maximum (720)</extracomment>
+        <translation>jego krótszy bok (%1) przekracza %2</translation>
+    </message>
+    <message>
+        <source>picture copied as it was (H.264 %1, level %2)</source>
+        <extracomment>In the closing box&apos;s details: the picture went into the output as it was; %1 is its H.264 profile (&quot;High&quot;), %2 its level (&quot;4.0&quot;)</extracomment>
+        <translation>obraz skopiowano bez zmian (H.264 %1, poziom %2)</translation>
+    </message>
+    <message>
+        <source>; sound encoded to AAC</source>
+        <extracomment>Follows &quot;picture copied as it was (H.264 High, level 4.0)&quot; when a sound track was not AAC-LC</extracomment>
+        <translation>; dźwięk zakodowano do AAC</translation>
+    </message>
+    <message>
+        <source>encoded: %1</source>
+        <extracomment>In the closing box&apos;s details: the picture missed being copied by one condition, %1 (&quot;level 5.1 is above 4.1&quot;)</extracomment>
+        <translation>zakodowano: %1</translation>
     </message>
 </context>
 <context>

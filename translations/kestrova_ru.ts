@@ -237,6 +237,25 @@ the signal, as a shell expects; so does --watch, which runs until stopped).
         <source>--jobs is auto or a number from 1 to 1024, not &apos;%1&apos;</source>
         <translation>--jobs — это auto или число от 1 до 1024, а не «%1»</translation>
     </message>
+    <message>
+        <source>Copy video that already plays on a TV (H.264 at a level TVs decode, 8-bit 4:2:0, SDR, within the maximum) as it is, rather than encode it again; AAC sound too.</source>
+        <translation>Копировать как есть видео, которое уже воспроизводится на телевизоре (H.264 с уровнем, который декодируют телевизоры, 8 бит 4:2:0, SDR, в пределах максимума), вместо повторного кодирования; звук AAC тоже.</translation>
+    </message>
+    <message>
+        <source>Copying %1</source>
+        <extracomment>The live line&apos;s name of a file whose picture is copied as it is, not encoded: %1 is its name</extracomment>
+        <translation>Копирование %1</translation>
+    </message>
+    <message>
+        <source>Copying %1/%2: %3</source>
+        <extracomment>The report: file %1 of %2, named %3, already plays on a TV: its picture is copied, not encoded</extracomment>
+        <translation>Копирование %1/%2: %3</translation>
+    </message>
+    <message>
+        <source>Copied %1/%2: %3</source>
+        <extracomment>The report: file %1 of %2, named %3, is done, its picture copied as it was</extracomment>
+        <translation>Скопировано %1/%2: %3</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::BatchRun</name>
@@ -390,6 +409,27 @@ Can resume: %1</source>
     <message>
         <source>Not encoding %1: already done (%2 is complete and made from it)</source>
         <translation>%1 не кодируется: уже готово (%2 полностью готов и сделан из него)</translation>
+    </message>
+    <message>
+        <source>Copying %1/%2: %3</source>
+        <extracomment>The status line: file %1 of %2, named %3, already plays on a TV and is copied, not encoded</extracomment>
+        <translation>Копирование %1/%2: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copying %1/%2: %3 and %n more</source>
+        <extracomment>The status line with several files at once: the first of them (file %1 of %2, named %3) is copied</extracomment>
+        <translation>
+            <numerusform>Копирование %1/%2: %3 и ещё %n</numerusform>
+            <numerusform>Копирование %1/%2: %3 и ещё %n</numerusform>
+            <numerusform>Копирование %1/%2: %3 и ещё %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+Copied as it was: %1</source>
+        <extracomment>A line of the closing box, under &quot;Failed: %2&quot;: how many of the files encoded had their picture copied as it was, since it already played on a TV</extracomment>
+        <translation>
+Скопировано как есть: %1</translation>
     </message>
 </context>
 <context>
@@ -605,6 +645,10 @@ Download from: https://ffmpeg.org/download.html</source>
         <source>Stopped: the batch did not start</source>
         <extracomment>The status line after STOP pressed while START was still checking the tools</extracomment>
         <translation>Остановлено: пакет не был начат</translation>
+    </message>
+    <message>
+        <source>Copy video that already plays on a TV</source>
+        <translation>Копировать видео, которое уже идёт на телевизоре</translation>
     </message>
 </context>
 <context>
@@ -906,6 +950,15 @@ Download from: https://ffmpeg.org/download.html</source>
         <source>its end is not where its frames end</source>
         <translation>её конец не там, где заканчиваются её кадры</translation>
     </message>
+    <message>
+        <source>Encoding %1: the copy failed (%2)</source>
+        <translation>Кодирование %1: копирование не удалось (%2)</translation>
+    </message>
+    <message>
+        <source>encoded: the copy failed</source>
+        <extracomment>In the closing box&apos;s details: ffmpeg could not copy a picture that plays on a TV, so it was encoded</extracomment>
+        <translation>закодировано: копирование не удалось</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FileProgress</name>
@@ -1198,6 +1251,87 @@ Download from: https://ffmpeg.org/download.html</source>
         <source>HDR picture kept as it is: %1</source>
         <extracomment>%1 is why the picture could not be tone-mapped to SDR</extracomment>
         <translation>HDR-изображение оставлено как есть: %1</translation>
+    </message>
+    <message>
+        <source>the picture is %1, not H.264</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its codec (&quot;HEVC&quot;)</extracomment>
+        <translation>изображение в %1, а не в H.264</translation>
+    </message>
+    <message>
+        <source>profile %1 is not Constrained Baseline, Main or High</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its H.264 profile as ffprobe names it (&quot;High 10&quot;)</extracomment>
+        <translation>профиль %1 — не Constrained Baseline, Main или High</translation>
+    </message>
+    <message>
+        <source>its pixels (%1) are not 8-bit 4:2:0</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its pixel format as ffmpeg names it (&quot;yuv420p10le&quot;)</extracomment>
+        <translation>его пиксели (%1) — не 8 бит 4:2:0</translation>
+    </message>
+    <message>
+        <source>its level is not marked</source>
+        <translation>его уровень не указан</translation>
+    </message>
+    <message>
+        <source>its size and frame rate need level %1, above 4.2</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is an H.264 level (&quot;5.1&quot;)</extracomment>
+        <translation>его размер и частота кадров требуют уровня %1, выше 4.2</translation>
+    </message>
+    <message>
+        <source>level %1 is above %2</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its H.264 level, %2 the highest copied (&quot;4.1&quot;)</extracomment>
+        <translation>уровень %1 выше %2</translation>
+    </message>
+    <message>
+        <source>its bit rate is not known</source>
+        <translation>его битрейт неизвестен</translation>
+    </message>
+    <message>
+        <source>bit rate %1 Mbit/s is above level %2&apos;s %3 Mbit/s</source>
+        <extracomment>Why a picture was encoded, not copied: %1 its bit rate and %3 the limit of level %2, both in Mbit/s</extracomment>
+        <translation>битрейт %1 Мбит/с выше %3 Мбит/с уровня %2</translation>
+    </message>
+    <message>
+        <source>it is interlaced</source>
+        <translation>оно чересстрочное</translation>
+    </message>
+    <message>
+        <source>it is HDR (%1)</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is &quot;PQ&quot; or &quot;HLG&quot;</extracomment>
+        <translation>оно в HDR (%1)</translation>
+    </message>
+    <message>
+        <source>its colours are BT.2020</source>
+        <translation>его цвета в BT.2020</translation>
+    </message>
+    <message>
+        <source>it is stored turned by %1 degrees</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is the degrees it is turned by (90)</extracomment>
+        <translation>оно сохранено повёрнутым на %1 градусов</translation>
+    </message>
+    <message>
+        <source>its pixels are not square (%1)</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its pixels&apos; shape (&quot;4:3&quot;)</extracomment>
+        <translation>его пиксели не квадратные (%1)</translation>
+    </message>
+    <message>
+        <source>its shorter side (%1) is above %2</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its shorter side, %2 the chosen maximum (720)</extracomment>
+        <translation>его меньшая сторона (%1) больше %2</translation>
+    </message>
+    <message>
+        <source>picture copied as it was (H.264 %1, level %2)</source>
+        <extracomment>In the closing box&apos;s details: the picture went into the output as it was; %1 is its H.264 profile (&quot;High&quot;), %2 its level (&quot;4.0&quot;)</extracomment>
+        <translation>изображение скопировано как есть (H.264 %1, уровень %2)</translation>
+    </message>
+    <message>
+        <source>; sound encoded to AAC</source>
+        <extracomment>Follows &quot;picture copied as it was (H.264 High, level 4.0)&quot; when a sound track was not AAC-LC</extracomment>
+        <translation>; звук закодирован в AAC</translation>
+    </message>
+    <message>
+        <source>encoded: %1</source>
+        <extracomment>In the closing box&apos;s details: the picture missed being copied by one condition, %1 (&quot;level 5.1 is above 4.1&quot;)</extracomment>
+        <translation>закодировано: %1</translation>
     </message>
 </context>
 <context>

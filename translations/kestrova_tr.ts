@@ -237,6 +237,25 @@ program, kabuğun beklediği gibi, sinyalle sonlanır; durdurulana kadar çalı�
         <source>--jobs is auto or a number from 1 to 1024, not &apos;%1&apos;</source>
         <translation>--jobs auto ya da 1 ile 1024 arasında bir sayı olmalıdır, “%1” değil</translation>
     </message>
+    <message>
+        <source>Copy video that already plays on a TV (H.264 at a level TVs decode, 8-bit 4:2:0, SDR, within the maximum) as it is, rather than encode it again; AAC sound too.</source>
+        <translation>Bir televizyonda zaten oynatılan videoyu (televizyonların çözdüğü bir düzeyde H.264, 8 bit 4:2:0, SDR, en yüksek değerin içinde) yeniden kodlamak yerine olduğu gibi kopyala; AAC sesi de.</translation>
+    </message>
+    <message>
+        <source>Copying %1</source>
+        <extracomment>The live line&apos;s name of a file whose picture is copied as it is, not encoded: %1 is its name</extracomment>
+        <translation>Kopyalanıyor %1</translation>
+    </message>
+    <message>
+        <source>Copying %1/%2: %3</source>
+        <extracomment>The report: file %1 of %2, named %3, already plays on a TV: its picture is copied, not encoded</extracomment>
+        <translation>Kopyalanıyor %1/%2: %3</translation>
+    </message>
+    <message>
+        <source>Copied %1/%2: %3</source>
+        <extracomment>The report: file %1 of %2, named %3, is done, its picture copied as it was</extracomment>
+        <translation>Kopyalandı %1/%2: %3</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::BatchRun</name>
@@ -382,6 +401,25 @@ Kaldığı yerden sürdürülebilir: %1</translation>
     <message>
         <source>Not encoding %1: already done (%2 is complete and made from it)</source>
         <translation>%1 kodlanmıyor: zaten tamamlandı (%2 eksiksiz ve bu dosyadan yapılmış)</translation>
+    </message>
+    <message>
+        <source>Copying %1/%2: %3</source>
+        <extracomment>The status line: file %1 of %2, named %3, already plays on a TV and is copied, not encoded</extracomment>
+        <translation>Kopyalanıyor %1/%2: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copying %1/%2: %3 and %n more</source>
+        <extracomment>The status line with several files at once: the first of them (file %1 of %2, named %3) is copied</extracomment>
+        <translation>
+            <numerusform>Kopyalanıyor %1/%2: %3 ve %n dosya daha</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+Copied as it was: %1</source>
+        <extracomment>A line of the closing box, under &quot;Failed: %2&quot;: how many of the files encoded had their picture copied as it was, since it already played on a TV</extracomment>
+        <translation>
+Olduğu gibi kopyalandı: %1</translation>
     </message>
 </context>
 <context>
@@ -593,6 +631,10 @@ Bu programı kullanmak için lütfen FFmpeg&apos;i kurun.
         <source>Stopped: the batch did not start</source>
         <extracomment>The status line after STOP pressed while START was still checking the tools</extracomment>
         <translation>Durduruldu: toplu iş başlamadı</translation>
+    </message>
+    <message>
+        <source>Copy video that already plays on a TV</source>
+        <translation>Televizyonda zaten oynatılan videoyu kopyala</translation>
     </message>
 </context>
 <context>
@@ -894,6 +936,15 @@ Bu programı kullanmak için lütfen FFmpeg&apos;i kurun.
         <source>its end is not where its frames end</source>
         <translation>sonu, karelerinin bittiği yerde değil</translation>
     </message>
+    <message>
+        <source>Encoding %1: the copy failed (%2)</source>
+        <translation>Kodlanıyor %1: kopyalama başarısız oldu (%2)</translation>
+    </message>
+    <message>
+        <source>encoded: the copy failed</source>
+        <extracomment>In the closing box&apos;s details: ffmpeg could not copy a picture that plays on a TV, so it was encoded</extracomment>
+        <translation>kodlandı: kopyalama başarısız oldu</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FileProgress</name>
@@ -1176,6 +1227,87 @@ Bu programı kullanmak için lütfen FFmpeg&apos;i kurun.
         <source>HDR picture kept as it is: %1</source>
         <extracomment>%1 is why the picture could not be tone-mapped to SDR</extracomment>
         <translation>HDR görüntü olduğu gibi bırakıldı: %1</translation>
+    </message>
+    <message>
+        <source>the picture is %1, not H.264</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its codec (&quot;HEVC&quot;)</extracomment>
+        <translation>görüntü %1, H.264 değil</translation>
+    </message>
+    <message>
+        <source>profile %1 is not Constrained Baseline, Main or High</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its H.264 profile as ffprobe names it (&quot;High 10&quot;)</extracomment>
+        <translation>%1 profili Constrained Baseline, Main ya da High değil</translation>
+    </message>
+    <message>
+        <source>its pixels (%1) are not 8-bit 4:2:0</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its pixel format as ffmpeg names it (&quot;yuv420p10le&quot;)</extracomment>
+        <translation>pikselleri (%1) 8 bit 4:2:0 değil</translation>
+    </message>
+    <message>
+        <source>its level is not marked</source>
+        <translation>düzeyi belirtilmemiş</translation>
+    </message>
+    <message>
+        <source>its size and frame rate need level %1, above 4.2</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is an H.264 level (&quot;5.1&quot;)</extracomment>
+        <translation>boyutu ve kare hızı 4.2&apos;nin üstünde %1 düzeyini gerektiriyor</translation>
+    </message>
+    <message>
+        <source>level %1 is above %2</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its H.264 level, %2 the highest copied (&quot;4.1&quot;)</extracomment>
+        <translation>%1 düzeyi %2 düzeyinin üstünde</translation>
+    </message>
+    <message>
+        <source>its bit rate is not known</source>
+        <translation>bit hızı bilinmiyor</translation>
+    </message>
+    <message>
+        <source>bit rate %1 Mbit/s is above level %2&apos;s %3 Mbit/s</source>
+        <extracomment>Why a picture was encoded, not copied: %1 its bit rate and %3 the limit of level %2, both in Mbit/s</extracomment>
+        <translation>%1 Mbit/s bit hızı, %2 düzeyinin %3 Mbit/s sınırının üstünde</translation>
+    </message>
+    <message>
+        <source>it is interlaced</source>
+        <translation>geçmeli (interlaced)</translation>
+    </message>
+    <message>
+        <source>it is HDR (%1)</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is &quot;PQ&quot; or &quot;HLG&quot;</extracomment>
+        <translation>HDR (%1)</translation>
+    </message>
+    <message>
+        <source>its colours are BT.2020</source>
+        <translation>renkleri BT.2020</translation>
+    </message>
+    <message>
+        <source>it is stored turned by %1 degrees</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is the degrees it is turned by (90)</extracomment>
+        <translation>%1 derece döndürülmüş olarak kaydedilmiş</translation>
+    </message>
+    <message>
+        <source>its pixels are not square (%1)</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its pixels&apos; shape (&quot;4:3&quot;)</extracomment>
+        <translation>pikselleri kare değil (%1)</translation>
+    </message>
+    <message>
+        <source>its shorter side (%1) is above %2</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its shorter side, %2 the chosen maximum (720)</extracomment>
+        <translation>kısa kenarı (%1) %2 değerinin üstünde</translation>
+    </message>
+    <message>
+        <source>picture copied as it was (H.264 %1, level %2)</source>
+        <extracomment>In the closing box&apos;s details: the picture went into the output as it was; %1 is its H.264 profile (&quot;High&quot;), %2 its level (&quot;4.0&quot;)</extracomment>
+        <translation>görüntü olduğu gibi kopyalandı (H.264 %1, düzey %2)</translation>
+    </message>
+    <message>
+        <source>; sound encoded to AAC</source>
+        <extracomment>Follows &quot;picture copied as it was (H.264 High, level 4.0)&quot; when a sound track was not AAC-LC</extracomment>
+        <translation>; ses AAC olarak kodlandı</translation>
+    </message>
+    <message>
+        <source>encoded: %1</source>
+        <extracomment>In the closing box&apos;s details: the picture missed being copied by one condition, %1 (&quot;level 5.1 is above 4.1&quot;)</extracomment>
+        <translation>kodlandı: %1</translation>
     </message>
 </context>
 <context>

@@ -248,6 +248,25 @@ the signal, as a shell expects; so does --watch, which runs until stopped).
         <source>--jobs is auto or a number from 1 to 1024, not &apos;%1&apos;</source>
         <translation>--jobs 应为 auto 或 1 到 1024 之间的数字，而不是“%1”</translation>
     </message>
+    <message>
+        <source>Copy video that already plays on a TV (H.264 at a level TVs decode, 8-bit 4:2:0, SDR, within the maximum) as it is, rather than encode it again; AAC sound too.</source>
+        <translation>将已能在电视上播放的视频（电视可解码级别的 H.264、8 位 4:2:0、SDR、不超过最大值）原样复制，而不重新编码；AAC 声音也一样。</translation>
+    </message>
+    <message>
+        <source>Copying %1</source>
+        <extracomment>The live line&apos;s name of a file whose picture is copied as it is, not encoded: %1 is its name</extracomment>
+        <translation>正在复制 %1</translation>
+    </message>
+    <message>
+        <source>Copying %1/%2: %3</source>
+        <extracomment>The report: file %1 of %2, named %3, already plays on a TV: its picture is copied, not encoded</extracomment>
+        <translation>正在复制 %1/%2：%3</translation>
+    </message>
+    <message>
+        <source>Copied %1/%2: %3</source>
+        <extracomment>The report: file %1 of %2, named %3, is done, its picture copied as it was</extracomment>
+        <translation>已复制 %1/%2：%3</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::BatchRun</name>
@@ -393,6 +412,25 @@ Can resume: %1</source>
     <message>
         <source>Not encoding %1: already done (%2 is complete and made from it)</source>
         <translation>不编码 %1：此前已完成（%2 已完整并由它生成）</translation>
+    </message>
+    <message>
+        <source>Copying %1/%2: %3</source>
+        <extracomment>The status line: file %1 of %2, named %3, already plays on a TV and is copied, not encoded</extracomment>
+        <translation>正在复制 %1/%2：%3</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copying %1/%2: %3 and %n more</source>
+        <extracomment>The status line with several files at once: the first of them (file %1 of %2, named %3) is copied</extracomment>
+        <translation>
+            <numerusform>正在复制 %1/%2：%3 及另外 %n 个文件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>
+Copied as it was: %1</source>
+        <extracomment>A line of the closing box, under &quot;Failed: %2&quot;: how many of the files encoded had their picture copied as it was, since it already played on a TV</extracomment>
+        <translation>
+原样复制：%1</translation>
     </message>
 </context>
 <context>
@@ -604,6 +642,10 @@ Download from: https://ffmpeg.org/download.html</source>
         <source>Stopped: the batch did not start</source>
         <extracomment>The status line after STOP pressed while START was still checking the tools</extracomment>
         <translation>已停止：批处理未开始</translation>
+    </message>
+    <message>
+        <source>Copy video that already plays on a TV</source>
+        <translation>复制已能在电视上播放的视频</translation>
     </message>
 </context>
 <context>
@@ -905,6 +947,15 @@ Download from: https://ffmpeg.org/download.html</source>
         <source>its end is not where its frames end</source>
         <translation>其结尾与其帧的结束处不一致</translation>
     </message>
+    <message>
+        <source>Encoding %1: the copy failed (%2)</source>
+        <translation>正在编码 %1：复制失败（%2）</translation>
+    </message>
+    <message>
+        <source>encoded: the copy failed</source>
+        <extracomment>In the closing box&apos;s details: ffmpeg could not copy a picture that plays on a TV, so it was encoded</extracomment>
+        <translation>已编码：复制失败</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FileProgress</name>
@@ -1187,6 +1238,87 @@ Download from: https://ffmpeg.org/download.html</source>
         <source>HDR picture kept as it is: %1</source>
         <extracomment>%1 is why the picture could not be tone-mapped to SDR</extracomment>
         <translation>HDR 画面保持原样：%1</translation>
+    </message>
+    <message>
+        <source>the picture is %1, not H.264</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its codec (&quot;HEVC&quot;)</extracomment>
+        <translation>画面是 %1，不是 H.264</translation>
+    </message>
+    <message>
+        <source>profile %1 is not Constrained Baseline, Main or High</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its H.264 profile as ffprobe names it (&quot;High 10&quot;)</extracomment>
+        <translation>配置 %1 不是 Constrained Baseline、Main 或 High</translation>
+    </message>
+    <message>
+        <source>its pixels (%1) are not 8-bit 4:2:0</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its pixel format as ffmpeg names it (&quot;yuv420p10le&quot;)</extracomment>
+        <translation>其像素（%1）不是 8 位 4:2:0</translation>
+    </message>
+    <message>
+        <source>its level is not marked</source>
+        <translation>未标明其级别</translation>
+    </message>
+    <message>
+        <source>its size and frame rate need level %1, above 4.2</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is an H.264 level (&quot;5.1&quot;)</extracomment>
+        <translation>其尺寸和帧率需要 %1 级，高于 4.2</translation>
+    </message>
+    <message>
+        <source>level %1 is above %2</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its H.264 level, %2 the highest copied (&quot;4.1&quot;)</extracomment>
+        <translation>级别 %1 高于 %2</translation>
+    </message>
+    <message>
+        <source>its bit rate is not known</source>
+        <translation>其码率未知</translation>
+    </message>
+    <message>
+        <source>bit rate %1 Mbit/s is above level %2&apos;s %3 Mbit/s</source>
+        <extracomment>Why a picture was encoded, not copied: %1 its bit rate and %3 the limit of level %2, both in Mbit/s</extracomment>
+        <translation>码率 %1 Mbit/s 高于 %2 级的 %3 Mbit/s</translation>
+    </message>
+    <message>
+        <source>it is interlaced</source>
+        <translation>它是隔行扫描的</translation>
+    </message>
+    <message>
+        <source>it is HDR (%1)</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is &quot;PQ&quot; or &quot;HLG&quot;</extracomment>
+        <translation>它是 HDR（%1）</translation>
+    </message>
+    <message>
+        <source>its colours are BT.2020</source>
+        <translation>其色彩为 BT.2020</translation>
+    </message>
+    <message>
+        <source>it is stored turned by %1 degrees</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is the degrees it is turned by (90)</extracomment>
+        <translation>它以旋转 %1 度的方式存储</translation>
+    </message>
+    <message>
+        <source>its pixels are not square (%1)</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its pixels&apos; shape (&quot;4:3&quot;)</extracomment>
+        <translation>其像素不是正方形（%1）</translation>
+    </message>
+    <message>
+        <source>its shorter side (%1) is above %2</source>
+        <extracomment>Why a picture was encoded, not copied: %1 is its shorter side, %2 the chosen maximum (720)</extracomment>
+        <translation>其短边（%1）超过 %2</translation>
+    </message>
+    <message>
+        <source>picture copied as it was (H.264 %1, level %2)</source>
+        <extracomment>In the closing box&apos;s details: the picture went into the output as it was; %1 is its H.264 profile (&quot;High&quot;), %2 its level (&quot;4.0&quot;)</extracomment>
+        <translation>画面原样复制（H.264 %1，级别 %2）</translation>
+    </message>
+    <message>
+        <source>; sound encoded to AAC</source>
+        <extracomment>Follows &quot;picture copied as it was (H.264 High, level 4.0)&quot; when a sound track was not AAC-LC</extracomment>
+        <translation>；声音编码为 AAC</translation>
+    </message>
+    <message>
+        <source>encoded: %1</source>
+        <extracomment>In the closing box&apos;s details: the picture missed being copied by one condition, %1 (&quot;level 5.1 is above 4.1&quot;)</extracomment>
+        <translation>已编码：%1</translation>
     </message>
 </context>
 <context>

@@ -309,6 +309,17 @@ void EncoderApp::build_window()
             [this](const QString &choice) { state_.set_resolution_choice(choice); });
     add(resolution_list_, "resolution_list", 5, 5);
 
+    // Off at start, never remembered: every picture is encoded, as it
+    // always was, until asked. Read when a batch starts.
+    auto *copy_playable = new QCheckBox(tr("Copy video that already plays on a TV"));
+    copy_playable->setFont(font(9));
+    connect(copy_playable, &QCheckBox::toggled, this, [this](bool on) {
+        BatchOptions options = state_.options();
+        options.copy_playable = on;
+        state_.set_options(options);
+    });
+    add(copy_playable, "copy_playable_check", 0, 5);
+
     add(label(tr("Current File Progress"), font(9)), "file_progress_label", 10, 0);
     file_progress_ = progress_bar();
     add(file_progress_, "file_progress", 0, 0);

@@ -463,6 +463,72 @@ bool LineRecorder::any_contains(const QString &text) const
     return false;
 }
 
+QList<CopyCase> make_copy_mix(const QString &folder)
+{
+    const QString picture = QStringLiteral("testsrc2=s=320x240:r=10:d=1");
+    const QStringList h264{"-c:v", "libx264", "-preset", "veryfast", "-profile:v", "high", "-pix_fmt", "yuv420p"};
+    const QStringList aac{"-c:a", "aac", "-shortest"};
+    const auto in = [&folder](const char *name) { return QDir(folder).filePath(QLatin1String(name)); };
+    make_clip(in("playable.mkv"), picture, 1, h264 + QStringList{"-level", "4.0"} + aac);
+    make_clip(in("level51.mkv"), picture, 1, h264 + QStringList{"-level", "5.1"} + aac);
+    make_clip(in("tenbit.mkv"), picture, 1,
+              QStringList{"-c:v", "libx264", "-preset", "veryfast", "-profile:v", "high10", "-pix_fmt", "yuv420p10le"}
+                  + aac);
+    make_clip(in("hevc.mkv"), picture, 1,
+              QStringList{"-c:v", "libx265", "-preset", "veryfast", "-x265-params", "log-level=error"} + aac);
+    make_clip(in("ac3.mkv"), picture, 1, h264 + QStringList{"-level", "4.0", "-c:a", "ac3", "-shortest"});
+    // ffmpeg 5.1 writes a rotation only when it copies the stream.
+    run_tool(real_tool("ffmpeg"), {"-v", "error", "-y", "-i", in("playable.mkv"), "-c", "copy", "-metadata:s:v:0",
+                                   "rotate=90", in("rotated.mp4")});
+    return copy_mix_cases();
+}
+
+QList<CopyCase> copy_mix_cases()
+{
+    const QString copied = QStringLiteral("picture copied as it was (H.264 High, level 4.0)");
+    return {
+        {"playable.mkv", true, true, copied},
+        {"level51.mkv", false, false, "encoded: level 5.1 is above 4.1"},
+        // Two conditions missed (its profile and its pixels): not near.
+        {"tenbit.mkv", false, false, ""},
+        {"rotated.mp4", false, false, "encoded: it is stored turned by 90 degrees"},
+        {"hevc.mkv", false, false, "encoded: the picture is HEVC, not H.264"},
+        {"ac3.mkv", true, false, copied + "; sound encoded to AAC"},
+    };
+}
+
+QByteArray packets_md5(const QString &path, const QString &kind)
+{
+    return run_tool(real_tool("ffmpeg"),
+                    {"-v", "error", "-i", path, "-map", "0:" + kind, "-c", "copy", "-f", "md5", "-"})
+        .trimmed();
+}
+
+QString tv_policy_problem(const QString &path)
+{
+    const QJsonObject probe = probe_json(path);
+    const QJsonObject video = first_stream(probe, QStringLiteral("video"));
+    const QJsonObject audio = first_stream(probe, QStringLiteral("audio"));
+    static const QStringList profiles{"Constrained Baseline", "Baseline", "Main", "High"};
+    if (video.value("codec_name").toString() != "h264")
+        return "not H.264: " + video.value("codec_name").toString();
+    if (!profiles.contains(video.value("profile").toString()))
+        return "profile " + video.value("profile").toString();
+    if (video.value("level").toInt() > 41 || video.value("level").toInt() <= 0)
+        return "level " + QString::number(video.value("level").toInt());
+    if (video.value("pix_fmt").toString() != "yuv420p")
+        return "pixels " + video.value("pix_fmt").toString();
+    for (const QJsonValue &side : video.value("side_data_list").toArray()) {
+        if (side.toObject().value("rotation").toInt() != 0)
+            return QStringLiteral("rotated");
+    }
+    if (!audio.isEmpty() && audio.value("codec_name").toString() != "aac")
+        return "sound " + audio.value("codec_name").toString();
+    if (!index_before_media(path))
+        return QStringLiteral("the index is not at the front");
+    return {};
+}
+
 Batch::Batch(const QString &input, const QString &output, const QString &resolution)
 {
     state.set_input_folder(input);

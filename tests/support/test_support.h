@@ -94,6 +94,31 @@ bool process_stopped(qint64 pid);
 // True when the MP4's index box ("moov") comes before its media ("mdat").
 bool index_before_media(const QString &path);
 
+// Six small films, each with sound, for the copying of pictures that
+// already play on a TV: what becomes of each with the choice on, and the
+// line the closing box's details give it (empty for none).
+struct CopyCase {
+    QString name;
+    bool copied;      // its picture goes into the output as it is
+    bool sound_as_is; // and its sound too
+    QString note;
+};
+// Made with the real ffmpeg into folder: playable.mkv (H.264 High 4.0,
+// AAC-LC), level51.mkv, tenbit.mkv (High 10), rotated.mp4 (the playable
+// film, to be turned 90 degrees), hevc.mkv and ac3.mkv (the playable
+// picture with AC-3 sound).
+QList<CopyCase> make_copy_mix(const QString &folder);
+// What becomes of each of those films, without making them (made elsewhere,
+// as scripts/windows makes them for the tests under Wine).
+QList<CopyCase> copy_mix_cases();
+// The MD5 of a file's packets of one kind ("v" or "a") as ffmpeg copies
+// them: equal for a picture copied as it was.
+QByteArray packets_md5(const QString &path, const QString &kind);
+// Whether an output is what every television plays: H.264 of the High
+// profile or lower at level 4.1 or lower (4.2 where picture's rate needs it),
+// 4:2:0, AAC sound, no rotation, the index at the front; why not, else empty.
+QString tv_policy_problem(const QString &path);
+
 // Puts a folder of fake tools first on PATH for its lifetime. Without the
 // real PATH behind it, tools it does not fake are missing.
 class FakeTools

@@ -4,6 +4,8 @@
 // from scripts/windows, which checks the outputs with ffprobe afterwards:
 //   KESTROVA_REAL_IN    three clips (plain, a Cyrillic/CJK/emoji name, HDR)
 //   KESTROVA_REAL_STOP  one longer clip, for STOP and PAUSE during a real encode
+//   KESTROVA_REAL_COPY  the six films of copy_mix_cases, some of which already
+//                       play on a TV (copy/core/, copy/window/ of the outputs)
 //   KESTROVA_REAL_OUT   where the outputs go (core/, window/, stop/, pause/,
 //                       resume/)
 
@@ -15,6 +17,7 @@
 #include "tools/ffmpeg_tools.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QProcess>
 #include <QTest>
@@ -32,9 +35,10 @@ private slots:
     void stop_during_a_real_encode();
     void pause_and_resume_a_real_encode();
     void a_stopped_long_encode_goes_on_from_its_pieces();
+    void copies_what_plays_on_a_tv_through_the_core_and_the_window();
 
 private:
-    QString in_, stop_in_, out_;
+    QString in_, stop_in_, out_, copy_in_;
 };
 
 void WindowsRealTest::initTestCase()
@@ -42,6 +46,7 @@ void WindowsRealTest::initTestCase()
     in_ = qEnvironmentVariable("KESTROVA_REAL_IN");
     stop_in_ = qEnvironmentVariable("KESTROVA_REAL_STOP");
     out_ = qEnvironmentVariable("KESTROVA_REAL_OUT");
+    copy_in_ = qEnvironmentVariable("KESTROVA_REAL_COPY");
     if (in_.isEmpty() || stop_in_.isEmpty() || out_.isEmpty())
         QSKIP("scripts/windows test makes the clips and names the folders");
     // The bundled tools, not whatever PATH holds.
@@ -58,6 +63,42 @@ void WindowsRealTest::three_clips_through_the_core()
     QVERIFY2(batch.text().contains("Successfully encoded: 3\nFailed: 0"), qPrintable(batch.text()));
     QCOMPARE(batch.details(), QStringList());
     QCOMPARE(entries(out).size(), 3);
+}
+
+void WindowsRealTest::copies_what_plays_on_a_tv_through_the_core_and_the_window()
+{
+    if (copy_in_.isEmpty())
+        QSKIP("scripts/windows test makes the films that play on a TV");
+    // What a batch tells of each: scripts/windows compares the pictures'
+    // bytes with ffmpeg afterwards.
+    const auto told = [](const QString &text, const QString &details) {
+        QVERIFY2(text.contains("Successfully encoded: 6\nFailed: 0\nCopied as it was: 2"), qPrintable(text));
+        for (const CopyCase &c : copy_mix_cases()) {
+            if (!c.note.isEmpty())
+                QVERIFY2(details.contains(c.name + ": " + c.note), qPrintable(details));
+        }
+    };
+    const QString core = out_ + "/copy/core";
+    QVERIFY(QDir().mkpath(core));
+    Batch batch(copy_in_, core, "1080");
+    BatchOptions options;
+    options.copy_playable = true;
+    batch.state.set_options(options);
+    batch.run();
+    told(batch.text(), batch.recorder.messages().last().details);
+    QCOMPARE(entries(core).size(), 6);
+
+    const QString window = out_ + "/copy/window";
+    QVERIFY(QDir().mkpath(window));
+    Window w;
+    w.set_folders(copy_in_, window);
+    w.find<QCheckBox>("copy_playable_check")->click();
+    ModalAnswerer answerer;
+    w.click("start_button");
+    QVERIFY(answerer.wait_for_boxes(1, 600000));
+    told(answerer.boxes()[0].text, answerer.boxes()[0].details);
+    QVERIFY(w.wait_until_idle());
+    QCOMPARE(entries(window).size(), 6);
 }
 
 void WindowsRealTest::three_clips_through_the_window()
