@@ -108,7 +108,8 @@ std::optional<QString> output_falls_short(const QList<Mp4Track> &output, const V
     double expected = source.duration;
     double allowed = std::max({margin(*picture), 2.0, 0.02 * source.duration});
     if (source_picture && (source_picture->duration > 0 || source_picture->ends_at > 0)) {
-        expected = source_picture->duration > 0 ? source_picture->duration : source_picture->ends_at;
+        expected = source_picture->duration > 0 ? source_picture->duration
+                                                : source_picture->ends_at - std::max(0.0, source.start_time);
         allowed = margin(*picture);
     }
     expected = held_to(expected);

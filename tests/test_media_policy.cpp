@@ -170,6 +170,17 @@ void MediaPolicyTest::probe_reading_data()
                "avg_frame_rate": "0/0"}], "format": {"duration": "4.000000"}})")
         << true << false << 1280 << 760 << 4.0 << 0 << 25.0 << ""
         << "";
+    QTest::newRow("Matroska cut from a recording: its segment ends at 18 s on a clock that starts at 10 s")
+        << QByteArray(R"({"streams": [{"width": 320, "height": 180, "r_frame_rate": "25/1",
+               "tags": {"DURATION": "00:00:18.000000000"}}],
+               "format": {"format_name": "matroska,webm", "start_time": "9.977000", "duration": "18.000000"}})")
+        << true << false << 320 << 180 << 8.023 << 0 << 25.0 << ""
+        << "";
+    QTest::newRow("MPEG-TS: its length, whatever its clock")
+        << QByteArray(R"({"streams": [{"width": 320, "height": 180, "duration": "8.000000"}],
+               "format": {"format_name": "mpegts", "start_time": "11.378667", "duration": "8.021333"}})")
+        << true << false << 320 << 180 << 8.0 << 0 << 0.0 << ""
+        << "";
     QTest::newRow("interlaced DVD, N/A durations")
         << QByteArray(R"({"streams": [{"width": 720, "height": 576, "field_order": "tt",
                "avg_frame_rate": "25/1", "duration": "N/A", "color_transfer": "unknown"}],

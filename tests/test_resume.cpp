@@ -162,6 +162,15 @@ void make_shape(const QString &shape, const QString &path)
                     "tinterlace=interleave_top",
                     "-f", "lavfi", "-i", beeps, "-c:v", "libx264", "-preset", "ultrafast", "-flags", "+ildct+ilme",
                     "-x264-params", "tff=1", "-c:a", "aac", path});
+    } else if (shape == "Matroska starting at 10 s, with chapters") {
+        // A cut from a longer recording: its times and its chapters start at 10 s.
+        QTemporaryDir work;
+        write_text(work.filePath("chapters.txt"), ";FFMETADATA1\n[CHAPTER]\nTIMEBASE=1/1000\nSTART=10000\nEND=14000\n"
+                                                  "title=One\n[CHAPTER]\nTIMEBASE=1/1000\nSTART=14000\nEND=18000\n"
+                                                  "title=Two\n");
+        run_ffmpeg(QStringList{"-f", "lavfi", "-i", flashes, "-f", "lavfi", "-i", beeps, "-i",
+                               work.filePath("chapters.txt"), "-map", "0", "-map", "1", "-map_chapters", "2"}
+                   + h264 + QStringList{"-output_ts_offset", "10", "-f", "matroska", path});
     } else if (shape == "FLV starting at an hour") {
         run_ffmpeg(QStringList{"-f", "lavfi", "-i", flashes, "-f", "lavfi", "-i", beeps} + h264
                    + QStringList{"-output_ts_offset", "3600", "-f", "flv", path});
@@ -655,6 +664,7 @@ void ResumeTest::every_shape_comes_out_as_one_pass_data()
         {"x264 with B-frames", "bframes.mkv"},
         {"interlaced", "interlaced.mkv"},
         {"two sound tracks, subtitles across the cuts, chapters", "film.mkv"},
+        {"Matroska starting at 10 s, with chapters", "cut.mkv"},
         {"FLV starting at an hour", "hour.flv"},
         {"MPEG-TS with an offset", "broadcast.mp4"},
         {"MPEG-TS whose clock jumps", "jump.mp4"},

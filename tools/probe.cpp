@@ -168,6 +168,12 @@ ProbeReading parse_probe_output(const QByteArray &output)
         start && std::isfinite(*start))
         info.start_time = *start;
     info.format_name = format.value(QLatin1String("format_name")).toString();
+    // Matroska gives, in place of a length, where its segment ends on its
+    // own clock: a file cut from a longer recording, whose times start at
+    // 10 s, says 18 s for its 8 s. What plays is the length.
+    if (info.format_name.startsWith(QLatin1String("matroska")) && info.start_time > 0
+        && stream.value(QLatin1String("duration")).toString().toDouble() <= 0 && info.duration > info.start_time)
+        info.duration -= info.start_time;
     info.source_stamp = format.value(QLatin1String("tags")).toObject().value(QLatin1String("keywords")).toString();
     for (const QJsonValue &side : stream.value(QLatin1String("side_data_list")).toArray()) {
         const QJsonValue rotation = side.toObject().value(QLatin1String("rotation"));

@@ -34,8 +34,9 @@ struct StreamInfo {
     QString mime_type;
     QString file_name;
     // Its own length in seconds, where the container says; 0 when it does
-    // not. Matroska says instead where it ends (its statistics tag, from
-    // the file's 0), in ends_at.
+    // not. Matroska says instead where it ends on the file's clock (its
+    // statistics tag), in ends_at: its length is that less the file's
+    // start (VideoInfo::start_time).
     double duration = 0;
     double ends_at = 0;
 };
@@ -43,7 +44,7 @@ struct StreamInfo {
 struct VideoInfo {
     int width = 0;
     int height = 0;
-    double duration = 0;   // seconds; 0 when neither the stream nor the container says
+    double duration = 0;   // seconds of media; 0 when neither the stream nor the container says
     int rotation = 0;      // display rotation in degrees, as the probe gives it
     double frame_rate = 0; // frames per second: the average rate, else the nominal one; 0 unknown
     // Colour and scanning as ffprobe names them ("smpte2084", "bt2020",
