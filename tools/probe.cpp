@@ -2,6 +2,7 @@
 
 #include "ffmpeg_tools.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -79,7 +80,9 @@ ProbeReading parse_probe_output(const QByteArray &output)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(output, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
-        return {std::nullopt, QStringLiteral("the answer is not JSON (%1)").arg(error.errorString())};
+        //: Why ffprobe's answer about a file could not be read: %1 is the parser's own words
+        return {std::nullopt,
+                QCoreApplication::translate("kestrova::Probe", "the answer is not JSON (%1)").arg(error.errorString())};
     const QJsonObject root = document.object();
     const QJsonArray listed = root.value(QLatin1String("streams")).toArray();
     QList<StreamInfo> streams;

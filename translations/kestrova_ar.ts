@@ -939,6 +939,11 @@ Download from: https://ffmpeg.org/download.html</source>
         <source>Could not keep the machine awake during the batch</source>
         <translation>تعذّر إبقاء الجهاز مستيقظًا أثناء الدفعة</translation>
     </message>
+    <message>
+        <source>no session bus</source>
+        <extracomment>Why the machine could not be kept awake: the desktop&apos;s message bus is not there</extracomment>
+        <translation>لا يوجد ناقل جلسة</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::OutputFolder</name>
@@ -1168,6 +1173,14 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>this system is not asked yet</source>
         <translation>هذا النظام غير مدعوم بعد</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::Probe</name>
+    <message>
+        <source>the answer is not JSON (%1)</source>
+        <extracomment>Why ffprobe&apos;s answer about a file could not be read: %1 is the parser&apos;s own words</extracomment>
+        <translation>الإجابة ليست بصيغة JSON (%1)</translation>
     </message>
 </context>
 <context>

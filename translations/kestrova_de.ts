@@ -912,6 +912,11 @@ Download: https://ffmpeg.org/download.html</translation>
         <source>Could not keep the machine awake during the batch</source>
         <translation>Der Rechner konnte während des Stapels nicht wach gehalten werden</translation>
     </message>
+    <message>
+        <source>no session bus</source>
+        <extracomment>Why the machine could not be kept awake: the desktop&apos;s message bus is not there</extracomment>
+        <translation>kein Sitzungsbus</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::OutputFolder</name>
@@ -1125,6 +1130,14 @@ Download: https://ffmpeg.org/download.html</translation>
     <message>
         <source>this system is not asked yet</source>
         <translation>auf diesem System noch nicht unterstützt</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::Probe</name>
+    <message>
+        <source>the answer is not JSON (%1)</source>
+        <extracomment>Why ffprobe&apos;s answer about a file could not be read: %1 is the parser&apos;s own words</extracomment>
+        <translation>die Antwort ist kein JSON (%1)</translation>
     </message>
 </context>
 <context>

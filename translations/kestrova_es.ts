@@ -912,6 +912,11 @@ Descarga: https://ffmpeg.org/download.html</translation>
         <source>Could not keep the machine awake during the batch</source>
         <translation>No se pudo mantener despierto el equipo durante el lote</translation>
     </message>
+    <message>
+        <source>no session bus</source>
+        <extracomment>Why the machine could not be kept awake: the desktop&apos;s message bus is not there</extracomment>
+        <translation>no hay bus de sesión</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::OutputFolder</name>
@@ -1125,6 +1130,14 @@ Descarga: https://ffmpeg.org/download.html</translation>
     <message>
         <source>this system is not asked yet</source>
         <translation>todavía no es compatible con este sistema</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::Probe</name>
+    <message>
+        <source>the answer is not JSON (%1)</source>
+        <extracomment>Why ffprobe&apos;s answer about a file could not be read: %1 is the parser&apos;s own words</extracomment>
+        <translation>la respuesta no es JSON (%1)</translation>
     </message>
 </context>
 <context>

@@ -912,6 +912,11 @@ Téléchargement&#xa0;: https://ffmpeg.org/download.html</translation>
         <source>Could not keep the machine awake during the batch</source>
         <translation>Impossible de garder la machine éveillée pendant le lot</translation>
     </message>
+    <message>
+        <source>no session bus</source>
+        <extracomment>Why the machine could not be kept awake: the desktop&apos;s message bus is not there</extracomment>
+        <translation>pas de bus de session</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::OutputFolder</name>
@@ -1125,6 +1130,14 @@ Téléchargement&#xa0;: https://ffmpeg.org/download.html</translation>
     <message>
         <source>this system is not asked yet</source>
         <translation>pas encore pris en charge sur ce système</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::Probe</name>
+    <message>
+        <source>the answer is not JSON (%1)</source>
+        <extracomment>Why ffprobe&apos;s answer about a file could not be read: %1 is the parser&apos;s own words</extracomment>
+        <translation>la réponse n’est pas du JSON (%1)</translation>
     </message>
 </context>
 <context>

@@ -912,6 +912,11 @@ Scaricalo da: https://ffmpeg.org/download.html</translation>
         <source>Could not keep the machine awake during the batch</source>
         <translation>Impossibile mantenere attivo il computer durante l&apos;elaborazione</translation>
     </message>
+    <message>
+        <source>no session bus</source>
+        <extracomment>Why the machine could not be kept awake: the desktop&apos;s message bus is not there</extracomment>
+        <translation>nessun bus di sessione</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::OutputFolder</name>
@@ -1125,6 +1130,14 @@ Scaricalo da: https://ffmpeg.org/download.html</translation>
     <message>
         <source>this system is not asked yet</source>
         <translation>questo sistema non è ancora supportato</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::Probe</name>
+    <message>
+        <source>the answer is not JSON (%1)</source>
+        <extracomment>Why ffprobe&apos;s answer about a file could not be read: %1 is the parser&apos;s own words</extracomment>
+        <translation>la risposta non è JSON (%1)</translation>
     </message>
 </context>
 <context>

@@ -927,6 +927,11 @@ Download from: https://ffmpeg.org/download.html</source>
         <source>Could not keep the machine awake during the batch</source>
         <translation>일괄 작업 중 컴퓨터를 켜진 상태로 유지할 수 없음</translation>
     </message>
+    <message>
+        <source>no session bus</source>
+        <extracomment>Why the machine could not be kept awake: the desktop&apos;s message bus is not there</extracomment>
+        <translation>세션 버스가 없음</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::OutputFolder</name>
@@ -1136,6 +1141,14 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>this system is not asked yet</source>
         <translation>이 시스템에서는 아직 지원하지 않습니다</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::Probe</name>
+    <message>
+        <source>the answer is not JSON (%1)</source>
+        <extracomment>Why ffprobe&apos;s answer about a file could not be read: %1 is the parser&apos;s own words</extracomment>
+        <translation>응답이 JSON이 아님(%1)</translation>
     </message>
 </context>
 <context>

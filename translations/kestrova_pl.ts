@@ -919,6 +919,11 @@ Pobierz z: https://ffmpeg.org/download.html</translation>
         <source>Could not keep the machine awake during the batch</source>
         <translation>Nie udało się utrzymać komputera w stanie aktywnym podczas zadania</translation>
     </message>
+    <message>
+        <source>no session bus</source>
+        <extracomment>Why the machine could not be kept awake: the desktop&apos;s message bus is not there</extracomment>
+        <translation>brak magistrali sesji</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::OutputFolder</name>
@@ -1136,6 +1141,14 @@ Pobierz z: https://ffmpeg.org/download.html</translation>
     <message>
         <source>this system is not asked yet</source>
         <translation>ten system nie jest jeszcze obsługiwany</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::Probe</name>
+    <message>
+        <source>the answer is not JSON (%1)</source>
+        <extracomment>Why ffprobe&apos;s answer about a file could not be read: %1 is the parser&apos;s own words</extracomment>
+        <translation>odpowiedź nie jest w formacie JSON (%1)</translation>
     </message>
 </context>
 <context>

@@ -919,6 +919,11 @@ Download from: https://ffmpeg.org/download.html</source>
         <source>Could not keep the machine awake during the batch</source>
         <translation>Не удалось предотвратить засыпание компьютера во время работы пакета</translation>
     </message>
+    <message>
+        <source>no session bus</source>
+        <extracomment>Why the machine could not be kept awake: the desktop&apos;s message bus is not there</extracomment>
+        <translation>нет сеансовой шины</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::OutputFolder</name>
@@ -1136,6 +1141,14 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>this system is not asked yet</source>
         <translation>в этой системе такой запрос пока не поддерживается</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::Probe</name>
+    <message>
+        <source>the answer is not JSON (%1)</source>
+        <extracomment>Why ffprobe&apos;s answer about a file could not be read: %1 is the parser&apos;s own words</extracomment>
+        <translation>ответ не в формате JSON (%1)</translation>
     </message>
 </context>
 <context>

@@ -905,6 +905,11 @@ Bu programı kullanmak için lütfen FFmpeg&apos;i kurun.
         <source>Could not keep the machine awake during the batch</source>
         <translation>Toplu iş sırasında bilgisayar uyanık tutulamadı</translation>
     </message>
+    <message>
+        <source>no session bus</source>
+        <extracomment>Why the machine could not be kept awake: the desktop&apos;s message bus is not there</extracomment>
+        <translation>oturum veri yolu yok</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::OutputFolder</name>
@@ -1114,6 +1119,14 @@ Bu programı kullanmak için lütfen FFmpeg&apos;i kurun.
     <message>
         <source>this system is not asked yet</source>
         <translation>bu sistemde henüz desteklenmiyor</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::Probe</name>
+    <message>
+        <source>the answer is not JSON (%1)</source>
+        <extracomment>Why ffprobe&apos;s answer about a file could not be read: %1 is the parser&apos;s own words</extracomment>
+        <translation>yanıt JSON değil (%1)</translation>
     </message>
 </context>
 <context>

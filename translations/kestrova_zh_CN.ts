@@ -916,6 +916,11 @@ Download from: https://ffmpeg.org/download.html</source>
         <source>Could not keep the machine awake during the batch</source>
         <translation>批处理期间无法让计算机保持唤醒</translation>
     </message>
+    <message>
+        <source>no session bus</source>
+        <extracomment>Why the machine could not be kept awake: the desktop&apos;s message bus is not there</extracomment>
+        <translation>没有会话总线</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::OutputFolder</name>
@@ -1125,6 +1130,14 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>this system is not asked yet</source>
         <translation>尚不支持在此系统上执行此操作</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::Probe</name>
+    <message>
+        <source>the answer is not JSON (%1)</source>
+        <extracomment>Why ffprobe&apos;s answer about a file could not be read: %1 is the parser&apos;s own words</extracomment>
+        <translation>回答不是 JSON（%1）</translation>
     </message>
 </context>
 <context>
