@@ -25,7 +25,7 @@ file in OUTPUT_FOLDER that plays on televisions and computers, as the Kestrova w
     </message>
     <message>
         <source>Leave out a source whose output is already complete and made from it as it is now, for the same maximum (its time, stamp and length).</source>
-        <translation>تخطّي المصدر الذي اكتمل ناتجه من قبل وصُنع منه على حاله الآن، بالحد الأقصى نفسه (وفق وقت التعديل والحجم).</translation>
+        <translation>تخطّي المصدر الذي اكتمل ناتجه من قبل وصُنع منه على حاله الآن، بالحد الأقصى نفسه (وفق وقت التعديل وعلامة المصدر والمدة).</translation>
     </message>
     <message>
         <source>Take only the sources whose names fall to shard K of N, so that N machines or processes share one folder.</source>
@@ -255,7 +255,7 @@ the signal, as a shell expects; so does --watch, which runs until stopped).
         <translation>
             <numerusform>(%n سطر سابق في السجل فقط)</numerusform>
             <numerusform>(%n سطر سابق في السجل فقط)</numerusform>
-            <numerusform>(%n سطران سابقان في السجل فقط)</numerusform>
+            <numerusform>(سطران سابقان في السجل فقط)</numerusform>
             <numerusform>(%n أسطر سابقة في السجل فقط)</numerusform>
             <numerusform>(%n سطرًا سابقًا في السجل فقط)</numerusform>
             <numerusform>(%n سطر سابق في السجل فقط)</numerusform>
@@ -295,7 +295,7 @@ Failed: %2</source>
         <translation>
             <numerusform>اكتمل! تم ترميز %n ملف فيديو.</numerusform>
             <numerusform>اكتمل! تم ترميز %n ملف فيديو.</numerusform>
-            <numerusform>اكتمل! تم ترميز %n ملفَي فيديو.</numerusform>
+            <numerusform>اكتمل! تم ترميز ملفَي فيديو.</numerusform>
             <numerusform>اكتمل! تم ترميز %n ملفات فيديو.</numerusform>
             <numerusform>اكتمل! تم ترميز %n ملفًا.</numerusform>
             <numerusform>اكتمل! تم ترميز %n ملف فيديو.</numerusform>
@@ -342,7 +342,7 @@ Supported formats: %1</source>
         <translation>
             <numerusform>استُبعد %n ملف مرافق من Mac (أسماء تبدأ بـ ._)</numerusform>
             <numerusform>استُبعد %n ملف مرافق من Mac (أسماء تبدأ بـ ._)</numerusform>
-            <numerusform>استُبعد %n ملفان مرافقان من Mac (أسماء تبدأ بـ ._)</numerusform>
+            <numerusform>استُبعد ملفان مرافقان من Mac (أسماء تبدأ بـ ._)</numerusform>
             <numerusform>استُبعدت %n ملفات مرافقة من Mac (أسماء تبدأ بـ ._)</numerusform>
             <numerusform>استُبعد %n ملفًا مرافقًا من Mac (أسماء تبدأ بـ ._)</numerusform>
             <numerusform>استُبعد %n ملف مرافق من Mac (أسماء تبدأ بـ ._)</numerusform>
@@ -384,7 +384,7 @@ Can resume: %1</source>
         <translation>
             <numerusform>جارٍ ترميز %1/%2: %3 و%n ملف آخر</numerusform>
             <numerusform>جارٍ ترميز %1/%2: %3 و%n ملف آخر</numerusform>
-            <numerusform>جارٍ ترميز %1/%2: %3 و%n ملفان آخران</numerusform>
+            <numerusform>جارٍ ترميز %1/%2: %3 وملفان آخران</numerusform>
             <numerusform>جارٍ ترميز %1/%2: %3 و%n ملفات أخرى</numerusform>
             <numerusform>جارٍ ترميز %1/%2: %3 و%n ملفًا آخر</numerusform>
             <numerusform>جارٍ ترميز %1/%2: %3 و%n ملف آخر</numerusform>
@@ -416,15 +416,15 @@ Can resume: %1</source>
     </message>
     <message>
         <source>Could not make the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation>تعذّر إنشاء المهمة التي تُنهي ffmpeg مع Kestrova (%1)؛ قد يبقى مُرمِّز يعمل بعد إنهاء Kestrova قسرًا</translation>
+        <translation>تعذّر إنشاء مجموعة العمليات التي تُنهي ffmpeg مع Kestrova (%1)؛ قد يبقى مُرمِّز يعمل بعد إنهاء Kestrova قسرًا</translation>
     </message>
     <message>
         <source>Could not set the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation>تعذّر ضبط المهمة التي تُنهي ffmpeg مع Kestrova (%1)؛ قد يبقى مُرمِّز يعمل بعد إنهاء Kestrova قسرًا</translation>
+        <translation>تعذّر ضبط مجموعة العمليات التي تُنهي ffmpeg مع Kestrova (%1)؛ قد يبقى مُرمِّز يعمل بعد إنهاء Kestrova قسرًا</translation>
     </message>
     <message>
         <source>Could not tie %1 (process %2) to Kestrova&apos;s job (%3); it may outlive a Kestrova that is killed</source>
-        <translation>تعذّر ربط %1 (العملية %2) بمهمة Kestrova (%3)؛ قد يبقى يعمل بعد إنهاء Kestrova قسرًا</translation>
+        <translation>تعذّر ربط %1 (العملية %2) بمجموعة عمليات Kestrova (%3)؛ قد يبقى يعمل بعد إنهاء Kestrova قسرًا</translation>
     </message>
 </context>
 <context>
@@ -595,7 +595,7 @@ Download from: https://ffmpeg.org/download.html</source>
         <translation>
             <numerusform>تم ترميز %n ملف فيديو، وفشل %1</numerusform>
             <numerusform>تم ترميز %n ملف فيديو، وفشل %1</numerusform>
-            <numerusform>تم ترميز %n ملفَي فيديو، وفشل %1</numerusform>
+            <numerusform>تم ترميز ملفَي فيديو، وفشل %1</numerusform>
             <numerusform>تم ترميز %n ملفات فيديو، وفشل %1</numerusform>
             <numerusform>تم ترميز %n ملفًا، وفشل %1</numerusform>
             <numerusform>تم ترميز %n ملف فيديو، وفشل %1</numerusform>
@@ -607,7 +607,7 @@ Download from: https://ffmpeg.org/download.html</source>
         <translation>
             <numerusform>متوقف مؤقتًا %1/%2: %3 و%n ملف آخر</numerusform>
             <numerusform>متوقف مؤقتًا %1/%2: %3 و%n ملف آخر</numerusform>
-            <numerusform>متوقف مؤقتًا %1/%2: %3 و%n ملفان آخران</numerusform>
+            <numerusform>متوقف مؤقتًا %1/%2: %3 وملفان آخران</numerusform>
             <numerusform>متوقف مؤقتًا %1/%2: %3 و%n ملفات أخرى</numerusform>
             <numerusform>متوقف مؤقتًا %1/%2: %3 و%n ملفًا آخر</numerusform>
             <numerusform>متوقف مؤقتًا %1/%2: %3 و%n ملف آخر</numerusform>
@@ -876,7 +876,7 @@ Download from: https://ffmpeg.org/download.html</source>
         <translation>
             <numerusform>في المصدر %n خطأ في فك الترميز؛ قد تكون أجزاء من الصورة أو الصوت تالفة</numerusform>
             <numerusform>في المصدر %n خطأ في فك الترميز؛ قد تكون أجزاء من الصورة أو الصوت تالفة</numerusform>
-            <numerusform>في المصدر %n خطآن في فك الترميز؛ قد تكون أجزاء من الصورة أو الصوت تالفة</numerusform>
+            <numerusform>في المصدر خطآن في فك الترميز؛ قد تكون أجزاء من الصورة أو الصوت تالفة</numerusform>
             <numerusform>في المصدر %n أخطاء في فك الترميز؛ قد تكون أجزاء من الصورة أو الصوت تالفة</numerusform>
             <numerusform>في المصدر %n خطأً في فك الترميز؛ قد تكون أجزاء من الصورة أو الصوت تالفة</numerusform>
             <numerusform>في المصدر %n خطأ في فك الترميز؛ قد تكون أجزاء من الصورة أو الصوت تالفة</numerusform>
@@ -1040,7 +1040,7 @@ Download from: https://ffmpeg.org/download.html</source>
         <translation>
             <numerusform>%n مسار ترجمة مصوّرة</numerusform>
             <numerusform>%n مسار ترجمة مصوّرة</numerusform>
-            <numerusform>%n مسارا ترجمة مصوّرة</numerusform>
+            <numerusform>مسارا ترجمة مصوّرة</numerusform>
             <numerusform>%n مسارات ترجمة مصوّرة</numerusform>
             <numerusform>%n مسارًا للترجمة المصوّرة</numerusform>
             <numerusform>%n مسار ترجمة مصوّرة</numerusform>
@@ -1052,7 +1052,7 @@ Download from: https://ffmpeg.org/download.html</source>
         <translation>
             <numerusform>%n مسار ترجمة</numerusform>
             <numerusform>%n مسار ترجمة</numerusform>
-            <numerusform>%n مسارا ترجمة</numerusform>
+            <numerusform>مسارا ترجمة</numerusform>
             <numerusform>%n مسارات ترجمة</numerusform>
             <numerusform>%n مسارًا للترجمة</numerusform>
             <numerusform>%n مسار ترجمة</numerusform>
@@ -1064,7 +1064,7 @@ Download from: https://ffmpeg.org/download.html</source>
         <translation>
             <numerusform>%n مسار صوتي</numerusform>
             <numerusform>%n مسار صوتي</numerusform>
-            <numerusform>%n مساران صوتيان</numerusform>
+            <numerusform>مساران صوتيان</numerusform>
             <numerusform>%n مسارات صوتية</numerusform>
             <numerusform>%n مسارًا صوتيًا</numerusform>
             <numerusform>%n مسار صوتي</numerusform>
@@ -1130,7 +1130,7 @@ Download from: https://ffmpeg.org/download.html</source>
         <translation>
             <numerusform>استُبعد %n دفق فيديو إضافي: يحتفظ الناتج بصورة واحدة</numerusform>
             <numerusform>استُبعد %n دفق فيديو إضافي: يحتفظ الناتج بصورة واحدة</numerusform>
-            <numerusform>استُبعد %n دفقا فيديو إضافيان: يحتفظ الناتج بصورة واحدة</numerusform>
+            <numerusform>استُبعد دفقا فيديو إضافيان: يحتفظ الناتج بصورة واحدة</numerusform>
             <numerusform>استُبعدت %n دفقات فيديو إضافية: يحتفظ الناتج بصورة واحدة</numerusform>
             <numerusform>استُبعد %n دفقًا إضافيًا للفيديو: يحتفظ الناتج بصورة واحدة</numerusform>
             <numerusform>استُبعد %n دفق فيديو إضافي: يحتفظ الناتج بصورة واحدة</numerusform>
@@ -1213,7 +1213,7 @@ Download from: https://ffmpeg.org/download.html</source>
         <translation>
             <numerusform>يتبقى نحو %n ثانية</numerusform>
             <numerusform>يتبقى نحو %n ثانية</numerusform>
-            <numerusform>يتبقى نحو %n ثانيتين</numerusform>
+            <numerusform>يتبقى نحو ثانيتين</numerusform>
             <numerusform>يتبقى نحو %n ثوانٍ</numerusform>
             <numerusform>يتبقى نحو %n ثانية</numerusform>
             <numerusform>يتبقى نحو %n ثانية</numerusform>
@@ -1225,7 +1225,7 @@ Download from: https://ffmpeg.org/download.html</source>
         <translation>
             <numerusform>يتبقى نحو %n دقيقة</numerusform>
             <numerusform>يتبقى نحو %n دقيقة</numerusform>
-            <numerusform>يتبقى نحو %n دقيقتين</numerusform>
+            <numerusform>يتبقى نحو دقيقتين</numerusform>
             <numerusform>يتبقى نحو %n دقائق</numerusform>
             <numerusform>يتبقى نحو %n دقيقة</numerusform>
             <numerusform>يتبقى نحو %n دقيقة</numerusform>
@@ -1237,7 +1237,7 @@ Download from: https://ffmpeg.org/download.html</source>
         <translation>
             <numerusform>يتبقى نحو %n ساعة</numerusform>
             <numerusform>يتبقى نحو %n ساعة</numerusform>
-            <numerusform>يتبقى نحو %n ساعتين</numerusform>
+            <numerusform>يتبقى نحو ساعتين</numerusform>
             <numerusform>يتبقى نحو %n ساعات</numerusform>
             <numerusform>يتبقى نحو %n ساعة</numerusform>
             <numerusform>يتبقى نحو %n ساعة</numerusform>
@@ -1249,7 +1249,7 @@ Download from: https://ffmpeg.org/download.html</source>
         <translation>
             <numerusform>%n ساعة</numerusform>
             <numerusform>%n ساعة</numerusform>
-            <numerusform>%n ساعتين</numerusform>
+            <numerusform>ساعتين</numerusform>
             <numerusform>%n ساعات</numerusform>
             <numerusform>%n ساعة</numerusform>
             <numerusform>%n ساعة</numerusform>
@@ -1261,7 +1261,7 @@ Download from: https://ffmpeg.org/download.html</source>
         <translation>
             <numerusform>%n دقيقة</numerusform>
             <numerusform>%n دقيقة</numerusform>
-            <numerusform>%n دقيقتين</numerusform>
+            <numerusform>دقيقتين</numerusform>
             <numerusform>%n دقائق</numerusform>
             <numerusform>%n دقيقة</numerusform>
             <numerusform>%n دقيقة</numerusform>
@@ -1296,7 +1296,7 @@ Download from: https://ffmpeg.org/download.html</source>
         <translation>
             <numerusform>إيقاف التشغيل بعد %n ثانية</numerusform>
             <numerusform>إيقاف التشغيل بعد %n ثانية</numerusform>
-            <numerusform>إيقاف التشغيل بعد %n ثانيتين</numerusform>
+            <numerusform>إيقاف التشغيل بعد ثانيتين</numerusform>
             <numerusform>إيقاف التشغيل بعد %n ثوانٍ</numerusform>
             <numerusform>إيقاف التشغيل بعد %n ثانية</numerusform>
             <numerusform>إيقاف التشغيل بعد %n ثانية</numerusform>
@@ -1308,7 +1308,7 @@ Download from: https://ffmpeg.org/download.html</source>
         <translation>
             <numerusform>الدخول في وضع السكون بعد %n ثانية</numerusform>
             <numerusform>الدخول في وضع السكون بعد %n ثانية</numerusform>
-            <numerusform>الدخول في وضع السكون بعد %n ثانيتين</numerusform>
+            <numerusform>الدخول في وضع السكون بعد ثانيتين</numerusform>
             <numerusform>الدخول في وضع السكون بعد %n ثوانٍ</numerusform>
             <numerusform>الدخول في وضع السكون بعد %n ثانية</numerusform>
             <numerusform>الدخول في وضع السكون بعد %n ثانية</numerusform>

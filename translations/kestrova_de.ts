@@ -25,7 +25,7 @@ im Kestrova-Fenster.</translation>
     </message>
     <message>
         <source>Leave out a source whose output is already complete and made from it as it is now, for the same maximum (its time, stamp and length).</source>
-        <translation>Eine Quelle auslassen, deren Ausgabe bereits vollständig ist und aus der Quelle in ihrem jetzigen Zustand für dasselbe Maximum erstellt wurde (geprüft an Zeit, Kennung und Dauer der Ausgabe).</translation>
+        <translation>Eine Quelle auslassen, deren Ausgabe bereits vollständig ist und aus der Quelle in ihrem jetzigen Zustand für dasselbe Maximum erstellt wurde (geprüft an Zeit, Herkunftsvermerk und Dauer der Ausgabe).</translation>
     </message>
     <message>
         <source>Take only the sources whose names fall to shard K of N, so that N machines or processes share one folder.</source>
@@ -37,7 +37,7 @@ im Kestrova-Fenster.</translation>
     </message>
     <message>
         <source>Keep going once the folder is done: encode each new or changed video file once it has stopped changing, until stopped (Ctrl+C, SIGTERM). Files already converted are left out, as with --skip-done.</source>
-        <translation>Weiterlaufen, wenn der Ordner fertig ist: jede neue oder geänderte Videodatei kodieren, sobald sie sich nicht mehr ändert, bis zum Stoppen (Ctrl+C, SIGTERM). Bereits kodierte Dateien werden ausgelassen, wie mit --skip-done.</translation>
+        <translation>Weiterlaufen, wenn der Ordner fertig ist: jede neue oder geänderte Videodatei kodieren, sobald sie sich nicht mehr ändert, bis zum Stoppen (Strg+C, SIGTERM). Bereits kodierte Dateien werden ausgelassen, wie mit --skip-done.</translation>
     </message>
     <message>
         <source>With --watch: how long a file must stay unchanged before it is taken (default 60), so that a copy under way is never taken half-written.</source>
@@ -49,7 +49,7 @@ im Kestrova-Fenster.</translation>
     </message>
     <message>
         <source>Once the batch has ended by itself (not stopped), put the machine to sleep or shut it down, after a countdown on standard error that Ctrl+C cancels.</source>
-        <translation>Wenn der Stapel von selbst geendet hat (nicht gestoppt), den Rechner in den Energiesparmodus versetzen oder herunterfahren, nach einem Countdown auf der Standardfehlerausgabe, den Ctrl+C abbricht.</translation>
+        <translation>Wenn der Stapel von selbst geendet hat (nicht gestoppt), den Rechner in den Energiesparmodus versetzen oder herunterfahren, nach einem Countdown auf der Standardfehlerausgabe, den Strg+C abbricht.</translation>
     </message>
     <message>
         <source>With --when-done: the countdown (default 60).</source>
@@ -97,7 +97,7 @@ the signal, as a shell expects; so does --watch, which runs until stopped).
         <translation>
 Exit-Status: 0 alle Dateien kodiert, 1 einige fehlgeschlagen oder der Bericht
 nicht schreibbar, 2 falscher Aufruf oder ein Ordner, der nicht lesbar ist,
-3 ffmpeg oder ffprobe nicht gefunden, 130 unterbrochen (Ctrl+C; auch SIGTERM
+3 ffmpeg oder ffprobe nicht gefunden, 130 unterbrochen (Strg+C; auch SIGTERM
 und SIGHUP stoppen es, und es endet durch das Signal, wie es eine Shell
 erwartet; ebenso --watch, das bis zum Stoppen läuft).
 </translation>
@@ -188,7 +188,7 @@ erwartet; ebenso --watch, das bis zum Stoppen läuft).
     </message>
     <message>
         <source>Interrupted: %1 was stopped and left no output.</source>
-        <extracomment>The report&apos;s end after Ctrl+C: %1 is the name of the file that was being encoded</extracomment>
+        <extracomment>The report&apos;s end after Strg+C: %1 is the name of the file that was being encoded</extracomment>
         <translation>Unterbrochen: %1 wurde gestoppt und hat keine Ausgabe hinterlassen.</translation>
     </message>
     <message>
@@ -203,7 +203,7 @@ erwartet; ebenso --watch, das bis zum Stoppen läuft).
     <message>
         <source> (Ctrl+C cancels)</source>
         <extracomment>After the countdown (&quot;Going to sleep in 42 seconds&quot;) on standard error</extracomment>
-        <translation> (Ctrl+C bricht ab)</translation>
+        <translation> (Strg+C bricht ab)</translation>
     </message>
     <message>
         <source>shutting down</source>
@@ -216,7 +216,7 @@ erwartet; ebenso --watch, das bis zum Stoppen läuft).
     </message>
     <message>
         <source>cancelled; the machine stays on</source>
-        <extracomment>Ctrl+C during the countdown, on standard error after &quot;kestrova-cli: &quot;</extracomment>
+        <extracomment>Strg+C during the countdown, on standard error after &quot;kestrova-cli: &quot;</extracomment>
         <translation>abgebrochen; der Rechner bleibt an</translation>
     </message>
     <message>
@@ -401,15 +401,15 @@ Fortsetzbar: %1</translation>
     </message>
     <message>
         <source>Could not make the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation>Der Job, der ffmpeg mit Kestrova beendet, konnte nicht erstellt werden (%1); ein Encoder kann ein gewaltsam beendetes Kestrova überdauern</translation>
+        <translation>Die Prozessgruppe, die ffmpeg mit Kestrova beendet, konnte nicht erstellt werden (%1); ein Encoder kann ein gewaltsam beendetes Kestrova überdauern</translation>
     </message>
     <message>
         <source>Could not set the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation>Der Job, der ffmpeg mit Kestrova beendet, konnte nicht eingerichtet werden (%1); ein Encoder kann ein gewaltsam beendetes Kestrova überdauern</translation>
+        <translation>Die Prozessgruppe, die ffmpeg mit Kestrova beendet, konnte nicht eingerichtet werden (%1); ein Encoder kann ein gewaltsam beendetes Kestrova überdauern</translation>
     </message>
     <message>
         <source>Could not tie %1 (process %2) to Kestrova&apos;s job (%3); it may outlive a Kestrova that is killed</source>
-        <translation>%1 (Prozess %2) konnte nicht an den Job von Kestrova gebunden werden (%3); er kann ein gewaltsam beendetes Kestrova überdauern</translation>
+        <translation>%1 (Prozess %2) konnte nicht an die Prozessgruppe von Kestrova gebunden werden (%3); er kann ein gewaltsam beendetes Kestrova überdauern</translation>
     </message>
 </context>
 <context>
@@ -822,7 +822,7 @@ Download: https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>This ffmpeg cannot write a long file in pieces (it has no segment muxer): each is encoded in one pass, and one stopped begins again</source>
-        <translation>Dieses ffmpeg kann eine lange Datei nicht in Stücken schreiben (ihm fehlt der Muxer „segment“): jede wird in einem Durchgang kodiert, und eine angehaltene beginnt von vorn</translation>
+        <translation>Dieses ffmpeg kann eine lange Datei nicht in Teildateien schreiben (ihm fehlt der Muxer „segment“): jede wird in einem Durchgang kodiert, und eine angehaltene beginnt von vorn</translation>
     </message>
 </context>
 <context>

@@ -25,7 +25,7 @@ y ordenadores, como hace la ventana de Kestrova.</translation>
     </message>
     <message>
         <source>Leave out a source whose output is already complete and made from it as it is now, for the same maximum (its time, stamp and length).</source>
-        <translation>Omitir un origen cuya salida ya esté completa y se haya hecho a partir de él tal como está ahora, para el mismo máximo (según la fecha, la marca y la duración de la salida).</translation>
+        <translation>Omitir un origen cuya salida ya esté completa y se haya hecho a partir de él tal como está ahora, para el mismo máximo (según la fecha, la marca de origen y la duración de la salida).</translation>
     </message>
     <message>
         <source>Take only the sources whose names fall to shard K of N, so that N machines or processes share one folder.</source>
@@ -401,15 +401,15 @@ Se puede reanudar: %1</translation>
     </message>
     <message>
         <source>Could not make the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation>No se pudo crear el trabajo que cierra ffmpeg junto con Kestrova (%1); un codificador puede sobrevivir a un Kestrova terminado a la fuerza</translation>
+        <translation>No se pudo crear el grupo de procesos que cierra ffmpeg junto con Kestrova (%1); un codificador puede sobrevivir a un Kestrova terminado a la fuerza</translation>
     </message>
     <message>
         <source>Could not set the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation>No se pudo configurar el trabajo que cierra ffmpeg junto con Kestrova (%1); un codificador puede sobrevivir a un Kestrova terminado a la fuerza</translation>
+        <translation>No se pudo configurar el grupo de procesos que cierra ffmpeg junto con Kestrova (%1); un codificador puede sobrevivir a un Kestrova terminado a la fuerza</translation>
     </message>
     <message>
         <source>Could not tie %1 (process %2) to Kestrova&apos;s job (%3); it may outlive a Kestrova that is killed</source>
-        <translation>No se pudo asociar %1 (proceso %2) al trabajo de Kestrova (%3); puede sobrevivir a un Kestrova terminado a la fuerza</translation>
+        <translation>No se pudo asociar %1 (proceso %2) al grupo de procesos de Kestrova (%3); puede sobrevivir a un Kestrova terminado a la fuerza</translation>
     </message>
 </context>
 <context>
@@ -430,7 +430,7 @@ Se puede reanudar: %1</translation>
     <message>
         <source>Select Input Folder (Videos to Encode)</source>
         <extracomment>A button of two lines at most, about 35 characters wide</extracomment>
-        <translation>Elegir carpeta de entrada (vídeos)</translation>
+        <translation>Seleccionar carpeta de entrada (vídeos)</translation>
     </message>
     <message>
         <source>Include subfolders</source>
@@ -439,7 +439,7 @@ Se puede reanudar: %1</translation>
     <message>
         <source>Select Output Folder (Where to Save)</source>
         <extracomment>A button of two lines at most, about 35 characters wide</extracomment>
-        <translation>Elegir carpeta de salida (destino)</translation>
+        <translation>Seleccionar carpeta de salida (destino)</translation>
     </message>
     <message>
         <source>Maximum Resolution:</source>

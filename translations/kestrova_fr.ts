@@ -25,7 +25,7 @@ comme le fait la fenêtre de Kestrova.</translation>
     </message>
     <message>
         <source>Leave out a source whose output is already complete and made from it as it is now, for the same maximum (its time, stamp and length).</source>
-        <translation>Omettre une source dont la sortie est déjà complète et produite à partir de cette source dans son état actuel, pour le même maximum (d’après la date, la marque et la durée de la sortie).</translation>
+        <translation>Omettre une source dont la sortie est déjà complète et produite à partir de cette source dans son état actuel, pour le même maximum (d’après la date, la marque d’origine et la durée de la sortie).</translation>
     </message>
     <message>
         <source>Take only the sources whose names fall to shard K of N, so that N machines or processes share one folder.</source>
@@ -401,15 +401,15 @@ Reprise possible&#xa0;: %1</translation>
     </message>
     <message>
         <source>Could not make the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation>Impossible de créer le job qui arrête ffmpeg avec Kestrova (%1)&#xa0;; un encodeur peut survivre à un Kestrova tué</translation>
+        <translation>Impossible de créer le groupe de processus qui arrête ffmpeg avec Kestrova (%1)&#xa0;; un encodeur peut survivre à un Kestrova tué</translation>
     </message>
     <message>
         <source>Could not set the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation>Impossible de configurer le job qui arrête ffmpeg avec Kestrova (%1)&#xa0;; un encodeur peut survivre à un Kestrova tué</translation>
+        <translation>Impossible de configurer le groupe de processus qui arrête ffmpeg avec Kestrova (%1)&#xa0;; un encodeur peut survivre à un Kestrova tué</translation>
     </message>
     <message>
         <source>Could not tie %1 (process %2) to Kestrova&apos;s job (%3); it may outlive a Kestrova that is killed</source>
-        <translation>Impossible de rattacher %1 (processus %2) au job de Kestrova (%3)&#xa0;; il peut survivre à un Kestrova tué</translation>
+        <translation>Impossible de rattacher %1 (processus %2) au groupe de processus de Kestrova (%3)&#xa0;; il peut survivre à un Kestrova tué</translation>
     </message>
 </context>
 <context>

@@ -25,7 +25,7 @@ la finestra di Kestrova.</translation>
     </message>
     <message>
         <source>Leave out a source whose output is already complete and made from it as it is now, for the same maximum (its time, stamp and length).</source>
-        <translation>Salta un file di origine il cui file di destinazione è già completo e ricavato dall&apos;origine così com&apos;è ora, con lo stesso massimo (data di modifica, contrassegno e durata).</translation>
+        <translation>Salta un file di origine il cui file di destinazione è già completo e ricavato dall&apos;origine così com&apos;è ora, con lo stesso massimo (data di modifica, contrassegno di origine e durata).</translation>
     </message>
     <message>
         <source>Take only the sources whose names fall to shard K of N, so that N machines or processes share one folder.</source>
@@ -401,15 +401,15 @@ Si può riprendere: %1</translation>
     </message>
     <message>
         <source>Could not make the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation>Impossibile creare il job che termina ffmpeg insieme a Kestrova (%1); un encoder potrebbe sopravvivere a un Kestrova terminato forzatamente</translation>
+        <translation>Impossibile creare il gruppo di processi che termina ffmpeg insieme a Kestrova (%1); un encoder potrebbe sopravvivere a un Kestrova terminato forzatamente</translation>
     </message>
     <message>
         <source>Could not set the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation>Impossibile impostare il job che termina ffmpeg insieme a Kestrova (%1); un encoder potrebbe sopravvivere a un Kestrova terminato forzatamente</translation>
+        <translation>Impossibile impostare il gruppo di processi che termina ffmpeg insieme a Kestrova (%1); un encoder potrebbe sopravvivere a un Kestrova terminato forzatamente</translation>
     </message>
     <message>
         <source>Could not tie %1 (process %2) to Kestrova&apos;s job (%3); it may outlive a Kestrova that is killed</source>
-        <translation>Impossibile associare %1 (processo %2) al job di Kestrova (%3); potrebbe sopravvivere a un Kestrova terminato forzatamente</translation>
+        <translation>Impossibile associare %1 (processo %2) al gruppo di processi di Kestrova (%3); potrebbe sopravvivere a un Kestrova terminato forzatamente</translation>
     </message>
 </context>
 <context>
@@ -822,7 +822,7 @@ Scaricalo da: https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>This ffmpeg cannot write a long file in pieces (it has no segment muxer): each is encoded in one pass, and one stopped begins again</source>
-        <translation>Questo ffmpeg non può scrivere un file lungo a pezzi (non ha il muxer segment): ognuno viene codificato in un solo passaggio, e uno interrotto ricomincia da capo</translation>
+        <translation>Questo ffmpeg non può scrivere un file lungo in segmenti (non ha il muxer segment): ognuno viene codificato in un solo passaggio, e uno interrotto ricomincia da capo</translation>
     </message>
 </context>
 <context>

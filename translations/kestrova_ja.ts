@@ -28,7 +28,7 @@ Kestrova のウィンドウと同じ処理です。</translation>
         <source>Leave out a source whose output is already complete and made from it as it is now, for the same maximum (its time, stamp and length).</source>
         <translation>出力ファイルがすでに完全で、現在のソースから同
 じ最大解像度で作られているソースを除外します
-（出力の日時、スタンプ、長さで判定）。</translation>
+（出力の日時、元ファイルの記録、長さで判定）。</translation>
     </message>
     <message>
         <source>Take only the sources whose names fall to shard K of N, so that N machines or processes share one folder.</source>
@@ -419,15 +419,15 @@ Can resume: %1</source>
     </message>
     <message>
         <source>Could not make the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation>Kestrova の終了時に ffmpeg も終了させるジョブを作成できませんでした（%1）。Kestrova が強制終了されるとエンコーダーが残る場合があります</translation>
+        <translation>Kestrova の終了時に ffmpeg も終了させるプロセスグループを作成できませんでした（%1）。Kestrova が強制終了されるとエンコーダーが残る場合があります</translation>
     </message>
     <message>
         <source>Could not set the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation>Kestrova の終了時に ffmpeg も終了させるジョブを設定できませんでした（%1）。Kestrova が強制終了されるとエンコーダーが残る場合があります</translation>
+        <translation>Kestrova の終了時に ffmpeg も終了させるプロセスグループを設定できませんでした（%1）。Kestrova が強制終了されるとエンコーダーが残る場合があります</translation>
     </message>
     <message>
         <source>Could not tie %1 (process %2) to Kestrova&apos;s job (%3); it may outlive a Kestrova that is killed</source>
-        <translation>%1（プロセス %2）を Kestrova のジョブに関連付けられませんでした（%3）。Kestrova が強制終了されると残る場合があります</translation>
+        <translation>%1（プロセス %2）を Kestrova のプロセスグループに関連付けられませんでした（%3）。Kestrova が強制終了されると残る場合があります</translation>
     </message>
 </context>
 <context>

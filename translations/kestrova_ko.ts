@@ -27,7 +27,7 @@ Kestrova 창과 같은 방식입니다.</translation>
         <source>Leave out a source whose output is already complete and made from it as it is now, for the same maximum (its time, stamp and length).</source>
         <translation>출력 파일이 이미 완전하고, 같은 최대 해상도로
 현재 상태의 원본 파일에서 만들어진 경우 그 원본
-파일을 건너뜁니다(출력 파일의 시각, 스탬프,
+파일을 건너뜁니다(출력 파일의 시각, 원본 기록,
 길이로 판단).</translation>
     </message>
     <message>
@@ -419,15 +419,15 @@ Can resume: %1</source>
     </message>
     <message>
         <source>Could not make the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation>Kestrova와 함께 ffmpeg을 끝내는 작업 개체를 만들 수 없습니다(%1). Kestrova가 강제 종료되면 인코더가 계속 실행될 수 있습니다</translation>
+        <translation>Kestrova와 함께 ffmpeg을 끝내는 프로세스 그룹을 만들 수 없습니다(%1). Kestrova가 강제 종료되면 인코더가 계속 실행될 수 있습니다</translation>
     </message>
     <message>
         <source>Could not set the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation>Kestrova와 함께 ffmpeg을 끝내는 작업 개체를 설정할 수 없습니다(%1). Kestrova가 강제 종료되면 인코더가 계속 실행될 수 있습니다</translation>
+        <translation>Kestrova와 함께 ffmpeg을 끝내는 프로세스 그룹을 설정할 수 없습니다(%1). Kestrova가 강제 종료되면 인코더가 계속 실행될 수 있습니다</translation>
     </message>
     <message>
         <source>Could not tie %1 (process %2) to Kestrova&apos;s job (%3); it may outlive a Kestrova that is killed</source>
-        <translation>%1(프로세스 %2)을(를) Kestrova의 작업 개체에 연결할 수 없습니다(%3). Kestrova가 강제 종료되면 계속 실행될 수 있습니다</translation>
+        <translation>%1(프로세스 %2)을(를) Kestrova의 프로세스 그룹에 연결할 수 없습니다(%3). Kestrova가 강제 종료되면 계속 실행될 수 있습니다</translation>
     </message>
 </context>
 <context>
@@ -838,7 +838,7 @@ Download from: https://ffmpeg.org/download.html</source>
     </message>
     <message>
         <source>This ffmpeg cannot write a long file in pieces (it has no segment muxer): each is encoded in one pass, and one stopped begins again</source>
-        <translation>이 ffmpeg는 긴 파일을 조각으로 나눠 쓸 수 없습니다(segment 먹서가 없음): 각 파일을 한 번에 인코딩하며, 중지된 파일은 처음부터 다시 시작합니다</translation>
+        <translation>이 ffmpeg은 긴 파일을 조각으로 나눠 쓸 수 없습니다(segment 먹서가 없음): 각 파일을 한 번에 인코딩하며, 중지된 파일은 처음부터 다시 시작합니다</translation>
     </message>
 </context>
 <context>

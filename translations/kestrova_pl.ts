@@ -25,7 +25,7 @@ robi to okno Kestrova.</translation>
     </message>
     <message>
         <source>Leave out a source whose output is already complete and made from it as it is now, for the same maximum (its time, stamp and length).</source>
-        <translation>Pomija plik źródłowy, którego plik wynikowy jest już kompletny i powstał z niego w obecnej postaci, przy tym samym maksimum (czas modyfikacji, znacznik i długość).</translation>
+        <translation>Pomija plik źródłowy, którego plik wynikowy jest już kompletny i powstał z niego w obecnej postaci, przy tym samym maksimum (czas modyfikacji, znacznik źródła i długość).</translation>
     </message>
     <message>
         <source>Take only the sources whose names fall to shard K of N, so that N machines or processes share one folder.</source>
@@ -405,15 +405,15 @@ Można wznowić: %1</translation>
     </message>
     <message>
         <source>Could not make the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation>Nie udało się utworzyć obiektu job, który kończy ffmpeg razem z Kestrova (%1); koder może przetrwać wymuszone zamknięcie Kestrova</translation>
+        <translation>Nie udało się utworzyć grupy procesów, która kończy ffmpeg razem z Kestrova (%1); koder może przetrwać wymuszone zamknięcie Kestrova</translation>
     </message>
     <message>
         <source>Could not set the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation>Nie udało się skonfigurować obiektu job, który kończy ffmpeg razem z Kestrova (%1); koder może przetrwać wymuszone zamknięcie Kestrova</translation>
+        <translation>Nie udało się skonfigurować grupy procesów, która kończy ffmpeg razem z Kestrova (%1); koder może przetrwać wymuszone zamknięcie Kestrova</translation>
     </message>
     <message>
         <source>Could not tie %1 (process %2) to Kestrova&apos;s job (%3); it may outlive a Kestrova that is killed</source>
-        <translation>Nie udało się przypisać %1 (proces %2) do obiektu job Kestrova (%3); może przetrwać wymuszone zamknięcie Kestrova</translation>
+        <translation>Nie udało się przypisać %1 (proces %2) do grupy procesów Kestrova (%3); może przetrwać wymuszone zamknięcie Kestrova</translation>
     </message>
 </context>
 <context>
@@ -470,7 +470,7 @@ Można wznowić: %1</translation>
     <message>
         <source>PAUSE</source>
         <extracomment>Holds the batch where it is; capitals where the language has them. One line, about 15 characters</extracomment>
-        <translation>WSTRZYMAJ</translation>
+        <translation>PAUZA</translation>
     </message>
     <message>
         <source>RESUME</source>
@@ -557,11 +557,11 @@ Pobierz z: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Paused %1/%2: %3</source>
         <extracomment>The status line while paused: file %1 of %2, %3 is its name (as in &quot;Encoding %1/%2: %3&quot;)</extracomment>
-        <translation>Wstrzymano %1/%2: %3</translation>
+        <translation>Pauza %1/%2: %3</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation>Wstrzymano</translation>
+        <translation>Pauza</translation>
     </message>
     <message>
         <source>Finishing %1…</source>
@@ -591,9 +591,9 @@ Pobierz z: https://ffmpeg.org/download.html</translation>
         <source>Paused %1/%2: %3 and %n more</source>
         <extracomment>The status line while paused with several files at once (as in &quot;Encoding %1/%2: %3 and %n more&quot;)</extracomment>
         <translation>
-            <numerusform>Wstrzymano %1/%2: %3 i %n inny</numerusform>
-            <numerusform>Wstrzymano %1/%2: %3 i %n inne</numerusform>
-            <numerusform>Wstrzymano %1/%2: %3 i %n innych</numerusform>
+            <numerusform>Pauza %1/%2: %3 i %n inny</numerusform>
+            <numerusform>Pauza %1/%2: %3 i %n inne</numerusform>
+            <numerusform>Pauza %1/%2: %3 i %n innych</numerusform>
         </translation>
     </message>
 </context>

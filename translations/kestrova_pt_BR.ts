@@ -25,7 +25,7 @@ faz a janela do Kestrova.</translation>
     </message>
     <message>
         <source>Leave out a source whose output is already complete and made from it as it is now, for the same maximum (its time, stamp and length).</source>
-        <translation>Pula um arquivo de origem cujo arquivo de saída já está completo e foi feito a partir dele como ele está agora, com o mesmo máximo (data de modificação, carimbo e duração).</translation>
+        <translation>Pula um arquivo de origem cujo arquivo de saída já está completo e foi feito a partir dele como ele está agora, com o mesmo máximo (data de modificação, marca de origem e duração).</translation>
     </message>
     <message>
         <source>Take only the sources whose names fall to shard K of N, so that N machines or processes share one folder.</source>
@@ -401,15 +401,15 @@ Pode ser retomado: %1</translation>
     </message>
     <message>
         <source>Could not make the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation>Não foi possível criar o job que encerra o ffmpeg junto com o Kestrova (%1); um codificador pode sobreviver a um Kestrova encerrado à força</translation>
+        <translation>Não foi possível criar o grupo de processos que encerra o ffmpeg junto com o Kestrova (%1); um codificador pode sobreviver a um Kestrova encerrado à força</translation>
     </message>
     <message>
         <source>Could not set the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation>Não foi possível configurar o job que encerra o ffmpeg junto com o Kestrova (%1); um codificador pode sobreviver a um Kestrova encerrado à força</translation>
+        <translation>Não foi possível configurar o grupo de processos que encerra o ffmpeg junto com o Kestrova (%1); um codificador pode sobreviver a um Kestrova encerrado à força</translation>
     </message>
     <message>
         <source>Could not tie %1 (process %2) to Kestrova&apos;s job (%3); it may outlive a Kestrova that is killed</source>
-        <translation>Não foi possível vincular %1 (processo %2) ao job do Kestrova (%3); ele pode sobreviver a um Kestrova encerrado à força</translation>
+        <translation>Não foi possível vincular %1 (processo %2) ao grupo de processos do Kestrova (%3); ele pode sobreviver a um Kestrova encerrado à força</translation>
     </message>
 </context>
 <context>

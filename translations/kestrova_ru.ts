@@ -25,7 +25,7 @@ file in OUTPUT_FOLDER that plays on televisions and computers, as the Kestrova w
     </message>
     <message>
         <source>Leave out a source whose output is already complete and made from it as it is now, for the same maximum (its time, stamp and length).</source>
-        <translation>Пропускать исходный файл, если его выходной файл уже готов и сделан из него в нынешнем виде с тем же максимумом (по времени изменения и размеру).</translation>
+        <translation>Пропускать исходный файл, если его выходной файл уже готов и сделан из него в нынешнем виде с тем же максимумом (по времени изменения, отметке об источнике и длительности).</translation>
     </message>
     <message>
         <source>Take only the sources whose names fall to shard K of N, so that N machines or processes share one folder.</source>
@@ -405,15 +405,15 @@ Can resume: %1</source>
     </message>
     <message>
         <source>Could not make the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation>Не удалось создать задание, завершающее ffmpeg вместе с Kestrova (%1); кодировщик может пережить принудительно завершённую Kestrova</translation>
+        <translation>Не удалось создать группу процессов, завершающую ffmpeg вместе с Kestrova (%1); кодировщик может пережить принудительно завершённую Kestrova</translation>
     </message>
     <message>
         <source>Could not set the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation>Не удалось настроить задание, завершающее ffmpeg вместе с Kestrova (%1); кодировщик может пережить принудительно завершённую Kestrova</translation>
+        <translation>Не удалось настроить группу процессов, завершающую ffmpeg вместе с Kestrova (%1); кодировщик может пережить принудительно завершённую Kestrova</translation>
     </message>
     <message>
         <source>Could not tie %1 (process %2) to Kestrova&apos;s job (%3); it may outlive a Kestrova that is killed</source>
-        <translation>Не удалось привязать %1 (процесс %2) к заданию Kestrova (%3); он может пережить принудительно завершённую Kestrova</translation>
+        <translation>Не удалось привязать %1 (процесс %2) к группе процессов Kestrova (%3); он может пережить принудительно завершённую Kestrova</translation>
     </message>
 </context>
 <context>
@@ -434,7 +434,7 @@ Can resume: %1</source>
     <message>
         <source>Select Input Folder (Videos to Encode)</source>
         <extracomment>A button of two lines at most, about 35 characters wide</extracomment>
-        <translation>Входная папка (видео для кодирования)</translation>
+        <translation>Выбрать входную папку (видео для кодирования)</translation>
     </message>
     <message>
         <source>Include subfolders</source>
@@ -443,7 +443,7 @@ Can resume: %1</source>
     <message>
         <source>Select Output Folder (Where to Save)</source>
         <extracomment>A button of two lines at most, about 35 characters wide</extracomment>
-        <translation>Выходная папка (куда сохранять)</translation>
+        <translation>Выбрать выходную папку (куда сохранять)</translation>
     </message>
     <message>
         <source>Maximum Resolution:</source>

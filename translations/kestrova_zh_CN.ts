@@ -26,7 +26,7 @@ OUTPUT_FOLDER 中的 MP4 文件，可在电视和电脑上播放，与 Kestrova 
         <source>Leave out a source whose output is already complete and made from it as it is now, for the same maximum (its time, stamp and length).</source>
         <translation>跳过这样的源文件：其输出文件已经完整，且由该源
 文件的当前状态按相同的最大分辨率生成（依据其修
-改时间、标记和时长判断）。</translation>
+改时间、来源标记和时长判断）。</translation>
     </message>
     <message>
         <source>Take only the sources whose names fall to shard K of N, so that N machines or processes share one folder.</source>
@@ -408,15 +408,15 @@ Can resume: %1</source>
     </message>
     <message>
         <source>Could not make the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation>无法创建随 Kestrova 结束 ffmpeg 的作业（%1）；Kestrova 被强行终止后，编码器可能仍在运行</translation>
+        <translation>无法创建随 Kestrova 结束 ffmpeg 的进程组（%1）；Kestrova 被强行终止后，编码器可能仍在运行</translation>
     </message>
     <message>
         <source>Could not set the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation>无法设置随 Kestrova 结束 ffmpeg 的作业（%1）；Kestrova 被强行终止后，编码器可能仍在运行</translation>
+        <translation>无法设置随 Kestrova 结束 ffmpeg 的进程组（%1）；Kestrova 被强行终止后，编码器可能仍在运行</translation>
     </message>
     <message>
         <source>Could not tie %1 (process %2) to Kestrova&apos;s job (%3); it may outlive a Kestrova that is killed</source>
-        <translation>无法将 %1（进程 %2）关联到 Kestrova 的作业（%3）；Kestrova 被强行终止后，它可能仍在运行</translation>
+        <translation>无法将 %1（进程 %2）关联到 Kestrova 的进程组（%3）；Kestrova 被强行终止后，它可能仍在运行</translation>
     </message>
 </context>
 <context>
