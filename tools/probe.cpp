@@ -137,8 +137,10 @@ ProbeReading parse_probe_output(const QByteArray &output)
     const std::optional<int> height = whole(height_value);
     if (!width || !height || *width < 0 || *height < 0) {
         const auto shown = [](const QJsonValue &v) { return v.toVariant().toString(); };
-        return {std::nullopt, QStringLiteral("the size \"%1,%2\" is not two whole numbers")
-                                  .arg(shown(width_value), shown(height_value))};
+        //: Why ffprobe's answer about a file could not be read: %1 and %2 are the width and height it gave
+        return {std::nullopt,
+                QCoreApplication::translate("kestrova::Probe", "the size \"%1,%2\" is not two whole numbers")
+                    .arg(shown(width_value), shown(height_value))};
     }
     VideoInfo info;
     info.streams = streams;

@@ -188,7 +188,7 @@ erwartet; ebenso --watch, das bis zum Stoppen läuft).
     </message>
     <message>
         <source>Interrupted: %1 was stopped and left no output.</source>
-        <extracomment>The report&apos;s end after Strg+C: %1 is the name of the file that was being encoded</extracomment>
+        <extracomment>The report&apos;s end after Ctrl+C: %1 is the name of the file that was being encoded</extracomment>
         <translation>Unterbrochen: %1 wurde gestoppt und hat keine Ausgabe hinterlassen.</translation>
     </message>
     <message>
@@ -216,7 +216,7 @@ erwartet; ebenso --watch, das bis zum Stoppen läuft).
     </message>
     <message>
         <source>cancelled; the machine stays on</source>
-        <extracomment>Strg+C during the countdown, on standard error after &quot;kestrova-cli: &quot;</extracomment>
+        <extracomment>Ctrl+C during the countdown, on standard error after &quot;kestrova-cli: &quot;</extracomment>
         <translation>abgebrochen; der Rechner bleibt an</translation>
     </message>
     <message>
@@ -882,6 +882,16 @@ Download: https://ffmpeg.org/download.html</translation>
         <source>the finished file could not be moved into place (%1)</source>
         <translation>die fertige Datei konnte nicht an ihren Platz verschoben werden (%1)</translation>
     </message>
+    <message>
+        <source>Windows error %1</source>
+        <extracomment>Windows gave no words for its error number %1</extracomment>
+        <translation>Windows-Fehler %1</translation>
+    </message>
+    <message>
+        <source>%1 Windows error %2</source>
+        <extracomment>%1 is Windows&apos; own words for the error, %2 its number</extracomment>
+        <translation>%1 Windows-Fehler %2</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FolderWatch</name>
@@ -1138,6 +1148,11 @@ Download: https://ffmpeg.org/download.html</translation>
         <source>the answer is not JSON (%1)</source>
         <extracomment>Why ffprobe&apos;s answer about a file could not be read: %1 is the parser&apos;s own words</extracomment>
         <translation>die Antwort ist kein JSON (%1)</translation>
+    </message>
+    <message>
+        <source>the size &quot;%1,%2&quot; is not two whole numbers</source>
+        <extracomment>Why ffprobe&apos;s answer about a file could not be read: %1 and %2 are the width and height it gave</extracomment>
+        <translation>die Größe „%1,%2“ besteht nicht aus zwei ganzen Zahlen</translation>
     </message>
 </context>
 <context>

@@ -882,6 +882,16 @@ Téléchargement&#xa0;: https://ffmpeg.org/download.html</translation>
         <source>the finished file could not be moved into place (%1)</source>
         <translation>le fichier terminé n’a pas pu être mis en place (%1)</translation>
     </message>
+    <message>
+        <source>Windows error %1</source>
+        <extracomment>Windows gave no words for its error number %1</extracomment>
+        <translation>erreur Windows %1</translation>
+    </message>
+    <message>
+        <source>%1 Windows error %2</source>
+        <extracomment>%1 is Windows&apos; own words for the error, %2 its number</extracomment>
+        <translation>%1 erreur Windows %2</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FolderWatch</name>
@@ -1138,6 +1148,11 @@ Téléchargement&#xa0;: https://ffmpeg.org/download.html</translation>
         <source>the answer is not JSON (%1)</source>
         <extracomment>Why ffprobe&apos;s answer about a file could not be read: %1 is the parser&apos;s own words</extracomment>
         <translation>la réponse n’est pas du JSON (%1)</translation>
+    </message>
+    <message>
+        <source>the size &quot;%1,%2&quot; is not two whole numbers</source>
+        <extracomment>Why ffprobe&apos;s answer about a file could not be read: %1 and %2 are the width and height it gave</extracomment>
+        <translation>la taille « %1,%2 » n’est pas faite de deux nombres entiers</translation>
     </message>
 </context>
 <context>

@@ -875,6 +875,16 @@ Bu programı kullanmak için lütfen FFmpeg&apos;i kurun.
         <source>the finished file could not be moved into place (%1)</source>
         <translation>tamamlanan dosya yerine taşınamadı (%1)</translation>
     </message>
+    <message>
+        <source>Windows error %1</source>
+        <extracomment>Windows gave no words for its error number %1</extracomment>
+        <translation>Windows hatası %1</translation>
+    </message>
+    <message>
+        <source>%1 Windows error %2</source>
+        <extracomment>%1 is Windows&apos; own words for the error, %2 its number</extracomment>
+        <translation>%1 Windows hatası %2</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FolderWatch</name>
@@ -1127,6 +1137,11 @@ Bu programı kullanmak için lütfen FFmpeg&apos;i kurun.
         <source>the answer is not JSON (%1)</source>
         <extracomment>Why ffprobe&apos;s answer about a file could not be read: %1 is the parser&apos;s own words</extracomment>
         <translation>yanıt JSON değil (%1)</translation>
+    </message>
+    <message>
+        <source>the size &quot;%1,%2&quot; is not two whole numbers</source>
+        <extracomment>Why ffprobe&apos;s answer about a file could not be read: %1 and %2 are the width and height it gave</extracomment>
+        <translation>“%1,%2” boyutu iki tam sayı değil</translation>
     </message>
 </context>
 <context>
