@@ -189,7 +189,7 @@ para --watch, que roda até ser interrompido).
     <message>
         <source>Interrupted: %1 was stopped and left no output.</source>
         <extracomment>The report&apos;s end after Ctrl+C: %1 is the name of the file that was being encoded</extracomment>
-        <translation>Interrompido: %1 foi parado e não deixou arquivo de saída.</translation>
+        <translation>Interrompido: %1 foi interrompido e não deixou arquivo de saída.</translation>
     </message>
     <message>
         <source>Interrupted: no file was cut short; every file finished is kept.</source>
@@ -476,7 +476,7 @@ Pode ser retomado: %1</translation>
     <message>
         <source>STOP</source>
         <extracomment>Ends the batch early; capitals where the language has them. One line, about 15 characters</extracomment>
-        <translation>PARAR</translation>
+        <translation>INTERROMPER</translation>
     </message>
     <message>
         <source>Maximum Resolution</source>
@@ -520,7 +520,7 @@ Wait for it to finish, or press STOP to end it.</source>
         <extracomment>STOP is the button&apos;s text</extracomment>
         <translation>Já há um lote em andamento.
 
-Espere ele terminar ou clique em PARAR para encerrá-lo.</translation>
+Espere ele terminar ou clique em INTERROMPER para encerrá-lo.</translation>
     </message>
     <message>
         <source>Missing Folders</source>
@@ -548,7 +548,7 @@ Baixe em: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Stopping...</source>
         <extracomment>The status line after STOP, until the batch has ended</extracomment>
-        <translation>Parando…</translation>
+        <translation>Interrompendo…</translation>
     </message>
     <message>
         <source>Paused %1/%2: %3</source>
@@ -806,7 +806,7 @@ Baixe em: https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>Encoding %1: going on from %2, where an earlier run stopped</source>
-        <translation>Codificando %1: continuando de %2, onde uma execução anterior parou</translation>
+        <translation>Codificando %1: continuando de %2, onde uma execução anterior foi interrompida</translation>
     </message>
     <message>
         <source>Error encoding %1: %2</source>

@@ -480,7 +480,7 @@ Can resume: %1</source>
     <message>
         <source>STOP</source>
         <extracomment>Ends the batch early; capitals where the language has them. One line, about 15 characters</extracomment>
-        <translation>СТОП</translation>
+        <translation>ОСТАНОВИТЬ</translation>
     </message>
     <message>
         <source>Maximum Resolution</source>
@@ -524,7 +524,7 @@ Wait for it to finish, or press STOP to end it.</source>
         <extracomment>STOP is the button&apos;s text</extracomment>
         <translation>Пакет уже выполняется.
 
-Дождитесь его завершения или нажмите СТОП, чтобы прервать его.</translation>
+Дождитесь его завершения или нажмите ОСТАНОВИТЬ, чтобы прервать его.</translation>
     </message>
     <message>
         <source>Missing Folders</source>
