@@ -434,9 +434,8 @@ void BatchRun::end()
 {
     if (dropped_details > 0)
         //: The first line of the closing box's details when they were cut short: %n lines more are in the log
-        tally.details.prepend(QCoreApplication::translate("kestrova::BatchRun",
-                                                          "(%n earlier lines are in the log only)", nullptr,
-                                                          dropped_details));
+        tally.details.prepend(
+            counted_text("kestrova::BatchRun", "(%n earlier lines are in the log only)", nullptr, dropped_details));
     work->clear();
     // Nothing is left to estimate once the batch ends.
     if (!shown_time_left.isEmpty())

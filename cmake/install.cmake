@@ -40,8 +40,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "ffmpeg, fonts-liberation2")
 # Kestrova's own translations are inside the programs; Qt's, for its
-# standard buttons and dialogs, come from Debian's package of them.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# standard buttons and dialogs, come from Debian's package of them. Chinese,
+# Japanese and Korean need a font of their scripts, which a Debian desktop
+# without one would draw as boxes (Korean is the first to go missing).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-noto-cjk")
 # CPack puts the summary as the synopsis line before the description.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "re-encode a folder of videos for TV and computer playback")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Kestrova is a desktop tool with one window that re-encodes, in one batch,

@@ -130,7 +130,8 @@ void KeepAwake::request()
     // late belongs to its period and is released with it.
     request_ = std::make_shared<Request>();
     if (!QDBusConnection::sessionBus().isConnected()) {
-        nobody_answered(QStringLiteral("no session bus"));
+        //: Why the machine could not be kept awake: the desktop's message bus is not there
+        nobody_answered(QCoreApplication::translate("kestrova::KeepAwake", "no session bus"));
         return;
     }
     const QString reason = reason_;

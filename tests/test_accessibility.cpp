@@ -8,10 +8,13 @@
 #include "support/window_driver.h"
 #include "batch/batch_run.h"
 #include "batch/output_names.h"
+#include "tools/ui_language.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
 
 using namespace kestrova;
@@ -185,6 +189,8 @@ private slots:
     void installed_program_shows_its_window();
     void each_language_reads_whole_data();
     void each_language_reads_whole();
+    void status_line_keeps_its_end_data();
+    void status_line_keeps_its_end();
 };
 
 void AccessibilityTest::initTestCase()
@@ -511,6 +517,107 @@ void AccessibilityTest::each_language_reads_whole()
                                 .arg(children[first]["name"].toString(), a.text(), children[second]["name"].toString(),
                                      b.text())));
     }
+}
+
+void AccessibilityTest::status_line_keeps_its_end_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : QStringList{"en"} + kestrova_languages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void AccessibilityTest::status_line_keeps_its_end()
+{
+    QFETCH(QString, language);
+    // The status line is 400 pixels wide. With two files at once it names
+    // the first and counts the other, and with a long name that is more
+    // than one line in every language: the line must show the sentence to
+    // its end, the count whole, read here as a screen reader reads it and
+    // where the reader is told the label is. The name may be shortened in
+    // its middle, never the words around it.
+    std::shared_ptr<QTranslator> texts;
+    if (language != "en")
+        texts = test_translation(language).install();
+    // A folder name of words, which wraps where its spaces are, and file
+    // names with none, wider than the line, which have nowhere to wrap.
+    const QString folder = QStringLiteral("Holiday in Portugal 2026 part 3 final cut");
+    const QString name = QStringLiteral(
+        "Holiday_in_Portugal_2026_part_3_final_cut_with_all_the_extras_and_interviews.mkv");
+    QTemporaryDir in, out;
+    const QString output = out.filePath(folder);
+    QVERIFY(QDir().mkpath(output));
+    for (const QString &file : {name, "Z" + name})
+        write_bytes(in.filePath(file), 64);
+    FakeTools tools;
+    tools.add("ffprobe", probe_script(320, 180, 10.0));
+    HeldEncoder encoder(tools);
+    Window w;
+    BatchOptions options = w.app->state().options();
+    options.jobs = 2;
+    w.app->state().set_options(options);
+    ScreenReader reader(QCoreApplication::applicationName());
+    QVERIFY(reader.wait_until_ready());
+
+    // The label's text as the reader reads it: the sentence's words before
+    // and after the name whole, and the name itself or its two ends.
+    const auto check = [&](const QString &sentence, const QStringList &names) {
+        const qsizetype at = sentence.indexOf(QLatin1String("%3"));
+        const QString before = QString(sentence.left(at)).replace("%1", "1").replace("%2", "2");
+        const QString after = sentence.mid(at + 2);
+        // One reading of the whole window, taken once it shows the sentence.
+        QJsonObject window, node;
+        QString text;
+        const auto read = [&] {
+            window = reader.tree()[0].toObject();
+            node = window["children"].toArray()[status_line[0]].toObject();
+            text = node["name"].toString();
+            return text.startsWith(before) && text.endsWith(after);
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(read(), qPrintable(text + " is not " + sentence), 30000);
+        const QString middle = text.mid(before.size(), text.size() - before.size() - after.size());
+        const QString plain = QString(middle).remove(QChar(0x2068)).remove(QChar(0x2069));
+        const auto shows = [&plain](const QString &shown_name) {
+            const QChar ellipsis(0x2026);
+            return plain == shown_name
+                   || (plain.contains(ellipsis) && shown_name.startsWith(plain.section(ellipsis, 0, 0))
+                       && shown_name.endsWith(plain.section(ellipsis, -1)));
+        };
+        QVERIFY2(std::any_of(names.begin(), names.end(), shows), qPrintable(plain + " is not " + names.join(" or ")));
+        // All of it fits in the label's box: no line is wider than the box,
+        // and there is room for every line.
+        const Box box(node);
+        const QFontMetrics metrics(w.find<QLabel>("status_label")->font());
+        const QRect needed = metrics.boundingRect(QRect(0, 0, box.width, 100000), Qt::TextWordWrap | Qt::AlignHCenter,
+                                                  text);
+        QVERIFY2(needed.width() <= box.width && needed.height() <= box.height,
+                 qPrintable(QStringLiteral("\"%1\" needs %2x%3 and has %4")
+                                .arg(text)
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(box.text())));
+        // The window makes room for it: every control whole in the window,
+        // the one below the status line below its last line.
+        const Box frame(window), below(window["children"].toArray()[status_line[0] + 1]);
+        QVERIFY2(frame.holds(box), qPrintable(box.text() + " is not inside the window at " + frame.text()));
+        QVERIFY2(below.y >= box.y + box.height,
+                 qPrintable(below.text() + " overlaps the status line at " + box.text()));
+        for (const QJsonValue &child : window["children"].toArray())
+            QVERIFY2(frame.holds(Box(child)), qPrintable(child["name"].toString() + " is not inside the window"));
+    };
+
+    // The output folder as it is chosen.
+    w.app->set_input_folder(in.path());
+    w.app->set_output_folder(output);
+    check(QCoreApplication::translate("kestrova::EncoderApp", "Output: %1").replace("%1", "%3"),
+          {QFileInfo(output).fileName()});
+
+    ModalAnswerer answerer;
+    w.click("start_button");
+    QVERIFY(encoder.wait_until_started(2));
+    check(counted_text("kestrova::BatchRun", "Encoding %1/%2: %3 and %n more", nullptr, 1), {name, "Z" + name});
+    encoder.release();
+    QVERIFY(answerer.wait_for_boxes(1, 120000));
+    QVERIFY(w.wait_until_idle());
 }
 
 QTEST_MAIN(AccessibilityTest)

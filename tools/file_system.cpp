@@ -185,8 +185,11 @@ QString windows_error_text(unsigned long error)
                                         nullptr, error, 0, reinterpret_cast<wchar_t *>(&text), 0, nullptr);
     QString words = length > 0 ? QString::fromWCharArray(text, int(length)).trimmed() : QString();
     LocalFree(text);
-    return words.isEmpty() ? QStringLiteral("Windows error %1").arg(error)
-                           : QStringLiteral("%1 Windows error %2").arg(words).arg(error);
+    //: Windows gave no words for its error number %1
+    return words.isEmpty()
+               ? QCoreApplication::translate("kestrova::FileSystem", "Windows error %1").arg(error)
+               //: %1 is Windows' own words for the error, %2 its number
+               : QCoreApplication::translate("kestrova::FileSystem", "%1 Windows error %2").arg(words).arg(error);
 }
 #endif
 

@@ -545,8 +545,9 @@ QString OutputFolder::write_problem() const
     ::close(file);
     ::unlinkat(handle_, test.native().c_str(), 0);
     if (!wrote)
-        return QStringLiteral("no space left on the output drive (%1)").arg(system_words(error));
-    return QStringLiteral("the output folder could not be written to");
+        return QCoreApplication::translate("kestrova::OutputFolder", "no space left on the output drive (%1)")
+            .arg(system_words(error));
+    return QCoreApplication::translate("kestrova::OutputFolder", "the output folder could not be written to");
 }
 
 void OutputFolder::flush() const

@@ -2,6 +2,7 @@
 
 #include "ffmpeg_tools.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -93,7 +94,9 @@ ProbeReading parse_probe_output(const QByteArray &output)
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(output, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
-        return {std::nullopt, QStringLiteral("the answer is not JSON (%1)").arg(error.errorString())};
+        //: Why ffprobe's answer about a file could not be read: %1 is the parser's own words
+        return {std::nullopt,
+                QCoreApplication::translate("kestrova::Probe", "the answer is not JSON (%1)").arg(error.errorString())};
     const QJsonObject root = document.object();
     const QJsonArray listed = root.value(QLatin1String("streams")).toArray();
     QList<StreamInfo> streams;
@@ -151,8 +154,10 @@ ProbeReading parse_probe_output(const QByteArray &output)
     const std::optional<int> height = whole(height_value);
     if (!width || !height || *width < 0 || *height < 0) {
         const auto shown = [](const QJsonValue &v) { return v.toVariant().toString(); };
-        return {std::nullopt, QStringLiteral("the size \"%1,%2\" is not two whole numbers")
-                                  .arg(shown(width_value), shown(height_value))};
+        //: Why ffprobe's answer about a file could not be read: %1 and %2 are the width and height it gave
+        return {std::nullopt,
+                QCoreApplication::translate("kestrova::Probe", "the size \"%1,%2\" is not two whole numbers")
+                    .arg(shown(width_value), shown(height_value))};
     }
     VideoInfo info;
     info.streams = streams;

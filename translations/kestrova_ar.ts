@@ -25,7 +25,7 @@ file in OUTPUT_FOLDER that plays on televisions and computers, as the Kestrova w
     </message>
     <message>
         <source>Leave out a source whose output is already complete and made from it as it is now, for the same maximum (its time, stamp and length).</source>
-        <translation>تخطّي المصدر الذي اكتمل ناتجه من قبل وصُنع منه على حاله الآن، بالحد الأقصى نفسه (وفق وقت التعديل والحجم).</translation>
+        <translation>تخطّي المصدر الذي اكتمل ناتجه من قبل وصُنع منه على حاله الآن، بالحد الأقصى نفسه (وفق وقت التعديل وعلامة المصدر والمدة).</translation>
     </message>
     <message>
         <source>Take only the sources whose names fall to shard K of N, so that N machines or processes share one folder.</source>
@@ -274,7 +274,7 @@ the signal, as a shell expects; so does --watch, which runs until stopped).
         <translation>
             <numerusform>(%n سطر سابق في السجل فقط)</numerusform>
             <numerusform>(%n سطر سابق في السجل فقط)</numerusform>
-            <numerusform>(%n سطران سابقان في السجل فقط)</numerusform>
+            <numerusform>(سطران سابقان في السجل فقط)</numerusform>
             <numerusform>(%n أسطر سابقة في السجل فقط)</numerusform>
             <numerusform>(%n سطرًا سابقًا في السجل فقط)</numerusform>
             <numerusform>(%n سطر سابق في السجل فقط)</numerusform>
@@ -314,7 +314,7 @@ Failed: %2</source>
         <translation>
             <numerusform>اكتمل! تم ترميز %n ملف فيديو.</numerusform>
             <numerusform>اكتمل! تم ترميز %n ملف فيديو.</numerusform>
-            <numerusform>اكتمل! تم ترميز %n ملفَي فيديو.</numerusform>
+            <numerusform>اكتمل! تم ترميز ملفَي فيديو.</numerusform>
             <numerusform>اكتمل! تم ترميز %n ملفات فيديو.</numerusform>
             <numerusform>اكتمل! تم ترميز %n ملفًا.</numerusform>
             <numerusform>اكتمل! تم ترميز %n ملف فيديو.</numerusform>
@@ -361,7 +361,7 @@ Supported formats: %1</source>
         <translation>
             <numerusform>استُبعد %n ملف مرافق من Mac (أسماء تبدأ بـ ._)</numerusform>
             <numerusform>استُبعد %n ملف مرافق من Mac (أسماء تبدأ بـ ._)</numerusform>
-            <numerusform>استُبعد %n ملفان مرافقان من Mac (أسماء تبدأ بـ ._)</numerusform>
+            <numerusform>استُبعد ملفان مرافقان من Mac (أسماء تبدأ بـ ._)</numerusform>
             <numerusform>استُبعدت %n ملفات مرافقة من Mac (أسماء تبدأ بـ ._)</numerusform>
             <numerusform>استُبعد %n ملفًا مرافقًا من Mac (أسماء تبدأ بـ ._)</numerusform>
             <numerusform>استُبعد %n ملف مرافق من Mac (أسماء تبدأ بـ ._)</numerusform>
@@ -403,7 +403,7 @@ Can resume: %1</source>
         <translation>
             <numerusform>جارٍ ترميز %1/%2: %3 و%n ملف آخر</numerusform>
             <numerusform>جارٍ ترميز %1/%2: %3 و%n ملف آخر</numerusform>
-            <numerusform>جارٍ ترميز %1/%2: %3 و%n ملفان آخران</numerusform>
+            <numerusform>جارٍ ترميز %1/%2: %3 وملفان آخران</numerusform>
             <numerusform>جارٍ ترميز %1/%2: %3 و%n ملفات أخرى</numerusform>
             <numerusform>جارٍ ترميز %1/%2: %3 و%n ملفًا آخر</numerusform>
             <numerusform>جارٍ ترميز %1/%2: %3 و%n ملف آخر</numerusform>
@@ -459,15 +459,15 @@ Copied as it was: %1</source>
     </message>
     <message>
         <source>Could not make the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation>تعذّر إنشاء المهمة التي تُنهي ffmpeg مع Kestrova (%1)؛ قد يبقى مُرمِّز يعمل بعد إنهاء Kestrova قسرًا</translation>
+        <translation>تعذّر إنشاء مجموعة العمليات التي تُنهي ffmpeg مع Kestrova (%1)؛ قد يبقى مُرمِّز يعمل بعد إنهاء Kestrova قسرًا</translation>
     </message>
     <message>
         <source>Could not set the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation>تعذّر ضبط المهمة التي تُنهي ffmpeg مع Kestrova (%1)؛ قد يبقى مُرمِّز يعمل بعد إنهاء Kestrova قسرًا</translation>
+        <translation>تعذّر ضبط مجموعة العمليات التي تُنهي ffmpeg مع Kestrova (%1)؛ قد يبقى مُرمِّز يعمل بعد إنهاء Kestrova قسرًا</translation>
     </message>
     <message>
         <source>Could not tie %1 (process %2) to Kestrova&apos;s job (%3); it may outlive a Kestrova that is killed</source>
-        <translation>تعذّر ربط %1 (العملية %2) بمهمة Kestrova (%3)؛ قد يبقى يعمل بعد إنهاء Kestrova قسرًا</translation>
+        <translation>تعذّر ربط %1 (العملية %2) بمجموعة عمليات Kestrova (%3)؛ قد يبقى يعمل بعد إنهاء Kestrova قسرًا</translation>
     </message>
 </context>
 <context>
@@ -638,7 +638,7 @@ Download from: https://ffmpeg.org/download.html</source>
         <translation>
             <numerusform>تم ترميز %n ملف فيديو، وفشل %1</numerusform>
             <numerusform>تم ترميز %n ملف فيديو، وفشل %1</numerusform>
-            <numerusform>تم ترميز %n ملفَي فيديو، وفشل %1</numerusform>
+            <numerusform>تم ترميز ملفَي فيديو، وفشل %1</numerusform>
             <numerusform>تم ترميز %n ملفات فيديو، وفشل %1</numerusform>
             <numerusform>تم ترميز %n ملفًا، وفشل %1</numerusform>
             <numerusform>تم ترميز %n ملف فيديو، وفشل %1</numerusform>
@@ -650,7 +650,7 @@ Download from: https://ffmpeg.org/download.html</source>
         <translation>
             <numerusform>متوقف مؤقتًا %1/%2: %3 و%n ملف آخر</numerusform>
             <numerusform>متوقف مؤقتًا %1/%2: %3 و%n ملف آخر</numerusform>
-            <numerusform>متوقف مؤقتًا %1/%2: %3 و%n ملفان آخران</numerusform>
+            <numerusform>متوقف مؤقتًا %1/%2: %3 وملفان آخران</numerusform>
             <numerusform>متوقف مؤقتًا %1/%2: %3 و%n ملفات أخرى</numerusform>
             <numerusform>متوقف مؤقتًا %1/%2: %3 و%n ملفًا آخر</numerusform>
             <numerusform>متوقف مؤقتًا %1/%2: %3 و%n ملف آخر</numerusform>
@@ -664,7 +664,7 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>Stopped: the batch did not start</source>
         <extracomment>The status line after STOP pressed while START was still checking the tools</extracomment>
-        <translation>أُوقف: لم تبدأ الدفعة</translation>
+        <translation>تم الإيقاف: لم تبدأ الدفعة</translation>
     </message>
     <message>
         <source>Copy video that already plays on a TV</source>
@@ -1008,7 +1008,7 @@ Download from: https://ffmpeg.org/download.html</source>
         <translation>
             <numerusform>في المصدر %n خطأ في فك الترميز؛ قد تكون أجزاء من الصورة أو الصوت تالفة</numerusform>
             <numerusform>في المصدر %n خطأ في فك الترميز؛ قد تكون أجزاء من الصورة أو الصوت تالفة</numerusform>
-            <numerusform>في المصدر %n خطآن في فك الترميز؛ قد تكون أجزاء من الصورة أو الصوت تالفة</numerusform>
+            <numerusform>في المصدر خطآن في فك الترميز؛ قد تكون أجزاء من الصورة أو الصوت تالفة</numerusform>
             <numerusform>في المصدر %n أخطاء في فك الترميز؛ قد تكون أجزاء من الصورة أو الصوت تالفة</numerusform>
             <numerusform>في المصدر %n خطأً في فك الترميز؛ قد تكون أجزاء من الصورة أو الصوت تالفة</numerusform>
             <numerusform>في المصدر %n خطأ في فك الترميز؛ قد تكون أجزاء من الصورة أو الصوت تالفة</numerusform>
@@ -1055,6 +1055,16 @@ Download from: https://ffmpeg.org/download.html</source>
         <source>the finished file could not be moved into place (%1)</source>
         <translation>تعذّر نقل الملف المكتمل إلى مكانه (%1)</translation>
     </message>
+    <message>
+        <source>Windows error %1</source>
+        <extracomment>Windows gave no words for its error number %1</extracomment>
+        <translation>خطأ Windows رقم %1</translation>
+    </message>
+    <message>
+        <source>%1 Windows error %2</source>
+        <extracomment>%1 is Windows&apos; own words for the error, %2 its number</extracomment>
+        <translation>%1 خطأ Windows رقم %2</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FolderWatch</name>
@@ -1084,6 +1094,11 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>Could not keep the machine awake during the batch</source>
         <translation>تعذّر إبقاء الجهاز مستيقظًا أثناء الدفعة</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <extracomment>Why the machine could not be kept awake: the desktop&apos;s message bus is not there</extracomment>
+        <translation>لا يوجد ناقل جلسة</translation>
     </message>
 </context>
 <context>
@@ -1181,7 +1196,7 @@ Download from: https://ffmpeg.org/download.html</source>
         <translation>
             <numerusform>%n مسار ترجمة مصوّرة</numerusform>
             <numerusform>%n مسار ترجمة مصوّرة</numerusform>
-            <numerusform>%n مسارا ترجمة مصوّرة</numerusform>
+            <numerusform>مسارا ترجمة مصوّرة</numerusform>
             <numerusform>%n مسارات ترجمة مصوّرة</numerusform>
             <numerusform>%n مسارًا للترجمة المصوّرة</numerusform>
             <numerusform>%n مسار ترجمة مصوّرة</numerusform>
@@ -1193,7 +1208,7 @@ Download from: https://ffmpeg.org/download.html</source>
         <translation>
             <numerusform>%n مسار ترجمة</numerusform>
             <numerusform>%n مسار ترجمة</numerusform>
-            <numerusform>%n مسارا ترجمة</numerusform>
+            <numerusform>مسارا ترجمة</numerusform>
             <numerusform>%n مسارات ترجمة</numerusform>
             <numerusform>%n مسارًا للترجمة</numerusform>
             <numerusform>%n مسار ترجمة</numerusform>
@@ -1205,7 +1220,7 @@ Download from: https://ffmpeg.org/download.html</source>
         <translation>
             <numerusform>%n مسار صوتي</numerusform>
             <numerusform>%n مسار صوتي</numerusform>
-            <numerusform>%n مساران صوتيان</numerusform>
+            <numerusform>مساران صوتيان</numerusform>
             <numerusform>%n مسارات صوتية</numerusform>
             <numerusform>%n مسارًا صوتيًا</numerusform>
             <numerusform>%n مسار صوتي</numerusform>
@@ -1271,7 +1286,7 @@ Download from: https://ffmpeg.org/download.html</source>
         <translation>
             <numerusform>استُبعد %n دفق فيديو إضافي: يحتفظ الناتج بصورة واحدة</numerusform>
             <numerusform>استُبعد %n دفق فيديو إضافي: يحتفظ الناتج بصورة واحدة</numerusform>
-            <numerusform>استُبعد %n دفقا فيديو إضافيان: يحتفظ الناتج بصورة واحدة</numerusform>
+            <numerusform>استُبعد دفقا فيديو إضافيان: يحتفظ الناتج بصورة واحدة</numerusform>
             <numerusform>استُبعدت %n دفقات فيديو إضافية: يحتفظ الناتج بصورة واحدة</numerusform>
             <numerusform>استُبعد %n دفقًا إضافيًا للفيديو: يحتفظ الناتج بصورة واحدة</numerusform>
             <numerusform>استُبعد %n دفق فيديو إضافي: يحتفظ الناتج بصورة واحدة</numerusform>
@@ -1398,6 +1413,19 @@ Download from: https://ffmpeg.org/download.html</source>
     </message>
 </context>
 <context>
+    <name>kestrova::Probe</name>
+    <message>
+        <source>the answer is not JSON (%1)</source>
+        <extracomment>Why ffprobe&apos;s answer about a file could not be read: %1 is the parser&apos;s own words</extracomment>
+        <translation>الإجابة ليست بصيغة JSON (%1)</translation>
+    </message>
+    <message>
+        <source>the size &quot;%1,%2&quot; is not two whole numbers</source>
+        <extracomment>Why ffprobe&apos;s answer about a file could not be read: %1 and %2 are the width and height it gave</extracomment>
+        <translation>الحجم «%1,%2» ليس عددين صحيحين</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::SourceListing</name>
     <message>
         <source>Not encoding %1: it is the output of another file of this folder</source>
@@ -1427,7 +1455,7 @@ Download from: https://ffmpeg.org/download.html</source>
         <translation>
             <numerusform>يتبقى نحو %n ثانية</numerusform>
             <numerusform>يتبقى نحو %n ثانية</numerusform>
-            <numerusform>يتبقى نحو %n ثانيتين</numerusform>
+            <numerusform>يتبقى نحو ثانيتين</numerusform>
             <numerusform>يتبقى نحو %n ثوانٍ</numerusform>
             <numerusform>يتبقى نحو %n ثانية</numerusform>
             <numerusform>يتبقى نحو %n ثانية</numerusform>
@@ -1439,7 +1467,7 @@ Download from: https://ffmpeg.org/download.html</source>
         <translation>
             <numerusform>يتبقى نحو %n دقيقة</numerusform>
             <numerusform>يتبقى نحو %n دقيقة</numerusform>
-            <numerusform>يتبقى نحو %n دقيقتين</numerusform>
+            <numerusform>يتبقى نحو دقيقتين</numerusform>
             <numerusform>يتبقى نحو %n دقائق</numerusform>
             <numerusform>يتبقى نحو %n دقيقة</numerusform>
             <numerusform>يتبقى نحو %n دقيقة</numerusform>
@@ -1451,7 +1479,7 @@ Download from: https://ffmpeg.org/download.html</source>
         <translation>
             <numerusform>يتبقى نحو %n ساعة</numerusform>
             <numerusform>يتبقى نحو %n ساعة</numerusform>
-            <numerusform>يتبقى نحو %n ساعتين</numerusform>
+            <numerusform>يتبقى نحو ساعتين</numerusform>
             <numerusform>يتبقى نحو %n ساعات</numerusform>
             <numerusform>يتبقى نحو %n ساعة</numerusform>
             <numerusform>يتبقى نحو %n ساعة</numerusform>
@@ -1463,7 +1491,7 @@ Download from: https://ffmpeg.org/download.html</source>
         <translation>
             <numerusform>%n ساعة</numerusform>
             <numerusform>%n ساعة</numerusform>
-            <numerusform>%n ساعتين</numerusform>
+            <numerusform>ساعتين</numerusform>
             <numerusform>%n ساعات</numerusform>
             <numerusform>%n ساعة</numerusform>
             <numerusform>%n ساعة</numerusform>
@@ -1475,7 +1503,7 @@ Download from: https://ffmpeg.org/download.html</source>
         <translation>
             <numerusform>%n دقيقة</numerusform>
             <numerusform>%n دقيقة</numerusform>
-            <numerusform>%n دقيقتين</numerusform>
+            <numerusform>دقيقتين</numerusform>
             <numerusform>%n دقائق</numerusform>
             <numerusform>%n دقيقة</numerusform>
             <numerusform>%n دقيقة</numerusform>
@@ -1510,7 +1538,7 @@ Download from: https://ffmpeg.org/download.html</source>
         <translation>
             <numerusform>إيقاف التشغيل بعد %n ثانية</numerusform>
             <numerusform>إيقاف التشغيل بعد %n ثانية</numerusform>
-            <numerusform>إيقاف التشغيل بعد %n ثانيتين</numerusform>
+            <numerusform>إيقاف التشغيل بعد ثانيتين</numerusform>
             <numerusform>إيقاف التشغيل بعد %n ثوانٍ</numerusform>
             <numerusform>إيقاف التشغيل بعد %n ثانية</numerusform>
             <numerusform>إيقاف التشغيل بعد %n ثانية</numerusform>
@@ -1522,7 +1550,7 @@ Download from: https://ffmpeg.org/download.html</source>
         <translation>
             <numerusform>الدخول في وضع السكون بعد %n ثانية</numerusform>
             <numerusform>الدخول في وضع السكون بعد %n ثانية</numerusform>
-            <numerusform>الدخول في وضع السكون بعد %n ثانيتين</numerusform>
+            <numerusform>الدخول في وضع السكون بعد ثانيتين</numerusform>
             <numerusform>الدخول في وضع السكون بعد %n ثوانٍ</numerusform>
             <numerusform>الدخول في وضع السكون بعد %n ثانية</numerusform>
             <numerusform>الدخول في وضع السكون بعد %n ثانية</numerusform>

@@ -25,7 +25,7 @@ im Kestrova-Fenster.</translation>
     </message>
     <message>
         <source>Leave out a source whose output is already complete and made from it as it is now, for the same maximum (its time, stamp and length).</source>
-        <translation>Eine Quelle auslassen, deren Ausgabe bereits vollständig ist und aus der Quelle in ihrem jetzigen Zustand für dasselbe Maximum erstellt wurde (geprüft an Zeit, Kennung und Dauer der Ausgabe).</translation>
+        <translation>Eine Quelle auslassen, deren Ausgabe bereits vollständig ist und aus der Quelle in ihrem jetzigen Zustand für dasselbe Maximum erstellt wurde (geprüft an Zeit, Herkunftsvermerk und Dauer der Ausgabe).</translation>
     </message>
     <message>
         <source>Take only the sources whose names fall to shard K of N, so that N machines or processes share one folder.</source>
@@ -37,7 +37,7 @@ im Kestrova-Fenster.</translation>
     </message>
     <message>
         <source>Keep going once the folder is done: encode each new or changed video file once it has stopped changing, until stopped (Ctrl+C, SIGTERM). Files already converted are left out, as with --skip-done.</source>
-        <translation>Weiterlaufen, wenn der Ordner fertig ist: jede neue oder geänderte Videodatei kodieren, sobald sie sich nicht mehr ändert, bis zum Stoppen (Ctrl+C, SIGTERM). Bereits kodierte Dateien werden ausgelassen, wie mit --skip-done.</translation>
+        <translation>Weiterlaufen, wenn der Ordner fertig ist: jede neue oder geänderte Videodatei kodieren, sobald sie sich nicht mehr ändert, bis zum Stoppen (Strg+C, SIGTERM). Bereits kodierte Dateien werden ausgelassen, wie mit --skip-done.</translation>
     </message>
     <message>
         <source>With --watch: how long a file must stay unchanged before it is taken (default 60), so that a copy under way is never taken half-written.</source>
@@ -49,7 +49,7 @@ im Kestrova-Fenster.</translation>
     </message>
     <message>
         <source>Once the batch has ended by itself (not stopped), put the machine to sleep or shut it down, after a countdown on standard error that Ctrl+C cancels.</source>
-        <translation>Wenn der Stapel von selbst geendet hat (nicht gestoppt), den Rechner in den Energiesparmodus versetzen oder herunterfahren, nach einem Countdown auf der Standardfehlerausgabe, den Ctrl+C abbricht.</translation>
+        <translation>Wenn der Stapel von selbst geendet hat (nicht gestoppt), den Rechner in den Energiesparmodus versetzen oder herunterfahren, nach einem Countdown auf der Standardfehlerausgabe, den Strg+C abbricht.</translation>
     </message>
     <message>
         <source>With --when-done: the countdown (default 60).</source>
@@ -97,7 +97,7 @@ the signal, as a shell expects; so does --watch, which runs until stopped).
         <translation>
 Exit-Status: 0 alle Dateien kodiert, 1 einige fehlgeschlagen oder der Bericht
 nicht schreibbar, 2 falscher Aufruf oder ein Ordner, der nicht lesbar ist,
-3 ffmpeg oder ffprobe nicht gefunden, 130 unterbrochen (Ctrl+C; auch SIGTERM
+3 ffmpeg oder ffprobe nicht gefunden, 130 unterbrochen (Strg+C; auch SIGTERM
 und SIGHUP stoppen es, und es endet durch das Signal, wie es eine Shell
 erwartet; ebenso --watch, das bis zum Stoppen läuft).
 </translation>
@@ -203,7 +203,7 @@ erwartet; ebenso --watch, das bis zum Stoppen läuft).
     <message>
         <source> (Ctrl+C cancels)</source>
         <extracomment>After the countdown (&quot;Going to sleep in 42 seconds&quot;) on standard error</extracomment>
-        <translation> (Ctrl+C bricht ab)</translation>
+        <translation> (Strg+C bricht ab)</translation>
     </message>
     <message>
         <source>shutting down</source>
@@ -440,15 +440,15 @@ Unverändert kopiert: %1</translation>
     </message>
     <message>
         <source>Could not make the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation>Der Job, der ffmpeg mit Kestrova beendet, konnte nicht erstellt werden (%1); ein Encoder kann ein gewaltsam beendetes Kestrova überdauern</translation>
+        <translation>Die Prozessgruppe, die ffmpeg mit Kestrova beendet, konnte nicht erstellt werden (%1); ein Encoder kann ein gewaltsam beendetes Kestrova überdauern</translation>
     </message>
     <message>
         <source>Could not set the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation>Der Job, der ffmpeg mit Kestrova beendet, konnte nicht eingerichtet werden (%1); ein Encoder kann ein gewaltsam beendetes Kestrova überdauern</translation>
+        <translation>Die Prozessgruppe, die ffmpeg mit Kestrova beendet, konnte nicht eingerichtet werden (%1); ein Encoder kann ein gewaltsam beendetes Kestrova überdauern</translation>
     </message>
     <message>
         <source>Could not tie %1 (process %2) to Kestrova&apos;s job (%3); it may outlive a Kestrova that is killed</source>
-        <translation>%1 (Prozess %2) konnte nicht an den Job von Kestrova gebunden werden (%3); er kann ein gewaltsam beendetes Kestrova überdauern</translation>
+        <translation>%1 (Prozess %2) konnte nicht an die Prozessgruppe von Kestrova gebunden werden (%3); er kann ein gewaltsam beendetes Kestrova überdauern</translation>
     </message>
 </context>
 <context>
@@ -875,7 +875,7 @@ Download: https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>This ffmpeg cannot write a long file in pieces (it has no segment muxer): each is encoded in one pass, and one stopped begins again</source>
-        <translation>Dieses ffmpeg kann eine lange Datei nicht in Stücken schreiben (ihm fehlt der Muxer „segment“): jede wird in einem Durchgang kodiert, und eine angehaltene beginnt von vorn</translation>
+        <translation>Dieses ffmpeg kann eine lange Datei nicht in Teildateien schreiben (ihm fehlt der Muxer „segment“): jede wird in einem Durchgang kodiert, und eine angehaltene beginnt von vorn</translation>
     </message>
     <message>
         <source>ffmpeg&apos;s output could not be read (%1)</source>
@@ -896,11 +896,11 @@ Download: https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>Encoding %1: the pieces an earlier run kept were thrown away (%2); it begins again from 0</source>
-        <translation>Kodierung %1: die Stücke, die ein früherer Lauf aufbewahrt hat, wurden verworfen (%2); sie beginnt wieder bei 0</translation>
+        <translation>Kodierung %1: die Teildateien, die ein früherer Lauf aufbewahrt hat, wurden verworfen (%2); sie beginnt wieder bei 0</translation>
     </message>
     <message>
         <source>Encoding %1: going on from its pieces, the source seemed to end at %2; it is encoded again from 0</source>
-        <translation>Kodierung %1: beim Weitermachen ab ihren Stücken schien die Quelle bei %2 zu enden; sie wird ab 0 neu kodiert</translation>
+        <translation>Kodierung %1: beim Weitermachen ab ihren Teildateien schien die Quelle bei %2 zu enden; sie wird ab 0 neu kodiert</translation>
     </message>
     <message>
         <source>Encoding %1: its times jump (a recording that restarts its clock), so it is encoded in one pass, and if stopped begins again</source>
@@ -1024,6 +1024,16 @@ Download: https://ffmpeg.org/download.html</translation>
         <source>the finished file could not be moved into place (%1)</source>
         <translation>die fertige Datei konnte nicht an ihren Platz verschoben werden (%1)</translation>
     </message>
+    <message>
+        <source>Windows error %1</source>
+        <extracomment>Windows gave no words for its error number %1</extracomment>
+        <translation>Windows-Fehler %1</translation>
+    </message>
+    <message>
+        <source>%1 Windows error %2</source>
+        <extracomment>%1 is Windows&apos; own words for the error, %2 its number</extracomment>
+        <translation>%1 Windows-Fehler %2</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FolderWatch</name>
@@ -1053,6 +1063,11 @@ Download: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Could not keep the machine awake during the batch</source>
         <translation>Der Rechner konnte während des Stapels nicht wach gehalten werden</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <extracomment>Why the machine could not be kept awake: the desktop&apos;s message bus is not there</extracomment>
+        <translation>kein Sitzungsbus</translation>
     </message>
 </context>
 <context>
@@ -1348,6 +1363,19 @@ Download: https://ffmpeg.org/download.html</translation>
     <message>
         <source>this system is not asked yet</source>
         <translation>auf diesem System noch nicht unterstützt</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::Probe</name>
+    <message>
+        <source>the answer is not JSON (%1)</source>
+        <extracomment>Why ffprobe&apos;s answer about a file could not be read: %1 is the parser&apos;s own words</extracomment>
+        <translation>die Antwort ist kein JSON (%1)</translation>
+    </message>
+    <message>
+        <source>the size &quot;%1,%2&quot; is not two whole numbers</source>
+        <extracomment>Why ffprobe&apos;s answer about a file could not be read: %1 and %2 are the width and height it gave</extracomment>
+        <translation>die Größe „%1,%2“ besteht nicht aus zwei ganzen Zahlen</translation>
     </message>
 </context>
 <context>

@@ -15,7 +15,7 @@
         <source>(%n earlier lines are in the log only)</source>
         <extracomment>The first line of the closing box&apos;s details when they were cut short: %n lines more are in the log</extracomment>
         <translation>
-            <numerusform>(%n earlier lines are in the log only)</numerusform>
+            <numerusform>(%n earlier line is in the log only)</numerusform>
             <numerusform>(%n earlier lines are in the log only)</numerusform>
         </translation>
     </message>

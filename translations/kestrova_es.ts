@@ -25,7 +25,7 @@ y ordenadores, como hace la ventana de Kestrova.</translation>
     </message>
     <message>
         <source>Leave out a source whose output is already complete and made from it as it is now, for the same maximum (its time, stamp and length).</source>
-        <translation>Omitir un origen cuya salida ya esté completa y se haya hecho a partir de él tal como está ahora, para el mismo máximo (según la fecha, la marca y la duración de la salida).</translation>
+        <translation>Omitir un origen cuya salida ya esté completa y se haya hecho a partir de él tal como está ahora, para el mismo máximo (según la fecha, la marca de origen y la duración de la salida).</translation>
     </message>
     <message>
         <source>Take only the sources whose names fall to shard K of N, so that N machines or processes share one folder.</source>
@@ -440,15 +440,15 @@ Copiados tal cual: %1</translation>
     </message>
     <message>
         <source>Could not make the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation>No se pudo crear el trabajo que cierra ffmpeg junto con Kestrova (%1); un codificador puede sobrevivir a un Kestrova terminado a la fuerza</translation>
+        <translation>No se pudo crear el grupo de procesos que cierra ffmpeg junto con Kestrova (%1); un codificador puede sobrevivir a un Kestrova terminado a la fuerza</translation>
     </message>
     <message>
         <source>Could not set the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation>No se pudo configurar el trabajo que cierra ffmpeg junto con Kestrova (%1); un codificador puede sobrevivir a un Kestrova terminado a la fuerza</translation>
+        <translation>No se pudo configurar el grupo de procesos que cierra ffmpeg junto con Kestrova (%1); un codificador puede sobrevivir a un Kestrova terminado a la fuerza</translation>
     </message>
     <message>
         <source>Could not tie %1 (process %2) to Kestrova&apos;s job (%3); it may outlive a Kestrova that is killed</source>
-        <translation>No se pudo asociar %1 (proceso %2) al trabajo de Kestrova (%3); puede sobrevivir a un Kestrova terminado a la fuerza</translation>
+        <translation>No se pudo asociar %1 (proceso %2) al grupo de procesos de Kestrova (%3); puede sobrevivir a un Kestrova terminado a la fuerza</translation>
     </message>
 </context>
 <context>
@@ -469,7 +469,7 @@ Copiados tal cual: %1</translation>
     <message>
         <source>Select Input Folder (Videos to Encode)</source>
         <extracomment>A button of two lines at most, about 35 characters wide</extracomment>
-        <translation>Elegir carpeta de entrada (vídeos)</translation>
+        <translation>Seleccionar carpeta de entrada (vídeos)</translation>
     </message>
     <message>
         <source>Include subfolders</source>
@@ -478,7 +478,7 @@ Copiados tal cual: %1</translation>
     <message>
         <source>Select Output Folder (Where to Save)</source>
         <extracomment>A button of two lines at most, about 35 characters wide</extracomment>
-        <translation>Elegir carpeta de salida (destino)</translation>
+        <translation>Seleccionar carpeta de salida (destino)</translation>
     </message>
     <message>
         <source>Maximum Resolution:</source>
@@ -1024,6 +1024,16 @@ Descarga: https://ffmpeg.org/download.html</translation>
         <source>the finished file could not be moved into place (%1)</source>
         <translation>el archivo terminado no se pudo mover a su sitio (%1)</translation>
     </message>
+    <message>
+        <source>Windows error %1</source>
+        <extracomment>Windows gave no words for its error number %1</extracomment>
+        <translation>error de Windows %1</translation>
+    </message>
+    <message>
+        <source>%1 Windows error %2</source>
+        <extracomment>%1 is Windows&apos; own words for the error, %2 its number</extracomment>
+        <translation>%1 error de Windows %2</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FolderWatch</name>
@@ -1053,6 +1063,11 @@ Descarga: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Could not keep the machine awake during the batch</source>
         <translation>No se pudo mantener despierto el equipo durante el lote</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <extracomment>Why the machine could not be kept awake: the desktop&apos;s message bus is not there</extracomment>
+        <translation>no hay bus de sesión</translation>
     </message>
 </context>
 <context>
@@ -1348,6 +1363,19 @@ Descarga: https://ffmpeg.org/download.html</translation>
     <message>
         <source>this system is not asked yet</source>
         <translation>todavía no es compatible con este sistema</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::Probe</name>
+    <message>
+        <source>the answer is not JSON (%1)</source>
+        <extracomment>Why ffprobe&apos;s answer about a file could not be read: %1 is the parser&apos;s own words</extracomment>
+        <translation>la respuesta no es JSON (%1)</translation>
+    </message>
+    <message>
+        <source>the size &quot;%1,%2&quot; is not two whole numbers</source>
+        <extracomment>Why ffprobe&apos;s answer about a file could not be read: %1 and %2 are the width and height it gave</extracomment>
+        <translation>el tamaño «%1,%2» no está formado por dos números enteros</translation>
     </message>
 </context>
 <context>

@@ -25,7 +25,7 @@ comme le fait la fenêtre de Kestrova.</translation>
     </message>
     <message>
         <source>Leave out a source whose output is already complete and made from it as it is now, for the same maximum (its time, stamp and length).</source>
-        <translation>Omettre une source dont la sortie est déjà complète et produite à partir de cette source dans son état actuel, pour le même maximum (d’après la date, la marque et la durée de la sortie).</translation>
+        <translation>Omettre une source dont la sortie est déjà complète et produite à partir de cette source dans son état actuel, pour le même maximum (d’après la date, la marque d’origine et la durée de la sortie).</translation>
     </message>
     <message>
         <source>Take only the sources whose names fall to shard K of N, so that N machines or processes share one folder.</source>
@@ -440,15 +440,15 @@ Copiées telles quelles&#xa0;: %1</translation>
     </message>
     <message>
         <source>Could not make the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation>Impossible de créer le job qui arrête ffmpeg avec Kestrova (%1)&#xa0;; un encodeur peut survivre à un Kestrova tué</translation>
+        <translation>Impossible de créer le groupe de processus qui arrête ffmpeg avec Kestrova (%1)&#xa0;; un encodeur peut survivre à un Kestrova tué</translation>
     </message>
     <message>
         <source>Could not set the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation>Impossible de configurer le job qui arrête ffmpeg avec Kestrova (%1)&#xa0;; un encodeur peut survivre à un Kestrova tué</translation>
+        <translation>Impossible de configurer le groupe de processus qui arrête ffmpeg avec Kestrova (%1)&#xa0;; un encodeur peut survivre à un Kestrova tué</translation>
     </message>
     <message>
         <source>Could not tie %1 (process %2) to Kestrova&apos;s job (%3); it may outlive a Kestrova that is killed</source>
-        <translation>Impossible de rattacher %1 (processus %2) au job de Kestrova (%3)&#xa0;; il peut survivre à un Kestrova tué</translation>
+        <translation>Impossible de rattacher %1 (processus %2) au groupe de processus de Kestrova (%3)&#xa0;; il peut survivre à un Kestrova tué</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1024,16 @@ Téléchargement&#xa0;: https://ffmpeg.org/download.html</translation>
         <source>the finished file could not be moved into place (%1)</source>
         <translation>le fichier terminé n’a pas pu être mis en place (%1)</translation>
     </message>
+    <message>
+        <source>Windows error %1</source>
+        <extracomment>Windows gave no words for its error number %1</extracomment>
+        <translation>erreur Windows %1</translation>
+    </message>
+    <message>
+        <source>%1 Windows error %2</source>
+        <extracomment>%1 is Windows&apos; own words for the error, %2 its number</extracomment>
+        <translation>%1 erreur Windows %2</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FolderWatch</name>
@@ -1053,6 +1063,11 @@ Téléchargement&#xa0;: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Could not keep the machine awake during the batch</source>
         <translation>Impossible de garder la machine éveillée pendant le lot</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <extracomment>Why the machine could not be kept awake: the desktop&apos;s message bus is not there</extracomment>
+        <translation>pas de bus de session</translation>
     </message>
 </context>
 <context>
@@ -1348,6 +1363,19 @@ Téléchargement&#xa0;: https://ffmpeg.org/download.html</translation>
     <message>
         <source>this system is not asked yet</source>
         <translation>pas encore pris en charge sur ce système</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::Probe</name>
+    <message>
+        <source>the answer is not JSON (%1)</source>
+        <extracomment>Why ffprobe&apos;s answer about a file could not be read: %1 is the parser&apos;s own words</extracomment>
+        <translation>la réponse n’est pas du JSON (%1)</translation>
+    </message>
+    <message>
+        <source>the size &quot;%1,%2&quot; is not two whole numbers</source>
+        <extracomment>Why ffprobe&apos;s answer about a file could not be read: %1 and %2 are the width and height it gave</extracomment>
+        <translation>la taille « %1,%2 » n’est pas faite de deux nombres entiers</translation>
     </message>
 </context>
 <context>

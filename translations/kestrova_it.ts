@@ -25,7 +25,7 @@ la finestra di Kestrova.</translation>
     </message>
     <message>
         <source>Leave out a source whose output is already complete and made from it as it is now, for the same maximum (its time, stamp and length).</source>
-        <translation>Salta un file di origine il cui file di destinazione è già completo e ricavato dall&apos;origine così com&apos;è ora, con lo stesso massimo (data di modifica, contrassegno e durata).</translation>
+        <translation>Salta un file di origine il cui file di destinazione è già completo e ricavato dall&apos;origine così com&apos;è ora, con lo stesso massimo (data di modifica, contrassegno di origine e durata).</translation>
     </message>
     <message>
         <source>Take only the sources whose names fall to shard K of N, so that N machines or processes share one folder.</source>
@@ -440,15 +440,15 @@ Copiati così com&apos;erano: %1</translation>
     </message>
     <message>
         <source>Could not make the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation>Impossibile creare il job che termina ffmpeg insieme a Kestrova (%1); un encoder potrebbe sopravvivere a un Kestrova terminato forzatamente</translation>
+        <translation>Impossibile creare il gruppo di processi che termina ffmpeg insieme a Kestrova (%1); un encoder potrebbe sopravvivere a un Kestrova terminato forzatamente</translation>
     </message>
     <message>
         <source>Could not set the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation>Impossibile impostare il job che termina ffmpeg insieme a Kestrova (%1); un encoder potrebbe sopravvivere a un Kestrova terminato forzatamente</translation>
+        <translation>Impossibile impostare il gruppo di processi che termina ffmpeg insieme a Kestrova (%1); un encoder potrebbe sopravvivere a un Kestrova terminato forzatamente</translation>
     </message>
     <message>
         <source>Could not tie %1 (process %2) to Kestrova&apos;s job (%3); it may outlive a Kestrova that is killed</source>
-        <translation>Impossibile associare %1 (processo %2) al job di Kestrova (%3); potrebbe sopravvivere a un Kestrova terminato forzatamente</translation>
+        <translation>Impossibile associare %1 (processo %2) al gruppo di processi di Kestrova (%3); potrebbe sopravvivere a un Kestrova terminato forzatamente</translation>
     </message>
 </context>
 <context>
@@ -875,7 +875,7 @@ Scaricalo da: https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>This ffmpeg cannot write a long file in pieces (it has no segment muxer): each is encoded in one pass, and one stopped begins again</source>
-        <translation>Questo ffmpeg non può scrivere un file lungo a pezzi (non ha il muxer segment): ognuno viene codificato in un solo passaggio, e uno interrotto ricomincia da capo</translation>
+        <translation>Questo ffmpeg non può scrivere un file lungo in segmenti (non ha il muxer segment): ognuno viene codificato in un solo passaggio, e uno interrotto ricomincia da capo</translation>
     </message>
     <message>
         <source>ffmpeg&apos;s output could not be read (%1)</source>
@@ -896,11 +896,11 @@ Scaricalo da: https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>Encoding %1: the pieces an earlier run kept were thrown away (%2); it begins again from 0</source>
-        <translation>Codifica %1: i pezzi conservati da un&apos;esecuzione precedente sono stati scartati (%2); si ricomincia da 0</translation>
+        <translation>Codifica %1: i segmenti conservati da un&apos;esecuzione precedente sono stati scartati (%2); si ricomincia da 0</translation>
     </message>
     <message>
         <source>Encoding %1: going on from its pieces, the source seemed to end at %2; it is encoded again from 0</source>
-        <translation>Codifica %1: riprendendo dai suoi pezzi, il file di origine sembrava finire a %2; viene codificato di nuovo da 0</translation>
+        <translation>Codifica %1: riprendendo dai suoi segmenti, il file di origine sembrava finire a %2; viene codificato di nuovo da 0</translation>
     </message>
     <message>
         <source>Encoding %1: its times jump (a recording that restarts its clock), so it is encoded in one pass, and if stopped begins again</source>
@@ -1024,6 +1024,16 @@ Scaricalo da: https://ffmpeg.org/download.html</translation>
         <source>the finished file could not be moved into place (%1)</source>
         <translation>non è stato possibile spostare al suo posto il file completato (%1)</translation>
     </message>
+    <message>
+        <source>Windows error %1</source>
+        <extracomment>Windows gave no words for its error number %1</extracomment>
+        <translation>errore di Windows %1</translation>
+    </message>
+    <message>
+        <source>%1 Windows error %2</source>
+        <extracomment>%1 is Windows&apos; own words for the error, %2 its number</extracomment>
+        <translation>%1 errore di Windows %2</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FolderWatch</name>
@@ -1053,6 +1063,11 @@ Scaricalo da: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Could not keep the machine awake during the batch</source>
         <translation>Impossibile mantenere attivo il computer durante l&apos;elaborazione</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <extracomment>Why the machine could not be kept awake: the desktop&apos;s message bus is not there</extracomment>
+        <translation>nessun bus di sessione</translation>
     </message>
 </context>
 <context>
@@ -1348,6 +1363,19 @@ Scaricalo da: https://ffmpeg.org/download.html</translation>
     <message>
         <source>this system is not asked yet</source>
         <translation>questo sistema non è ancora supportato</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::Probe</name>
+    <message>
+        <source>the answer is not JSON (%1)</source>
+        <extracomment>Why ffprobe&apos;s answer about a file could not be read: %1 is the parser&apos;s own words</extracomment>
+        <translation>la risposta non è JSON (%1)</translation>
+    </message>
+    <message>
+        <source>the size &quot;%1,%2&quot; is not two whole numbers</source>
+        <extracomment>Why ffprobe&apos;s answer about a file could not be read: %1 and %2 are the width and height it gave</extracomment>
+        <translation>la dimensione «%1,%2» non è formata da due numeri interi</translation>
     </message>
 </context>
 <context>

@@ -28,7 +28,7 @@ Kestrova のウィンドウと同じ処理です。</translation>
         <source>Leave out a source whose output is already complete and made from it as it is now, for the same maximum (its time, stamp and length).</source>
         <translation>出力ファイルがすでに完全で、現在のソースから同
 じ最大解像度で作られているソースを除外します
-（出力の日時、スタンプ、長さで判定）。</translation>
+（出力の日時、元ファイルの記録、長さで判定）。</translation>
     </message>
     <message>
         <source>Take only the sources whose names fall to shard K of N, so that N machines or processes share one folder.</source>
@@ -457,15 +457,15 @@ Copied as it was: %1</source>
     </message>
     <message>
         <source>Could not make the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation>Kestrova の終了時に ffmpeg も終了させるジョブを作成できませんでした（%1）。Kestrova が強制終了されるとエンコーダーが残る場合があります</translation>
+        <translation>Kestrova の終了時に ffmpeg も終了させるプロセスグループを作成できませんでした（%1）。Kestrova が強制終了されるとエンコーダーが残る場合があります</translation>
     </message>
     <message>
         <source>Could not set the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation>Kestrova の終了時に ffmpeg も終了させるジョブを設定できませんでした（%1）。Kestrova が強制終了されるとエンコーダーが残る場合があります</translation>
+        <translation>Kestrova の終了時に ffmpeg も終了させるプロセスグループを設定できませんでした（%1）。Kestrova が強制終了されるとエンコーダーが残る場合があります</translation>
     </message>
     <message>
         <source>Could not tie %1 (process %2) to Kestrova&apos;s job (%3); it may outlive a Kestrova that is killed</source>
-        <translation>%1（プロセス %2）を Kestrova のジョブに関連付けられませんでした（%3）。Kestrova が強制終了されると残る場合があります</translation>
+        <translation>%1（プロセス %2）を Kestrova のプロセスグループに関連付けられませんでした（%3）。Kestrova が強制終了されると残る場合があります</translation>
     </message>
 </context>
 <context>
@@ -919,7 +919,7 @@ Download from: https://ffmpeg.org/download.html</source>
     </message>
     <message>
         <source>Encoding %1: its times jump (a recording that restarts its clock), so it is encoded in one pass, and if stopped begins again</source>
-        <translation>エンコード中 %1：タイムスタンプが飛んでいます（時計がリセットされる録画です）。このため一度にエンコードし、停止した場合は最初からやり直しになります</translation>
+        <translation>エンコード中 %1：時刻が飛んでいます（時計がリセットされる録画です）。このため一度にエンコードし、停止した場合は最初からやり直しになります</translation>
     </message>
     <message>
         <source>not a whole MP4 file</source>
@@ -1038,6 +1038,16 @@ Download from: https://ffmpeg.org/download.html</source>
         <source>the finished file could not be moved into place (%1)</source>
         <translation>完成したファイルを所定の場所に移動できませんでした（%1）</translation>
     </message>
+    <message>
+        <source>Windows error %1</source>
+        <extracomment>Windows gave no words for its error number %1</extracomment>
+        <translation>Windows エラー %1</translation>
+    </message>
+    <message>
+        <source>%1 Windows error %2</source>
+        <extracomment>%1 is Windows&apos; own words for the error, %2 its number</extracomment>
+        <translation>%1 Windows エラー %2</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FolderWatch</name>
@@ -1067,6 +1077,11 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>Could not keep the machine awake during the batch</source>
         <translation>バッチ中にコンピューターのスリープを防止できませんでした</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <extracomment>Why the machine could not be kept awake: the desktop&apos;s message bus is not there</extracomment>
+        <translation>セッションバスがありません</translation>
     </message>
 </context>
 <context>
@@ -1358,6 +1373,19 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>this system is not asked yet</source>
         <translation>このシステムではまだ対応していません</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::Probe</name>
+    <message>
+        <source>the answer is not JSON (%1)</source>
+        <extracomment>Why ffprobe&apos;s answer about a file could not be read: %1 is the parser&apos;s own words</extracomment>
+        <translation>応答が JSON ではありません（%1）</translation>
+    </message>
+    <message>
+        <source>the size &quot;%1,%2&quot; is not two whole numbers</source>
+        <extracomment>Why ffprobe&apos;s answer about a file could not be read: %1 and %2 are the width and height it gave</extracomment>
+        <translation>サイズ「%1,%2」が 2 つの整数ではありません</translation>
     </message>
 </context>
 <context>

@@ -27,7 +27,7 @@ Kestrova 창과 같은 방식입니다.</translation>
         <source>Leave out a source whose output is already complete and made from it as it is now, for the same maximum (its time, stamp and length).</source>
         <translation>출력 파일이 이미 완전하고, 같은 최대 해상도로
 현재 상태의 원본 파일에서 만들어진 경우 그 원본
-파일을 건너뜁니다(출력 파일의 시각, 스탬프,
+파일을 건너뜁니다(출력 파일의 시각, 원본 기록,
 길이로 판단).</translation>
     </message>
     <message>
@@ -457,15 +457,15 @@ Copied as it was: %1</source>
     </message>
     <message>
         <source>Could not make the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation>Kestrova와 함께 ffmpeg을 끝내는 작업 개체를 만들 수 없습니다(%1). Kestrova가 강제 종료되면 인코더가 계속 실행될 수 있습니다</translation>
+        <translation>Kestrova와 함께 ffmpeg을 끝내는 프로세스 그룹을 만들 수 없습니다(%1). Kestrova가 강제 종료되면 인코더가 계속 실행될 수 있습니다</translation>
     </message>
     <message>
         <source>Could not set the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation>Kestrova와 함께 ffmpeg을 끝내는 작업 개체를 설정할 수 없습니다(%1). Kestrova가 강제 종료되면 인코더가 계속 실행될 수 있습니다</translation>
+        <translation>Kestrova와 함께 ffmpeg을 끝내는 프로세스 그룹을 설정할 수 없습니다(%1). Kestrova가 강제 종료되면 인코더가 계속 실행될 수 있습니다</translation>
     </message>
     <message>
         <source>Could not tie %1 (process %2) to Kestrova&apos;s job (%3); it may outlive a Kestrova that is killed</source>
-        <translation>%1(프로세스 %2)을(를) Kestrova의 작업 개체에 연결할 수 없습니다(%3). Kestrova가 강제 종료되면 계속 실행될 수 있습니다</translation>
+        <translation>%1(프로세스 %2)을(를) Kestrova의 프로세스 그룹에 연결할 수 없습니다(%3). Kestrova가 강제 종료되면 계속 실행될 수 있습니다</translation>
     </message>
 </context>
 <context>
@@ -647,7 +647,7 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>Checking ffmpeg and ffprobe...</source>
         <extracomment>The status line while START makes sure the two tools run, before a batch begins</extracomment>
-        <translation>ffmpeg와 ffprobe를 확인하는 중…</translation>
+        <translation>ffmpeg과 ffprobe를 확인하는 중…</translation>
     </message>
     <message>
         <source>Stopped: the batch did not start</source>
@@ -890,7 +890,7 @@ Download from: https://ffmpeg.org/download.html</source>
     </message>
     <message>
         <source>This ffmpeg cannot write a long file in pieces (it has no segment muxer): each is encoded in one pass, and one stopped begins again</source>
-        <translation>이 ffmpeg는 긴 파일을 조각으로 나눠 쓸 수 없습니다(segment 먹서가 없음): 각 파일을 한 번에 인코딩하며, 중지된 파일은 처음부터 다시 시작합니다</translation>
+        <translation>이 ffmpeg은 긴 파일을 조각으로 나눠 쓸 수 없습니다(segment 먹서가 없음): 각 파일을 한 번에 인코딩하며, 중지된 파일은 처음부터 다시 시작합니다</translation>
     </message>
     <message>
         <source>ffmpeg&apos;s output could not be read (%1)</source>
@@ -919,7 +919,7 @@ Download from: https://ffmpeg.org/download.html</source>
     </message>
     <message>
         <source>Encoding %1: its times jump (a recording that restarts its clock), so it is encoded in one pass, and if stopped begins again</source>
-        <translation>인코딩 중 %1: 타임스탬프가 건너뜁니다(시계가 다시 시작되는 녹화). 따라서 한 번에 인코딩하며, 중지하면 처음부터 다시 시작합니다</translation>
+        <translation>인코딩 중 %1: 시간 값이 건너뜁니다(시계가 다시 시작되는 녹화). 따라서 한 번에 인코딩하며, 중지하면 처음부터 다시 시작합니다</translation>
     </message>
     <message>
         <source>not a whole MP4 file</source>
@@ -1038,6 +1038,16 @@ Download from: https://ffmpeg.org/download.html</source>
         <source>the finished file could not be moved into place (%1)</source>
         <translation>완성된 파일을 제자리로 옮길 수 없습니다 (%1)</translation>
     </message>
+    <message>
+        <source>Windows error %1</source>
+        <extracomment>Windows gave no words for its error number %1</extracomment>
+        <translation>Windows 오류 %1</translation>
+    </message>
+    <message>
+        <source>%1 Windows error %2</source>
+        <extracomment>%1 is Windows&apos; own words for the error, %2 its number</extracomment>
+        <translation>%1 Windows 오류 %2</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FolderWatch</name>
@@ -1067,6 +1077,11 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>Could not keep the machine awake during the batch</source>
         <translation>일괄 작업 중 컴퓨터를 켜진 상태로 유지할 수 없음</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <extracomment>Why the machine could not be kept awake: the desktop&apos;s message bus is not there</extracomment>
+        <translation>세션 버스가 없음</translation>
     </message>
 </context>
 <context>
@@ -1358,6 +1373,19 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>this system is not asked yet</source>
         <translation>이 시스템에서는 아직 지원하지 않습니다</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::Probe</name>
+    <message>
+        <source>the answer is not JSON (%1)</source>
+        <extracomment>Why ffprobe&apos;s answer about a file could not be read: %1 is the parser&apos;s own words</extracomment>
+        <translation>응답이 JSON이 아님(%1)</translation>
+    </message>
+    <message>
+        <source>the size &quot;%1,%2&quot; is not two whole numbers</source>
+        <extracomment>Why ffprobe&apos;s answer about a file could not be read: %1 and %2 are the width and height it gave</extracomment>
+        <translation>크기 &quot;%1,%2&quot;이(가) 두 정수가 아님</translation>
     </message>
 </context>
 <context>

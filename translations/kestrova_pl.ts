@@ -25,7 +25,7 @@ robi to okno Kestrova.</translation>
     </message>
     <message>
         <source>Leave out a source whose output is already complete and made from it as it is now, for the same maximum (its time, stamp and length).</source>
-        <translation>Pomija plik źródłowy, którego plik wynikowy jest już kompletny i powstał z niego w obecnej postaci, przy tym samym maksimum (czas modyfikacji, znacznik i długość).</translation>
+        <translation>Pomija plik źródłowy, którego plik wynikowy jest już kompletny i powstał z niego w obecnej postaci, przy tym samym maksimum (czas modyfikacji, znacznik źródła i długość).</translation>
     </message>
     <message>
         <source>Take only the sources whose names fall to shard K of N, so that N machines or processes share one folder.</source>
@@ -445,15 +445,15 @@ Skopiowano bez zmian: %1</translation>
     </message>
     <message>
         <source>Could not make the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation>Nie udało się utworzyć obiektu job, który kończy ffmpeg razem z Kestrova (%1); koder może przetrwać wymuszone zamknięcie Kestrova</translation>
+        <translation>Nie udało się utworzyć grupy procesów, która kończy ffmpeg razem z Kestrova (%1); koder może przetrwać wymuszone zamknięcie Kestrova</translation>
     </message>
     <message>
         <source>Could not set the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation>Nie udało się skonfigurować obiektu job, który kończy ffmpeg razem z Kestrova (%1); koder może przetrwać wymuszone zamknięcie Kestrova</translation>
+        <translation>Nie udało się skonfigurować grupy procesów, która kończy ffmpeg razem z Kestrova (%1); koder może przetrwać wymuszone zamknięcie Kestrova</translation>
     </message>
     <message>
         <source>Could not tie %1 (process %2) to Kestrova&apos;s job (%3); it may outlive a Kestrova that is killed</source>
-        <translation>Nie udało się przypisać %1 (proces %2) do obiektu job Kestrova (%3); może przetrwać wymuszone zamknięcie Kestrova</translation>
+        <translation>Nie udało się przypisać %1 (proces %2) do grupy procesów Kestrova (%3); może przetrwać wymuszone zamknięcie Kestrova</translation>
     </message>
 </context>
 <context>
@@ -510,7 +510,7 @@ Skopiowano bez zmian: %1</translation>
     <message>
         <source>PAUSE</source>
         <extracomment>Holds the batch where it is; capitals where the language has them. One line, about 15 characters</extracomment>
-        <translation>WSTRZYMAJ</translation>
+        <translation>PAUZA</translation>
     </message>
     <message>
         <source>RESUME</source>
@@ -597,11 +597,11 @@ Pobierz z: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Paused %1/%2: %3</source>
         <extracomment>The status line while paused: file %1 of %2, %3 is its name (as in &quot;Encoding %1/%2: %3&quot;)</extracomment>
-        <translation>Wstrzymano %1/%2: %3</translation>
+        <translation>Pauza %1/%2: %3</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation>Wstrzymano</translation>
+        <translation>Pauza</translation>
     </message>
     <message>
         <source>Finishing %1…</source>
@@ -631,9 +631,9 @@ Pobierz z: https://ffmpeg.org/download.html</translation>
         <source>Paused %1/%2: %3 and %n more</source>
         <extracomment>The status line while paused with several files at once (as in &quot;Encoding %1/%2: %3 and %n more&quot;)</extracomment>
         <translation>
-            <numerusform>Wstrzymano %1/%2: %3 i %n inny</numerusform>
-            <numerusform>Wstrzymano %1/%2: %3 i %n inne</numerusform>
-            <numerusform>Wstrzymano %1/%2: %3 i %n innych</numerusform>
+            <numerusform>Pauza %1/%2: %3 i %n inny</numerusform>
+            <numerusform>Pauza %1/%2: %3 i %n inne</numerusform>
+            <numerusform>Pauza %1/%2: %3 i %n innych</numerusform>
         </translation>
     </message>
     <message>
@@ -1032,6 +1032,16 @@ Pobierz z: https://ffmpeg.org/download.html</translation>
         <source>the finished file could not be moved into place (%1)</source>
         <translation>nie udało się przenieść gotowego pliku na miejsce (%1)</translation>
     </message>
+    <message>
+        <source>Windows error %1</source>
+        <extracomment>Windows gave no words for its error number %1</extracomment>
+        <translation>błąd systemu Windows %1</translation>
+    </message>
+    <message>
+        <source>%1 Windows error %2</source>
+        <extracomment>%1 is Windows&apos; own words for the error, %2 its number</extracomment>
+        <translation>%1 błąd systemu Windows %2</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FolderWatch</name>
@@ -1061,6 +1071,11 @@ Pobierz z: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Could not keep the machine awake during the batch</source>
         <translation>Nie udało się utrzymać komputera w stanie aktywnym podczas zadania</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <extracomment>Why the machine could not be kept awake: the desktop&apos;s message bus is not there</extracomment>
+        <translation>brak magistrali sesji</translation>
     </message>
 </context>
 <context>
@@ -1360,6 +1375,19 @@ Pobierz z: https://ffmpeg.org/download.html</translation>
     <message>
         <source>this system is not asked yet</source>
         <translation>ten system nie jest jeszcze obsługiwany</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::Probe</name>
+    <message>
+        <source>the answer is not JSON (%1)</source>
+        <extracomment>Why ffprobe&apos;s answer about a file could not be read: %1 is the parser&apos;s own words</extracomment>
+        <translation>odpowiedź nie jest w formacie JSON (%1)</translation>
+    </message>
+    <message>
+        <source>the size &quot;%1,%2&quot; is not two whole numbers</source>
+        <extracomment>Why ffprobe&apos;s answer about a file could not be read: %1 and %2 are the width and height it gave</extracomment>
+        <translation>rozmiar „%1,%2” to nie dwie liczby całkowite</translation>
     </message>
 </context>
 <context>

@@ -25,7 +25,7 @@ faz a janela do Kestrova.</translation>
     </message>
     <message>
         <source>Leave out a source whose output is already complete and made from it as it is now, for the same maximum (its time, stamp and length).</source>
-        <translation>Pula um arquivo de origem cujo arquivo de saída já está completo e foi feito a partir dele como ele está agora, com o mesmo máximo (data de modificação, carimbo e duração).</translation>
+        <translation>Pula um arquivo de origem cujo arquivo de saída já está completo e foi feito a partir dele como ele está agora, com o mesmo máximo (data de modificação, marca de origem e duração).</translation>
     </message>
     <message>
         <source>Take only the sources whose names fall to shard K of N, so that N machines or processes share one folder.</source>
@@ -189,7 +189,7 @@ para --watch, que roda até ser interrompido).
     <message>
         <source>Interrupted: %1 was stopped and left no output.</source>
         <extracomment>The report&apos;s end after Ctrl+C: %1 is the name of the file that was being encoded</extracomment>
-        <translation>Interrompido: %1 foi parado e não deixou arquivo de saída.</translation>
+        <translation>Interrompido: %1 foi interrompido e não deixou arquivo de saída.</translation>
     </message>
     <message>
         <source>Interrupted: no file was cut short; every file finished is kept.</source>
@@ -440,15 +440,15 @@ Copiados como estavam: %1</translation>
     </message>
     <message>
         <source>Could not make the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation>Não foi possível criar o job que encerra o ffmpeg junto com o Kestrova (%1); um codificador pode sobreviver a um Kestrova encerrado à força</translation>
+        <translation>Não foi possível criar o grupo de processos que encerra o ffmpeg junto com o Kestrova (%1); um codificador pode sobreviver a um Kestrova encerrado à força</translation>
     </message>
     <message>
         <source>Could not set the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation>Não foi possível configurar o job que encerra o ffmpeg junto com o Kestrova (%1); um codificador pode sobreviver a um Kestrova encerrado à força</translation>
+        <translation>Não foi possível configurar o grupo de processos que encerra o ffmpeg junto com o Kestrova (%1); um codificador pode sobreviver a um Kestrova encerrado à força</translation>
     </message>
     <message>
         <source>Could not tie %1 (process %2) to Kestrova&apos;s job (%3); it may outlive a Kestrova that is killed</source>
-        <translation>Não foi possível vincular %1 (processo %2) ao job do Kestrova (%3); ele pode sobreviver a um Kestrova encerrado à força</translation>
+        <translation>Não foi possível vincular %1 (processo %2) ao grupo de processos do Kestrova (%3); ele pode sobreviver a um Kestrova encerrado à força</translation>
     </message>
 </context>
 <context>
@@ -515,7 +515,7 @@ Copiados como estavam: %1</translation>
     <message>
         <source>STOP</source>
         <extracomment>Ends the batch early; capitals where the language has them. One line, about 15 characters</extracomment>
-        <translation>PARAR</translation>
+        <translation>INTERROMPER</translation>
     </message>
     <message>
         <source>Maximum Resolution</source>
@@ -559,7 +559,7 @@ Wait for it to finish, or press STOP to end it.</source>
         <extracomment>STOP is the button&apos;s text</extracomment>
         <translation>Já há um lote em andamento.
 
-Espere ele terminar ou clique em PARAR para encerrá-lo.</translation>
+Espere ele terminar ou clique em INTERROMPER para encerrá-lo.</translation>
     </message>
     <message>
         <source>Missing Folders</source>
@@ -587,7 +587,7 @@ Baixe em: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Stopping...</source>
         <extracomment>The status line after STOP, until the batch has ended</extracomment>
-        <translation>Parando…</translation>
+        <translation>Interrompendo…</translation>
     </message>
     <message>
         <source>Paused %1/%2: %3</source>
@@ -637,7 +637,7 @@ Baixe em: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Stopped: the batch did not start</source>
         <extracomment>The status line after STOP pressed while START was still checking the tools</extracomment>
-        <translation>Parado: o lote não começou</translation>
+        <translation>Interrompido: o lote não começou</translation>
     </message>
     <message>
         <source>Copy video that already plays on a TV</source>
@@ -859,7 +859,7 @@ Baixe em: https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>Encoding %1: going on from %2, where an earlier run stopped</source>
-        <translation>Codificando %1: continuando de %2, onde uma execução anterior parou</translation>
+        <translation>Codificando %1: continuando de %2, onde uma execução anterior foi interrompida</translation>
     </message>
     <message>
         <source>Error encoding %1: %2</source>
@@ -1024,6 +1024,16 @@ Baixe em: https://ffmpeg.org/download.html</translation>
         <source>the finished file could not be moved into place (%1)</source>
         <translation>o arquivo concluído não pôde ser movido para o lugar (%1)</translation>
     </message>
+    <message>
+        <source>Windows error %1</source>
+        <extracomment>Windows gave no words for its error number %1</extracomment>
+        <translation>erro do Windows %1</translation>
+    </message>
+    <message>
+        <source>%1 Windows error %2</source>
+        <extracomment>%1 is Windows&apos; own words for the error, %2 its number</extracomment>
+        <translation>%1 erro do Windows %2</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FolderWatch</name>
@@ -1053,6 +1063,11 @@ Baixe em: https://ffmpeg.org/download.html</translation>
     <message>
         <source>Could not keep the machine awake during the batch</source>
         <translation>Não foi possível manter a máquina acordada durante o lote</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <extracomment>Why the machine could not be kept awake: the desktop&apos;s message bus is not there</extracomment>
+        <translation>não há barramento de sessão</translation>
     </message>
 </context>
 <context>
@@ -1348,6 +1363,19 @@ Baixe em: https://ffmpeg.org/download.html</translation>
     <message>
         <source>this system is not asked yet</source>
         <translation>este sistema ainda não é suportado</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::Probe</name>
+    <message>
+        <source>the answer is not JSON (%1)</source>
+        <extracomment>Why ffprobe&apos;s answer about a file could not be read: %1 is the parser&apos;s own words</extracomment>
+        <translation>a resposta não é JSON (%1)</translation>
+    </message>
+    <message>
+        <source>the size &quot;%1,%2&quot; is not two whole numbers</source>
+        <extracomment>Why ffprobe&apos;s answer about a file could not be read: %1 and %2 are the width and height it gave</extracomment>
+        <translation>o tamanho &quot;%1,%2&quot; não é formado por dois números inteiros</translation>
     </message>
 </context>
 <context>

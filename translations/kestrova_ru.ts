@@ -25,7 +25,7 @@ file in OUTPUT_FOLDER that plays on televisions and computers, as the Kestrova w
     </message>
     <message>
         <source>Leave out a source whose output is already complete and made from it as it is now, for the same maximum (its time, stamp and length).</source>
-        <translation>Пропускать исходный файл, если его выходной файл уже готов и сделан из него в нынешнем виде с тем же максимумом (по времени изменения и размеру).</translation>
+        <translation>Пропускать исходный файл, если его выходной файл уже готов и сделан из него в нынешнем виде с тем же максимумом (по времени изменения, отметке об источнике и длительности).</translation>
     </message>
     <message>
         <source>Take only the sources whose names fall to shard K of N, so that N machines or processes share one folder.</source>
@@ -445,15 +445,15 @@ Copied as it was: %1</source>
     </message>
     <message>
         <source>Could not make the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation>Не удалось создать задание, завершающее ffmpeg вместе с Kestrova (%1); кодировщик может пережить принудительно завершённую Kestrova</translation>
+        <translation>Не удалось создать группу процессов, завершающую ffmpeg вместе с Kestrova (%1); кодировщик может пережить принудительно завершённую Kestrova</translation>
     </message>
     <message>
         <source>Could not set the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation>Не удалось настроить задание, завершающее ffmpeg вместе с Kestrova (%1); кодировщик может пережить принудительно завершённую Kestrova</translation>
+        <translation>Не удалось настроить группу процессов, завершающую ffmpeg вместе с Kestrova (%1); кодировщик может пережить принудительно завершённую Kestrova</translation>
     </message>
     <message>
         <source>Could not tie %1 (process %2) to Kestrova&apos;s job (%3); it may outlive a Kestrova that is killed</source>
-        <translation>Не удалось привязать %1 (процесс %2) к заданию Kestrova (%3); он может пережить принудительно завершённую Kestrova</translation>
+        <translation>Не удалось привязать %1 (процесс %2) к группе процессов Kestrova (%3); он может пережить принудительно завершённую Kestrova</translation>
     </message>
 </context>
 <context>
@@ -474,7 +474,7 @@ Copied as it was: %1</source>
     <message>
         <source>Select Input Folder (Videos to Encode)</source>
         <extracomment>A button of two lines at most, about 35 characters wide</extracomment>
-        <translation>Входная папка (видео для кодирования)</translation>
+        <translation>Выбрать входную папку (видео для кодирования)</translation>
     </message>
     <message>
         <source>Include subfolders</source>
@@ -483,7 +483,7 @@ Copied as it was: %1</source>
     <message>
         <source>Select Output Folder (Where to Save)</source>
         <extracomment>A button of two lines at most, about 35 characters wide</extracomment>
-        <translation>Выходная папка (куда сохранять)</translation>
+        <translation>Выбрать выходную папку (куда сохранять)</translation>
     </message>
     <message>
         <source>Maximum Resolution:</source>
@@ -520,7 +520,7 @@ Copied as it was: %1</source>
     <message>
         <source>STOP</source>
         <extracomment>Ends the batch early; capitals where the language has them. One line, about 15 characters</extracomment>
-        <translation>СТОП</translation>
+        <translation>ОСТАНОВИТЬ</translation>
     </message>
     <message>
         <source>Maximum Resolution</source>
@@ -564,7 +564,7 @@ Wait for it to finish, or press STOP to end it.</source>
         <extracomment>STOP is the button&apos;s text</extracomment>
         <translation>Пакет уже выполняется.
 
-Дождитесь его завершения или нажмите СТОП, чтобы прервать его.</translation>
+Дождитесь его завершения или нажмите ОСТАНОВИТЬ, чтобы прервать его.</translation>
     </message>
     <message>
         <source>Missing Folders</source>
@@ -1032,6 +1032,16 @@ Download from: https://ffmpeg.org/download.html</source>
         <source>the finished file could not be moved into place (%1)</source>
         <translation>готовый файл не удалось переместить на место (%1)</translation>
     </message>
+    <message>
+        <source>Windows error %1</source>
+        <extracomment>Windows gave no words for its error number %1</extracomment>
+        <translation>ошибка Windows %1</translation>
+    </message>
+    <message>
+        <source>%1 Windows error %2</source>
+        <extracomment>%1 is Windows&apos; own words for the error, %2 its number</extracomment>
+        <translation>%1 ошибка Windows %2</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FolderWatch</name>
@@ -1061,6 +1071,11 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>Could not keep the machine awake during the batch</source>
         <translation>Не удалось предотвратить засыпание компьютера во время работы пакета</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <extracomment>Why the machine could not be kept awake: the desktop&apos;s message bus is not there</extracomment>
+        <translation>нет сеансовой шины</translation>
     </message>
 </context>
 <context>
@@ -1360,6 +1375,19 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>this system is not asked yet</source>
         <translation>в этой системе такой запрос пока не поддерживается</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::Probe</name>
+    <message>
+        <source>the answer is not JSON (%1)</source>
+        <extracomment>Why ffprobe&apos;s answer about a file could not be read: %1 is the parser&apos;s own words</extracomment>
+        <translation>ответ не в формате JSON (%1)</translation>
+    </message>
+    <message>
+        <source>the size &quot;%1,%2&quot; is not two whole numbers</source>
+        <extracomment>Why ffprobe&apos;s answer about a file could not be read: %1 and %2 are the width and height it gave</extracomment>
+        <translation>размер «%1,%2» — не два целых числа</translation>
     </message>
 </context>
 <context>

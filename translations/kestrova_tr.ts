@@ -25,7 +25,7 @@ bilgisayarlarda oynatılabilen bir MP4 dosyasına yeniden kodlar.</translation>
     </message>
     <message>
         <source>Leave out a source whose output is already complete and made from it as it is now, for the same maximum (its time, stamp and length).</source>
-        <translation>Çıktısı zaten tamamlanmış ve kaynağın şimdiki hâlinden aynı en yüksek değerle yapılmış olan kaynağı atla (değişiklik zamanına ve boyutuna bakılır).</translation>
+        <translation>Çıktısı zaten tamamlanmış ve kaynağın şimdiki hâlinden aynı en yüksek değerle yapılmış olan kaynağı atla (değişiklik zamanına, kaynak imine ve süresine bakılır).</translation>
     </message>
     <message>
         <source>Take only the sources whose names fall to shard K of N, so that N machines or processes share one folder.</source>
@@ -335,7 +335,7 @@ Başarısız: %2%3</translation>
     <message>
         <source>No Videos Found</source>
         <extracomment>The title of the box when the input folder holds no video</extracomment>
-        <translation>Video Bulunamadı</translation>
+        <translation>Video bulunamadı</translation>
     </message>
     <message>
         <source>No supported video files found.
@@ -361,7 +361,7 @@ Desteklenen biçimler: %1</translation>
     <message>
         <source>Cannot Read Input Folder</source>
         <extracomment>The title of the box when the input folder cannot be listed</extracomment>
-        <translation>Giriş Klasörü Okunamıyor</translation>
+        <translation>Giriş klasörü okunamıyor</translation>
     </message>
     <message>
         <source>The input folder cannot be read:
@@ -435,15 +435,15 @@ Olduğu gibi kopyalandı: %1</translation>
     </message>
     <message>
         <source>Could not make the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation>ffmpeg’i Kestrova ile birlikte sonlandıran iş nesnesi oluşturulamadı (%1); Kestrova zorla kapatılırsa bir kodlayıcı çalışmaya devam edebilir</translation>
+        <translation>ffmpeg’i Kestrova ile birlikte sonlandıran süreç grubu oluşturulamadı (%1); Kestrova zorla kapatılırsa bir kodlayıcı çalışmaya devam edebilir</translation>
     </message>
     <message>
         <source>Could not set the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation>ffmpeg’i Kestrova ile birlikte sonlandıran iş nesnesi ayarlanamadı (%1); Kestrova zorla kapatılırsa bir kodlayıcı çalışmaya devam edebilir</translation>
+        <translation>ffmpeg’i Kestrova ile birlikte sonlandıran süreç grubu ayarlanamadı (%1); Kestrova zorla kapatılırsa bir kodlayıcı çalışmaya devam edebilir</translation>
     </message>
     <message>
         <source>Could not tie %1 (process %2) to Kestrova&apos;s job (%3); it may outlive a Kestrova that is killed</source>
-        <translation>%1 (işlem %2) Kestrova’nın iş nesnesine bağlanamadı (%3); Kestrova zorla kapatılırsa çalışmaya devam edebilir</translation>
+        <translation>%1 (işlem %2) Kestrova’nın süreç grubuna bağlanamadı (%3); Kestrova zorla kapatılırsa çalışmaya devam edebilir</translation>
     </message>
 </context>
 <context>
@@ -464,7 +464,7 @@ Olduğu gibi kopyalandı: %1</translation>
     <message>
         <source>Select Input Folder (Videos to Encode)</source>
         <extracomment>A button of two lines at most, about 35 characters wide</extracomment>
-        <translation>Giriş Klasörü (Kodlanacak Videolar)</translation>
+        <translation>Giriş klasörünü seç (kodlanacak videolar)</translation>
     </message>
     <message>
         <source>Include subfolders</source>
@@ -473,19 +473,19 @@ Olduğu gibi kopyalandı: %1</translation>
     <message>
         <source>Select Output Folder (Where to Save)</source>
         <extracomment>A button of two lines at most, about 35 characters wide</extracomment>
-        <translation>Çıkış Klasörü (Kaydedilecek Yer)</translation>
+        <translation>Çıkış klasörünü seç (kaydedilecek yer)</translation>
     </message>
     <message>
         <source>Maximum Resolution:</source>
-        <translation>En Yüksek Çözünürlük:</translation>
+        <translation>En yüksek çözünürlük:</translation>
     </message>
     <message>
         <source>Current File Progress</source>
-        <translation>Geçerli Dosyanın İlerlemesi</translation>
+        <translation>Geçerli dosyanın ilerlemesi</translation>
     </message>
     <message>
         <source>Overall Progress</source>
-        <translation>Genel İlerleme</translation>
+        <translation>Genel ilerleme</translation>
     </message>
     <message>
         <source>When done:</source>
@@ -515,7 +515,7 @@ Olduğu gibi kopyalandı: %1</translation>
     <message>
         <source>Maximum Resolution</source>
         <extracomment>What a screen reader calls the list of resolutions (the label &quot;Maximum Resolution:&quot; without its colon)</extracomment>
-        <translation>En Yüksek Çözünürlük</translation>
+        <translation>En yüksek çözünürlük</translation>
     </message>
     <message>
         <source>When done</source>
@@ -525,12 +525,12 @@ Olduğu gibi kopyalandı: %1</translation>
     <message>
         <source>Select Input Folder with Videos</source>
         <extracomment>The title of the folder chooser</extracomment>
-        <translation>Videoların Bulunduğu Giriş Klasörünü Seçin</translation>
+        <translation>Videoların bulunduğu giriş klasörünü seçin</translation>
     </message>
     <message>
         <source>Select Output Folder</source>
         <extracomment>The title of the folder chooser</extracomment>
-        <translation>Çıkış Klasörünü Seçin</translation>
+        <translation>Çıkış klasörünü seçin</translation>
     </message>
     <message>
         <source>Input: %1</source>
@@ -545,7 +545,7 @@ Olduğu gibi kopyalandı: %1</translation>
     <message>
         <source>Batch Running</source>
         <extracomment>The title of the box START shows while a batch runs</extracomment>
-        <translation>Toplu İş Çalışıyor</translation>
+        <translation>Toplu iş çalışıyor</translation>
     </message>
     <message>
         <source>A batch is already running.
@@ -558,7 +558,7 @@ Bitmesini bekleyin ya da durdurmak için DURDUR düğmesine basın.</translation
     </message>
     <message>
         <source>Missing Folders</source>
-        <translation>Eksik Klasörler</translation>
+        <translation>Eksik klasörler</translation>
     </message>
     <message>
         <source>Please select both input and output folders!</source>
@@ -566,7 +566,7 @@ Bitmesini bekleyin ya da durdurmak için DURDUR düğmesine basın.</translation
     </message>
     <message>
         <source>FFmpeg Not Found</source>
-        <translation>FFmpeg Bulunamadı</translation>
+        <translation>FFmpeg bulunamadı</translation>
     </message>
     <message>
         <source>FFmpeg is not installed or not in system PATH.
@@ -1016,6 +1016,16 @@ Bu programı kullanmak için lütfen FFmpeg&apos;i kurun.
         <source>the finished file could not be moved into place (%1)</source>
         <translation>tamamlanan dosya yerine taşınamadı (%1)</translation>
     </message>
+    <message>
+        <source>Windows error %1</source>
+        <extracomment>Windows gave no words for its error number %1</extracomment>
+        <translation>Windows hatası %1</translation>
+    </message>
+    <message>
+        <source>%1 Windows error %2</source>
+        <extracomment>%1 is Windows&apos; own words for the error, %2 its number</extracomment>
+        <translation>%1 Windows hatası %2</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FolderWatch</name>
@@ -1045,6 +1055,11 @@ Bu programı kullanmak için lütfen FFmpeg&apos;i kurun.
     <message>
         <source>Could not keep the machine awake during the batch</source>
         <translation>Toplu iş sırasında bilgisayar uyanık tutulamadı</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <extracomment>Why the machine could not be kept awake: the desktop&apos;s message bus is not there</extracomment>
+        <translation>oturum veri yolu yok</translation>
     </message>
 </context>
 <context>
@@ -1336,6 +1351,19 @@ Bu programı kullanmak için lütfen FFmpeg&apos;i kurun.
     <message>
         <source>this system is not asked yet</source>
         <translation>bu sistemde henüz desteklenmiyor</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::Probe</name>
+    <message>
+        <source>the answer is not JSON (%1)</source>
+        <extracomment>Why ffprobe&apos;s answer about a file could not be read: %1 is the parser&apos;s own words</extracomment>
+        <translation>yanıt JSON değil (%1)</translation>
+    </message>
+    <message>
+        <source>the size &quot;%1,%2&quot; is not two whole numbers</source>
+        <extracomment>Why ffprobe&apos;s answer about a file could not be read: %1 and %2 are the width and height it gave</extracomment>
+        <translation>“%1,%2” boyutu iki tam sayı değil</translation>
     </message>
 </context>
 <context>

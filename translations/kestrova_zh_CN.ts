@@ -26,7 +26,7 @@ OUTPUT_FOLDER 中的 MP4 文件，可在电视和电脑上播放，与 Kestrova 
         <source>Leave out a source whose output is already complete and made from it as it is now, for the same maximum (its time, stamp and length).</source>
         <translation>跳过这样的源文件：其输出文件已经完整，且由该源
 文件的当前状态按相同的最大分辨率生成（依据其修
-改时间、标记和时长判断）。</translation>
+改时间、来源标记和时长判断）。</translation>
     </message>
     <message>
         <source>Take only the sources whose names fall to shard K of N, so that N machines or processes share one folder.</source>
@@ -446,15 +446,15 @@ Copied as it was: %1</source>
     </message>
     <message>
         <source>Could not make the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation>无法创建随 Kestrova 结束 ffmpeg 的作业（%1）；Kestrova 被强行终止后，编码器可能仍在运行</translation>
+        <translation>无法创建随 Kestrova 结束 ffmpeg 的进程组（%1）；Kestrova 被强行终止后，编码器可能仍在运行</translation>
     </message>
     <message>
         <source>Could not set the job that ends ffmpeg with Kestrova (%1); an encoder may outlive a Kestrova that is killed</source>
-        <translation>无法设置随 Kestrova 结束 ffmpeg 的作业（%1）；Kestrova 被强行终止后，编码器可能仍在运行</translation>
+        <translation>无法设置随 Kestrova 结束 ffmpeg 的进程组（%1）；Kestrova 被强行终止后，编码器可能仍在运行</translation>
     </message>
     <message>
         <source>Could not tie %1 (process %2) to Kestrova&apos;s job (%3); it may outlive a Kestrova that is killed</source>
-        <translation>无法将 %1（进程 %2）关联到 Kestrova 的作业（%3）；Kestrova 被强行终止后，它可能仍在运行</translation>
+        <translation>无法将 %1（进程 %2）关联到 Kestrova 的进程组（%3）；Kestrova 被强行终止后，它可能仍在运行</translation>
     </message>
 </context>
 <context>
@@ -1027,6 +1027,16 @@ Download from: https://ffmpeg.org/download.html</source>
         <source>the finished file could not be moved into place (%1)</source>
         <translation>无法将完成的文件移到最终位置（%1）</translation>
     </message>
+    <message>
+        <source>Windows error %1</source>
+        <extracomment>Windows gave no words for its error number %1</extracomment>
+        <translation>Windows 错误 %1</translation>
+    </message>
+    <message>
+        <source>%1 Windows error %2</source>
+        <extracomment>%1 is Windows&apos; own words for the error, %2 its number</extracomment>
+        <translation>%1 Windows 错误 %2</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FolderWatch</name>
@@ -1056,6 +1066,11 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>Could not keep the machine awake during the batch</source>
         <translation>批处理期间无法让计算机保持唤醒</translation>
+    </message>
+    <message>
+        <source>no session bus</source>
+        <extracomment>Why the machine could not be kept awake: the desktop&apos;s message bus is not there</extracomment>
+        <translation>没有会话总线</translation>
     </message>
 </context>
 <context>
@@ -1347,6 +1362,19 @@ Download from: https://ffmpeg.org/download.html</source>
     <message>
         <source>this system is not asked yet</source>
         <translation>尚不支持在此系统上执行此操作</translation>
+    </message>
+</context>
+<context>
+    <name>kestrova::Probe</name>
+    <message>
+        <source>the answer is not JSON (%1)</source>
+        <extracomment>Why ffprobe&apos;s answer about a file could not be read: %1 is the parser&apos;s own words</extracomment>
+        <translation>回答不是 JSON（%1）</translation>
+    </message>
+    <message>
+        <source>the size &quot;%1,%2&quot; is not two whole numbers</source>
+        <extracomment>Why ffprobe&apos;s answer about a file could not be read: %1 and %2 are the width and height it gave</extracomment>
+        <translation>尺寸“%1,%2”不是两个整数</translation>
     </message>
 </context>
 <context>

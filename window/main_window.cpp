@@ -33,6 +33,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -86,6 +87,37 @@ void on_qt_message(QtMsgType type, const QMessageLogContext &context, const QStr
     std::fflush(stdout);
     std::fflush(stderr);
     std::_Exit(1);
+}
+
+// The status line wraps at its width, but only where a line may break
+// (between words, or between the characters of Chinese and Japanese text).
+// A file or folder name without spaces wider than the line has nowhere to
+// break: it would run past the label's edge and take the end of the
+// sentence with it, which in "Encoding 3/40: ... and 1 more" is the count.
+// So each such unbreakable run is shortened in its middle, keeping the
+// name's start and its extension, and the words around it stay whole.
+QString fitted_to_line(const QString &text, const QFontMetrics &metrics, int width)
+{
+    QString fitted;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    qsizetype from = 0;
+    while (from < text.size()) {
+        qsizetype to = breaks.toNextBoundary();
+        if (to < 0 || to > text.size())
+            to = text.size();
+        const QString run = text.mid(from, to - from);
+        // The spaces a line breaks after take no room at its end.
+        qsizetype kept = run.size();
+        while (kept > 0 && run.at(kept - 1).isSpace())
+            --kept;
+        const QString word = run.left(kept);
+        if (metrics.horizontalAdvance(word) > width)
+            fitted += metrics.elidedText(word, Qt::ElideMiddle, width) + run.mid(kept);
+        else
+            fitted += run;
+        from = to;
+    }
+    return fitted;
 }
 
 QFont font(int points, bool bold = false)
@@ -476,7 +508,7 @@ void EncoderApp::start()
     }
     // The window keeps answering while the check runs; START waits for it.
     start_button_->setEnabled(false);
-    status_before_check_ = status_label_->text();
+    status_before_check_ = status_;
     //: The status line while START makes sure the two tools run, before a batch begins
     set_status(tr("Checking ffmpeg and ffprobe..."));
     check_->start(state_.limits().encoder_check_ms);
@@ -574,7 +606,7 @@ void EncoderApp::pause_or_resume()
         if (!pause_batch())
             return;
         paused_ = true;
-        held_status_ = status_label_->text();
+        held_status_ = status_;
         // The machine may sleep while nothing is being encoded.
         awake_->idle();
         show_paused(true);
@@ -729,7 +761,17 @@ bool EncoderApp::shutdown()
 
 void EncoderApp::set_status(const QString &status)
 {
-    status_label_->setText(status);
+    status_ = status;
+    const QString shown = fitted_to_line(status, status_label_->fontMetrics(), status_label_->contentsRect().width());
+    status_label_->setText(shown);
+    // The name whole for whoever points at it, and for a screen reader,
+    // which reads a label's tool tip as its description.
+    status_label_->setToolTip(shown == status ? QString() : status);
+    // The layout asks a wrapping label's height for the window's width, not
+    // for the label's own 400 pixels, and so gives one line where the text
+    // needs two or three: the end of the sentence would be cut off. The
+    // label asks for its own height itself.
+    status_label_->setMinimumHeight(status_label_->heightForWidth(status_label_->width()));
 }
 
 void EncoderApp::set_batch_status(const QString &status)

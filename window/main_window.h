@@ -118,6 +118,7 @@ private:
     bool paused_ = false;         // the window paused the batch
     QString held_status_;         // the worker's last status line, shown again on RESUME
     QString status_before_check_; // shown again when the check finds no tools
+    QString status_;              // the status line whole, as set (a long name may show shortened)
     bool closing_ = false;        // shutdown() is waiting, with the window painting
     bool display_gone_ = false;   // nothing can be painted or shown any more
     bool batch_told_end_ = false; // the worker has sent its batch's end; only its exit remains

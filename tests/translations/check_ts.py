@@ -13,8 +13,19 @@ must be in its translation. Each fault is named on a line of its own:
     kestrova_de.ts: unfinished: kestrova::EncoderApp "START ENCODING"
 
 kestrova_en.ts holds only the plural forms of the English texts, which it
-must have for every text with a count. Exit status 1 when any fault is
-found, 2 when the check cannot run.
+must have for every text with a count.
+
+Each language says one thing with one word, as its glossary,
+translations/glossary/<language>.tsv, gives it: ENGLISH<tab>WORD<tab>NOT,
+where WORD (a stem, in any case) must be in the translation of every text
+of the window (kestrova::EncoderApp, kestrova::BatchRun) whose English has
+the term as a word, and none of NOT (words split by commas, as written) may
+be in any translation of the file. And a text that names one of the
+window's buttons (PAUSE, STOP, ...) names it as the button reads:
+
+    kestrova_pl.ts: glossary: "pause" is "pauz" but kestrova::EncoderApp "Paused" reads "Wstrzymano"
+
+Exit status 1 when any fault is found, 2 when the check cannot run.
 """
 
 import os
@@ -69,6 +80,66 @@ def faults(path, name):
                     break
 
 
+WINDOW_CONTEXTS = ("kestrova::EncoderApp", "kestrova::BatchRun")
+BUTTON = re.compile(r"^[A-Z][A-Z ]+[A-Z]$")
+
+
+def glossary(path):
+    terms = []
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if not line or line.startswith("#"):
+                continue
+            fields = line.split("\t")
+            if len(fields) < 2 or not fields[0] or not fields[1]:
+                raise ValueError("%s: every line is ENGLISH<tab>WORD[<tab>NOT,NOT]: %r" % (path, line))
+            avoided = [w.strip() for w in fields[2].split(",") if w.strip()] if len(fields) > 2 else []
+            terms.append((fields[0], fields[1], avoided))
+    return terms
+
+
+def translated_texts(path):
+    """(context, source, [every form of its translation]) of each finished text."""
+    tree = ElementTree.parse(path)
+    for context in tree.getroot().iter("context"):
+        context_name = context.findtext("name")
+        for message in context.iter("message"):
+            translation = message.find("translation")
+            if translation is None or translation.get("type") in ("vanished", "obsolete", "unfinished"):
+                continue
+            if message.get("numerus") == "yes":
+                forms = [form.text or "" for form in translation.iter("numerusform")]
+            else:
+                forms = [translation.text or ""]
+            yield context_name, message.findtext("source") or "", forms
+
+
+def glossary_faults(path, name, terms):
+    texts = list(translated_texts(path))
+    shown = lambda text: text.replace("\n", "\\n")
+    for english, word, avoided in terms:
+        used = re.compile(r"\b%s" % re.escape(english), re.IGNORECASE)
+        for context, source, forms in texts:
+            for form in forms:
+                for other in avoided:
+                    if other in form:
+                        yield '%s: glossary: "%s" is "%s", not "%s": %s "%s" reads "%s"' % (
+                            name, english, word, other, context, shown(source), shown(form))
+                if context in WINDOW_CONTEXTS and used.search(source) and word.lower() not in form.lower():
+                    yield '%s: glossary: "%s" is "%s" but %s "%s" reads "%s"' % (
+                        name, english, word, context, shown(source), shown(form))
+    buttons = {source: forms[0] for context, source, forms in texts
+               if context == "kestrova::EncoderApp" and BUTTON.match(source)}
+    for context, source, forms in texts:
+        for button, label in buttons.items():
+            if source != button and re.search(r"\b%s\b" % re.escape(button), source):
+                for form in forms:
+                    if label not in form:
+                        yield '%s: the button %s reads "%s" but %s "%s" reads "%s"' % (
+                            name, button, label, context, shown(source), shown(form))
+
+
 def main(argv):
     if len(argv) < 4:
         print(__doc__.strip(), file=sys.stderr)
@@ -89,6 +160,18 @@ def main(argv):
                 print("%s: lupdate failed:\n%s%s" % (name, run.stdout, run.stderr), file=sys.stderr)
                 return 2
             found += list(faults(copy, name))
+            if name != "kestrova_en.ts":
+                language = re.sub(r"^.*?_", "", name[:-len(".ts")], count=1)
+                terms_file = os.path.join(root, "translations", "glossary", language + ".tsv")
+                if not os.path.exists(terms_file):
+                    found.append("%s: no glossary (translations/glossary/%s.tsv)" % (name, language))
+                else:
+                    try:
+                        terms = glossary(terms_file)
+                    except ValueError as error:
+                        print(error, file=sys.stderr)
+                        return 2
+                    found += list(glossary_faults(copy, name, terms))
     for line in found:
         print(line)
     if found:
