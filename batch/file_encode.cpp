@@ -499,15 +499,16 @@ EncoderRun run_encoder(const QStringList &arguments, const PrivateFolder &folder
 // packet (a demux, no decoding: seconds for a film); a probe that does not
 // answer in time says no, and the file goes in one pass, which is right
 // either way.
-bool times_run_on(const QString &input_argument, int picture_index, const TimeLimits &limits,
-                  const std::atomic<bool> *cancel)
+enum class Clock { RunsOn, Jumps, Unknown };
+Clock source_clock(const QString &input_argument, int picture_index, const TimeLimits &limits,
+                   const std::atomic<bool> *cancel)
 {
     const CapturedRun run = run_captured(ffprobe_program, packet_time_arguments(input_argument, picture_index),
                                          limits.packet_scan_ms, cancel, limits.poll_slice_ms);
     if (!run.finished || run.exit_code != 0)
-        return false;
+        return Clock::Unknown;
     const std::optional<bool> jumps = times_jump(run.standard_output);
-    return jumps && !*jumps;
+    return !jumps ? Clock::Unknown : *jumps ? Clock::Jumps : Clock::RunsOn;
 }
 
 // A source deleted (or moved away) while it was encoded: what the user
@@ -717,14 +718,17 @@ EncoderRun write_output(const FileJob &job, const QString &input_argument, const
 // left to do; nothing when there are none to take up, with why in *why
 // when there were some that cannot be.
 std::optional<ResumeManifest> pieces_to_take_up(const PrivateFolder &kept, const ResumeManifest &fresh, double duration,
-                                                QString *why)
+                                                QString *why, const std::atomic<bool> *cancel)
 {
     const std::optional<QByteArray> text = kept.read(Path::from_text(manifest_entry));
     if (!text)
         return std::nullopt;
     const std::optional<ResumeManifest> earlier = read_manifest(*text);
     if (!earlier) {
-        *why = QCoreApplication::translate("kestrova::FileEncode", "their manifest does not read");
+        *why = text->startsWith("Kestrova pieces 1\n")
+                   ? QCoreApplication::translate("kestrova::FileEncode",
+                                                 "an earlier version kept them without what proves them")
+                   : QCoreApplication::translate("kestrova::FileEncode", "their manifest does not read");
         return std::nullopt;
     }
     // Another source, other rules or another piece length: nothing to say,
@@ -735,7 +739,7 @@ std::optional<ResumeManifest> pieces_to_take_up(const PrivateFolder &kept, const
     // A stream that ends before the probed length ends in its last piece.
     if (!(earlier->end() < duration - fresh.piece_ms / 10000.0))
         return std::nullopt;
-    if (const std::optional<QString> wrong = pieces_do_not_hold(kept, *earlier)) {
+    if (const std::optional<QString> wrong = pieces_do_not_hold(kept, *earlier, cancel)) {
         *why = *wrong;
         return std::nullopt;
     }
@@ -761,9 +765,14 @@ EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument
     ResumeManifest manifest = fresh;
     if (job.resume) {
         QString refused;
-        if (std::optional<ResumeManifest> earlier = pieces_to_take_up(*kept, fresh, duration, &refused))
+        if (std::optional<ResumeManifest> earlier = pieces_to_take_up(*kept, fresh, duration, &refused, &stop.abort))
             manifest = std::move(*earlier);
-        else if (!refused.isEmpty())
+        else if (stop.abort) {
+            // STOP while its pieces were being read: they stay for next time.
+            EncoderRun stopped{stopped_by_user(), {}};
+            stopped.resumable = true;
+            return stopped;
+        } else if (!refused.isEmpty())
             write_line(QCoreApplication::translate("kestrova::FileEncode",
                                                    "Encoding %1: the pieces an earlier run kept were thrown away (%2); "
                                                    "it begins again from 0")
@@ -845,6 +854,10 @@ EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument
                        .arg(job.input.text(), clock_text(*encoded.ended_at)),
                    DiagnosticStream::Outcome);
         kept->discard();
+        // The share it went on from is to be done again.
+        if (reports.resumed)
+            reports.resumed(0);
+        emit display.file_progress_changed(0, percent_text(0));
         FileJob again = job;
         again.resume = false;
         return write_pieced_output(again, input_argument, settings, source, entry, stop, work, display, reports);
@@ -875,8 +888,7 @@ EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument
     // holds.
     if (!joined.failure) {
         QList<Mp4Track> given{{QByteArrayLiteral("vide"), 0, manifest.end()}};
-        if (const StreamMap map = settings.streams.value_or(StreamMap{});
-            !map.audio.isEmpty() || !map.subtitles.isEmpty() || map.cover) {
+        if (has_tracks(settings.streams.value_or(StreamMap{}))) {
             QFile file(kept->tool_path(tracks));
             const std::optional<QList<Mp4Track>> made = file.open(QIODevice::ReadOnly) ? mp4_file_tracks(file)
                                                                                        : std::nullopt;
@@ -973,15 +985,21 @@ FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &f
     // A recording whose clock jumps goes in one pass: ffmpeg smooths the
     // jump over in one run, but a run that goes on from pieces enters the
     // source by its times, which after a jump are not the output's.
-    if (pieces_possible && times_may_jump(info->format_name)
-        && !times_run_on(input_argument, info->picture_index, job.limits, &stop.abort)) {
+    if (pieces_possible && times_may_jump(info->format_name)) {
+        const Clock clock = source_clock(input_argument, info->picture_index, job.limits, &stop.abort);
         if (stop.abort)
             return finish(stopped_by_user());
-        write_line(QCoreApplication::translate("kestrova::FileEncode",
-                                               "Encoding %1: its times jump (a recording that restarts its clock), "
-                                               "so it is encoded in one pass, and if stopped begins again")
-                       .arg(input_text));
-        pieces_possible = false;
+        if (clock == Clock::Jumps)
+            write_line(QCoreApplication::translate("kestrova::FileEncode",
+                                                   "Encoding %1: its times jump (a recording that restarts its clock), "
+                                                   "so it is encoded in one pass, and if stopped begins again")
+                           .arg(input_text));
+        else if (clock == Clock::Unknown)
+            write_line(QCoreApplication::translate("kestrova::FileEncode",
+                                                   "Encoding %1: its times could not be read to know whether they "
+                                                   "jump, so it is encoded in one pass, and if stopped begins again")
+                           .arg(input_text));
+        pieces_possible = clock == Clock::RunsOn;
     }
     // What a copy falls back on: the picture encoded as ever.
     const std::optional<OutputPlan> encoded = copied ? std::optional(plan_file(job, info, features, stop, false))

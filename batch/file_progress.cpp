@@ -86,6 +86,27 @@ QString source_damage(double duration, std::optional<double> reached, bool demux
     return problems.join(QStringLiteral("; "));
 }
 
+namespace {
+
+// How far short of what it should hold a track may end and still be
+// whole: two of its frames or packets, and never less than half a second
+// or 0.5 %, since a phone's last frame or a muxer's rounding may end a
+// track that much early; a cut-short file lacks seconds or more.
+double track_margin(const Mp4Track &track, double length)
+{
+    const double step = track.samples > 0 ? track.length / double(track.samples) : 0;
+    return std::max({2 * step, 0.5, 0.005 * length});
+}
+
+const Mp4Track *first_track(const QList<Mp4Track> &tracks, const char *handler)
+{
+    const auto found = std::find_if(tracks.cbegin(), tracks.cend(),
+                                    [handler](const Mp4Track &track) { return track.handler == handler; });
+    return found == tracks.cend() ? nullptr : &*found;
+}
+
+} // namespace
+
 std::optional<QString> output_falls_short(const QList<Mp4Track> &output, const VideoInfo &source,
                                           const QList<int> &sound, std::optional<double> ended_at)
 {
@@ -96,27 +117,37 @@ std::optional<QString> output_falls_short(const QList<Mp4Track> &output, const V
         }
         return nullptr;
     };
-    const auto held_to = [&ended_at](double length) { return ended_at ? std::min(length, *ended_at) : length; };
-    const auto margin = [](const Mp4Track &track) {
-        return track.samples > 0 ? 2 * track.length / double(track.samples) + 0.01 : 0.01;
-    };
-    const auto picture = std::find_if(output.cbegin(), output.cend(),
-                                      [](const Mp4Track &track) { return track.handler == "vide"; });
-    if (picture == output.cend())
+    const Mp4Track *picture = first_track(output, "vide");
+    if (!picture)
         return QCoreApplication::translate("kestrova::FileProgress", "the output has no picture");
     const StreamInfo *source_picture = stream(source.picture_index);
+    const bool own_length = source_picture && (source_picture->duration > 0 || source_picture->ends_at > 0);
+    // Where only the container's length is known, it is its longest
+    // stream's, which may be the sound's (a concert whose sound runs on
+    // past its picture): the output's longest track is held to it.
     double expected = source.duration;
-    double allowed = std::max({margin(*picture), 2.0, 0.02 * source.duration});
-    if (source_picture && (source_picture->duration > 0 || source_picture->ends_at > 0)) {
+    const Mp4Track *judged = picture;
+    double allowed = std::max(track_margin(*picture, expected), std::min(2.0, 0.02 * expected));
+    if (own_length) {
         expected = source_picture->duration > 0 ? source_picture->duration
                                                 : source_picture->ends_at - std::max(0.0, source.start_time);
-        allowed = margin(*picture);
+        allowed = track_margin(*picture, expected);
+    } else {
+        for (const Mp4Track &track : output) {
+            if (track.handler == "soun" && track.length > judged->length)
+                judged = &track;
+        }
     }
-    expected = held_to(expected);
-    if (expected > 0 && picture->length < expected - allowed)
+    // A source that ended early is held to where the encoder found its end,
+    // which is its furthest stream's: the others may stop a little before.
+    if (ended_at && *ended_at < expected) {
+        expected = *ended_at;
+        allowed = std::max(allowed, std::min(2.0, 0.02 * expected));
+    }
+    if (expected > 0 && judged->length < expected - allowed)
         //: Why a finished output was not kept: its picture is shorter than the source's (%1 and %2 as 1:05)
         return QCoreApplication::translate("kestrova::FileProgress", "its picture ends at %1 of the source's %2")
-            .arg(clock_text(picture->length), clock_text(expected));
+            .arg(clock_text(judged->length), clock_text(expected));
     qsizetype at = 0;
     for (const Mp4Track &track : output) {
         if (track.handler != "soun")
@@ -125,8 +156,8 @@ std::optional<QString> output_falls_short(const QList<Mp4Track> &output, const V
         ++at;
         if (!from || !(from->duration > 0))
             continue;
-        const double length = held_to(from->duration);
-        if (track.length < length - margin(track))
+        const double length = ended_at ? std::min(from->duration, *ended_at) : from->duration;
+        if (track.length < length - track_margin(track, length))
             //: Why a finished output was not kept: sound track %1 is shorter than the source's (%2 and %3 as 1:05)
             return QCoreApplication::translate("kestrova::FileProgress",
                                                "its sound track %1 ends at %2 of the source's %3")
@@ -151,17 +182,16 @@ std::optional<QString> join_falls_short(const QList<Mp4Track> &output, const QLi
     if (pictures.isEmpty() || wanted_pictures.isEmpty())
         return QCoreApplication::translate("kestrova::FileProgress", "the output has no picture");
     const Mp4Track &picture = pictures.first();
-    const double frame = picture.samples > 0 ? picture.length / double(picture.samples) : 0;
-    if (picture.length < wanted_pictures.first().length - 2 * frame - 0.01)
+    const double wanted_length = wanted_pictures.first().length;
+    if (picture.length < wanted_length - track_margin(picture, wanted_length))
         return QCoreApplication::translate("kestrova::FileProgress", "its picture ends at %1 of the source's %2")
             .arg(clock_text(picture.length), clock_text(wanted_pictures.first().length));
     const QList<Mp4Track> sounds = of_kind(output, "soun");
     const QList<Mp4Track> wanted_sounds = of_kind(given, "soun");
     for (qsizetype i = 0; i < wanted_sounds.size(); ++i) {
         const Mp4Track &wanted = wanted_sounds[i];
-        const double packet = wanted.samples > 0 ? wanted.length / double(wanted.samples) : 0;
         const double length = i < sounds.size() ? sounds[i].length : 0;
-        if (length < wanted.length - 2 * packet - 0.01)
+        if (length < wanted.length - track_margin(wanted, wanted.length))
             return QCoreApplication::translate("kestrova::FileProgress",
                                                "its sound track %1 ends at %2 of the source's %3")
                 .arg(i + 1)

@@ -57,14 +57,14 @@ inline constexpr int telling_decoding_errors = 10;
 QString source_damage(double duration, std::optional<double> reached, bool demuxer_ended_early, int decoding_errors);
 
 // What a finished output lacks of its source, in plain words; nothing
-// when it is whole. Its picture must be as long as the source's (the
-// picture stream's own length where the container gives one, else the
-// container's, which may run on past the picture by a sound track's
-// overhang and so gets a looser margin), and each sound track as long as
-// the source's track it was made from, where the source gives that track's
-// length: each to within two frames or packets. A source that ended early
+// when it is whole. Its picture must be as long as the source's picture
+// stream where the container gives that length (else its longest track as
+// long as the container, which is its longest stream's), and each sound
+// track as long as the source's track it was made from, where the source
+// gives that track's length: each to within two frames or packets and
+// never less than half a second or 0.5 %. A source that ended early
 // (ended_at: where the encoder found its end, for a cut-off download) is
-// held to where it ended. sound is the output's sound tracks' source
+// held to where it ended, within 2 s or 2 %. sound is the output's sound tracks' source
 // streams, in order; empty checks the picture only.
 std::optional<QString> output_falls_short(const QList<Mp4Track> &output, const VideoInfo &source,
                                           const QList<int> &sound, std::optional<double> ended_at);

@@ -26,7 +26,7 @@ bool is_piece_name(const QString &name)
 
 } // namespace
 
-std::optional<PieceProof> prove_piece(QIODevice &file, QString *why)
+std::optional<PieceProof> prove_piece(QIODevice &file, QString *why, const std::atomic<bool> *cancel)
 {
     const auto failed = [why](const QString &text) {
         *why = text;
@@ -41,8 +41,20 @@ std::optional<PieceProof> prove_piece(QIODevice &file, QString *why)
     proof.size = file.size();
     proof.frames = tracks->first().samples;
     proof.length = tracks->first().length;
+    // In blocks, looking at STOP between them: a long film's pieces on a
+    // slow drive take a while to read.
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!file.seek(0) || !hash.addData(&file))
+    if (!file.seek(0))
+        return failed(QCoreApplication::translate("kestrova::FileEncode", "unreadable"));
+    for (;;) {
+        if (cancel && *cancel)
+            return failed(QString());
+        const QByteArray block = file.read(4 << 20);
+        if (block.isEmpty())
+            break;
+        hash.addData(block);
+    }
+    if (file.pos() != file.size())
         return failed(QCoreApplication::translate("kestrova::FileEncode", "unreadable"));
     proof.digest = hash.result().toHex();
     return proof;
@@ -126,7 +138,8 @@ std::optional<ResumeManifest> read_manifest(const QByteArray &text)
     return manifest;
 }
 
-std::optional<QString> pieces_do_not_hold(const PrivateFolder &folder, const ResumeManifest &manifest)
+std::optional<QString> pieces_do_not_hold(const PrivateFolder &folder, const ResumeManifest &manifest,
+                                          const std::atomic<bool> *cancel)
 {
     double before = 0;
     for (const KeptPiece &piece : manifest.pieces) {
@@ -138,7 +151,9 @@ std::optional<QString> pieces_do_not_hold(const PrivateFolder &folder, const Res
         if (!file.open(QIODevice::ReadOnly))
             return wrong(QCoreApplication::translate("kestrova::FileEncode", "missing"));
         QString why;
-        const std::optional<PieceProof> proof = prove_piece(file, &why);
+        const std::optional<PieceProof> proof = prove_piece(file, &why, cancel);
+        if (cancel && *cancel)
+            return QString();
         if (!proof)
             return wrong(why);
         if (proof->size != piece.proof.size)

@@ -71,14 +71,15 @@ public:
 
     // A running file goes on from where an earlier run stopped: this share
     // of it (0 to 1) is done, but was not done in this run's time, so it
-    // counts toward what is left and not toward the speed.
+    // counts toward what is left and not toward the speed. 0 when it begins
+    // again after all.
     void file_resumed(int index, double fraction)
     {
         Running *file = find(index);
         if (!file || !std::isfinite(fraction))
             return;
         file->before = Number(qBound(0.0, fraction, 1.0));
-        file->fraction = std::max(file->fraction, file->before);
+        file->fraction = file->before;
     }
 
     // A running file has ended (encoded, failed or stopped): done, at its

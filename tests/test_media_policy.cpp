@@ -615,6 +615,8 @@ void MediaPolicyTest::piece_lists_and_manifests_data()
                                        << QList<double>{1};
     QTest::newRow("not a list") << QByteArray("r0-00000.mp4\n") << false << QStringList{} << QList<double>{};
     QTest::newRow("ends before it starts") << QByteArray("p.mp4,5,4\n") << false << QStringList{} << QList<double>{};
+    QTest::newRow("an end that is no number")
+        << QByteArray("p.mp4,5,nan\n") << false << QStringList{} << QList<double>{};
 }
 
 void MediaPolicyTest::piece_lists_and_manifests()
@@ -1077,6 +1079,8 @@ void MediaPolicyTest::clock_jumps_data()
         << "mpegts" << QByteArray("1.0\n1.04\n6.04\n6.08\n") << std::optional(false);
     QTest::newRow("81 minutes on") << "mpegts" << QByteArray("14.96\n4871.4\n4871.44\n") << std::optional(true);
     QTest::newRow("a clock that restarts") << "flv" << QByteArray("120.0\n120.04\n0.0\n0.04\n") << std::optional(true);
+    QTest::newRow("a step back of half a second")
+        << "mpegts" << QByteArray("5.0\n5.04\n4.54\n4.58\n") << std::optional(true);
     QTest::newRow("not a list") << "mpegts" << QByteArray("frame\n") << std::optional<bool>();
 }
 
@@ -1109,10 +1113,15 @@ void MediaPolicyTest::outputs_hold_their_sources_data()
     QTest::newRow("the sound cut short") << tracks(170, 120) << 170.0 << 170.0 << std::optional<double>() << false;
     QTest::newRow("a cut-off download, held to where it ends")
         << tracks(62, 62) << 170.0 << 170.0 << std::optional<double>(62.02) << true;
-    QTest::newRow("only the container's length: sound running past the picture")
-        << tracks(168.5, 170) << 0.0 << 0.0 << std::optional<double>() << true;
-    QTest::newRow("only the container's length: a picture far short")
-        << tracks(60, 170) << 0.0 << 0.0 << std::optional<double>() << false;
+    QTest::newRow("a phone's last frame held 0.4 s")
+        << tracks(169.6, 170) << 170.0 << 170.0 << std::optional<double>() << true;
+    // Without the streams' lengths the container's is its longest stream's,
+    // which may be the sound's: a concert whose picture ends first is
+    // whole, and the join's own check finds pieces that were lost.
+    QTest::newRow("only the container's length: sound running on past the picture")
+        << tracks(60, 170) << 0.0 << 0.0 << std::optional<double>() << true;
+    QTest::newRow("only the container's length: every track short")
+        << tracks(60, 60) << 0.0 << 0.0 << std::optional<double>() << false;
     QTest::newRow("no picture") << QList<Mp4Track>{{"soun", 7968, 170}} << 170.0 << 170.0 << std::optional<double>()
                                 << false;
 }

@@ -461,12 +461,12 @@ QString seconds_text(double seconds)
     return text;
 }
 
+} // namespace
+
 bool has_tracks(const StreamMap &map)
 {
     return !map.audio.isEmpty() || !map.subtitles.isEmpty() || map.cover;
 }
-
-} // namespace
 
 QStringList encode_arguments(const QString &input_path, const QString &output_path, const EncodeSettings &settings)
 {
@@ -593,7 +593,7 @@ std::optional<bool> times_jump(const QByteArray &answer)
         const double at = text.toDouble(&read);
         if (!read || !std::isfinite(at))
             return std::nullopt;
-        if (before && (at - *before > 10 || *before - at > 1))
+        if (before && (at - *before > 10 || *before - at > 0.1))
             return true;
         before = at;
     }
@@ -615,7 +615,7 @@ std::optional<QList<ListedPiece>> read_piece_list(const QByteArray &list)
         bool start_read = false, end_read = false;
         const double start = line.mid(first + 1, second - first - 1).toDouble(&start_read);
         const double end = line.mid(second + 1).toDouble(&end_read);
-        if (!start_read || !end_read || end < start)
+        if (!start_read || !end_read || !std::isfinite(start) || !std::isfinite(end) || end < start)
             return std::nullopt;
         pieces.append({line.left(first), end});
     }

@@ -116,6 +116,10 @@ struct StreamMap {
     bool cover_as_is = true; // JPEG and PNG go in as they are; other pictures become JPEG
 };
 
+// Whether the output holds anything beside its picture (a long source's
+// tracks file is made only then).
+bool has_tracks(const StreamMap &map);
+
 // How ffmpeg can carry a subtitle stream into MP4: text formats become MP4
 // text (their styling dropped), pictures (Blu-ray, DVD, DVB) cannot go in.
 enum class SubtitleForm { Text, Picture, Other };
@@ -194,7 +198,8 @@ bool times_may_jump(const QString &format_name);
 QStringList packet_time_arguments(const QString &path, int picture_index);
 // Whether ffprobe's answer to packet_time_arguments jumps: a step forward of
 // more than 10 s (where ffmpeg begins to smooth one over) or back of more
-// than 1 s. Nothing when the answer does not read.
+// than a tenth of a second (decoding times never go back). Nothing when
+// the answer does not read.
 std::optional<bool> times_jump(const QByteArray &answer);
 
 // A piece ffmpeg has closed, as its list tells it: the name and where it

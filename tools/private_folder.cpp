@@ -30,12 +30,9 @@ namespace fs = std::filesystem;
 namespace {
 
 #ifdef Q_OS_WIN
-// Held open without sharing deletion, so nobody can swap the folder for
-// another while it is in use; refused (INVALID_HANDLE_VALUE) if what the
-// name holds now is not a plain folder: a link or junction someone put
-// there could lead outside the output folder.
 // Removes what a folder holds, folders with their contents; a junction or
-// a link is removed itself, never what it leads to.
+// a link is removed itself, never what it leads to. A file a copy brought
+// along read-only is made writable first, as Windows refuses to delete it.
 void empty_windows_folder(const Path &folder, int depth = 0)
 {
     std::error_code error;
@@ -51,11 +48,17 @@ void empty_windows_folder(const Path &folder, int depth = 0)
         } else if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
             RemoveDirectoryW(it->path().c_str()); // a junction: only the link
         } else {
+            if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+                SetFileAttributesW(it->path().c_str(), attributes & ~DWORD(FILE_ATTRIBUTE_READONLY));
             fs::remove(it->path(), ignored);
         }
     }
 }
 
+// Held open without sharing deletion, so nobody can swap the folder for
+// another while it is in use; refused (INVALID_HANDLE_VALUE) if what the
+// name holds now is not a plain folder: a link or junction someone put
+// there could lead outside the output folder.
 HANDLE hold_plain_folder(const Path &path)
 {
     const HANDLE held = CreateFileW(path.native().c_str(), FILE_LIST_DIRECTORY | FILE_TRAVERSE | SYNCHRONIZE,

@@ -979,6 +979,14 @@ Download from: https://ffmpeg.org/download.html</source>
         <extracomment>In the closing box&apos;s details: ffmpeg could not copy a picture that plays on a TV, so it was encoded</extracomment>
         <translation>رُمِّز: فشل النسخ</translation>
     </message>
+    <message>
+        <source>an earlier version kept them without what proves them</source>
+        <translation>حفظها إصدار سابق دون ما يثبت سلامتها</translation>
+    </message>
+    <message>
+        <source>Encoding %1: its times could not be read to know whether they jump, so it is encoded in one pass, and if stopped begins again</source>
+        <translation>جارٍ ترميز %1: تعذّرت قراءة طوابعه الزمنية لمعرفة ما إذا كانت تقفز، لذا يُرمَّز في مرور واحد، وإذا أُوقف يبدأ من جديد</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FileProgress</name>

@@ -952,6 +952,14 @@ Download: https://ffmpeg.org/download.html</translation>
         <extracomment>In the closing box&apos;s details: ffmpeg could not copy a picture that plays on a TV, so it was encoded</extracomment>
         <translation>kodiert: Das Kopieren ist fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>an earlier version kept them without what proves them</source>
+        <translation>eine frühere Version hat sie ohne den Nachweis aufbewahrt, der sie prüfbar macht</translation>
+    </message>
+    <message>
+        <source>Encoding %1: its times could not be read to know whether they jump, so it is encoded in one pass, and if stopped begins again</source>
+        <translation>Kodierung %1: ihre Zeitstempel ließen sich nicht lesen, um zu wissen, ob sie springen, daher wird sie in einem Durchgang kodiert und beginnt, wenn angehalten, von vorn</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FileProgress</name>

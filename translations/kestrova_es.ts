@@ -952,6 +952,14 @@ Descarga: https://ffmpeg.org/download.html</translation>
         <extracomment>In the closing box&apos;s details: ffmpeg could not copy a picture that plays on a TV, so it was encoded</extracomment>
         <translation>codificado: la copia ha fallado</translation>
     </message>
+    <message>
+        <source>an earlier version kept them without what proves them</source>
+        <translation>una versión anterior las guardó sin lo que permite comprobarlas</translation>
+    </message>
+    <message>
+        <source>Encoding %1: its times could not be read to know whether they jump, so it is encoded in one pass, and if stopped begins again</source>
+        <translation>Codificando %1: no se pudieron leer sus marcas de tiempo para saber si saltan, así que se codifica de una pasada y, si se detiene, vuelve a empezar</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FileProgress</name>

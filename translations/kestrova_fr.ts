@@ -952,6 +952,14 @@ Téléchargement&#xa0;: https://ffmpeg.org/download.html</translation>
         <extracomment>In the closing box&apos;s details: ffmpeg could not copy a picture that plays on a TV, so it was encoded</extracomment>
         <translation>encodée&#xa0;: la copie a échoué</translation>
     </message>
+    <message>
+        <source>an earlier version kept them without what proves them</source>
+        <translation>une version précédente les a conservés sans ce qui permet de les vérifier</translation>
+    </message>
+    <message>
+        <source>Encoding %1: its times could not be read to know whether they jump, so it is encoded in one pass, and if stopped begins again</source>
+        <translation>Encodage %1 : ses horodatages n’ont pas pu être lus pour savoir s’ils font des sauts, le fichier est donc encodé en une seule passe et, s’il est arrêté, recommence au début</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FileProgress</name>

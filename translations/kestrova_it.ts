@@ -952,6 +952,14 @@ Scaricalo da: https://ffmpeg.org/download.html</translation>
         <extracomment>In the closing box&apos;s details: ffmpeg could not copy a picture that plays on a TV, so it was encoded</extracomment>
         <translation>codificato: la copia non è riuscita</translation>
     </message>
+    <message>
+        <source>an earlier version kept them without what proves them</source>
+        <translation>una versione precedente li ha conservati senza ciò che permette di verificarli</translation>
+    </message>
+    <message>
+        <source>Encoding %1: its times could not be read to know whether they jump, so it is encoded in one pass, and if stopped begins again</source>
+        <translation>Codifica %1: non è stato possibile leggere i suoi timestamp per sapere se fanno dei salti, quindi viene codificato in un solo passaggio e, se interrotto, ricomincia da capo</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FileProgress</name>

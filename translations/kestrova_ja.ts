@@ -967,6 +967,14 @@ Download from: https://ffmpeg.org/download.html</source>
         <extracomment>In the closing box&apos;s details: ffmpeg could not copy a picture that plays on a TV, so it was encoded</extracomment>
         <translation>エンコードしました：コピーに失敗しました</translation>
     </message>
+    <message>
+        <source>an earlier version kept them without what proves them</source>
+        <translation>以前のバージョンが検証用の情報なしで保存したものです</translation>
+    </message>
+    <message>
+        <source>Encoding %1: its times could not be read to know whether they jump, so it is encoded in one pass, and if stopped begins again</source>
+        <translation>エンコード中 %1：時刻が飛んでいるかどうかを読み取れませんでした。このため一度にエンコードし、停止した場合は最初からやり直しになります</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FileProgress</name>

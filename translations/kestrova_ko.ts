@@ -967,6 +967,14 @@ Download from: https://ffmpeg.org/download.html</source>
         <extracomment>In the closing box&apos;s details: ffmpeg could not copy a picture that plays on a TV, so it was encoded</extracomment>
         <translation>인코딩함: 복사하지 못했습니다</translation>
     </message>
+    <message>
+        <source>an earlier version kept them without what proves them</source>
+        <translation>이전 버전이 검증 정보 없이 보관했습니다</translation>
+    </message>
+    <message>
+        <source>Encoding %1: its times could not be read to know whether they jump, so it is encoded in one pass, and if stopped begins again</source>
+        <translation>인코딩 중 %1: 시간 값이 건너뛰는지 알기 위해 읽을 수 없었습니다. 따라서 한 번에 인코딩하며, 중지하면 처음부터 다시 시작합니다</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FileProgress</name>

@@ -959,6 +959,14 @@ Pobierz z: https://ffmpeg.org/download.html</translation>
         <extracomment>In the closing box&apos;s details: ffmpeg could not copy a picture that plays on a TV, so it was encoded</extracomment>
         <translation>zakodowano: kopiowanie nie powiodło się</translation>
     </message>
+    <message>
+        <source>an earlier version kept them without what proves them</source>
+        <translation>zapisała je wcześniejsza wersja, bez danych do ich sprawdzenia</translation>
+    </message>
+    <message>
+        <source>Encoding %1: its times could not be read to know whether they jump, so it is encoded in one pass, and if stopped begins again</source>
+        <translation>Kodowanie %1: nie udało się odczytać jego znaczników czasu, by sprawdzić, czy przeskakują, więc jest kodowany w jednym przebiegu, a zatrzymany zaczyna się od nowa</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FileProgress</name>

@@ -952,6 +952,14 @@ Baixe em: https://ffmpeg.org/download.html</translation>
         <extracomment>In the closing box&apos;s details: ffmpeg could not copy a picture that plays on a TV, so it was encoded</extracomment>
         <translation>codificado: a cópia falhou</translation>
     </message>
+    <message>
+        <source>an earlier version kept them without what proves them</source>
+        <translation>uma versão anterior as guardou sem o que permite verificá-las</translation>
+    </message>
+    <message>
+        <source>Encoding %1: its times could not be read to know whether they jump, so it is encoded in one pass, and if stopped begins again</source>
+        <translation>Codificando %1: não foi possível ler suas marcas de tempo para saber se dão saltos, então é codificado de uma vez e, se interrompido, recomeça do início</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FileProgress</name>

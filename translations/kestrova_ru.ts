@@ -959,6 +959,14 @@ Download from: https://ffmpeg.org/download.html</source>
         <extracomment>In the closing box&apos;s details: ffmpeg could not copy a picture that plays on a TV, so it was encoded</extracomment>
         <translation>закодировано: копирование не удалось</translation>
     </message>
+    <message>
+        <source>an earlier version kept them without what proves them</source>
+        <translation>их сохранила более ранняя версия, без данных для проверки</translation>
+    </message>
+    <message>
+        <source>Encoding %1: its times could not be read to know whether they jump, so it is encoded in one pass, and if stopped begins again</source>
+        <translation>Кодирование %1: не удалось прочитать его метки времени, чтобы узнать, есть ли в них скачки, поэтому он кодируется за один проход, а если его остановить, начинается заново</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FileProgress</name>

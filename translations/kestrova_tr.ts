@@ -945,6 +945,14 @@ Bu programı kullanmak için lütfen FFmpeg&apos;i kurun.
         <extracomment>In the closing box&apos;s details: ffmpeg could not copy a picture that plays on a TV, so it was encoded</extracomment>
         <translation>kodlandı: kopyalama başarısız oldu</translation>
     </message>
+    <message>
+        <source>an earlier version kept them without what proves them</source>
+        <translation>daha eski bir sürüm bunları doğrulanmalarını sağlayan bilgi olmadan sakladı</translation>
+    </message>
+    <message>
+        <source>Encoding %1: its times could not be read to know whether they jump, so it is encoded in one pass, and if stopped begins again</source>
+        <translation>Kodlanıyor %1: sıçrayıp sıçramadıklarını anlamak için zaman damgaları okunamadı, bu yüzden tek geçişte kodlanıyor ve durdurulursa baştan başlıyor</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FileProgress</name>

@@ -956,6 +956,14 @@ Download from: https://ffmpeg.org/download.html</source>
         <extracomment>In the closing box&apos;s details: ffmpeg could not copy a picture that plays on a TV, so it was encoded</extracomment>
         <translation>已编码：复制失败</translation>
     </message>
+    <message>
+        <source>an earlier version kept them without what proves them</source>
+        <translation>由旧版本保存，缺少用于校验的信息</translation>
+    </message>
+    <message>
+        <source>Encoding %1: its times could not be read to know whether they jump, so it is encoded in one pass, and if stopped begins again</source>
+        <translation>正在编码 %1：无法读取其时间戳以判断是否有跳变，因此一次编码完成，停止后将从头开始</translation>
+    </message>
 </context>
 <context>
     <name>kestrova::FileProgress</name>
