@@ -115,8 +115,9 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
         return results;
     }
     const int cores = usable_cores();
-    // The machine's processors, sampled since the latest start: another
-    // file starts once they have been idle for a while (job_count.h).
+    // The machine's processors, sampled since the number reached last
+    // changed and its files settled: more start once the processors show
+    // what the files running leave idle (job_count.h).
     struct Sample {
         qint64 ms;
         CpuTimes cpu;
@@ -124,11 +125,11 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
     std::deque<Sample> samples;
     QElapsedTimer since;
     since.start();
-    qint64 raised_ms = 0;
+    qint64 changed_ms = 0;
     qint64 next_sample_ms = 0;
     const auto sample = [&] {
         const qint64 now = since.elapsed();
-        if (now < raised_ms + start_settle_ms)
+        if (now < changed_ms + start_settle_ms)
             return;
         next_sample_ms = now + idle_window_ms / 4;
         if (std::optional<CpuTimes> cpu = sample_machine().cpu)
@@ -139,12 +140,36 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
     };
     struct Thread {
         std::unique_ptr<QThread> thread;
+        qint64 started_ms = 0;
         bool ended = false;
     };
     std::list<Thread> threads;
     qsizetype next = 0;
     int reached = 0;
     std::unique_lock hold(lock);
+    const auto start_file = [&] {
+        const qsizetype k = next++;
+        // Told here, in batch order, before its thread runs.
+        announce(first + int(k) + 1, names[k]);
+        threads.push_back({});
+        Thread &started = threads.back();
+        started.started_ms = since.elapsed();
+        started.thread.reset(QThread::create([this, &results, &started, k, first, &names] {
+            const BatchDisplay::FileResult result = run_file(first + int(k) + 1, names[k]);
+            std::lock_guard ended(lock);
+            results[k] = result;
+            started.ended = true;
+            ++files_ended;
+            file_ended.notify_all();
+        }));
+        started.thread->start();
+    };
+    // A new number reached (up or down): the machine is watched afresh,
+    // once the files show their load.
+    const auto level_changed = [&] {
+        samples.clear();
+        changed_ms = since.elapsed();
+    };
     for (;;) {
         for (auto thread = threads.begin(); thread != threads.end();) {
             if (!thread->ended) {
@@ -174,29 +199,26 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
                 view.measured_ms = samples.back().ms - samples.front().ms;
             }
             view.memory_per_encode = memory_per_encode;
-            if (under_way > 0 && options.jobs == 0)
+            view.picture_known = pictures_sized > 0 || files_ended > 0;
+            if (under_way > 0 && options.jobs == 0) {
                 view.free_memory = sample_machine().free_memory;
-            if (start_another(view)) {
-                const qsizetype k = next++;
-                // Told here, in batch order, before its thread runs.
-                announce(first + int(k) + 1, names[k]);
-                threads.push_back({});
-                Thread &started = threads.back();
-                started.thread.reset(QThread::create([this, &results, &started, k, first, &names] {
-                    const BatchDisplay::FileResult result = run_file(first + int(k) + 1, names[k]);
-                    std::lock_guard ended(lock);
-                    results[k] = result;
-                    started.ended = true;
-                    ++files_ended;
-                    file_ended.notify_all();
+                const qint64 now = since.elapsed();
+                view.settling = int(std::count_if(threads.begin(), threads.end(), [&](const Thread &thread) {
+                    return now - thread.started_ms < start_settle_ms;
                 }));
-                started.thread->start();
-                if (under_way + 1 > reached) {
-                    // A new level: the machine is watched afresh, once the
-                    // new file shows its load.
-                    reached = under_way + 1;
-                    samples.clear();
-                    raised_ms = since.elapsed();
+            }
+            const JobsStep step = next_step(view);
+            if (step.step_back) {
+                reached = under_way;
+                level_changed();
+            }
+            if (step.start > 0) {
+                const int starting = int(std::min<qsizetype>(step.start, names.size() - next));
+                for (int n = 0; n < starting; ++n)
+                    start_file();
+                if (under_way + starting > reached) {
+                    reached = under_way + starting;
+                    level_changed();
                 }
                 continue;
             }
@@ -204,8 +226,10 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
         // Until a file ends, or (while the machine may take another) the
         // next sample is due.
         const int seen = files_ended;
+        const int sized = pictures_sized;
         const bool measuring = options.jobs == 0 && !state.abort_flag && next < names.size() && under_way < cores;
-        const auto an_end = [&] { return files_ended != seen; };
+        // The first picture measured says what an encode needs in memory.
+        const auto an_end = [&] { return files_ended != seen || pictures_sized != sized; };
         if (!measuring) {
             // In slices, the end looked at after each: a wake-up lost on
             // the way (seen under Wine, whose MinGW threads once left the
@@ -215,7 +239,7 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
             continue;
         }
         // Samples come every quarter window, however often files end.
-        const qint64 due = std::max(next_sample_ms, raised_ms + start_settle_ms);
+        const qint64 due = std::max(next_sample_ms, changed_ms + start_settle_ms);
         file_ended.wait_for(hold, std::chrono::milliseconds(std::max<qint64>(0, due - since.elapsed())), an_end);
         if (since.elapsed() >= due) {
             hold.unlock();
@@ -332,6 +356,8 @@ BatchDisplay::FileResult BatchRun::run_file(int i, const Path &name)
         reports.sized = [&](int width, int height) {
             std::lock_guard hold(lock);
             memory_per_encode = std::max(memory_per_encode, encode_memory(width, height));
+            if (pictures_sized++ == 0)
+                file_ended.notify_all();
         };
         reports.progressed = [&](double percent) {
             std::lock_guard hold(lock);
