@@ -223,11 +223,12 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
                 continue;
             }
         }
-        // Until a file ends, or (while the machine may take another) the
-        // next sample is due.
+        // Until a file ends, or (while files are left to start, also with
+        // every processor running one: a file that ends into saturated
+        // processors is not replaced) the next sample is due.
         const int seen = files_ended;
         const int sized = pictures_sized;
-        const bool measuring = options.jobs == 0 && !state.abort_flag && next < names.size() && under_way < cores;
+        const bool measuring = options.jobs == 0 && !state.abort_flag && next < names.size();
         // The first picture measured says what an encode needs in memory.
         const auto an_end = [&] { return files_ended != seen || pictures_sized != sized; };
         if (!measuring) {
