@@ -4,6 +4,7 @@
 #include "file_progress.h"
 #include "folder_watch.h"
 #include "job_count.h"
+#include "tools/child_process.h"
 #include "tools/diagnostics.h"
 #include "tools/machine_load.h"
 #include "tools/ui_language.h"
@@ -121,6 +122,8 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
     struct Sample {
         qint64 ms;
         CpuTimes cpu;
+        // The children's processor time so far, in seconds.
+        std::optional<double> children;
     };
     std::deque<Sample> samples;
     QElapsedTimer since;
@@ -131,9 +134,9 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
         const qint64 now = since.elapsed();
         if (now < changed_ms + start_settle_ms)
             return;
-        next_sample_ms = now + idle_window_ms / 4;
-        if (std::optional<CpuTimes> cpu = sample_machine().cpu)
-            samples.push_back({now, *cpu});
+        next_sample_ms = now + idle_window_ms / 2;
+        if (std::optional<CpuTimes> cpu = processor_times())
+            samples.push_back({now, *cpu, children_cpu_seconds()});
         // The oldest kept is the latest one at least a window old.
         while (samples.size() > 2 && samples.back().ms - samples[1].ms >= idle_window_ms)
             samples.pop_front();
@@ -146,6 +149,9 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
     std::list<Thread> threads;
     qsizetype next = 0;
     int reached = 0;
+    // The most of other work's load seen lately, and when (job_count.h).
+    double others_lately = 0;
+    qint64 others_seen_ms = 0;
     std::unique_lock hold(lock);
     const auto start_file = [&] {
         const qsizetype k = next++;
@@ -197,16 +203,27 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
             if (samples.size() >= 2) {
                 view.idle_share = idle_share(samples.front().cpu, samples.back().cpu);
                 view.measured_ms = samples.back().ms - samples.front().ms;
+                if (samples.front().children && samples.back().children && view.measured_ms > 0)
+                    view.files_cores = (*samples.back().children - *samples.front().children) * 1000
+                                       / double(view.measured_ms);
             }
             view.memory_per_encode = memory_per_encode;
             view.picture_known = pictures_sized > 0 || files_ended > 0;
             if (under_way > 0 && options.jobs == 0) {
-                view.free_memory = sample_machine().free_memory;
+                view.free_memory = free_memory();
                 const qint64 now = since.elapsed();
                 view.settling = int(std::count_if(threads.begin(), threads.end(), [&](const Thread &thread) {
                     return now - thread.started_ms < start_settle_ms;
                 }));
             }
+            if (const std::optional<double> others = other_cores(view)) {
+                const qint64 now = since.elapsed();
+                if (*others >= others_lately || now - others_seen_ms >= others_kept_ms) {
+                    others_lately = *others;
+                    others_seen_ms = now;
+                }
+            }
+            view.others_lately = others_lately;
             const JobsStep step = next_step(view);
             if (step.step_back) {
                 reached = under_way;
@@ -239,7 +256,7 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
             file_ended.wait_for(hold, std::chrono::milliseconds(std::max(1, limits.poll_slice_ms)), an_end);
             continue;
         }
-        // Samples come every quarter window, however often files end.
+        // Samples come every half window, however often files end.
         const qint64 due = std::max(next_sample_ms, changed_ms + start_settle_ms);
         file_ended.wait_for(hold, std::chrono::milliseconds(std::max<qint64>(0, due - since.elapsed())), an_end);
         if (since.elapsed() >= due) {

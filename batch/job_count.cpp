@@ -31,6 +31,14 @@ qint64 encode_memory(int width, int height)
     return qint64(64) * 1024 * 1024 + source_frame * 20 + output_frame * 60;
 }
 
+std::optional<double> other_cores(const JobsView &view)
+{
+    if (!view.idle_share || !view.files_cores || view.measured_ms < idle_window_ms)
+        return std::nullopt;
+    const double busy_cores = view.cores * (1 - *view.idle_share);
+    return busy_cores - std::clamp(*view.files_cores, 0.0, busy_cores);
+}
+
 JobsStep next_step(const JobsView &view)
 {
     if (view.running <= 0)
@@ -52,7 +60,14 @@ JobsStep next_step(const JobsView &view)
     if (room <= 0 || !view.picture_known || !watched || idle_cores < idle_cores_wanted)
         return {0, false};
     const double busy_cores = view.cores - idle_cores;
-    const double each = std::max(1.0, busy_cores / view.running);
+    const double files_busy = view.files_cores ? std::clamp(*view.files_cores, 0.0, busy_cores) : busy_cores;
+    // Other work's processors are not the batch's: small files, each less
+    // than a processor, would otherwise crowd in beside it.
+    const double others = std::max(busy_cores - files_busy, view.others_lately);
+    room = std::min(room, int(std::floor(view.cores - others + 0.25)) - view.running);
+    if (room <= 0)
+        return {0, false};
+    const double each = std::max(1.0, files_busy / view.running);
     // Each watch at least doubles while half the idle processors hold as
     // many again: a film shows only part of its load in its first second,
     // and a batch of small files would be over before a cautious climb.

@@ -71,6 +71,14 @@ struct JobsView {
     // the system does not say.
     std::optional<double> idle_share;
     qint64 measured_ms = 0;
+    // The processors' worth the batch's own children kept busy over the
+    // same time; nothing when the system does not say (then all the busy
+    // time counts as theirs).
+    std::optional<double> files_cores;
+    // The most processors other work has been seen to keep busy lately:
+    // once files crowd in beside it, it gets less than it asks, and what it
+    // gets would no longer say what it needs.
+    double others_lately = 0;
     // Memory free now, and what one more encode needs.
     std::optional<qint64> free_memory;
     qint64 memory_per_encode = 0;
@@ -98,5 +106,12 @@ struct JobsStep {
 // number reached a file is replaced at once unless the latest watch found
 // the processors saturated.
 JobsStep next_step(const JobsView &view);
+
+// The processors' worth other work kept busy over the watch: the busy time
+// beyond the files' own; nothing when the files' own is not known.
+std::optional<double> other_cores(const JobsView &view);
+
+// How long the most seen of other work's load is kept (JobsView::others_lately).
+constexpr qint64 others_kept_ms = 10000;
 
 } // namespace kestrova
