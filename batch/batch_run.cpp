@@ -126,6 +126,10 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
         std::optional<double> children;
     };
     std::deque<Sample> samples;
+    // The same over a longer time, for other work's share (its front the
+    // latest at least others_window_ms old); kept across changes of the
+    // number running, which are the batch's, not the other work's.
+    std::deque<Sample> longer;
     QElapsedTimer since;
     since.start();
     qint64 changed_ms = 0;
@@ -135,8 +139,12 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
         if (now < changed_ms + start_settle_ms)
             return;
         next_sample_ms = now + idle_window_ms / 2;
-        if (std::optional<CpuTimes> cpu = processor_times())
+        if (std::optional<CpuTimes> cpu = processor_times()) {
             samples.push_back({now, *cpu, children_cpu_seconds()});
+            longer.push_back(samples.back());
+            while (longer.size() > 2 && longer.back().ms - longer[1].ms >= others_window_ms)
+                longer.pop_front();
+        }
         // The oldest kept is the latest one at least a window old.
         while (samples.size() > 2 && samples.back().ms - samples[1].ms >= idle_window_ms)
             samples.pop_front();
@@ -151,7 +159,7 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
     int reached = 0;
     // The most of other work's load seen lately, and when (job_count.h).
     double others_lately = 0;
-    qint64 others_seen_ms = 0;
+    qint64 others_seen_ms = 0; // 0: not seen yet
     std::unique_lock hold(lock);
     const auto start_file = [&] {
         const qsizetype k = next++;
@@ -198,8 +206,10 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
             view.running = under_way;
             view.reached = reached;
             // Paused encoders leave the processors idle: no measure then.
-            if (batch_paused())
+            if (batch_paused()) {
                 samples.clear();
+                longer.clear();
+            }
             if (samples.size() >= 2) {
                 view.idle_share = idle_share(samples.front().cpu, samples.back().cpu);
                 view.measured_ms = samples.back().ms - samples.front().ms;
@@ -216,14 +226,25 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
                     return now - thread.started_ms < start_settle_ms;
                 }));
             }
-            if (const std::optional<double> others = other_cores(view)) {
+            JobsView over_longer;
+            over_longer.cores = cores;
+            if (longer.size() >= 2 && longer.front().children && longer.back().children) {
+                over_longer.idle_share = idle_share(longer.front().cpu, longer.back().cpu);
+                over_longer.measured_ms = longer.back().ms - longer.front().ms;
+                over_longer.files_cores = (*longer.back().children - *longer.front().children) * 1000
+                                          / double(std::max<qint64>(1, over_longer.measured_ms));
+            }
+            if (const std::optional<double> others = over_longer.measured_ms >= others_window_ms
+                                                         ? other_cores(over_longer)
+                                                         : std::nullopt) {
                 const qint64 now = since.elapsed();
                 if (*others >= others_lately || now - others_seen_ms >= others_kept_ms) {
                     others_lately = *others;
                     others_seen_ms = now;
                 }
             }
-            view.others_lately = others_lately;
+            if (others_seen_ms > 0)
+                view.others_lately = others_lately;
             const JobsStep step = next_step(view);
             if (step.step_back) {
                 reached = under_way;

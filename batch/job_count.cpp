@@ -63,7 +63,7 @@ JobsStep next_step(const JobsView &view)
     const double files_busy = view.files_cores ? std::clamp(*view.files_cores, 0.0, busy_cores) : busy_cores;
     // Other work's processors are not the batch's: small files, each less
     // than a processor, would otherwise crowd in beside it.
-    const double others = std::max(busy_cores - files_busy, view.others_lately);
+    const double others = view.others_lately.value_or(busy_cores - files_busy);
     room = std::min(room, int(std::floor(view.cores - others + 0.25)) - view.running);
     if (room <= 0)
         return {0, false};

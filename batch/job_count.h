@@ -75,10 +75,12 @@ struct JobsView {
     // same time; nothing when the system does not say (then all the busy
     // time counts as theirs).
     std::optional<double> files_cores;
-    // The most processors other work has been seen to keep busy lately:
-    // once files crowd in beside it, it gets less than it asks, and what it
-    // gets would no longer say what it needs.
-    double others_lately = 0;
+    // The most processors other work has been seen to keep busy lately,
+    // each over others_window_ms (a tenth of a second is too short: each
+    // child's time is counted in whole ticks); once files crowd in beside
+    // it, it gets less than it asks, and what it gets would no longer say
+    // what it needs. Without it, what the watch shows beyond files_cores.
+    std::optional<double> others_lately;
     // Memory free now, and what one more encode needs.
     std::optional<qint64> free_memory;
     qint64 memory_per_encode = 0;
@@ -111,7 +113,9 @@ JobsStep next_step(const JobsView &view);
 // beyond the files' own; nothing when the files' own is not known.
 std::optional<double> other_cores(const JobsView &view);
 
-// How long the most seen of other work's load is kept (JobsView::others_lately).
+// How long other work's load is watched for each measure of it, and how
+// long the most seen is kept (JobsView::others_lately).
+constexpr qint64 others_window_ms = 1000;
 constexpr qint64 others_kept_ms = 10000;
 
 } // namespace kestrova

@@ -1647,81 +1647,82 @@ void MediaPolicyTest::files_start_as_the_machine_allows_data()
     QTest::addColumn<bool>("step_back");
     QTest::addColumn<bool>("known");    // a picture measured
     QTest::addColumn<double>("files");  // processors the files use; negative: not known
-    QTest::addColumn<double>("lately"); // the most processors other work kept busy lately
+    QTest::addColumn<double>("lately"); // the most processors other work kept busy lately; negative: not known
     const qint64 window = idle_window_ms;
     const qint64 plenty = 16 * 1024;
     // The first file always starts, whatever the machine says.
     QTest::newRow("nothing running") << 0 << 2 << 0 << 0 << 0 << 0.0 << qint64(0) << qint64(1) << 1 << false << true
-                                     << -1.0 << 0.0;
+                                     << -1.0 << -1.0;
     QTest::newRow("nothing running, setting 1")
-        << 1 << 2 << 0 << 0 << 0 << 0.0 << qint64(0) << qint64(1) << 1 << false << true << -1.0 << 0.0;
+        << 1 << 2 << 0 << 0 << 0 << 0.0 << qint64(0) << qint64(1) << 1 << false << true << -1.0 << -1.0;
     // A setting is the user's word.
-    QTest::newRow("setting 1") << 1 << 8 << 1 << 1 << 0 << 1.0 << window << plenty << 0 << false << true << -1.0 << 0.0;
+    QTest::newRow("setting 1") << 1 << 8 << 1 << 1 << 0 << 1.0 << window << plenty << 0 << false << true << -1.0
+                               << -1.0;
     QTest::newRow("setting 3, 1 running")
-        << 3 << 2 << 1 << 1 << 1 << 0.0 << qint64(0) << qint64(1) << 2 << false << true << -1.0 << 0.0;
+        << 3 << 2 << 1 << 1 << 1 << 0.0 << qint64(0) << qint64(1) << 2 << false << true << -1.0 << -1.0;
     QTest::newRow("setting 3, 3 running")
-        << 3 << 64 << 3 << 3 << 0 << 1.0 << window << plenty << 0 << false << true << -1.0 << 0.0;
+        << 3 << 64 << 3 << 3 << 0 << 1.0 << window << plenty << 0 << false << true << -1.0 << -1.0;
     // An idle machine: one small clip keeps 1.5 of 15 processors busy, so
     // nine more start at once; on 2 processors one more.
     QTest::newRow("idle machine") << 0 << 15 << 1 << 1 << 0 << 0.9 << window << plenty << 9 << false << true << -1.0
-                                  << 0.0;
+                                  << -1.0;
     QTest::newRow("idle machine, 2 processors")
-        << 0 << 2 << 1 << 1 << 0 << 0.4 << window << plenty << 1 << false << true << -1.0 << 0.0;
+        << 0 << 2 << 1 << 1 << 0 << 0.4 << window << plenty << 1 << false << true << -1.0 << -1.0;
     QTest::newRow("never more than processors")
-        << 0 << 4 << 1 << 1 << 0 << 1.0 << window << plenty << 3 << false << true << -1.0 << 0.0;
+        << 0 << 4 << 1 << 1 << 0 << 1.0 << window << plenty << 3 << false << true << -1.0 << -1.0;
     QTest::newRow("all processors running")
-        << 0 << 2 << 2 << 2 << 0 << 1.0 << window << plenty << 0 << false << true << -1.0 << 0.0;
+        << 0 << 2 << 2 << 2 << 0 << 1.0 << window << plenty << 0 << false << true << -1.0 << -1.0;
     // A film fills 12 of 16: the 4 idle take one more.
     QTest::newRow("a film, room for one")
-        << 0 << 16 << 1 << 1 << 0 << 0.25 << window << plenty << 1 << false << true << -1.0 << 0.0;
+        << 0 << 16 << 1 << 1 << 0 << 0.25 << window << plenty << 1 << false << true << -1.0 << -1.0;
     // A machine busy with other work: all its busy time counts as the
     // files', so no more start than idle processors, at least one.
     QTest::newRow("busy machine, half idle")
-        << 0 << 16 << 1 << 1 << 0 << 0.45 << window << plenty << 1 << false << true << -1.0 << 0.0;
+        << 0 << 16 << 1 << 1 << 0 << 0.45 << window << plenty << 1 << false << true << -1.0 << -1.0;
     QTest::newRow("busy machine, 4 files")
-        << 0 << 16 << 4 << 4 << 0 << 0.25 << window << plenty << 2 << false << true << -1.0 << 0.0;
+        << 0 << 16 << 4 << 4 << 0 << 0.25 << window << plenty << 2 << false << true << -1.0 << -1.0;
     // With the files' own load known, other work's processors are left to
     // it: 7.5 busy with it leave 8, and clips each under a processor fill
     // only those.
     QTest::newRow("busy machine, the files' load known")
-        << 0 << 16 << 1 << 1 << 0 << 0.45 << window << plenty << 5 << false << true << 1.3 << 0.0;
+        << 0 << 16 << 1 << 1 << 0 << 0.45 << window << plenty << 5 << false << true << 1.3 << -1.0;
     QTest::newRow("busy machine, at what other work leaves")
-        << 0 << 16 << 8 << 8 << 0 << 0.1 << window << plenty << 0 << false << true << 7.0 << 0.0;
+        << 0 << 16 << 8 << 8 << 0 << 0.1 << window << plenty << 0 << false << true << 7.0 << -1.0;
     // Other work seen lately keeps its processors, also once the files
     // crowding in beside it leave it less.
     QTest::newRow("other work seen lately")
         << 0 << 16 << 8 << 8 << 0 << 0.1 << window << plenty << 0 << false << true << 9.4 << 7.5;
     QTest::newRow("idle machine, the files' load known")
-        << 0 << 15 << 1 << 1 << 0 << 0.95 << window << plenty << 14 << false << true << 0.7 << 0.0;
-    QTest::newRow("busy") << 0 << 2 << 1 << 1 << 0 << 0.1 << window << plenty << 0 << false << true << -1.0 << 0.0;
+        << 0 << 15 << 1 << 1 << 0 << 0.95 << window << plenty << 14 << false << true << 0.7 << -1.0;
+    QTest::newRow("busy") << 0 << 2 << 1 << 1 << 0 << 0.1 << window << plenty << 0 << false << true << -1.0 << -1.0;
     // Watched too briefly, or not at all: nothing is known yet.
     QTest::newRow("idle, not long enough")
-        << 0 << 15 << 1 << 1 << 0 << 0.9 << window - 1 << plenty << 0 << false << true << -1.0 << 0.0;
+        << 0 << 15 << 1 << 1 << 0 << 0.9 << window - 1 << plenty << 0 << false << true << -1.0 << -1.0;
     QTest::newRow("no picture measured yet")
-        << 0 << 15 << 1 << 1 << 0 << 0.9 << window << plenty << 0 << false << false << -1.0 << 0.0;
+        << 0 << 15 << 1 << 1 << 0 << 0.9 << window << plenty << 0 << false << false << -1.0 << -1.0;
     QTest::newRow("the system does not say")
-        << 0 << 15 << 1 << 1 << 0 << -1.0 << window << plenty << 0 << false << true << -1.0 << 0.0;
+        << 0 << 15 << 1 << 1 << 0 << -1.0 << window << plenty << 0 << false << true << -1.0 << -1.0;
     // Memory short: 1.5 GiB spare holds five 1080p encodes, counting the
     // one still settling as yet to take its memory.
     QTest::newRow("memory short") << 0 << 15 << 1 << 1 << 0 << 0.9 << window << qint64(2048) << 5 << false << true
-                                  << -1.0 << 0.0;
+                                  << -1.0 << -1.0;
     QTest::newRow("memory short, one settling")
-        << 0 << 15 << 1 << 1 << 1 << 0.9 << window << qint64(2048) << 4 << false << true << -1.0 << 0.0;
+        << 0 << 15 << 1 << 1 << 1 << 0.9 << window << qint64(2048) << 4 << false << true << -1.0 << -1.0;
     QTest::newRow("no memory for one more")
-        << 0 << 16 << 1 << 1 << 0 << 0.9 << window << qint64(600) << 0 << false << true << -1.0 << 0.0;
+        << 0 << 16 << 1 << 1 << 0 << 0.9 << window << qint64(600) << 0 << false << true << -1.0 << -1.0;
     QTest::newRow("memory not known") << 0 << 16 << 1 << 1 << 0 << 0.9 << window << qint64(-1) << 9 << false << true
-                                      << -1.0 << 0.0;
+                                      << -1.0 << -1.0;
     // Files ending mid-climb are replaced at once, without another watch,
     // while the processors have room.
     QTest::newRow("replacing one that ended")
-        << 0 << 4 << 2 << 3 << 0 << 0.0 << qint64(0) << plenty << 1 << false << true << -1.0 << 0.0;
+        << 0 << 4 << 2 << 3 << 0 << 0.0 << qint64(0) << plenty << 1 << false << true << -1.0 << -1.0;
     QTest::newRow("replacing three") << 0 << 15 << 7 << 10 << 0 << 0.1 << window << plenty << 3 << false << true << -1.0
-                                     << 0.0;
+                                     << -1.0;
     QTest::newRow("replacing, no memory")
-        << 0 << 4 << 2 << 3 << 0 << 0.0 << qint64(0) << qint64(600) << 0 << false << true << -1.0 << 0.0;
+        << 0 << 4 << 2 << 3 << 0 << 0.0 << qint64(0) << qint64(600) << 0 << false << true << -1.0 << -1.0;
     // ... but not into saturated processors: the number reached comes down.
     QTest::newRow("ended while saturated")
-        << 0 << 15 << 5 << 6 << 0 << 0.01 << window << plenty << 0 << true << true << -1.0 << 0.0;
+        << 0 << 15 << 5 << 6 << 0 << 0.01 << window << plenty << 0 << true << true << -1.0 << -1.0;
 }
 
 void MediaPolicyTest::files_start_as_the_machine_allows()
@@ -1749,7 +1750,8 @@ void MediaPolicyTest::files_start_as_the_machine_allows()
     view.measured_ms = measured_ms;
     if (files >= 0)
         view.files_cores = files;
-    view.others_lately = lately;
+    if (lately >= 0)
+        view.others_lately = lately;
     if (free_mib >= 0)
         view.free_memory = free_mib * 1024 * 1024;
     view.memory_per_encode = encode_memory(1920, 1080);
