@@ -64,7 +64,7 @@ JobsStep next_step(const JobsView &view)
     // Other work's processors are not the batch's: small files, each less
     // than a processor, would otherwise crowd in beside it.
     const double others = view.others_lately.value_or(busy_cores - files_busy);
-    room = std::min(room, int(std::floor(view.cores - others + 0.25)) - view.running);
+    room = std::min(room, int(std::floor(view.cores - others + 0.5)) - view.running);
     if (room <= 0)
         return {0, false};
     const double each = std::max(1.0, files_busy / view.running);

@@ -100,13 +100,15 @@ struct JobsStep {
 // once than the memory free holds (when the system says what is free,
 // the settling files counted as still to take theirs), and beyond the
 // number reached only once a picture is known and the processors have
-// been watched for idle_window_ms: then, with at least idle_cores_wanted idle, as many as
-// the idle processors hold at the load each running file shows (all the
-// busy time counted as theirs, at least a processor each: another
-// program's load only makes the rule careful), or as many again as run
-// when half the idle processors hold them, at least one. Below the
-// number reached a file is replaced at once unless the latest watch found
-// the processors saturated.
+// been watched for idle_window_ms: then, with at least idle_cores_wanted
+// idle, as many as the idle processors hold at the load each running file
+// shows (at least a processor each; without files_cores all the busy time
+// counts as theirs, so another program's load only makes the rule
+// careful), or as many again as run when half the idle processors hold
+// them, at least one; and never more files in all than the processors
+// other work leaves, to the nearest whole one. Below the number reached a
+// file is replaced at once unless the latest watch found the processors
+// saturated.
 JobsStep next_step(const JobsView &view);
 
 // The processors' worth other work kept busy over the watch: the busy time

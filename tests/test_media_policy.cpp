@@ -1687,11 +1687,11 @@ void MediaPolicyTest::files_start_as_the_machine_allows_data()
     QTest::newRow("busy machine, the files' load known")
         << 0 << 16 << 1 << 1 << 0 << 0.45 << window << plenty << 5 << false << true << 1.3 << -1.0;
     QTest::newRow("busy machine, at what other work leaves")
-        << 0 << 16 << 8 << 8 << 0 << 0.1 << window << plenty << 0 << false << true << 7.0 << -1.0;
+        << 0 << 16 << 8 << 8 << 0 << 0.1 << window << plenty << 0 << false << true << 6.8 << -1.0;
     // Other work seen lately keeps its processors, also once the files
     // crowding in beside it leave it less.
     QTest::newRow("other work seen lately")
-        << 0 << 16 << 8 << 8 << 0 << 0.1 << window << plenty << 0 << false << true << 9.4 << 7.5;
+        << 0 << 16 << 8 << 8 << 0 << 0.1 << window << plenty << 0 << false << true << 9.4 << 7.6;
     QTest::newRow("idle machine, the files' load known")
         << 0 << 15 << 1 << 1 << 0 << 0.95 << window << plenty << 14 << false << true << 0.7 << -1.0;
     QTest::newRow("busy") << 0 << 2 << 1 << 1 << 0 << 0.1 << window << plenty << 0 << false << true << -1.0 << -1.0;
