@@ -6,7 +6,8 @@ only those), in alternating rounds.
 
     jobs_bench.py CLI WORK REPEATS CPUSETS...
 
-CPUSETS are taskset lists ("0,1", "4-7"); "all" is every processor. Each
+CPUSETS are taskset lists ("0,1", "4-7"); "all" is every processor;
+KESTROVA_BENCH_FOLDERS names the folders to measure (all three by default). Each
 run prints one line to standard error; at the end one table row a folder
 and processor set goes to standard output, and WORK/traces.txt gets, for
 each default run of the first round, its trace: every 100 ms the time, the
@@ -155,6 +156,8 @@ for cpuset in cpusets:
     cpus = parse_cpus(cpuset)
     cores = len(cpus)
     names = ["small", "films"] + (["mixed"] if cpuset == "all" or cores >= 15 else [])
+    # KESTROVA_BENCH_FOLDERS="small mixed" measures only those.
+    names = [n for n in names if n in os.environ.get("KESTROVA_BENCH_FOLDERS", "small films mixed").split()]
     for name in names:
         variants = ["auto", 1] + [n for n in candidates(name, cores) if n != 1]
         results = {v: [] for v in variants}
