@@ -234,9 +234,9 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
                 over_longer.files_cores = (*longer.back().children - *longer.front().children) * 1000
                                           / double(std::max<qint64>(1, over_longer.measured_ms));
             }
-            if (const std::optional<double> others = over_longer.measured_ms >= others_window_ms
-                                                         ? other_cores(over_longer)
-                                                         : std::nullopt) {
+            // From the first watch on (the span grows to others_window_ms):
+            // other work is seen before files crowd in beside it.
+            if (const std::optional<double> others = other_cores(over_longer)) {
                 const qint64 now = since.elapsed();
                 if (*others >= others_lately || now - others_seen_ms >= others_kept_ms) {
                     others_lately = *others;
@@ -261,12 +261,14 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
                 continue;
             }
         }
-        // Until a file ends, or (while files are left to start, also with
-        // every processor running one: a file that ends into saturated
-        // processors is not replaced) the next sample is due.
+        // Until a file ends, or (while the machine may take another) the
+        // next sample is due. With a file on every processor nothing is
+        // measured: a file that ends is replaced, as saturated processors
+        // there are what a full machine looks like (small clips, two on two
+        // processors, lost a fifth of their speed stepping back and up).
         const int seen = files_ended;
         const int sized = pictures_sized;
-        const bool measuring = options.jobs == 0 && !state.abort_flag && next < names.size();
+        const bool measuring = options.jobs == 0 && !state.abort_flag && next < names.size() && under_way < cores;
         // The first picture measured says what an encode needs in memory.
         const auto an_end = [&] { return files_ended != seen || pictures_sized != sized; };
         if (!measuring) {
