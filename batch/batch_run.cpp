@@ -4,6 +4,7 @@
 #include "file_progress.h"
 #include "folder_watch.h"
 #include "job_count.h"
+#include "tools/child_process.h"
 #include "tools/diagnostics.h"
 #include "tools/machine_load.h"
 #include "tools/ui_language.h"
@@ -115,36 +116,74 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
         return results;
     }
     const int cores = usable_cores();
-    // The machine's processors, sampled since the latest start: another
-    // file starts once they have been idle for a while (job_count.h).
+    // The machine's processors, sampled since the number reached last
+    // changed and its files settled: more start once the processors show
+    // what the files running leave idle (job_count.h).
     struct Sample {
         qint64 ms;
         CpuTimes cpu;
+        // The children's processor time so far, in seconds.
+        std::optional<double> children;
     };
     std::deque<Sample> samples;
+    // The same over a longer time, for other work's share (its front the
+    // latest at least others_window_ms old); kept across changes of the
+    // number running, which are the batch's, not the other work's.
+    std::deque<Sample> longer;
     QElapsedTimer since;
     since.start();
-    qint64 raised_ms = 0;
+    qint64 changed_ms = 0;
     qint64 next_sample_ms = 0;
     const auto sample = [&] {
         const qint64 now = since.elapsed();
-        if (now < raised_ms + start_settle_ms)
+        if (now < changed_ms + start_settle_ms)
             return;
-        next_sample_ms = now + idle_window_ms / 4;
-        if (std::optional<CpuTimes> cpu = sample_machine().cpu)
-            samples.push_back({now, *cpu});
+        next_sample_ms = now + idle_window_ms / 2;
+        if (std::optional<CpuTimes> cpu = processor_times()) {
+            samples.push_back({now, *cpu, children_cpu_seconds()});
+            longer.push_back(samples.back());
+            while (longer.size() > 2 && longer.back().ms - longer[1].ms >= others_window_ms)
+                longer.pop_front();
+        }
         // The oldest kept is the latest one at least a window old.
         while (samples.size() > 2 && samples.back().ms - samples[1].ms >= idle_window_ms)
             samples.pop_front();
     };
     struct Thread {
         std::unique_ptr<QThread> thread;
+        qint64 started_ms = 0;
         bool ended = false;
     };
     std::list<Thread> threads;
     qsizetype next = 0;
     int reached = 0;
+    // The most of other work's load seen lately, and when (job_count.h).
+    double others_lately = 0;
+    qint64 others_seen_ms = 0; // 0: not seen yet
     std::unique_lock hold(lock);
+    const auto start_file = [&] {
+        const qsizetype k = next++;
+        // Told here, in batch order, before its thread runs.
+        announce(first + int(k) + 1, names[k]);
+        threads.push_back({});
+        Thread &started = threads.back();
+        started.started_ms = since.elapsed();
+        started.thread.reset(QThread::create([this, &results, &started, k, first, &names] {
+            const BatchDisplay::FileResult result = run_file(first + int(k) + 1, names[k]);
+            std::lock_guard ended(lock);
+            results[k] = result;
+            started.ended = true;
+            ++files_ended;
+            file_ended.notify_all();
+        }));
+        started.thread->start();
+    };
+    // A new number reached (up or down): the machine is watched afresh,
+    // once the files show their load.
+    const auto level_changed = [&] {
+        samples.clear();
+        changed_ms = since.elapsed();
+    };
     for (;;) {
         for (auto thread = threads.begin(); thread != threads.end();) {
             if (!thread->ended) {
@@ -167,45 +206,71 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
             view.running = under_way;
             view.reached = reached;
             // Paused encoders leave the processors idle: no measure then.
-            if (batch_paused())
+            if (batch_paused()) {
                 samples.clear();
+                longer.clear();
+            }
             if (samples.size() >= 2) {
                 view.idle_share = idle_share(samples.front().cpu, samples.back().cpu);
                 view.measured_ms = samples.back().ms - samples.front().ms;
+                if (samples.front().children && samples.back().children && view.measured_ms > 0)
+                    view.files_cores = (*samples.back().children - *samples.front().children) * 1000
+                                       / double(view.measured_ms);
             }
             view.memory_per_encode = memory_per_encode;
-            if (under_way > 0 && options.jobs == 0)
-                view.free_memory = sample_machine().free_memory;
-            if (start_another(view)) {
-                const qsizetype k = next++;
-                // Told here, in batch order, before its thread runs.
-                announce(first + int(k) + 1, names[k]);
-                threads.push_back({});
-                Thread &started = threads.back();
-                started.thread.reset(QThread::create([this, &results, &started, k, first, &names] {
-                    const BatchDisplay::FileResult result = run_file(first + int(k) + 1, names[k]);
-                    std::lock_guard ended(lock);
-                    results[k] = result;
-                    started.ended = true;
-                    ++files_ended;
-                    file_ended.notify_all();
+            view.picture_known = pictures_sized > 0 || files_ended > 0;
+            if (under_way > 0 && options.jobs == 0) {
+                view.free_memory = free_memory();
+                const qint64 now = since.elapsed();
+                view.settling = int(std::count_if(threads.begin(), threads.end(), [&](const Thread &thread) {
+                    return now - thread.started_ms < start_settle_ms;
                 }));
-                started.thread->start();
-                if (under_way + 1 > reached) {
-                    // A new level: the machine is watched afresh, once the
-                    // new file shows its load.
-                    reached = under_way + 1;
-                    samples.clear();
-                    raised_ms = since.elapsed();
+            }
+            JobsView over_longer;
+            over_longer.cores = cores;
+            if (longer.size() >= 2 && longer.front().children && longer.back().children) {
+                over_longer.idle_share = idle_share(longer.front().cpu, longer.back().cpu);
+                over_longer.measured_ms = longer.back().ms - longer.front().ms;
+                over_longer.files_cores = (*longer.back().children - *longer.front().children) * 1000
+                                          / double(std::max<qint64>(1, over_longer.measured_ms));
+            }
+            // From the first watch on (the span grows to others_window_ms):
+            // other work is seen before files crowd in beside it.
+            if (const std::optional<double> others = other_cores(over_longer)) {
+                const qint64 now = since.elapsed();
+                if (*others >= others_lately || now - others_seen_ms >= others_kept_ms) {
+                    others_lately = *others;
+                    others_seen_ms = now;
+                }
+            }
+            if (others_seen_ms > 0)
+                view.others_lately = others_lately;
+            const JobsStep step = next_step(view);
+            if (step.step_back) {
+                reached = under_way;
+                level_changed();
+            }
+            if (step.start > 0) {
+                const int starting = int(std::min<qsizetype>(step.start, names.size() - next));
+                for (int n = 0; n < starting; ++n)
+                    start_file();
+                if (under_way + starting > reached) {
+                    reached = under_way + starting;
+                    level_changed();
                 }
                 continue;
             }
         }
         // Until a file ends, or (while the machine may take another) the
-        // next sample is due.
+        // next sample is due. With a file on every processor nothing is
+        // measured: a file that ends is replaced, as saturated processors
+        // there are what a full machine looks like (small clips, two on two
+        // processors, lost a fifth of their speed stepping back and up).
         const int seen = files_ended;
+        const int sized = pictures_sized;
         const bool measuring = options.jobs == 0 && !state.abort_flag && next < names.size() && under_way < cores;
-        const auto an_end = [&] { return files_ended != seen; };
+        // The first picture measured says what an encode needs in memory.
+        const auto an_end = [&] { return files_ended != seen || pictures_sized != sized; };
         if (!measuring) {
             // In slices, the end looked at after each: a wake-up lost on
             // the way (seen under Wine, whose MinGW threads once left the
@@ -214,8 +279,8 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
             file_ended.wait_for(hold, std::chrono::milliseconds(std::max(1, limits.poll_slice_ms)), an_end);
             continue;
         }
-        // Samples come every quarter window, however often files end.
-        const qint64 due = std::max(next_sample_ms, raised_ms + start_settle_ms);
+        // Samples come every half window, however often files end.
+        const qint64 due = std::max(next_sample_ms, changed_ms + start_settle_ms);
         file_ended.wait_for(hold, std::chrono::milliseconds(std::max<qint64>(0, due - since.elapsed())), an_end);
         if (since.elapsed() >= due) {
             hold.unlock();
@@ -347,6 +412,8 @@ BatchDisplay::FileResult BatchRun::run_file(int i, const Path &name)
         reports.sized = [&](int width, int height) {
             std::lock_guard hold(lock);
             memory_per_encode = std::max(memory_per_encode, encode_memory(width, height));
+            if (pictures_sized++ == 0)
+                file_ended.notify_all();
         };
         reports.progressed = [&](double percent) {
             std::lock_guard hold(lock);

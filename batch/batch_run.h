@@ -160,6 +160,9 @@ private:
     // A file's thread has ended (the scheduler waits on it).
     std::condition_variable file_ended;
     int files_ended = 0;
+    // Pictures measured so far (the first wakes the scheduler: until then
+    // what an encode needs in memory is a guess).
+    int pictures_sized = 0;
 };
 
 } // namespace kestrova

@@ -13,6 +13,7 @@
 #include "tools/private_folder.h"
 #include "tools/line_splitter.h"
 #include "tools/time_limits.h"
+#include "tools/tool_answers.h"
 
 #include "tools/tone_map_lut.h"
 
@@ -88,8 +89,8 @@ bool ToolFeatures::can_tone_map(const TimeLimits &limits, const std::atomic<bool
 {
     if (tone_map_)
         return *tone_map_;
-    const CapturedRun run = run_captured(ffmpeg_program, filter_list_arguments(), limits.encoder_check_ms, cancel,
-                                         limits.poll_slice_ms);
+    const CapturedRun run =
+        ffmpeg_lists({filter_list_arguments()}, limits.encoder_check_ms, cancel, limits.poll_slice_ms).first();
     if (!run.finished) {
         if (run.cancelled)
             why_not_ = QCoreApplication::translate("kestrova::FileEncode",
@@ -119,11 +120,11 @@ std::optional<CodecSupport> ToolFeatures::codecs(const TimeLimits &limits, const
     std::lock_guard hold(lock_);
     if (codecs_asked_)
         return codecs_;
-    const auto list = [&](const QStringList &arguments) {
-        return run_captured(ffmpeg_program, arguments, limits.encoder_check_ms, cancel, limits.poll_slice_ms);
-    };
-    const CapturedRun decoders = list(decoder_list_arguments());
-    const CapturedRun encoders = decoders.finished ? list(encoder_list_arguments()) : CapturedRun{};
+    // Both lists at once.
+    const QList<CapturedRun> lists = ffmpeg_lists({decoder_list_arguments(), encoder_list_arguments()},
+                                                  limits.encoder_check_ms, cancel, limits.poll_slice_ms);
+    const CapturedRun &decoders = lists[0];
+    const CapturedRun &encoders = lists[1];
     // A stop cut it short: the batch is ending, and nothing was learnt.
     if (decoders.cancelled || encoders.cancelled)
         return codecs_;
@@ -148,8 +149,8 @@ bool ToolFeatures::can_write_pieces(const TimeLimits &limits, const std::atomic<
     std::lock_guard hold(lock_);
     if (pieces_)
         return *pieces_;
-    const CapturedRun run = run_captured(ffmpeg_program, format_list_arguments(), limits.encoder_check_ms, cancel,
-                                         limits.poll_slice_ms);
+    const CapturedRun run =
+        ffmpeg_lists({format_list_arguments()}, limits.encoder_check_ms, cancel, limits.poll_slice_ms).first();
     if (!run.finished)
         return false; // one pass for this file; the next long one asks again
     pieces_ = run.exit_code == 0 && kestrova::can_write_pieces(run.standard_output);

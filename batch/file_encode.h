@@ -71,7 +71,8 @@ struct FileOutcome {
     QString video_note;
 };
 
-// What the batch learns of its ffmpeg once, when a file first needs it.
+// What the batch learns of its ffmpeg once, when a file first needs it
+// (the lists themselves are kept for the program's run: tools/tool_answers.h).
 // For HDR pictures: whether it can apply a tone-mapping table (a build
 // without lut3d cannot), and the table for each curve, written into a
 // folder of its own that goes with the batch; only a definite answer is

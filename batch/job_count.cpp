@@ -1,6 +1,7 @@
 #include "job_count.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kestrova {
 
@@ -30,19 +31,50 @@ qint64 encode_memory(int width, int height)
     return qint64(64) * 1024 * 1024 + source_frame * 20 + output_frame * 60;
 }
 
-bool start_another(const JobsView &view)
+std::optional<double> other_cores(const JobsView &view)
+{
+    if (!view.idle_share || !view.files_cores || view.measured_ms < idle_window_ms)
+        return std::nullopt;
+    const double busy_cores = view.cores * (1 - *view.idle_share);
+    return busy_cores - std::clamp(*view.files_cores, 0.0, busy_cores);
+}
+
+JobsStep next_step(const JobsView &view)
 {
     if (view.running <= 0)
-        return true;
+        return {1, false};
     if (view.jobs > 0)
-        return view.running < view.jobs;
-    if (view.running >= view.cores)
-        return false;
-    if (view.free_memory && *view.free_memory < view.memory_per_encode + memory_reserve)
-        return false;
-    if (view.running < view.reached)
-        return true;
-    return view.idle_share && view.measured_ms >= idle_window_ms && *view.idle_share * view.cores >= idle_cores_wanted;
+        return {std::max(0, view.jobs - view.running), false};
+    int room = view.cores - view.running;
+    if (view.free_memory && view.memory_per_encode > 0) {
+        const qint64 spare = *view.free_memory - memory_reserve;
+        room = std::min<qint64>(room, spare / view.memory_per_encode - view.settling);
+    }
+    const bool watched = view.idle_share && view.measured_ms >= idle_window_ms;
+    const double idle_cores = watched ? *view.idle_share * view.cores : 0;
+    if (view.running < view.reached) {
+        if (watched && idle_cores < saturated_cores)
+            return {0, true};
+        return {std::clamp(view.reached - view.running, 0, std::max(room, 0)), false};
+    }
+    if (room <= 0 || !view.picture_known || !watched || idle_cores < idle_cores_wanted)
+        return {0, false};
+    const double busy_cores = view.cores - idle_cores;
+    const double files_busy = view.files_cores ? std::clamp(*view.files_cores, 0.0, busy_cores) : busy_cores;
+    // Other work's processors are not the batch's: small files, each less
+    // than a processor, would otherwise crowd in beside it.
+    const double others = view.others_lately.value_or(busy_cores - files_busy);
+    room = std::min(room, int(std::floor(view.cores - others + 0.5)) - view.running);
+    if (room <= 0)
+        return {0, false};
+    const double each = std::max(1.0, files_busy / view.running);
+    // Each watch at least doubles while half the idle processors hold as
+    // many again: a film shows only part of its load in its first second,
+    // and a batch of small files would be over before a cautious climb.
+    const int filled = int(std::floor(idle_cores / each));
+    const int doubled = std::min(view.running, int(std::floor(idle_cores / 2)));
+    const int more = std::max({1, filled, doubled});
+    return {std::min(room, more), false};
 }
 
 } // namespace kestrova

@@ -11,23 +11,24 @@
 // (x264 cannot spread a 480x270 frame over many threads, and the probe and
 // the file's start and end are one thread's work); from 720p up one encode
 // fills a small machine by itself. So the rule looks at the machine rather
-// than guessing from the files: another file starts when the processors
-// have been idle for a while with what runs, and there is memory for one
-// more encode. Plain values in and out: the batch samples the machine
-// (tools/machine_load.h) and asks.
+// than guessing from the files: once the files running have shown their
+// load, as many more start at once as the idle processors hold at the load
+// each running file shows, if there is memory for them; a file that ends
+// while the processors are saturated is not replaced. Plain values in and
+// out: the batch samples the machine (tools/machine_load.h) and asks.
 
 namespace kestrova {
 
-// How long the processors are watched before another file may start for
-// their idle time, and how long after a start the watching begins: a
-// file's encoder takes a moment (its probe, x264's look-ahead filling)
-// before it shows its load. Files that end and are replaced meanwhile do
-// not restart the watch: their gaps are part of what the machine shows.
-constexpr qint64 idle_window_ms = 2000;
-constexpr qint64 start_settle_ms = 1000;
+// How long the processors are watched before more files may start for
+// their idle time. Files that end and are replaced meanwhile do not
+// restart the watch: their gaps are part of what the machine shows.
+constexpr qint64 idle_window_ms = 100;
 // Idle processors, in whole processors' worth, that call for another encode.
 constexpr double idle_cores_wanted = 0.5;
-// Memory left to the rest of the machine when one more encode is started.
+// Below this many idle processors the machine is saturated: a file that
+// ends then is not replaced.
+constexpr double saturated_cores = 0.25;
+// Memory left to the rest of the machine when more encodes are started.
 constexpr qint64 memory_reserve = qint64(512) * 1024 * 1024;
 
 // The share of the processors' time that was idle between two samples (0
@@ -40,30 +41,83 @@ std::optional<double> idle_share(const CpuTimes &before, const CpuTimes &after);
 // itself. A size not known yet counts as 1080p.
 qint64 encode_memory(int width, int height);
 
+// How long after more files start the watch begins: their probes and the
+// encoders' first frames. Short on purpose: a film shows only part of its
+// load in its first second, so the rule may start more than the machine
+// holds once they are all under way, and then steps back as they end
+// (next_step); a batch of small files would be over before a cautious
+// climb had reached what the machine holds.
+constexpr qint64 start_settle_ms = 100;
+
 struct JobsView {
     // The setting: at most this many at once; 0: the machine decides.
     int jobs = 0;
     // The processors the batch may use.
     int cores = 1;
     int running = 0;
-    // The most files this batch has had running at once by the rule: one
-    // that ends is replaced at once, not after another idle window.
+    // The most files this batch has running by the rule: one that ends is
+    // replaced at once, not after another watch, unless the processors
+    // are saturated.
     int reached = 0;
+    // Of those running, the files started so lately that they may not
+    // have taken their memory yet.
+    int settling = 0;
+    // Whether a picture has been measured (or a file has ended): before
+    // that what an encode needs in memory is not known, and nothing more
+    // starts at once than replaces what ends.
+    bool picture_known = false;
     // The processors' idle share over measured_ms, measured from
-    // start_settle_ms after the number reached last went up; nothing when
+    // start_settle_ms after the number reached last changed; nothing when
     // the system does not say.
     std::optional<double> idle_share;
     qint64 measured_ms = 0;
+    // The processors' worth the batch's own children kept busy over the
+    // same time; nothing when the system does not say (then all the busy
+    // time counts as theirs).
+    std::optional<double> files_cores;
+    // The most processors other work has been seen to keep busy lately,
+    // each over others_window_ms (a tenth of a second is too short: each
+    // child's time is counted in whole ticks); once files crowd in beside
+    // it, it gets less than it asks, and what it gets would no longer say
+    // what it needs. Without it, what the watch shows beyond files_cores.
+    std::optional<double> others_lately;
     // Memory free now, and what one more encode needs.
     std::optional<qint64> free_memory;
     qint64 memory_per_encode = 0;
 };
 
-// Whether another file should start now. With nothing running one always
-// does; with a setting, up to it. Else never more files than processors,
-// never without the memory for one more (when the system says what is
-// free), and beyond the number reached only once the processors have been
-// idle for idle_cores_wanted over idle_window_ms.
-bool start_another(const JobsView &view);
+struct JobsStep {
+    // How many files to start now.
+    int start = 0;
+    // The processors are saturated with fewer than reached: the number
+    // reached comes down to those running.
+    bool step_back = false;
+    bool operator==(const JobsStep &) const = default;
+};
+
+// What to do now. With nothing running one file always starts; with a
+// setting, up to it. Else never more files than processors, never more at
+// once than the memory free holds (when the system says what is free,
+// the settling files counted as still to take theirs), and beyond the
+// number reached only once a picture is known and the processors have
+// been watched for idle_window_ms: then, with at least idle_cores_wanted
+// idle, as many as the idle processors hold at the load each running file
+// shows (at least a processor each; without files_cores all the busy time
+// counts as theirs, so another program's load only makes the rule
+// careful), or as many again as run when half the idle processors hold
+// them, at least one; and never more files in all than the processors
+// other work leaves, to the nearest whole one. Below the number reached a
+// file is replaced at once unless the latest watch found the processors
+// saturated.
+JobsStep next_step(const JobsView &view);
+
+// The processors' worth other work kept busy over the watch: the busy time
+// beyond the files' own; nothing when the files' own is not known.
+std::optional<double> other_cores(const JobsView &view);
+
+// How long other work's load is watched for each measure of it, and how
+// long the most seen is kept (JobsView::others_lately).
+constexpr qint64 others_window_ms = 1000;
+constexpr qint64 others_kept_ms = 10000;
 
 } // namespace kestrova

@@ -188,6 +188,7 @@ class EncodeTest : public QObject
 private slots:
     void real_batch_gives_tv_ready_files();
     void a_filter_check_that_times_out_is_asked_again();
+    void ffmpegs_lists_are_asked_at_once_and_once_a_run();
     void rotated_source_stays_upright_at_1080();
     void pictures_that_play_on_a_tv_are_copied();
     void a_copy_keeps_a_cut_off_download_told();
@@ -1144,6 +1145,51 @@ void EncodeTest::a_filter_check_that_times_out_is_asked_again()
                                    "b.mkv: HDR picture kept as it is: ffmpeg did not list its filters in time"}));
     QCOMPARE(read_all(marks.filePath("asked")), QByteArray("x\nx\n"));
     QVERIFY(child_pids().isEmpty());
+}
+
+void EncodeTest::ffmpegs_lists_are_asked_at_once_and_once_a_run()
+{
+    // A clip with sound needs ffmpeg's decoders and encoders. This ffmpeg
+    // answers its decoders only once it has been asked for its encoders
+    // too: asked one after the other, the decoders would not come within
+    // the limit and the batch would say so.
+    QTemporaryDir in, out, marks;
+    make_clip(in.filePath("clip.mp4"), "testsrc2=s=160x90:r=10:d=0.5", 0.5);
+    const QString mark = marks.path();
+    const QString body = QStringLiteral("echo \"$*\" >> '%1/runs'\n"
+                                        "if [ \"$2\" = -encoders ]; then : > '%1/encoders'; fi\n"
+                                        "if [ \"$2\" = -decoders ]; then\n"
+                                        "  n=0; while [ ! -e '%1/encoders' ] && [ $n -lt 3000 ]; do sleep 0.01; "
+                                        "n=$((n + 1)); done\n"
+                                        "fi\n"
+                                        "exec '%2' \"$@\"\n")
+                             .arg(mark, real_tool("ffmpeg"));
+    FakeTools tools;
+    tools.add("ffmpeg", body.toUtf8());
+    const auto asked = [&](const QString &list) {
+        return QString::fromUtf8(read_all(mark + "/runs")).split('\n').filter(list).size();
+    };
+    for (int run = 0; run < 2; ++run) {
+        QDir(out.path()).removeRecursively();
+        QDir().mkpath(out.path());
+        Batch batch(in.path(), out.path());
+        set_limit(batch.state, &TimeLimits::encoder_check_ms, 10000);
+        batch.run();
+        QCOMPARE(batch.counts().successful, 1);
+        QCOMPARE(batch.lines.lines().filter("did not list its codecs"), QStringList());
+    }
+    // The second batch found the answers kept.
+    QCOMPARE(asked("-decoders"), 1);
+    QCOMPARE(asked("-encoders"), 1);
+    // Another ffmpeg in its place (an update) is asked again.
+    tools.add("ffmpeg", ("# updated\n" + body).toUtf8());
+    QDir(out.path()).removeRecursively();
+    QDir().mkpath(out.path());
+    Batch batch(in.path(), out.path());
+    batch.run();
+    QCOMPARE(batch.counts().successful, 1);
+    QCOMPARE(asked("-decoders"), 2);
+    QCOMPARE(asked("-encoders"), 2);
 }
 
 QTEST_GUILESS_MAIN(EncodeTest)

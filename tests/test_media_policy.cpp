@@ -104,8 +104,10 @@ private slots:
     void processor_times_read_data();
     void processor_times_read();
     void available_memory_read();
-    void another_file_starts_data();
-    void another_file_starts();
+    void files_start_as_the_machine_allows_data();
+    void files_start_as_the_machine_allows();
+    void the_climb_settles_where_the_machine_is_full_data();
+    void the_climb_settles_where_the_machine_is_full();
     void watch_takes_a_file_once_it_settles_data();
     void watch_takes_a_file_once_it_settles();
     void watch_keeps_writers_while_their_sources_stay();
@@ -2077,61 +2079,210 @@ void MediaPolicyTest::available_memory_read()
     QCOMPARE(encode_memory(0, 0), encode_memory(1920, 1080));
 }
 
-void MediaPolicyTest::another_file_starts_data()
+void MediaPolicyTest::files_start_as_the_machine_allows_data()
 {
     QTest::addColumn<int>("jobs");
     QTest::addColumn<int>("cores");
     QTest::addColumn<int>("running");
     QTest::addColumn<int>("reached");
+    QTest::addColumn<int>("settling");
     QTest::addColumn<double>("idle"); // share; negative: the system did not say
     QTest::addColumn<qint64>("measured_ms");
     QTest::addColumn<qint64>("free_mib"); // negative: not known
-    QTest::addColumn<bool>("starts");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<bool>("step_back");
+    QTest::addColumn<bool>("known");    // a picture measured
+    QTest::addColumn<double>("files");  // processors the files use; negative: not known
+    QTest::addColumn<double>("lately"); // the most processors other work kept busy lately; negative: not known
     const qint64 window = idle_window_ms;
     const qint64 plenty = 16 * 1024;
     // The first file always starts, whatever the machine says.
-    QTest::newRow("nothing running") << 0 << 2 << 0 << 0 << 0.0 << qint64(0) << qint64(1) << true;
-    QTest::newRow("nothing running, setting 1") << 1 << 2 << 0 << 0 << 0.0 << qint64(0) << qint64(1) << true;
+    QTest::newRow("nothing running") << 0 << 2 << 0 << 0 << 0 << 0.0 << qint64(0) << qint64(1) << 1 << false << true
+                                     << -1.0 << -1.0;
+    QTest::newRow("nothing running, setting 1")
+        << 1 << 2 << 0 << 0 << 0 << 0.0 << qint64(0) << qint64(1) << 1 << false << true << -1.0 << -1.0;
     // A setting is the user's word.
-    QTest::newRow("setting 1") << 1 << 8 << 1 << 1 << 1.0 << window << plenty << false;
-    QTest::newRow("setting 3, 2 running") << 3 << 2 << 2 << 2 << 0.0 << qint64(0) << qint64(1) << true;
-    QTest::newRow("setting 3, 3 running") << 3 << 64 << 3 << 3 << 1.0 << window << plenty << false;
-    // Small files: one encode leaves most of a processor idle.
-    QTest::newRow("idle for a while") << 0 << 2 << 1 << 1 << 0.4 << window << plenty << true;
-    QTest::newRow("idle, not long enough") << 0 << 2 << 1 << 1 << 0.4 << window - 1 << plenty << false;
-    QTest::newRow("busy") << 0 << 2 << 1 << 1 << 0.1 << window << plenty << false;
-    QTest::newRow("the system does not say") << 0 << 2 << 1 << 1 << -1.0 << window << plenty << false;
-    // The same idle share is more idle processors on a bigger machine.
-    QTest::newRow("busy on 2, idle on 16") << 0 << 16 << 1 << 1 << 0.1 << window << plenty << true;
-    QTest::newRow("never more than processors") << 0 << 2 << 2 << 2 << 1.0 << window << plenty << false;
-    QTest::newRow("no memory for one more") << 0 << 16 << 1 << 1 << 0.9 << window << qint64(600) << false;
-    QTest::newRow("memory not known") << 0 << 16 << 1 << 1 << 0.9 << window << qint64(-1) << true;
-    // One that ended is replaced at once, without another idle window.
-    QTest::newRow("replacing one that ended") << 0 << 4 << 2 << 3 << 0.0 << qint64(0) << plenty << true;
-    QTest::newRow("replacing, no memory") << 0 << 4 << 2 << 3 << 0.0 << qint64(0) << qint64(600) << false;
+    QTest::newRow("setting 1") << 1 << 8 << 1 << 1 << 0 << 1.0 << window << plenty << 0 << false << true << -1.0
+                               << -1.0;
+    QTest::newRow("setting 3, 1 running")
+        << 3 << 2 << 1 << 1 << 1 << 0.0 << qint64(0) << qint64(1) << 2 << false << true << -1.0 << -1.0;
+    QTest::newRow("setting 3, 3 running")
+        << 3 << 64 << 3 << 3 << 0 << 1.0 << window << plenty << 0 << false << true << -1.0 << -1.0;
+    // An idle machine: one small clip keeps 1.5 of 15 processors busy, so
+    // nine more start at once; on 2 processors one more.
+    QTest::newRow("idle machine") << 0 << 15 << 1 << 1 << 0 << 0.9 << window << plenty << 9 << false << true << -1.0
+                                  << -1.0;
+    QTest::newRow("idle machine, 2 processors")
+        << 0 << 2 << 1 << 1 << 0 << 0.4 << window << plenty << 1 << false << true << -1.0 << -1.0;
+    QTest::newRow("never more than processors")
+        << 0 << 4 << 1 << 1 << 0 << 1.0 << window << plenty << 3 << false << true << -1.0 << -1.0;
+    QTest::newRow("all processors running")
+        << 0 << 2 << 2 << 2 << 0 << 1.0 << window << plenty << 0 << false << true << -1.0 << -1.0;
+    // A film fills 12 of 16: the 4 idle take one more.
+    QTest::newRow("a film, room for one")
+        << 0 << 16 << 1 << 1 << 0 << 0.25 << window << plenty << 1 << false << true << -1.0 << -1.0;
+    // A machine busy with other work: all its busy time counts as the
+    // files', so no more start than idle processors, at least one.
+    QTest::newRow("busy machine, half idle")
+        << 0 << 16 << 1 << 1 << 0 << 0.45 << window << plenty << 1 << false << true << -1.0 << -1.0;
+    QTest::newRow("busy machine, 4 files")
+        << 0 << 16 << 4 << 4 << 0 << 0.25 << window << plenty << 2 << false << true << -1.0 << -1.0;
+    // With the files' own load known, other work's processors are left to
+    // it: 7.5 busy with it leave 8, and clips each under a processor fill
+    // only those.
+    QTest::newRow("busy machine, the files' load known")
+        << 0 << 16 << 1 << 1 << 0 << 0.45 << window << plenty << 5 << false << true << 1.3 << -1.0;
+    QTest::newRow("busy machine, at what other work leaves")
+        << 0 << 16 << 8 << 8 << 0 << 0.1 << window << plenty << 0 << false << true << 6.8 << -1.0;
+    // Other work seen lately keeps its processors, also once the files
+    // crowding in beside it leave it less.
+    QTest::newRow("other work seen lately")
+        << 0 << 16 << 8 << 8 << 0 << 0.1 << window << plenty << 0 << false << true << 9.4 << 7.6;
+    QTest::newRow("idle machine, the files' load known")
+        << 0 << 15 << 1 << 1 << 0 << 0.95 << window << plenty << 14 << false << true << 0.7 << -1.0;
+    QTest::newRow("busy") << 0 << 2 << 1 << 1 << 0 << 0.1 << window << plenty << 0 << false << true << -1.0 << -1.0;
+    // Watched too briefly, or not at all: nothing is known yet.
+    QTest::newRow("idle, not long enough")
+        << 0 << 15 << 1 << 1 << 0 << 0.9 << window - 1 << plenty << 0 << false << true << -1.0 << -1.0;
+    QTest::newRow("no picture measured yet")
+        << 0 << 15 << 1 << 1 << 0 << 0.9 << window << plenty << 0 << false << false << -1.0 << -1.0;
+    QTest::newRow("the system does not say")
+        << 0 << 15 << 1 << 1 << 0 << -1.0 << window << plenty << 0 << false << true << -1.0 << -1.0;
+    // Memory short: 1.5 GiB spare holds five 1080p encodes, counting the
+    // one still settling as yet to take its memory.
+    QTest::newRow("memory short") << 0 << 15 << 1 << 1 << 0 << 0.9 << window << qint64(2048) << 5 << false << true
+                                  << -1.0 << -1.0;
+    QTest::newRow("memory short, one settling")
+        << 0 << 15 << 1 << 1 << 1 << 0.9 << window << qint64(2048) << 4 << false << true << -1.0 << -1.0;
+    QTest::newRow("no memory for one more")
+        << 0 << 16 << 1 << 1 << 0 << 0.9 << window << qint64(600) << 0 << false << true << -1.0 << -1.0;
+    QTest::newRow("memory not known") << 0 << 16 << 1 << 1 << 0 << 0.9 << window << qint64(-1) << 9 << false << true
+                                      << -1.0 << -1.0;
+    // Files ending mid-climb are replaced at once, without another watch,
+    // while the processors have room.
+    QTest::newRow("replacing one that ended")
+        << 0 << 4 << 2 << 3 << 0 << 0.0 << qint64(0) << plenty << 1 << false << true << -1.0 << -1.0;
+    QTest::newRow("replacing three") << 0 << 15 << 7 << 10 << 0 << 0.1 << window << plenty << 3 << false << true << -1.0
+                                     << -1.0;
+    QTest::newRow("replacing, no memory")
+        << 0 << 4 << 2 << 3 << 0 << 0.0 << qint64(0) << qint64(600) << 0 << false << true << -1.0 << -1.0;
+    // ... but not into saturated processors: the number reached comes down.
+    QTest::newRow("ended while saturated")
+        << 0 << 15 << 5 << 6 << 0 << 0.01 << window << plenty << 0 << true << true << -1.0 << -1.0;
 }
 
-void MediaPolicyTest::another_file_starts()
+void MediaPolicyTest::files_start_as_the_machine_allows()
 {
     QFETCH(int, jobs);
     QFETCH(int, cores);
     QFETCH(int, running);
     QFETCH(int, reached);
+    QFETCH(int, settling);
     QFETCH(double, idle);
     QFETCH(qint64, measured_ms);
     QFETCH(qint64, free_mib);
+    QFETCH(bool, known);
+    QFETCH(double, files);
+    QFETCH(double, lately);
     JobsView view;
     view.jobs = jobs;
     view.cores = cores;
     view.running = running;
     view.reached = reached;
+    view.settling = settling;
+    view.picture_known = known;
     if (idle >= 0)
         view.idle_share = idle;
     view.measured_ms = measured_ms;
+    if (files >= 0)
+        view.files_cores = files;
+    if (lately >= 0)
+        view.others_lately = lately;
     if (free_mib >= 0)
         view.free_memory = free_mib * 1024 * 1024;
     view.memory_per_encode = encode_memory(1920, 1080);
-    QTEST(start_another(view), "starts");
+    const JobsStep step = next_step(view);
+    QTEST(step.start, "start");
+    QTEST(step.step_back, "step_back");
+}
+
+void MediaPolicyTest::the_climb_settles_where_the_machine_is_full_data()
+{
+    // A machine whose files each keep load processors busy, beside other
+    // work keeping others busy; each watch sees what is left idle.
+    QTest::addColumn<int>("cores");
+    QTest::addColumn<double>("load");
+    QTest::addColumn<double>("others");
+    QTest::addColumn<int>("free_mib");
+    QTest::addColumn<int>("width"); // of every source
+    QTest::addColumn<int>("files");
+    QTest::addColumn<int>("settled"); // files running at the end
+    QTest::addColumn<int>("watches"); // at most this many to get there
+    QTest::addColumn<bool>("own_load_known");
+    QTest::newRow("small clips, 15 idle processors") << 15 << 1.3 << 0.0 << 16384 << 480 << 1000 << 12 << 2 << false;
+    QTest::newRow("small clips, 2 processors") << 2 << 1.3 << 0.0 << 16384 << 480 << 1000 << 2 << 1 << false;
+    QTest::newRow("small clips, half the machine busy") << 16 << 1.3 << 8.0 << 16384 << 480 << 1000 << 6 << 8 << false;
+    // Clips each under a processor beside a loop on each of half the
+    // processors: their own load known, they take only the other half.
+    QTest::newRow("small clips beside other work, own load known")
+        << 15 << 0.55 << 7.0 << 16384 << 480 << 1000 << 8 << 2 << true;
+    QTest::newRow("small clips, 15 idle processors, own load known")
+        << 15 << 1.3 << 0.0 << 16384 << 480 << 1000 << 12 << 2 << true;
+    QTest::newRow("films, 15 processors") << 15 << 6.0 << 0.0 << 16384 << 1920 << 1000 << 3 << 2 << false;
+    QTest::newRow("films, 2 processors") << 2 << 6.0 << 0.0 << 16384 << 1920 << 1000 << 1 << 0 << false;
+    QTest::newRow("4K, memory short") << 64 << 4.0 << 0.0 << 2048 << 3840 << 1000 << 3 << 1 << false;
+    QTest::newRow("files ending mid-climb") << 15 << 1.3 << 0.0 << 16384 << 480 << 5 << 5 << 1 << false;
+}
+
+void MediaPolicyTest::the_climb_settles_where_the_machine_is_full()
+{
+    QFETCH(int, cores);
+    QFETCH(double, load);
+    QFETCH(double, others);
+    QFETCH(int, free_mib);
+    QFETCH(int, width);
+    QFETCH(int, files);
+    QFETCH(int, settled);
+    QFETCH(int, watches);
+    QFETCH(bool, own_load_known);
+    const qint64 per_encode = encode_memory(width, width * 9 / 16);
+    JobsView view;
+    view.cores = cores;
+    view.memory_per_encode = per_encode;
+    view.picture_known = true;
+    int left = files;
+    int watched = 0;
+    int at_settled = -1;
+    for (int round = 0; round < 40; ++round) {
+        const double busy = std::min<double>(cores, others + view.running * load);
+        view.idle_share = (cores - busy) / cores;
+        view.measured_ms = round == 0 ? 0 : idle_window_ms;
+        // As Linux tells it; elsewhere all the busy time counts as theirs.
+        if (own_load_known)
+            view.files_cores = std::min<double>(view.running * load, cores - std::min<double>(cores, others));
+        // Each running encode has taken its memory.
+        view.free_memory = qint64(free_mib) * 1024 * 1024 - view.running * per_encode;
+        const JobsStep step = next_step(view);
+        if (step.step_back)
+            view.reached = view.running;
+        const int starting = std::min(step.start, left);
+        left -= starting;
+        view.running += starting;
+        view.reached = std::max(view.reached, view.running);
+        // Never more at once than the processors, nor than memory holds,
+        // nor (beside other work) than the idle processors.
+        QVERIFY(view.running <= cores);
+        QVERIFY(qint64(view.running) * per_encode + memory_reserve <= qint64(free_mib) * 1024 * 1024
+                || view.running == 1);
+        QVERIFY(others == 0 || view.running <= int(cores - others));
+        if (round > 0 && starting > 0)
+            watched = round;
+        if (view.running == settled && at_settled < 0)
+            at_settled = round;
+    }
+    QCOMPARE(view.running, settled);
+    QVERIFY2(watched <= watches, qPrintable(QString::number(watched)));
+    QVERIFY(at_settled >= 0);
 }
 
 void MediaPolicyTest::watch_takes_a_file_once_it_settles_data()

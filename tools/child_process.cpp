@@ -22,7 +22,10 @@
 #else
 #include <csignal>
 #include <ctime>
+#include <cstdio>
+#include <cstring>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/types.h>
 #endif
 #ifdef Q_OS_LINUX
@@ -186,6 +189,51 @@ qint64 children_paused_ms()
     const qint64 state = board().state.load();
     return state & 1 ? (state - 1) / 2 + monotonic_ms() : state / 2;
 }
+
+std::optional<double> children_cpu_seconds()
+{
+#ifdef Q_OS_LINUX
+    // Those reaped (with whatever they reaped), then each running: a child
+    // is let go from its place only once reaped, and a reaped one's own
+    // file is gone, so none is counted twice.
+    rusage usage{};
+    if (getrusage(RUSAGE_CHILDREN, &usage) != 0)
+        return std::nullopt;
+    double seconds = double(usage.ru_utime.tv_sec) + double(usage.ru_stime.tv_sec)
+                     + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    static const long ticks = sysconf(_SC_CLK_TCK);
+    for (const std::atomic<qint64> &place : board().places) {
+        const qint64 pid = place.load();
+        if (pid <= 0)
+            continue;
+        char path[40];
+        std::snprintf(path, sizeof path, "/proc/%lld/stat", static_cast<long long>(pid));
+        const int file = ::open(path, O_RDONLY | O_CLOEXEC);
+        if (file < 0)
+            continue;
+        char text[1024];
+        const ssize_t size = ::read(file, text, sizeof text - 1);
+        ::close(file);
+        if (size <= 0)
+            continue;
+        text[size] = 0;
+        // After the name (which may hold spaces and parentheses): state,
+        // then 10 fields, then utime stime cutime cstime.
+        const char *rest = std::strrchr(text, ')');
+        unsigned long long times[4] = {};
+        if (!rest
+            || std::sscanf(rest + 1, " %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu %llu %llu", &times[0],
+                           &times[1], &times[2], &times[3])
+                   != 4)
+            continue;
+        seconds += double(times[0] + times[1] + times[2] + times[3]) / double(ticks);
+    }
+    return seconds;
+#else
+    // Elsewhere the running children's time is not at hand this cheaply.
+    return std::nullopt;
+#endif
+}
 #else
 namespace {
 
@@ -316,6 +364,13 @@ qint64 children_paused_ms()
     Pause &pause = pause_state();
     const std::lock_guard held(pause.lock);
     return pause.paused_ms + (pause.paused ? qint64(GetTickCount64()) - pause.began_ms : 0);
+}
+
+std::optional<double> children_cpu_seconds()
+{
+    // Not read here (the job's accounting would give it): the rule then
+    // counts all the busy time as the files'.
+    return std::nullopt;
 }
 #endif
 

@@ -8,6 +8,7 @@
 #include "time_limits.h"
 
 #include <atomic>
+#include <optional>
 
 // Starting and ending the ffmpeg/ffprobe children. Every child is started
 // from an argument vector (never a shell), found by bare name on PATH, and is
@@ -89,6 +90,11 @@ bool children_paused();
 // clock of QElapsedTimer). A time limit on a child, or an estimate of the
 // time left, leaves this out: a paused child is not slow.
 qint64 children_paused_ms();
+
+// The processor time the children have used so far, in seconds (only
+// differences mean anything): those ended and reaped, with their own
+// children, and those running. Linux only; nothing elsewhere.
+std::optional<double> children_cpu_seconds();
 
 // Ends a running child and reaps it. On POSIX it first asks politely
 // (SIGTERM, so ffmpeg can close its output) and kills it after grace_ms, or

@@ -127,26 +127,42 @@ int usable_cores()
     return std::max(1, int(std::thread::hardware_concurrency()));
 }
 
-MachineSample sample_machine()
+std::optional<CpuTimes> processor_times()
 {
-    MachineSample sample;
 #ifdef Q_OS_LINUX
-    sample.cpu = read_cpu_times(read_all("/proc/stat"), allowed_cpus());
-    sample.free_memory = read_available_memory(read_all("/proc/meminfo"));
+    return read_cpu_times(read_all("/proc/stat"), allowed_cpus());
 #elif defined(Q_OS_WIN)
     // The whole machine's times: Windows gives no per-processor idle time
     // this cheaply, so with an affinity set the share is the machine's.
     FILETIME idle, kernel, user;
     if (GetSystemTimes(&idle, &kernel, &user)) {
         // Kernel time includes the idle time.
-        sample.cpu = CpuTimes{ticks(kernel) - ticks(idle) + ticks(user), ticks(idle)};
+        return CpuTimes{ticks(kernel) - ticks(idle) + ticks(user), ticks(idle)};
     }
+    return std::nullopt;
+#else
+    return std::nullopt;
+#endif
+}
+
+std::optional<qint64> free_memory()
+{
+#ifdef Q_OS_LINUX
+    return read_available_memory(read_all("/proc/meminfo"));
+#elif defined(Q_OS_WIN)
     MEMORYSTATUSEX memory{};
     memory.dwLength = sizeof memory;
     if (GlobalMemoryStatusEx(&memory))
-        sample.free_memory = qint64(memory.ullAvailPhys);
+        return qint64(memory.ullAvailPhys);
+    return std::nullopt;
+#else
+    return std::nullopt;
 #endif
-    return sample;
+}
+
+MachineSample sample_machine()
+{
+    return {processor_times(), free_memory()};
 }
 
 } // namespace kestrova

@@ -43,7 +43,10 @@ struct MachineSample {
 // taskset or a cluster's scheduler allows it), at least 1.
 int usable_cores();
 
-// The machine now, over the processors of usable_cores.
+// The machine now, over the processors of usable_cores; or of it only the
+// processors' times, or only the memory free (each one read of the system).
 MachineSample sample_machine();
+std::optional<CpuTimes> processor_times();
+std::optional<qint64> free_memory();
 
 } // namespace kestrova
