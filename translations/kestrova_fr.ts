@@ -958,7 +958,7 @@ Téléchargement&#xa0;: https://ffmpeg.org/download.html</translation>
     </message>
     <message>
         <source>Encoding %1: its times could not be read to know whether they jump, so it is encoded in one pass, and if stopped begins again</source>
-        <translation>Encodage %1 : ses horodatages n’ont pas pu être lus pour savoir s’ils font des sauts, le fichier est donc encodé en une seule passe et, s’il est arrêté, recommence au début</translation>
+        <translation>Encodage %1&#xa0;: ses horodatages n’ont pas pu être lus pour savoir s’ils font des sauts, le fichier est donc encodé en une seule passe et, s’il est arrêté, recommence au début</translation>
     </message>
 </context>
 <context>
