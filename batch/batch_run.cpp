@@ -34,23 +34,23 @@ OutputGuard::IgnoresCase case_rule(WorkFolders *work)
 
 BatchRun::BatchRun(BatchState &state, BatchDisplay &display, const Path &input_folder, const BatchOptions &options,
                    const Sources &sources, int total)
-    : state(state)
-    , display(display)
-    , input_folder(input_folder)
-    , limits(state.limits())
-    , options(options)
-    , total(total)
-    , work(std::make_unique<WorkFolders>(limits))
-    , guard(input_folder, sources.names, case_rule(work.get()))
-    , stop{state.abort_flag, state.shutting_down, state.publishing, state.publishes_ended}
-    , time_left(total)
-    , clock(state.clock())
-    , tally{0, 0, 0, 0, sources.unreadable, sources.companions, {}}
-    , detail_numbers(sources.unreadable.size(), 0)
-    , memory_per_encode(encode_memory(0, 0))
-    , paused_ms_told(batch_paused_ms())
+    : state_(state)
+    , display_(display)
+    , input_folder_(input_folder)
+    , limits_(state.limits())
+    , options_(options)
+    , total_(total)
+    , work_(std::make_unique<WorkFolders>(limits_))
+    , guard_(input_folder, sources.names, case_rule(work_.get()))
+    , stop_{state.abort_flag, state.shutting_down, state.publishing, state.publishes_ended}
+    , time_left_(total)
+    , clock_(state.clock())
+    , tally_{0, 0, 0, 0, sources.unreadable, sources.companions, {}}
+    , detail_numbers_(sources.unreadable.size(), 0)
+    , memory_per_encode_(encode_memory(0, 0))
+    , paused_ms_told_(batch_paused_ms())
 {
-    steady.start();
+    steady_.start();
 }
 
 BatchRun::~BatchRun() = default;
@@ -58,57 +58,57 @@ BatchRun::~BatchRun() = default;
 void BatchRun::tell_pauses()
 {
     const qint64 paused = batch_paused_ms();
-    time_left.paused_for(paused - paused_ms_told);
-    paused_ms_told = paused;
+    time_left_.paused_for(paused - paused_ms_told_);
+    paused_ms_told_ = paused;
 }
 
 void BatchRun::report_overall()
 {
-    double done = finished;
-    for (const Running &file : running)
+    double done = finished_;
+    for (const Running &file : running_)
         done += file.fraction;
-    const double fraction = done / total;
+    const double fraction = done / total_;
     tell_pauses();
-    const QString text = time_left_text(time_left.seconds_left(now_ms()));
+    const QString text = time_left_text(time_left_.seconds_left(now_ms()));
     const int percent = percent_value(fraction * 100);
-    if (percent == shown_percent && text == shown_time_left)
+    if (percent == shown_percent_ && text == shown_time_left_)
         return;
-    shown_percent = percent;
-    shown_time_left = text;
-    emit display.overall_changed(fraction, text);
+    shown_percent_ = percent;
+    shown_time_left_ = text;
+    emit display_.overall_changed(fraction, text);
 }
 
 int BatchRun::begin_look(const QList<Path> &sources, const QList<Path> &claimed, int count)
 {
-    guard = OutputGuard(input_folder, sources, case_rule(work.get()));
+    guard_ = OutputGuard(input_folder_, sources, case_rule(work_.get()));
     for (const Path &output : claimed)
-        guard.claim(output);
-    first_of_look = total;
-    total += count;
-    time_left = TimeLeft(count);
-    shown_percent = -1;
-    emit display.total_maximum_changed(total);
-    return first_of_look;
+        guard_.claim(output);
+    first_of_look_ = total_;
+    total_ += count;
+    time_left_ = TimeLeft(count);
+    shown_percent_ = -1;
+    emit display_.total_maximum_changed(total_);
+    return first_of_look_;
 }
 
 void BatchRun::keep_latest_details(qsizetype kept)
 {
-    if (tally.details.size() > kept) {
-        const qsizetype over = tally.details.size() - kept;
-        tally.details.remove(0, over);
-        detail_numbers.remove(0, over);
-        dropped_details += over;
+    if (tally_.details.size() > kept) {
+        const qsizetype over = tally_.details.size() - kept;
+        tally_.details.remove(0, over);
+        detail_numbers_.remove(0, over);
+        dropped_details_ += over;
     }
 }
 
 QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path> &names)
 {
     QList<BatchDisplay::FileResult> results(names.size(), BatchDisplay::FileResult::Stopped);
-    if (options.jobs == 1) {
+    if (options_.jobs == 1) {
         // One after another on the worker itself, as the batch always ran.
-        for (qsizetype k = 0; k < names.size() && !state.abort_flag; ++k) {
+        for (qsizetype k = 0; k < names.size() && !state_.abort_flag; ++k) {
             {
-                std::lock_guard hold(lock);
+                std::lock_guard hold(lock_);
                 announce(first + int(k) + 1, names[k]);
             }
             results[k] = run_file(first + int(k) + 1, names[k]);
@@ -160,7 +160,7 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
     // The most of other work's load seen lately, and when (job_count.h).
     double others_lately = 0;
     qint64 others_seen_ms = 0; // 0: not seen yet
-    std::unique_lock hold(lock);
+    std::unique_lock hold(lock_);
     const auto start_file = [&] {
         const qsizetype k = next++;
         // Told here, in batch order, before its thread runs.
@@ -170,11 +170,11 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
         started.started_ms = since.elapsed();
         started.thread.reset(QThread::create([this, &results, &started, k, first, &names] {
             const BatchDisplay::FileResult result = run_file(first + int(k) + 1, names[k]);
-            std::lock_guard ended(lock);
+            std::lock_guard ended(lock_);
             results[k] = result;
             started.ended = true;
-            ++files_ended;
-            file_ended.notify_all();
+            ++files_ended_;
+            file_ended_.notify_all();
         }));
         started.thread->start();
     };
@@ -196,12 +196,12 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
             thread = threads.erase(thread);
         }
         const int under_way = int(threads.size());
-        if (state.abort_flag || next == names.size()) {
+        if (state_.abort_flag || next == names.size()) {
             if (under_way == 0)
                 break;
         } else {
             JobsView view;
-            view.jobs = options.jobs;
+            view.jobs = options_.jobs;
             view.cores = cores;
             view.running = under_way;
             view.reached = reached;
@@ -217,9 +217,9 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
                     view.files_cores = (*samples.back().children - *samples.front().children) * 1000
                                        / double(view.measured_ms);
             }
-            view.memory_per_encode = memory_per_encode;
-            view.picture_known = pictures_sized > 0 || files_ended > 0;
-            if (under_way > 0 && options.jobs == 0) {
+            view.memory_per_encode = memory_per_encode_;
+            view.picture_known = pictures_sized_ > 0 || files_ended_ > 0;
+            if (under_way > 0 && options_.jobs == 0) {
                 view.free_memory = free_memory();
                 const qint64 now = since.elapsed();
                 view.settling = int(std::count_if(threads.begin(), threads.end(), [&](const Thread &thread) {
@@ -266,22 +266,22 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
         // measured: a file that ends is replaced, as saturated processors
         // there are what a full machine looks like (small clips, two on two
         // processors, lost a fifth of their speed stepping back and up).
-        const int seen = files_ended;
-        const int sized = pictures_sized;
-        const bool measuring = options.jobs == 0 && !state.abort_flag && next < names.size() && under_way < cores;
+        const int seen = files_ended_;
+        const int sized = pictures_sized_;
+        const bool measuring = options_.jobs == 0 && !state_.abort_flag && next < names.size() && under_way < cores;
         // The first picture measured says what an encode needs in memory.
-        const auto an_end = [&] { return files_ended != seen || pictures_sized != sized; };
+        const auto an_end = [&] { return files_ended_ != seen || pictures_sized_ != sized; };
         if (!measuring) {
             // In slices, the end looked at after each: a wake-up lost on
             // the way (seen under Wine, whose MinGW threads once left the
             // batch waiting after both its files had ended) costs a slice,
             // never the batch.
-            file_ended.wait_for(hold, std::chrono::milliseconds(std::max(1, limits.poll_slice_ms)), an_end);
+            file_ended_.wait_for(hold, std::chrono::milliseconds(std::max(1, limits_.poll_slice_ms)), an_end);
             continue;
         }
         // Samples come every half window, however often files end.
         const qint64 due = std::max(next_sample_ms, changed_ms + start_settle_ms);
-        file_ended.wait_for(hold, std::chrono::milliseconds(std::max<qint64>(0, due - since.elapsed())), an_end);
+        file_ended_.wait_for(hold, std::chrono::milliseconds(std::max<qint64>(0, due - since.elapsed())), an_end);
         if (since.elapsed() >= due) {
             hold.unlock();
             sample();
@@ -293,7 +293,7 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
 
 BatchRun::Running *BatchRun::running_file(int i)
 {
-    for (Running &file : running) {
+    for (Running &file : running_) {
         if (file.number == i)
             return &file;
     }
@@ -302,78 +302,78 @@ BatchRun::Running *BatchRun::running_file(int i)
 
 QString BatchRun::status_text() const
 {
-    const Running &first = running.front();
+    const Running &first = running_.front();
     if (first.copying) {
-        const int more = static_cast<int>(running.size()) - 1;
+        const int more = static_cast<int>(running_.size()) - 1;
         if (more == 0)
             //: The status line: file %1 of %2, named %3, already plays on a TV and is copied, not encoded
             return QCoreApplication::translate("kestrova::BatchRun", "Copying %1/%2: %3")
                 .arg(first.number)
-                .arg(total)
+                .arg(total_)
                 .arg(embedded_name(first.name));
         //: The status line with several files at once: the first of them (file %1 of %2, named %3) is copied
         return QCoreApplication::translate("kestrova::BatchRun", "Copying %1/%2: %3 and %n more", nullptr, more)
             .arg(first.number)
-            .arg(total)
+            .arg(total_)
             .arg(embedded_name(first.name));
     }
-    if (running.size() == 1) {
+    if (running_.size() == 1) {
         //: The status line: file %1 of %2 is being encoded; %3 is its name
         return QCoreApplication::translate("kestrova::BatchRun", "Encoding %1/%2: %3")
             .arg(first.number)
-            .arg(total)
+            .arg(total_)
             .arg(embedded_name(first.name));
     }
     // A plain variable for the count: lupdate's parser spins without end on
     // a cast among translate()'s arguments.
-    const int more = static_cast<int>(running.size()) - 1;
+    const int more = static_cast<int>(running_.size()) - 1;
     //: The status line with several files encoded at once: the first of them (file %1 of %2, named %3) and how many more
     return QCoreApplication::translate("kestrova::BatchRun", "Encoding %1/%2: %3 and %n more", nullptr, more)
         .arg(first.number)
-        .arg(total)
+        .arg(total_)
         .arg(embedded_name(first.name));
 }
 
 void BatchRun::file_shown(int i, int value, const QString &text)
 {
-    std::lock_guard hold(lock);
+    std::lock_guard hold(lock_);
     Running *file = running_file(i);
     if (!file)
         return;
     file->value = value;
     file->text = text;
-    emit display.file_progressed(i, value, text);
+    emit display_.file_progressed(i, value, text);
     // The per-file bar follows the earliest file still running.
-    if (&running.front() == file)
-        emit display.file_progress_changed(value, text);
+    if (&running_.front() == file)
+        emit display_.file_progress_changed(value, text);
 }
 
 void BatchRun::announce(int i, const Path &name)
 {
-    running.push_back({i, name.text(), 0, QString(), 0});
-    emit display.status_changed(status_text());
-    emit display.file_started(i, total, name.text(), name.text_is_exact() ? QByteArray() : name_bytes(name));
+    running_.push_back({i, name.text(), 0, QString(), 0});
+    emit display_.status_changed(status_text());
+    emit display_.file_started(i, total_, name.text(), name.text_is_exact() ? QByteArray() : name_bytes(name));
     // Counted in the estimate from its start, also when it fails before
     // its probe could weigh it.
     tell_pauses();
-    time_left.file_started(i - 1 - first_of_look, 0, now_ms());
+    time_left_.file_started(i - 1 - first_of_look_, 0, now_ms());
 }
 
 BatchDisplay::FileResult BatchRun::run_file(int i, const Path &name)
 {
     // The output folder and the maximum may change between files; a file
     // once begun keeps what it began with.
-    const Path output_folder = Path::from_text(state.output_folder());
+    const Path output_folder = Path::from_text(state_.output_folder());
     const Path relative = relative_output(name);
-    const FileJob job{input_folder / name, output_folder / relative, state.max_resolution(), limits,
-                      options.skip_done,   options.copy_playable};
+    const FileJob job{input_folder_ / name, output_folder / relative, state_.max_resolution(), limits_,
+                      options_.skip_done,   options_.copy_playable};
     const QByteArray exact_name = name.text_is_exact() ? QByteArray() : name_bytes(name);
     // The file's own display requests pass through the run, which decides
     // what the window's single per-file bar shows.
     BatchDisplay own;
     QObject::connect(&own, &BatchDisplay::file_progress_changed,
                      [this, i](int value, const QString &text) { file_shown(i, value, text); });
-    QObject::connect(&own, &BatchDisplay::publish_ended, &display, &BatchDisplay::publish_ended, Qt::DirectConnection);
+    QObject::connect(&own, &BatchDisplay::publish_ended, &display_, &BatchDisplay::publish_ended, Qt::DirectConnection);
     FileOutcome outcome;
     bool done_before = false;
     // The output's folder first, reached from the output folder's own
@@ -381,10 +381,10 @@ BatchDisplay::FileResult BatchRun::run_file(int i, const Path &name)
     // file before anything is asked of the drive there.
     QString unreachable;
     std::optional<QString> clash;
-    const bool reached = work->begin_file(output_folder, relative.parent(), &unreachable);
+    const bool reached = work_->begin_file(output_folder, relative.parent(), &unreachable);
     if (reached) {
-        std::lock_guard hold(lock);
-        clash = guard.claim(job.output);
+        std::lock_guard hold(lock_);
+        clash = guard_.claim(job.output);
     }
     if (!reached) {
         write_line(QCoreApplication::translate("kestrova::BatchRun", "Error encoding %1: %2")
@@ -396,68 +396,68 @@ BatchDisplay::FileResult BatchRun::run_file(int i, const Path &name)
                        .arg(job.input.text(), *clash),
                    DiagnosticStream::Outcome);
         outcome.problem = *clash;
-    } else if (options.skip_done && output_up_to_date(job, &state.abort_flag)) {
+    } else if (options_.skip_done && output_up_to_date(job, &state_.abort_flag)) {
         // Its output stays claimed: it is this batch's as much as a new one.
         write_line(QCoreApplication::translate("kestrova::BatchRun",
                                                "Not encoding %1: already done (%2 is complete and made from it)")
                        .arg(job.input.text(), job.output.file_name().text()));
         done_before = true;
     } else {
-        const int index = i - 1 - first_of_look;
+        const int index = i - 1 - first_of_look_;
         FileReports reports;
         reports.measured = [&](double duration) {
-            std::lock_guard hold(lock);
-            time_left.file_measured(index, duration);
+            std::lock_guard hold(lock_);
+            time_left_.file_measured(index, duration);
         };
         reports.sized = [&](int width, int height) {
-            std::lock_guard hold(lock);
-            memory_per_encode = std::max(memory_per_encode, encode_memory(width, height));
-            if (pictures_sized++ == 0)
-                file_ended.notify_all();
+            std::lock_guard hold(lock_);
+            memory_per_encode_ = std::max(memory_per_encode_, encode_memory(width, height));
+            if (pictures_sized_++ == 0)
+                file_ended_.notify_all();
         };
         reports.progressed = [&](double percent) {
-            std::lock_guard hold(lock);
-            time_left.file_progressed(index, percent / 100);
+            std::lock_guard hold(lock_);
+            time_left_.file_progressed(index, percent / 100);
             if (Running *file = running_file(i))
                 file->fraction = percent / 100;
             report_overall();
         };
-        reports.publishing = [&](bool publishing) { state.note_publishing(name.text(), publishing); };
+        reports.publishing = [&](bool publishing) { state_.note_publishing(name.text(), publishing); };
         reports.resumed = [&](double fraction) {
-            std::lock_guard hold(lock);
-            time_left.file_resumed(index, fraction);
+            std::lock_guard hold(lock_);
+            time_left_.file_resumed(index, fraction);
         };
         reports.planned = [&](bool copied) {
-            std::lock_guard hold(lock);
-            emit display.file_planned(i, copied);
+            std::lock_guard hold(lock_);
+            emit display_.file_planned(i, copied);
             if (Running *file = running_file(i); file && file->copying != copied) {
                 file->copying = copied;
-                emit display.status_changed(status_text());
+                emit display_.status_changed(status_text());
             }
         };
-        outcome = encode(job, stop, features, *work, own, reports);
+        outcome = encode(job, stop_, features_, *work_, own, reports);
         if (outcome.resumable) {
-            std::lock_guard hold(lock);
-            tally.can_resume.append(name.text());
+            std::lock_guard hold(lock_);
+            tally_.can_resume.append(name.text());
         }
         // A file that wrote nothing leaves its name to a later one
         // ("clip.mkv" that will not decode, then "clip.mp4").
         if (!outcome.success) {
-            std::lock_guard hold(lock);
-            guard.release(job.output);
+            std::lock_guard hold(lock_);
+            guard_.release(job.output);
         }
     }
     // Its lock let go, and a subfolder's private folder removed, before
     // the file is told as done.
-    work->end_file();
-    std::lock_guard hold(lock);
+    work_->end_file();
+    std::lock_guard hold(lock_);
     BatchDisplay::FileResult result = BatchDisplay::FileResult::AlreadyDone;
     if (done_before) {
-        ++tally.already_done;
+        ++tally_.already_done;
     } else {
-        ++(outcome.success ? tally.successful : tally.failed);
+        ++(outcome.success ? tally_.successful : tally_.failed);
         if (outcome.success && outcome.copied)
-            ++tally.copied;
+            ++tally_.copied;
         result = outcome.success   ? BatchDisplay::FileResult::Encoded
                  : outcome.stopped ? BatchDisplay::FileResult::Stopped
                                    : BatchDisplay::FileResult::Failed;
@@ -469,24 +469,26 @@ BatchDisplay::FileResult BatchRun::run_file(int i, const Path &name)
                                : outcome.video_note + QStringLiteral("; ") + outcome.problem;
     if (!detail.isEmpty()) {
         // In batch order, whatever order the files end in.
-        const qsizetype at = std::upper_bound(detail_numbers.begin(), detail_numbers.end(), i) - detail_numbers.begin();
-        tally.details.insert(at, name.text() + QStringLiteral(": ") + detail);
-        detail_numbers.insert(at, i);
+        const qsizetype at = std::upper_bound(detail_numbers_.begin(), detail_numbers_.end(), i)
+                             - detail_numbers_.begin();
+        tally_.details.insert(at, name.text() + QStringLiteral(": ") + detail);
+        detail_numbers_.insert(at, i);
     }
-    emit display.file_finished(i, name.text(), result, outcome.problem, exact_name);
+    emit display_.file_finished(i, name.text(), result, outcome.problem, exact_name);
 
-    ++finished;
-    const bool was_first = running.front().number == i;
-    running.erase(std::find_if(running.begin(), running.end(), [i](const Running &file) { return file.number == i; }));
-    emit display.total_progress_changed(finished, percent_text(double(finished) / total * 100));
-    time_left.file_finished(i - 1 - first_of_look);
+    ++finished_;
+    const bool was_first = running_.front().number == i;
+    running_.erase(
+        std::find_if(running_.begin(), running_.end(), [i](const Running &file) { return file.number == i; }));
+    emit display_.total_progress_changed(finished_, percent_text(double(finished_) / total_ * 100));
+    time_left_.file_finished(i - 1 - first_of_look_);
     report_overall();
-    if (!running.empty()) {
+    if (!running_.empty()) {
         // The status line and the per-file bar go on to the earliest file
         // still running.
-        emit display.status_changed(status_text());
+        emit display_.status_changed(status_text());
         if (was_first)
-            emit display.file_progress_changed(running.front().value, running.front().text);
+            emit display_.file_progress_changed(running_.front().value, running_.front().text);
     }
     return result;
 }
@@ -499,71 +501,72 @@ QString output_folder_line(const QString &folder)
 
 void BatchRun::end()
 {
-    if (dropped_details > 0)
+    if (dropped_details_ > 0)
         //: The first line of the closing box's details when they were cut short: %n lines more are in the log
-        tally.details.prepend(
-            counted_text("kestrova::BatchRun", "(%n earlier lines are in the log only)", nullptr, dropped_details));
-    work->clear();
+        tally_.details.prepend(
+            counted_text("kestrova::BatchRun", "(%n earlier lines are in the log only)", nullptr, dropped_details_));
+    work_->clear();
     // Nothing is left to estimate once the batch ends.
-    if (!shown_time_left.isEmpty())
-        emit display.overall_changed(double(shown_percent) / 100, QString());
+    if (!shown_time_left_.isEmpty())
+        emit display_.overall_changed(double(shown_percent_) / 100, QString());
     // Sources an earlier run finished are counted apart, and only where
     // they were looked for.
     //: A line of the closing box, under "Failed: %2": how many sources an earlier run had finished
-    QString done_line = tally.already_done > 0 ? QCoreApplication::translate("kestrova::BatchRun", "\nAlready done: %1")
-                                                     .arg(tally.already_done)
-                                               : QString();
-    if (tally.copied > 0)
+    QString done_line = tally_.already_done > 0
+                            ? QCoreApplication::translate("kestrova::BatchRun", "\nAlready done: %1")
+                                  .arg(tally_.already_done)
+                            : QString();
+    if (tally_.copied > 0)
         //: A line of the closing box, under "Failed: %2": how many of the files encoded had their picture
         //: copied as it was, since it already played on a TV
         done_line.prepend(
-            QCoreApplication::translate("kestrova::BatchRun", "\nCopied as it was: %1").arg(tally.copied));
+            QCoreApplication::translate("kestrova::BatchRun", "\nCopied as it was: %1").arg(tally_.copied));
     // Long files stopped with pieces kept, which the next START goes on from.
-    if (state.abort_flag) {
-        for (const QString &file : tally.can_resume) {
+    if (state_.abort_flag) {
+        for (const QString &file : tally_.can_resume) {
             //: A line of the box after STOP, one per long file whose finished pieces are kept: the next START
             //: goes on from where it stopped; %1 is the file's name
             done_line += QCoreApplication::translate("kestrova::BatchRun", "\nCan resume: %1").arg(embedded_name(file));
         }
     }
-    QStringList lines = tally.details;
-    if (const QString line = companions_line(tally.companions); !line.isEmpty())
+    QStringList lines = tally_.details;
+    if (const QString line = companions_line(tally_.companions); !line.isEmpty())
         lines.append(line);
     const QString details = lines.join(QLatin1Char('\n'));
-    if (state.abort_flag) {
+    if (state_.abort_flag) {
         //: The status line once the user pressed STOP
-        emit display.status_changed(QCoreApplication::translate("kestrova::BatchRun", "Stopped by user."));
+        emit display_.status_changed(QCoreApplication::translate("kestrova::BatchRun", "Stopped by user."));
         //: The title of the box after STOP
         const QString title = QCoreApplication::translate("kestrova::BatchRun", "Stopped");
-        emit display.batch_ended(BatchDisplay::Outcome::Stopped, title, tally.successful, tally.failed,
-                                 tally.already_done);
+        emit display_.batch_ended(BatchDisplay::Outcome::Stopped, title, tally_.successful, tally_.failed,
+                                  tally_.already_done);
         //: The box after STOP: %1 files were encoded, %2 failed
         const QString text = QCoreApplication::translate("kestrova::BatchRun",
                                                          "Encoding stopped.\n\nCompleted: %1\nFailed: %2")
-                                 .arg(tally.successful)
-                                 .arg(tally.failed);
-        emit display.message_requested(BatchDisplay::MessageKind::Information, title, text + done_line, details);
+                                 .arg(tally_.successful)
+                                 .arg(tally_.failed);
+        emit display_.message_requested(BatchDisplay::MessageKind::Information, title, text + done_line, details);
         return;
     }
     // The English text says "1 videos" as it always has; other languages
     // get their own forms of the count.
     //: The status line at the end: %n videos were encoded
-    emit display.status_changed(
-        QCoreApplication::translate("kestrova::BatchRun", "Complete! %n videos encoded.", nullptr, tally.successful));
+    emit display_.status_changed(
+        QCoreApplication::translate("kestrova::BatchRun", "Complete! %n videos encoded.", nullptr, tally_.successful));
     //: The title of the closing box
     const QString title = QCoreApplication::translate("kestrova::BatchRun", "Complete!");
-    emit display.batch_ended(BatchDisplay::Outcome::Complete, title, tally.successful, tally.failed,
-                             tally.already_done);
+    emit display_.batch_ended(BatchDisplay::Outcome::Complete, title, tally_.successful, tally_.failed,
+                              tally_.already_done);
     //: The closing box: %1 files were encoded, %2 failed; %3 is an "Already done" line or nothing
     const QString counts =
         QCoreApplication::translate("kestrova::BatchRun",
                                     "All videos processed!\n\nSuccessfully encoded: %1\nFailed: %2%3")
-            .arg(tally.successful)
-            .arg(tally.failed)
+            .arg(tally_.successful)
+            .arg(tally_.failed)
             .arg(done_line);
-    emit display.message_requested(BatchDisplay::MessageKind::Information, title,
-                                   counts + QStringLiteral("\n\n") + output_folder_line(state.output_folder()),
-                                   details);
+    emit display_.message_requested(BatchDisplay::MessageKind::Information, title,
+                                    counts + QStringLiteral("\n\n") + output_folder_line(state_.output_folder()),
+                                    details);
 }
 
 namespace {

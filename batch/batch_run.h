@@ -67,8 +67,8 @@ public:
     BatchRun(const BatchRun &) = delete;
     BatchRun &operator=(const BatchRun &) = delete;
 
-    qint64 now_ms() const { return clock ? clock() : steady.elapsed(); }
-    const TimeLimits &time_limits() const { return limits; }
+    qint64 now_ms() const { return clock_ ? clock_() : steady_.elapsed(); }
+    const TimeLimits &time_limits() const { return limits_; }
 
     // The whole batch's progress (the files done and each running file's
     // share) and the time left, sent only when what is shown of them
@@ -91,7 +91,7 @@ public:
     // failures do not grow without end; the closing box says how many went.
     void keep_latest_details(qsizetype kept);
     // A watch's later look found this many Mac companions.
-    void set_companions(int companions) { tally.companions = companions; }
+    void set_companions(int companions) { tally_.companions = companions; }
 
     // The status line and the closing box: stopped, or complete.
     void end();
@@ -121,48 +121,48 @@ private:
     // A pause is no part of the speed: the time left is told of each.
     void tell_pauses();
 
-    BatchState &state;
-    BatchDisplay &display;
-    const Path input_folder;
-    const TimeLimits limits;
-    const BatchOptions options;
+    BatchState &state_;
+    BatchDisplay &display_;
+    const Path input_folder_;
+    const TimeLimits limits_;
+    const BatchOptions options_;
     // Held for each change the files make to what follows, and for the
     // display requests that tell of it, so those go out in order.
-    mutable std::mutex lock;
+    mutable std::mutex lock_;
     // The files taken so far (a watch takes more as they come).
-    int total;
+    int total_;
     // On the heap: the guard's case rule holds on to it.
-    std::unique_ptr<WorkFolders> work;
-    OutputGuard guard;
-    const StopRequests stop;
-    ToolFeatures features;
-    TimeLeft time_left;
-    QElapsedTimer steady;
-    BatchState::Clock clock;
-    int shown_percent = -1;
-    QString shown_time_left;
-    Tally tally;
+    std::unique_ptr<WorkFolders> work_;
+    OutputGuard guard_;
+    const StopRequests stop_;
+    ToolFeatures features_;
+    TimeLeft time_left_;
+    QElapsedTimer steady_;
+    BatchState::Clock clock_;
+    int shown_percent_ = -1;
+    QString shown_time_left_;
+    Tally tally_;
     // Which file each detail line is of (0: the batch's own), so the box
     // lists them in batch order, whatever order the files ended in.
-    QList<int> detail_numbers;
+    QList<int> detail_numbers_;
     // The number of the first file of this look (a watch's time-left
     // estimate covers the files of one look, not the idle hours between).
-    int first_of_look = 0;
+    int first_of_look_ = 0;
     // The files ended so far, and those under way in their order.
-    int finished = 0;
-    std::vector<Running> running;
+    int finished_ = 0;
+    std::vector<Running> running_;
     // What one more encode needs, from the largest picture seen so far.
-    qint64 memory_per_encode;
+    qint64 memory_per_encode_;
     // The time paused so far (Ctrl+Z, a PAUSE) that the time left knows of.
-    qint64 paused_ms_told;
+    qint64 paused_ms_told_;
     // The details a watch let go of (keep_latest_details).
-    qsizetype dropped_details = 0;
+    qsizetype dropped_details_ = 0;
     // A file's thread has ended (the scheduler waits on it).
-    std::condition_variable file_ended;
-    int files_ended = 0;
+    std::condition_variable file_ended_;
+    int files_ended_ = 0;
     // Pictures measured so far (the first wakes the scheduler: until then
     // what an encode needs in memory is a guess).
-    int pictures_sized = 0;
+    int pictures_sized_ = 0;
 };
 
 } // namespace kestrova
