@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "tools/power.h"
+#include "desktop/power.h"
 #include "tools/ui_language.h"
 
 namespace kestrova {

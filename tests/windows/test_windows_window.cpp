@@ -8,7 +8,7 @@
 
 #include "support/window_driver.h"
 
-#include "tools/power.h"
+#include "desktop/power.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -13,7 +13,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #elif defined(Q_OS_WIN)
-#include "file_system.h"
+#include "tools/file_system.h"
 
 #include <windows.h>
 
