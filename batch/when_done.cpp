@@ -2,8 +2,9 @@
 
 #include <QCoreApplication>
 
-#include "desktop/power.h"
 #include "tools/ui_language.h"
+
+#include <utility>
 
 namespace kestrova {
 
@@ -54,8 +55,9 @@ QString when_done_failure(WhenDone choice, const QString &why)
     return QCoreApplication::translate("kestrova::WhenDone", "Could not go to sleep: %1").arg(why);
 }
 
-WhenDoneCountdown::WhenDoneCountdown(QObject *parent)
+WhenDoneCountdown::WhenDoneCountdown(SystemRequest request, QObject *parent)
     : QObject(parent)
+    , request_(std::move(request))
 {
     connect(&timer_, &QTimer::timeout, this, &WhenDoneCountdown::tick);
 }
@@ -91,13 +93,12 @@ void WhenDoneCountdown::tick()
     timer_.stop();
     const WhenDone choice = choice_;
     const unsigned asked = generation_;
-    request_power(choice == WhenDone::ShutDown ? PowerAction::ShutDown : PowerAction::Sleep, this,
-                  [this, choice, asked](const QString &why) {
-                      if (asked != generation_)
-                          return;
-                      choice_ = WhenDone::Nothing;
-                      emit ended(why.isEmpty() ? QString() : when_done_failure(choice, why));
-                  });
+    request_(choice, this, [this, choice, asked](const QString &why) {
+        if (asked != generation_)
+            return;
+        choice_ = WhenDone::Nothing;
+        emit ended(why.isEmpty() ? QString() : when_done_failure(choice, why));
+    });
 }
 
 } // namespace kestrova

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 
 // What the machine does once a batch has ended by itself (complete, with or
@@ -24,13 +25,22 @@ QString when_done_countdown(WhenDone choice, int seconds);
 // The line said when the system would not: "Could not shut down: <why>".
 QString when_done_failure(WhenDone choice, const QString &why);
 
-// Counts down whole seconds, one every tick_ms, then asks the system. Lives
-// on the thread that made it (the UI thread, or the command line's loop).
+// Asks the system to sleep or shut down (choice is never Nothing) without
+// blocking: done comes on context's thread with an empty text once the
+// system took the request, or with why it did not. The batch knows no bus
+// and no system call: whoever builds a countdown hands in the request
+// (desktop/power.h's request_power, or a test's stand-in).
+using SystemRequest =
+    std::function<void(WhenDone choice, QObject *context, std::function<void(const QString &why)> done)>;
+
+// Counts down whole seconds, one every tick_ms, then asks the system through
+// request. Lives on the thread that made it (the UI thread, or the command
+// line's loop).
 class WhenDoneCountdown : public QObject
 {
     Q_OBJECT
 public:
-    explicit WhenDoneCountdown(QObject *parent = nullptr);
+    explicit WhenDoneCountdown(SystemRequest request, QObject *parent = nullptr);
 
     // Starts (or starts again) a countdown; counted comes at once with the
     // full count.
@@ -49,6 +59,7 @@ signals:
 private:
     void tick();
 
+    SystemRequest request_;
     QTimer timer_;
     WhenDone choice_ = WhenDone::Nothing;
     int left_ = 0;

@@ -8,6 +8,8 @@
 #include "batch/batch_run.h"
 #include "batch/batch_state.h"
 #include "batch/encoder_check.h"
+#include "batch/when_done.h"
+#include "desktop/power.h"
 #include "tools/diagnostics.h"
 #include "tools/ui_language.h"
 
@@ -21,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <utility>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -314,7 +317,10 @@ int main(int argc, char *argv[])
     int status = exit_all_encoded;
     // Sleep or shut down once the batch is done: counted down on standard
     // error, redrawn in place on a terminal, said once elsewhere (a log).
-    WhenDoneCountdown countdown;
+    WhenDoneCountdown countdown([](WhenDone choice, QObject *context, std::function<void(const QString &)> done) {
+        request_power(choice == WhenDone::ShutDown ? PowerAction::ShutDown : PowerAction::Sleep, context,
+                      std::move(done));
+    });
     const bool error_terminal = is_a_terminal(stderr);
     const auto say_countdown = [&](const QString &text, bool last) {
         const QByteArray line = text.toUtf8();

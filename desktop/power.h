@@ -10,7 +10,9 @@ class QObject;
 // when a batch ends. Linux asks the login manager over the system bus
 // (org.freedesktop.login1: CanPowerOff or CanSuspend first, then PowerOff
 // or Suspend, never interactive); Windows calls InitiateShutdownW or
-// SetSuspendState with the shutdown privilege.
+// SetSuspendState with the shutdown privilege. A library of its own
+// (kestrova_power), Qt Core and no widget: the window and kestrova-cli both
+// hand it to the batch's when-done countdown (batch/when_done.h).
 
 namespace kestrova {
 

@@ -4,12 +4,13 @@
 #include "batch/batch_run.h"
 #include "batch/encoder_check.h"
 #include "batch/file_progress.h"
+#include "batch/ui_texts.h"
 #include "batch/when_done.h"
 #include "desktop/desktop_notice.h"
 #include "desktop/keep_awake.h"
+#include "desktop/power.h"
 #include "desktop/taskbar_progress.h"
 #include "dialogs.h"
-#include "tools/ui_language.h"
 
 #include <QAccessible>
 #include <QCloseEvent>
@@ -200,7 +201,12 @@ EncoderApp::EncoderApp(QWidget *root)
     std::call_once(watching_the_display, [] { next_message_handler = qInstallMessageHandler(on_qt_message); });
     app_on_display = this;
     build_window();
-    countdown_ = new WhenDoneCountdown(this);
+    countdown_ = new WhenDoneCountdown(
+        [](WhenDone choice, QObject *context, std::function<void(const QString &)> done) {
+            request_power(choice == WhenDone::ShutDown ? PowerAction::ShutDown : PowerAction::Sleep, context,
+                          std::move(done));
+        },
+        this);
     connect(countdown_, &WhenDoneCountdown::counted, this, [this](const QString &text) {
         if (countdown_box_)
             countdown_box_->setText(text);
