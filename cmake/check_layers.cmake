@@ -3,10 +3,12 @@ cmake_minimum_required(VERSION 3.22)
 # use: the layers look only down (docs/design.md), and this is what holds
 # them to it. Run at build time by kestrova_layer() in CMakeLists.txt:
 #   cmake -DROOT=<source tree> -DLAYERS=tools|batch|... -DLAYER=window -DALLOWED=batch|desktop
-#         -DFILES=a.cpp|b.h [-DEXPOSED=<build tree>/layers] -DSTAMP=f -P check_layers.cmake
+#         [-DDBUS=ON] -DFILES=a.cpp|b.h [-DEXPOSED=<build tree>/layers] -DSTAMP=f -P check_layers.cmake
 # LAYERS names every layer's folder; ALLOWED names folders ("batch") or
 # single headers ("tools/diagnostics.h"); EXPOSED is the folder that holds
-# each library's include folder.
+# each library's include folder. Without DBUS=ON no D-Bus header may be
+# included either (Qt's <QDBus...>, <QtDBus>, <QtDBus/...>, <qdbus...h>,
+# libdbus's <dbus/...>): only desktop/ speaks to a bus.
 #
 # Every spelling counts, not only "tools/x.h": <tools/x.h>, a path from the
 # file's own folder ("../tools/x.h", "./../tools/x.h"), one through another
@@ -50,6 +52,19 @@ function(layer_header path out)
 endfunction()
 
 set(directive "^[ \t]*(#|%:)[ \t]*include[ \t]*([\"<])([^\">]+)[\">]")
+
+# Whether an include names a D-Bus header, however spelled: a folder of the
+# path named QtDBus or dbus, or a file name that begins with QDBus.
+function(is_dbus_header path out)
+  string(TOLOWER "/${path}/" lower)
+  string(REGEX MATCH "/(qtdbus|dbus)/|/qdbus[^/]*/$" found "${lower}")
+  if(found)
+    set(${out} TRUE PARENT_SCOPE)
+  else()
+    set(${out} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+
 set(wrong "")
 foreach(file IN LISTS files)
   get_filename_component(here "${file}" DIRECTORY)
@@ -60,6 +75,14 @@ foreach(file IN LISTS files)
       continue()
     endif()
     string(REPLACE "\\" "/" path "${CMAKE_MATCH_3}")
+    if(NOT DBUS)
+      is_dbus_header("${path}" dbus_header)
+      if(dbus_header)
+        string(STRIP "${line}" shown)
+        string(APPEND wrong "\n  ${file}: ${shown} (D-Bus)")
+        continue()
+      endif()
+    endif()
     if(IS_ABSOLUTE "${path}")
       set(readings "${path}")
     else()
@@ -100,6 +123,9 @@ if(wrong)
     string(REPLACE ";" ", " allowed_text "${allowed}")
   else()
     set(allowed_text "nothing of the program's")
+  endif()
+  if(NOT DBUS)
+    string(APPEND allowed_text ", and no D-Bus header (only desktop/ speaks to a bus)")
   endif()
   message(FATAL_ERROR "${LAYER}/ may include only ${LAYER}/ and ${allowed_text}:${wrong}")
 endif()

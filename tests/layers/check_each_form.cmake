@@ -1,35 +1,58 @@
 cmake_minimum_required(VERSION 3.22)
-# Runs the layer check on each row of include_forms.txt: a window file that
-# holds that one line, in a source tree of its own, is refused with the line
-# named, or passes, as the row says.
+# Runs the layer check on each row of include_forms.txt: a file of the row's
+# target (the window's unless the row names another) that holds that one
+# line, in a source tree of its own, is refused with the line named, or
+# passes, as the row says. Each target's rule is the build's own, from
+# kestrova_layer() (the global property kestrova_layer_rules).
 #   cmake -DCHECK=cmake/check_layers.cmake -DFORMS=tests/layers/include_forms.txt
-#         -DLAYERS=tools|batch|... -DWORK=<scratch folder> -P check_each_form.cmake
+#         -DLAYERS=tools|batch|... -DRULES=target=layer=allowed|...=dbus#... -DWORK=<scratch folder>
+#         -P check_each_form.cmake
 file(REMOVE_RECURSE "${WORK}")
-file(STRINGS "${FORMS}" rows REGEX "^(refused|allowed)\t")
+string(REPLACE "#" ";" rules "${RULES}")
+file(STRINGS "${FORMS}" rows REGEX "^(refused|allowed)( in [a-z_]+)?\t")
 set(n 0)
 set(failed 0)
 foreach(row IN LISTS rows)
   math(EXPR n "${n} + 1")
-  string(REGEX MATCH "^([a-z]+)\t(.*)$" whole "${row}")
+  string(REGEX MATCH "^([a-z]+)( in ([a-z_]+))?\t(.*)$" whole "${row}")
   set(expected "${CMAKE_MATCH_1}")
+  set(target "${CMAKE_MATCH_3}")
+  set(written "${CMAKE_MATCH_4}")
+  if(NOT target)
+    set(target kestrova_window)
+  endif()
+  set(rule "")
+  foreach(entry IN LISTS rules)
+    if(entry MATCHES "^${target}=([^=]*)=([^=]*)=([^=]*)$")
+      set(rule "${entry}")
+      set(layer "${CMAKE_MATCH_1}")
+      set(allowed "${CMAKE_MATCH_2}")
+      set(dbus "${CMAKE_MATCH_3}")
+    endif()
+  endforeach()
+  if(NOT rule)
+    message("FAILED, the build has no layer rule for ${target}: ${row}")
+    math(EXPR failed "${failed} + 1")
+    continue()
+  endif()
   set(root "${WORK}/${n}")
-  string(REPLACE "{ROOT}" "${root}" line "${CMAKE_MATCH_2}")
-  set(file "${root}/window/row.cpp")
+  string(REPLACE "{ROOT}" "${root}" line "${written}")
+  set(file "${root}/${layer}/row.cpp")
   file(WRITE "${file}" "${line}\n")
   execute_process(
-    COMMAND "${CMAKE_COMMAND}" "-DROOT=${root}" "-DLAYERS=${LAYERS}" -DLAYER=window "-DALLOWED=batch|desktop"
-            "-DFILES=${file}" "-DSTAMP=${root}/checked" -P "${CHECK}"
+    COMMAND "${CMAKE_COMMAND}" "-DROOT=${root}" "-DLAYERS=${LAYERS}" "-DLAYER=${layer}" "-DALLOWED=${allowed}"
+            "-DDBUS=${dbus}" "-DFILES=${file}" "-DSTAMP=${root}/checked" -P "${CHECK}"
     RESULT_VARIABLE status OUTPUT_VARIABLE said ERROR_VARIABLE said)
   string(STRIP "${line}" shown)
   string(FIND "${said}" "${file}: ${shown} (" named)
   if(expected STREQUAL "refused" AND (status EQUAL 0 OR named EQUAL -1))
-    message("FAILED, not refused with the line named: ${line}\n${said}")
+    message("FAILED, not refused in ${target} with the line named: ${line}\n${said}")
     math(EXPR failed "${failed} + 1")
   elseif(expected STREQUAL "allowed" AND NOT status EQUAL 0)
-    message("FAILED, refused: ${line}\n${said}")
+    message("FAILED, refused in ${target}: ${line}\n${said}")
     math(EXPR failed "${failed} + 1")
   else()
-    message("${expected}: ${line}")
+    message("${expected} in ${target}: ${line}")
   endif()
 endforeach()
 if(n EQUAL 0 OR NOT failed EQUAL 0)
