@@ -54,12 +54,12 @@ ToolFeatures::ToolFeatures() = default;
 ToolFeatures::~ToolFeatures() = default;
 
 std::optional<QString> ToolFeatures::tone_map_table(ToneMap curve, const TimeLimits &limits,
-                                                    const std::atomic<bool> *cancel)
+                                                    const std::atomic<bool> *stop)
 {
     std::lock_guard hold(lock_);
     if (const auto known = tables_.find(curve); known != tables_.end())
         return known->second;
-    if (!can_tone_map(limits, cancel))
+    if (!can_tone_map(limits, stop))
         return std::nullopt;
     const auto not_written = [this](const QString &why) {
         why_not_ = QCoreApplication::translate("kestrova::FileEncode",
@@ -85,12 +85,12 @@ std::optional<QString> ToolFeatures::tone_map_table(ToneMap curve, const TimeLim
     return path;
 }
 
-bool ToolFeatures::can_tone_map(const TimeLimits &limits, const std::atomic<bool> *cancel)
+bool ToolFeatures::can_tone_map(const TimeLimits &limits, const std::atomic<bool> *stop)
 {
     if (tone_map_)
         return *tone_map_;
-    const CapturedRun run =
-        ffmpeg_lists({filter_list_arguments()}, limits.encoder_check_ms, cancel, limits.poll_slice_ms).first();
+    const CapturedRun run = ffmpeg_lists({filter_list_arguments()}, limits.encoder_check_ms, stop, limits.poll_slice_ms)
+                                .first();
     if (!run.finished) {
         if (run.cancelled)
             why_not_ = QCoreApplication::translate("kestrova::FileEncode",
@@ -115,14 +115,14 @@ QString ToolFeatures::why_not() const
     return why_not_;
 }
 
-std::optional<CodecSupport> ToolFeatures::codecs(const TimeLimits &limits, const std::atomic<bool> *cancel)
+std::optional<CodecSupport> ToolFeatures::codecs(const TimeLimits &limits, const std::atomic<bool> *stop)
 {
     std::lock_guard hold(lock_);
     if (codecs_asked_)
         return codecs_;
     // Both lists at once.
     const QList<CapturedRun> lists = ffmpeg_lists({decoder_list_arguments(), encoder_list_arguments()},
-                                                  limits.encoder_check_ms, cancel, limits.poll_slice_ms);
+                                                  limits.encoder_check_ms, stop, limits.poll_slice_ms);
     const CapturedRun &decoders = lists[0];
     const CapturedRun &encoders = lists[1];
     // A stop cut it short: the batch is ending, and nothing was learnt.
@@ -144,13 +144,13 @@ std::optional<CodecSupport> ToolFeatures::codecs(const TimeLimits &limits, const
     return codecs_;
 }
 
-bool ToolFeatures::can_write_pieces(const TimeLimits &limits, const std::atomic<bool> *cancel)
+bool ToolFeatures::can_write_pieces(const TimeLimits &limits, const std::atomic<bool> *stop)
 {
     std::lock_guard hold(lock_);
     if (pieces_)
         return *pieces_;
-    const CapturedRun run =
-        ffmpeg_lists({format_list_arguments()}, limits.encoder_check_ms, cancel, limits.poll_slice_ms).first();
+    const CapturedRun run = ffmpeg_lists({format_list_arguments()}, limits.encoder_check_ms, stop, limits.poll_slice_ms)
+                                .first();
     if (!run.finished)
         return false; // one pass for this file; the next long one asks again
     pieces_ = run.exit_code == 0 && kestrova::can_write_pieces(run.standard_output);
@@ -161,13 +161,13 @@ bool ToolFeatures::can_write_pieces(const TimeLimits &limits, const std::atomic<
     return *pieces_;
 }
 
-std::optional<VideoInfo> get_video_info(const QString &path, const TimeLimits &limits, const std::atomic<bool> *cancel)
+std::optional<VideoInfo> get_video_info(const QString &path, const TimeLimits &limits, const std::atomic<bool> *stop)
 {
-    const CapturedRun run = run_captured(ffprobe_program, probe_arguments(path), limits.probe_ms, cancel,
+    const CapturedRun run = run_captured(ffprobe_program, probe_arguments(path), limits.probe_ms, stop,
                                          limits.poll_slice_ms);
     // A probe that a stop ended (or that ended as the stop came) has
     // nothing to say: the file is stopped, not unreadable.
-    if (run.cancelled || (cancel && *cancel))
+    if (run.cancelled || (stop && *stop))
         return std::nullopt;
     if (!run.started || !run.finished || run.crashed) {
         write_line(QCoreApplication::translate("kestrova::FileEncode", "Error getting video info: %1")
@@ -275,15 +275,15 @@ namespace {
 // The probe's reading of a file on the drive; nothing when its name cannot
 // be handed to the tool or the probe does not answer.
 std::optional<VideoInfo> probe_file(ToolPaths &paths, const Path &file, const TimeLimits &limits,
-                                    const std::atomic<bool> *cancel)
+                                    const std::atomic<bool> *stop)
 {
     const QString argument = paths.argument(file);
-    return argument.isEmpty() ? std::nullopt : get_video_info(argument, limits, cancel);
+    return argument.isEmpty() ? std::nullopt : get_video_info(argument, limits, stop);
 }
 
 } // namespace
 
-bool output_up_to_date(const FileJob &job, const std::atomic<bool> *cancel)
+bool output_up_to_date(const FileJob &job, const std::atomic<bool> *stop)
 {
     const Path &source = job.input;
     const Path &output = job.output;
@@ -306,10 +306,10 @@ bool output_up_to_date(const FileJob &job, const std::atomic<bool> *cancel)
         return false;
     const QString stamp = source_stamp_of(source, job.max_resolution);
     ToolPaths paths;
-    const std::optional<VideoInfo> made_of = probe_file(paths, output, limits, cancel);
+    const std::optional<VideoInfo> made_of = probe_file(paths, output, limits, stop);
     if (!made_of || stamp.isEmpty() || (made_of->source_stamp != stamp && made_of->source_stamp != copied_stamp(stamp)))
         return false;
-    const std::optional<VideoInfo> original = probe_file(paths, source, limits, cancel);
+    const std::optional<VideoInfo> original = probe_file(paths, source, limits, stop);
     // Made as this run would make it: copied exactly when its picture
     // would be copied now (the choice switched either way does it again).
     const bool copy_now = job.copy_playable && original && picture_copy(*original, job.max_resolution).copy;
@@ -326,13 +326,13 @@ bool output_up_to_date(const FileJob &job, const std::atomic<bool> *cancel)
     return std::abs(made_of->duration - original->duration) <= std::max(1.0, 0.02 * original->duration);
 }
 
-bool is_own_output(const Path &file, const TimeLimits &limits, const std::atomic<bool> *cancel)
+bool is_own_output(const Path &file, const TimeLimits &limits, const std::atomic<bool> *stop)
 {
     if (!file.file_name().text().endsWith(QLatin1StringView(output_ending.data(), qsizetype(output_ending.size())),
                                           Qt::CaseInsensitive))
         return false;
     ToolPaths paths;
-    const std::optional<VideoInfo> info = probe_file(paths, file, limits, cancel);
+    const std::optional<VideoInfo> info = probe_file(paths, file, limits, stop);
     return info && !info->source_stamp.isEmpty();
 }
 
@@ -411,7 +411,7 @@ EncoderRun run_encoder(const QStringList &arguments, const PrivateFolder &folder
     int decoding_errors = 0;
     const auto offer = [&](const QList<QByteArray> &lines) {
         for (const QByteArray &bytes : lines) {
-            if (stop.abort) {
+            if (stop.stop_flag) {
                 stopped = true;
                 return;
             }
@@ -443,7 +443,7 @@ EncoderRun run_encoder(const QStringList &arguments, const PrivateFolder &folder
                 watch.written();
             continue;
         }
-        if (stop.abort) {
+        if (stop.stop_flag) {
             stopped = true;
             break;
         }
@@ -502,10 +502,10 @@ EncoderRun run_encoder(const QStringList &arguments, const PrivateFolder &folder
 // either way.
 enum class Clock { RunsOn, Jumps, Unknown };
 Clock source_clock(const QString &input_argument, int picture_index, const TimeLimits &limits,
-                   const std::atomic<bool> *cancel)
+                   const std::atomic<bool> *stop)
 {
     const CapturedRun run = run_captured(ffprobe_program, packet_time_arguments(input_argument, picture_index),
-                                         limits.packet_scan_ms, cancel, limits.poll_slice_ms);
+                                         limits.packet_scan_ms, stop, limits.poll_slice_ms);
     if (!run.finished || run.exit_code != 0)
         return Clock::Unknown;
     const std::optional<bool> jumps = times_jump(run.standard_output);
@@ -586,11 +586,12 @@ OutputPlan plan_file(const FileJob &job, const std::optional<VideoInfo> &info, T
 {
     const ToneMap curve = size_measured(info) ? tone_map_for(*info) : ToneMap::None;
     const std::optional<QString> table = curve != ToneMap::None
-                                             ? features.tone_map_table(curve, job.limits, &stop.abort)
+                                             ? features.tone_map_table(curve, job.limits, &stop.stop_flag)
                                              : std::nullopt;
     const QString why_not = features.why_not();
-    const std::optional<CodecSupport> codecs = info && needs_codecs(*info) ? features.codecs(job.limits, &stop.abort)
-                                                                           : std::nullopt;
+    const std::optional<CodecSupport> codecs = info && needs_codecs(*info)
+                                                   ? features.codecs(job.limits, &stop.stop_flag)
+                                                   : std::nullopt;
     OutputPlan plan = plan_output(info, job.max_resolution, table.has_value(), why_not, codecs, copy_playable);
     if (table)
         plan.settings.tone_map_table = *table;
@@ -682,7 +683,7 @@ EncoderRun write_output(const FileJob &job, const QString &input_argument, const
     EncoderRun run = run_encoder(encode_arguments(input_argument, folder->tool_path(entry), settings), *folder, entry,
                                  source.duration(), job, stop, display, reports);
     const EncodeSettings *written = &settings;
-    if (fallback && run.failure && !stop.abort) {
+    if (fallback && run.failure && !stop.stop_flag) {
         // A copy that ffmpeg refused (times or headers MP4 cannot hold as
         // they are) is encoded as ever, under the same lock.
         write_line(QCoreApplication::translate("kestrova::FileEncode", "Encoding %1: the copy failed (%2)")
@@ -719,7 +720,7 @@ EncoderRun write_output(const FileJob &job, const QString &input_argument, const
 // left to do; nothing when there are none to take up, with why in *why
 // when there were some that cannot be.
 std::optional<ResumeManifest> pieces_to_take_up(const PrivateFolder &kept, const ResumeManifest &fresh, double duration,
-                                                QString *why, const std::atomic<bool> *cancel)
+                                                QString *why, const std::atomic<bool> *stop)
 {
     const std::optional<QByteArray> text = kept.read(Path::from_text(manifest_entry));
     if (!text)
@@ -740,7 +741,7 @@ std::optional<ResumeManifest> pieces_to_take_up(const PrivateFolder &kept, const
     // A stream that ends before the probed length ends in its last piece.
     if (!(earlier->end() < duration - fresh.piece_ms / 10000.0))
         return std::nullopt;
-    if (const std::optional<QString> wrong = pieces_do_not_hold(kept, *earlier, cancel)) {
+    if (const std::optional<QString> wrong = pieces_do_not_hold(kept, *earlier, stop)) {
         *why = *wrong;
         return std::nullopt;
     }
@@ -766,9 +767,10 @@ EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument
     ResumeManifest manifest = fresh;
     if (job.resume) {
         QString refused;
-        if (std::optional<ResumeManifest> earlier = pieces_to_take_up(*kept, fresh, duration, &refused, &stop.abort))
+        if (std::optional<ResumeManifest> earlier = pieces_to_take_up(*kept, fresh, duration, &refused,
+                                                                      &stop.stop_flag))
             manifest = std::move(*earlier);
-        else if (stop.abort) {
+        else if (stop.stop_flag) {
             // STOP while its pieces were being read: they stay for next time.
             EncoderRun stopped{stopped_by_user(), {}};
             stopped.resumable = true;
@@ -952,8 +954,8 @@ FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &f
     if (input_argument.isEmpty())
         return finish(QCoreApplication::translate("kestrova::FileEncode", "its name cannot be handed to ffmpeg"));
 
-    const std::optional<VideoInfo> info = get_video_info(input_argument, job.limits, &stop.abort);
-    if (stop.abort)
+    const std::optional<VideoInfo> info = get_video_info(input_argument, job.limits, &stop.stop_flag);
+    if (stop.stop_flag)
         return finish(stopped_by_user());
     if (!size_measured(info)) {
         write_line(QCoreApplication::translate("kestrova::FileEncode",
@@ -982,13 +984,13 @@ FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &f
     if (reports.planned && job.copy_playable)
         reports.planned(copied);
     bool pieces_possible = !copied && plan.settings.streams && duration * 1000 > job.limits.long_source_ms
-                           && job.limits.piece_ms > 0 && features.can_write_pieces(job.limits, &stop.abort);
+                           && job.limits.piece_ms > 0 && features.can_write_pieces(job.limits, &stop.stop_flag);
     // A recording whose clock jumps goes in one pass: ffmpeg smooths the
     // jump over in one run, but a run that goes on from pieces enters the
     // source by its times, which after a jump are not the output's.
     if (pieces_possible && times_may_jump(info->format_name)) {
-        const Clock clock = source_clock(input_argument, info->picture_index, job.limits, &stop.abort);
-        if (stop.abort)
+        const Clock clock = source_clock(input_argument, info->picture_index, job.limits, &stop.stop_flag);
+        if (stop.stop_flag)
             return finish(stopped_by_user());
         if (clock == Clock::Jumps)
             write_line(QCoreApplication::translate("kestrova::FileEncode",

@@ -25,10 +25,10 @@ namespace kestrova {
 class BatchDisplay;
 class WorkFolders;
 
-// Probes a file the tools can open; absent on any failure. A set cancel
+// Probes a file the tools can open; absent on any failure. A set stop
 // flag (STOP, or the window closing) cuts the wait short.
 std::optional<VideoInfo> get_video_info(const QString &path, const TimeLimits &limits,
-                                        const std::atomic<bool> *cancel = nullptr);
+                                        const std::atomic<bool> *stop = nullptr);
 
 // Why a source cannot be encoded before any tool sees it: it is missing, or
 // not a regular file (a folder, a named pipe, a socket, a device), which
@@ -53,7 +53,7 @@ QString copied_stamp(const QString &stamp);
 // where a watch looks (its own, once its source is gone, or another run's)
 // would otherwise be encoded again, and again. One probe, only for a name
 // that ends as outputs' names do.
-bool is_own_output(const Path &file, const TimeLimits &limits, const std::atomic<bool> *cancel = nullptr);
+bool is_own_output(const Path &file, const TimeLimits &limits, const std::atomic<bool> *stop = nullptr);
 
 struct FileOutcome {
     bool success = false;
@@ -90,17 +90,17 @@ public:
     ~ToolFeatures();
     // The table's path, to hand to ffmpeg; nothing when this ffmpeg cannot
     // use it or it could not be written.
-    std::optional<QString> tone_map_table(ToneMap curve, const TimeLimits &limits, const std::atomic<bool> *cancel);
+    std::optional<QString> tone_map_table(ToneMap curve, const TimeLimits &limits, const std::atomic<bool> *stop);
     // Why the last answer was nothing, in plain words.
     QString why_not() const;
     // What this ffmpeg can decode and encode; nothing when it did not say.
-    std::optional<CodecSupport> codecs(const TimeLimits &limits, const std::atomic<bool> *cancel);
+    std::optional<CodecSupport> codecs(const TimeLimits &limits, const std::atomic<bool> *stop);
     // Whether this ffmpeg can write a long source in pieces and join them;
     // when it cannot, or did not say in time, the file goes in one pass.
-    bool can_write_pieces(const TimeLimits &limits, const std::atomic<bool> *cancel);
+    bool can_write_pieces(const TimeLimits &limits, const std::atomic<bool> *stop);
 
 private:
-    bool can_tone_map(const TimeLimits &limits, const std::atomic<bool> *cancel);
+    bool can_tone_map(const TimeLimits &limits, const std::atomic<bool> *stop);
 
     // Files encoded at once ask at once: the first asks ffmpeg, the others
     // wait for its answer.
@@ -141,12 +141,12 @@ struct FileJob {
 // made for another maximum and an output of a version that wrote no stamp
 // (or an older one) are all encoded again. Two probes, only for an output
 // that passes the cheap checks first.
-bool output_up_to_date(const FileJob &job, const std::atomic<bool> *cancel = nullptr);
+bool output_up_to_date(const FileJob &job, const std::atomic<bool> *stop = nullptr);
 
 // The stop requests of the batch, which the window sets at any time, and
 // what the window must know before it ends the program.
 struct StopRequests {
-    const std::atomic<bool> &abort;         // STOP
+    const std::atomic<bool> &stop_flag;     // STOP
     const std::atomic<bool> &shutting_down; // the window is closing: no grace for the file
     // How many finished files are being flushed and renamed: a stop lets
     // those end, and closing waits for them however slow the drive.

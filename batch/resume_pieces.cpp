@@ -26,7 +26,7 @@ bool is_piece_name(const QString &name)
 
 } // namespace
 
-std::optional<PieceProof> prove_piece(QIODevice &file, QString *why, const std::atomic<bool> *cancel)
+std::optional<PieceProof> prove_piece(QIODevice &file, QString *why, const std::atomic<bool> *stop)
 {
     const auto failed = [why](const QString &text) {
         *why = text;
@@ -47,7 +47,7 @@ std::optional<PieceProof> prove_piece(QIODevice &file, QString *why, const std::
     if (!file.seek(0))
         return failed(QCoreApplication::translate("kestrova::FileEncode", "unreadable"));
     for (;;) {
-        if (cancel && *cancel)
+        if (stop && *stop)
             return failed(QString());
         const QByteArray block = file.read(4 << 20);
         if (block.isEmpty())
@@ -139,7 +139,7 @@ std::optional<ResumeManifest> read_manifest(const QByteArray &text)
 }
 
 std::optional<QString> pieces_do_not_hold(const PrivateFolder &folder, const ResumeManifest &manifest,
-                                          const std::atomic<bool> *cancel)
+                                          const std::atomic<bool> *stop)
 {
     double before = 0;
     for (const KeptPiece &piece : manifest.pieces) {
@@ -151,8 +151,8 @@ std::optional<QString> pieces_do_not_hold(const PrivateFolder &folder, const Res
         if (!file.open(QIODevice::ReadOnly))
             return wrong(QCoreApplication::translate("kestrova::FileEncode", "missing"));
         QString why;
-        const std::optional<PieceProof> proof = prove_piece(file, &why, cancel);
-        if (cancel && *cancel)
+        const std::optional<PieceProof> proof = prove_piece(file, &why, stop);
+        if (stop && *stop)
             return QString();
         if (!proof)
             return wrong(why);

@@ -48,8 +48,8 @@ struct PieceProof {
     bool operator==(const PieceProof &) const = default;
 };
 // A piece on the drive measured: nothing, with why, when it is no whole MP4
-// with one picture track, or (with an empty why) when cancel was set.
-std::optional<PieceProof> prove_piece(QIODevice &file, QString *why, const std::atomic<bool> *cancel = nullptr);
+// with one picture track, or (with an empty why) when stop was set.
+std::optional<PieceProof> prove_piece(QIODevice &file, QString *why, const std::atomic<bool> *stop = nullptr);
 
 // A piece the manifest keeps: ffmpeg's name and end for it, and its proof.
 struct KeptPiece {
@@ -78,9 +78,9 @@ std::optional<ResumeManifest> read_manifest(const QByteArray &text);
 // drive, in plain words; nothing when every one is there, whole and the
 // very piece recorded, and each piece's length spans the time from the
 // end of the one before to its own (to a frame).
-// An empty reason when cancel was set (STOP) before all were read.
+// An empty reason when stop was set (STOP) before all were read.
 std::optional<QString> pieces_do_not_hold(const PrivateFolder &folder, const ResumeManifest &manifest,
-                                          const std::atomic<bool> *cancel = nullptr);
+                                          const std::atomic<bool> *stop = nullptr);
 
 // Follows ffmpeg's list of closed pieces while it runs: a piece it lists is
 // kept (its data on the drive, then the manifest rewritten in one step)

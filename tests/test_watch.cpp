@@ -36,7 +36,7 @@ public:
     explicit Looks(BatchState &state)
     {
         state.set_clock([this] { return now_.load(); });
-        state.set_pause([this](qint64 due) {
+        state.set_watch_wait([this](qint64 due) {
             std::unique_lock hold(lock_);
             due_ = due;
             ++paused_;
