@@ -390,12 +390,12 @@ BatchDisplay::FileResult BatchRun::run_file(int i, const Path &name)
         write_line(QCoreApplication::translate("kestrova::BatchRun", "Error encoding %1: %2")
                        .arg(job.input.text(), unreachable),
                    DiagnosticStream::Outcome);
-        outcome.problem = unreachable;
+        outcome.failure = Failure{Failure::Kind::Unreachable, unreachable};
     } else if (clash) {
         write_line(QCoreApplication::translate("kestrova::BatchRun", "Not encoding %1: %2")
                        .arg(job.input.text(), *clash),
                    DiagnosticStream::Outcome);
-        outcome.problem = *clash;
+        outcome.failure = Failure{Failure::Kind::Clash, *clash};
     } else if (options_.skip_done && output_up_to_date(job, &state_.abort_flag)) {
         // Its output stays claimed: it is this batch's as much as a new one.
         write_line(QCoreApplication::translate("kestrova::BatchRun",
@@ -442,7 +442,7 @@ BatchDisplay::FileResult BatchRun::run_file(int i, const Path &name)
         }
         // A file that wrote nothing leaves its name to a later one
         // ("clip.mkv" that will not decode, then "clip.mp4").
-        if (!outcome.success) {
+        if (!outcome.success()) {
             std::lock_guard hold(lock_);
             guard_.release(job.output);
         }
@@ -455,18 +455,19 @@ BatchDisplay::FileResult BatchRun::run_file(int i, const Path &name)
     if (done_before) {
         ++tally_.already_done;
     } else {
-        ++(outcome.success ? tally_.successful : tally_.failed);
-        if (outcome.success && outcome.copied)
+        ++(outcome.success() ? tally_.successful : tally_.failed);
+        if (outcome.success() && outcome.copied)
             ++tally_.copied;
-        result = outcome.success   ? BatchDisplay::FileResult::Encoded
-                 : outcome.stopped ? BatchDisplay::FileResult::Stopped
-                                   : BatchDisplay::FileResult::Failed;
+        result = outcome.success()   ? BatchDisplay::FileResult::Encoded
+                 : outcome.stopped() ? BatchDisplay::FileResult::Stopped
+                                     : BatchDisplay::FileResult::Failed;
     }
     // Why its picture was copied, or the one thing that kept it from being,
     // before what went wrong.
-    const QString detail = outcome.video_note.isEmpty() || outcome.problem.isEmpty()
-                               ? outcome.video_note + outcome.problem
-                               : outcome.video_note + QStringLiteral("; ") + outcome.problem;
+    const QString problem = outcome.problem();
+    const QString detail = outcome.video_note.isEmpty() || problem.isEmpty()
+                               ? outcome.video_note + problem
+                               : outcome.video_note + QStringLiteral("; ") + problem;
     if (!detail.isEmpty()) {
         // In batch order, whatever order the files end in.
         const qsizetype at = std::upper_bound(detail_numbers_.begin(), detail_numbers_.end(), i)
@@ -474,7 +475,7 @@ BatchDisplay::FileResult BatchRun::run_file(int i, const Path &name)
         tally_.details.insert(at, name.text() + QStringLiteral(": ") + detail);
         detail_numbers_.insert(at, i);
     }
-    emit display_.file_finished(i, name.text(), result, outcome.problem, exact_name);
+    emit display_.file_finished(i, name.text(), result, problem, exact_name);
 
     ++finished_;
     const bool was_first = running_.front().number == i;

@@ -40,12 +40,14 @@ namespace fs = std::filesystem;
 // Of ffmpeg's messages only the last few can matter for the reason.
 constexpr int kept_messages = 40;
 
+using Kind = Failure::Kind;
+
 // A function, not a constant: the text is the user's language's, known
 // only once the translation is loaded.
-QString stopped_by_user()
+Failure stopped_by_user()
 {
     //: Why a file did not finish: STOP was pressed (or the window closed) while it was encoded
-    return QCoreApplication::translate("kestrova::FileEncode", "stopped by the user");
+    return {Kind::Stopped, QCoreApplication::translate("kestrova::FileEncode", "stopped by the user")};
 }
 
 } // namespace
@@ -53,19 +55,18 @@ QString stopped_by_user()
 ToolFeatures::ToolFeatures() = default;
 ToolFeatures::~ToolFeatures() = default;
 
-std::optional<QString> ToolFeatures::tone_map_table(ToneMap curve, const TimeLimits &limits,
-                                                    const std::atomic<bool> *stop)
+Expected<QString> ToolFeatures::tone_map_table(ToneMap curve, const TimeLimits &limits, const std::atomic<bool> *stop)
 {
     std::lock_guard hold(lock_);
     if (const auto known = tables_.find(curve); known != tables_.end())
         return known->second;
     if (!can_tone_map(limits, stop))
-        return std::nullopt;
-    const auto not_written = [this](const QString &why) {
-        why_not_ = QCoreApplication::translate("kestrova::FileEncode",
-                                               "the tone-mapping table could not be written (%1)")
-                       .arg(why);
-        return std::nullopt;
+        return cannot_tone_map_;
+    const auto not_written = [](const QString &why) {
+        return Failure{Kind::Unreachable,
+                       QCoreApplication::translate("kestrova::FileEncode",
+                                                   "the tone-mapping table could not be written (%1)")
+                           .arg(why)};
     };
     if (!tables_folder_) {
         tables_folder_ = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("kestrova-XXXXXX")));
@@ -93,26 +94,25 @@ bool ToolFeatures::can_tone_map(const TimeLimits &limits, const std::atomic<bool
                                 .first();
     if (!run.finished) {
         if (run.cancelled)
-            why_not_ = QCoreApplication::translate("kestrova::FileEncode",
-                                                   "the check of ffmpeg's filters was cut short");
+            cannot_tone_map_ = {Kind::Stopped,
+                                QCoreApplication::translate("kestrova::FileEncode",
+                                                            "the check of ffmpeg's filters was cut short")};
         else if (!run.started)
-            why_not_ = QCoreApplication::translate("kestrova::FileEncode",
-                                                   "ffmpeg could not be started to list its filters (%1)")
-                           .arg(run.error);
+            cannot_tone_map_ = {Kind::ToolMissing,
+                                QCoreApplication::translate("kestrova::FileEncode",
+                                                            "ffmpeg could not be started to list its filters (%1)")
+                                    .arg(run.error)};
         else
-            why_not_ = QCoreApplication::translate("kestrova::FileEncode", "ffmpeg did not list its filters in time");
+            cannot_tone_map_ = {Kind::ToolFailed,
+                                QCoreApplication::translate("kestrova::FileEncode",
+                                                            "ffmpeg did not list its filters in time")};
         return false;
     }
     tone_map_ = run.exit_code == 0 && lists_filters(run.standard_output, tone_map_filters());
-    why_not_ = *tone_map_ ? QString()
-                          : QCoreApplication::translate("kestrova::FileEncode", "this ffmpeg cannot tone-map");
+    if (!*tone_map_)
+        cannot_tone_map_ = {Kind::ToolFailed,
+                            QCoreApplication::translate("kestrova::FileEncode", "this ffmpeg cannot tone-map")};
     return *tone_map_;
-}
-
-QString ToolFeatures::why_not() const
-{
-    std::lock_guard hold(lock_);
-    return why_not_;
 }
 
 std::optional<CodecSupport> ToolFeatures::codecs(const TimeLimits &limits, const std::atomic<bool> *stop)
@@ -186,27 +186,29 @@ std::optional<VideoInfo> get_video_info(const QString &path, const TimeLimits &l
     return reading.info;
 }
 
-std::optional<QString> source_problem(const Path &source)
+std::optional<Failure> source_problem(const Path &source)
 {
     std::error_code error;
     const fs::file_status status = fs::status(source.native(), error);
     if (error)
-        return QCoreApplication::translate("kestrova::FileEncode", "the source cannot be opened (%1)")
-            .arg(QString::fromLocal8Bit(error.message()));
+        return Failure{Kind::Unreachable,
+                       QCoreApplication::translate("kestrova::FileEncode", "the source cannot be opened (%1)")
+                           .arg(QString::fromLocal8Bit(error.message()))};
+    const auto not_regular = [](const QString &text) { return Failure{Kind::Source, text}; };
     switch (status.type()) {
     case fs::file_type::regular:
         return std::nullopt;
     case fs::file_type::directory:
-        return QCoreApplication::translate("kestrova::FileEncode", "not a regular file (a folder)");
+        return not_regular(QCoreApplication::translate("kestrova::FileEncode", "not a regular file (a folder)"));
     case fs::file_type::fifo:
-        return QCoreApplication::translate("kestrova::FileEncode", "not a regular file (a named pipe)");
+        return not_regular(QCoreApplication::translate("kestrova::FileEncode", "not a regular file (a named pipe)"));
     case fs::file_type::socket:
-        return QCoreApplication::translate("kestrova::FileEncode", "not a regular file (a socket)");
+        return not_regular(QCoreApplication::translate("kestrova::FileEncode", "not a regular file (a socket)"));
     case fs::file_type::block:
     case fs::file_type::character:
-        return QCoreApplication::translate("kestrova::FileEncode", "not a regular file (a device)");
+        return not_regular(QCoreApplication::translate("kestrova::FileEncode", "not a regular file (a device)"));
     default:
-        return QCoreApplication::translate("kestrova::FileEncode", "not a regular file");
+        return not_regular(QCoreApplication::translate("kestrova::FileEncode", "not a regular file"));
     }
 }
 
@@ -340,12 +342,12 @@ namespace {
 
 struct EncoderRun {
     EncoderRun() = default;
-    EncoderRun(std::optional<QString> failed, QString damaged)
+    EncoderRun(std::optional<Failure> failed, QString damaged)
         : failure(std::move(failed))
         , damage(std::move(damaged))
     {
     }
-    std::optional<QString> failure; // nothing on success
+    std::optional<Failure> failure; // nothing on success
     // What a successful run showed of a damaged source, and why its
     // subtitles' flags could not be set, if they could not.
     QString damage;
@@ -399,8 +401,9 @@ EncoderRun run_encoder(const QStringList &arguments, const PrivateFolder &folder
     encoder.setReadChannel(QProcess::StandardError);
     encoder.start(tool_program(ffmpeg_program), arguments, QIODevice::ReadOnly);
     if (!encoder.waitForStarted(-1))
-        return {QCoreApplication::translate("kestrova::FileEncode", "ffmpeg could not be started (%1)")
-                    .arg(encoder.errorString()),
+        return {Failure{Kind::ToolMissing,
+                        QCoreApplication::translate("kestrova::FileEncode", "ffmpeg could not be started (%1)")
+                            .arg(encoder.errorString())},
                 {}};
 
     LineSplitter splitter;
@@ -465,11 +468,15 @@ EncoderRun run_encoder(const QStringList &arguments, const PrivateFolder &folder
     if (stopped && failed)
         return {stopped_by_user(), {}};
     if (encoder.exitStatus() == QProcess::CrashExit)
-        return {QCoreApplication::translate("kestrova::FileEncode", "ffmpeg was ended by a signal"), {}};
+        return {Failure{Kind::ToolFailed,
+                        QCoreApplication::translate("kestrova::FileEncode", "ffmpeg was ended by a signal")},
+                {}};
     if (encoder.exitCode() != 0)
-        return {encoder_failure(encoder.exitCode(), messages, folder.tool_path(entry)), {}};
+        return {Failure{Kind::ToolFailed, encoder_failure(encoder.exitCode(), messages, folder.tool_path(entry))}, {}};
     if (folder.file_size(entry).value_or(0) == 0)
-        return {QCoreApplication::translate("kestrova::FileEncode", "ffmpeg left no output file"), {}};
+        return {Failure{Kind::ToolFailed,
+                        QCoreApplication::translate("kestrova::FileEncode", "ffmpeg left no output file")},
+                {}};
     std::optional<double> reached = progress.reached();
     if (const std::optional<double> end = watch.known_end ? watch.known_end() : std::nullopt) {
         // ffmpeg's positions in a run that goes on from pieces count from a
@@ -551,7 +558,7 @@ QString mark_text_tracks(const PrivateFolder &folder, const Path &entry, const E
 // modification time, so galleries and file managers keep the order things
 // were shot in; its data on the drive; then one rename; then the folder's
 // entry on the drive.
-std::optional<QString> move_into_place(const PrivateFolder &folder, const Path &entry, const Path &output,
+std::optional<Failure> move_into_place(const PrivateFolder &folder, const Path &entry, const Path &output,
                                        const Path &source, const StopRequests &stop, BatchDisplay &display,
                                        const FileReports &reports)
 {
@@ -569,7 +576,10 @@ std::optional<QString> move_into_place(const PrivateFolder &folder, const Path &
     });
     std::error_code error; // a drive that cannot keep the time still gets the file
     const fs::file_time_type shot = fs::last_write_time(source.native(), error);
-    return folder.publish(entry, output.file_name(), error ? std::nullopt : std::optional(shot));
+    if (const std::optional<QString> refused = folder.publish(entry, output.file_name(),
+                                                              error ? std::nullopt : std::optional(shot)))
+        return Failure{Kind::Output, *refused};
+    return std::nullopt;
 }
 
 } // namespace
@@ -585,16 +595,17 @@ OutputPlan plan_file(const FileJob &job, const std::optional<VideoInfo> &info, T
                      const StopRequests &stop, bool copy_playable)
 {
     const ToneMap curve = size_measured(info) ? tone_map_for(*info) : ToneMap::None;
-    const std::optional<QString> table = curve != ToneMap::None
-                                             ? features.tone_map_table(curve, job.limits, &stop.stop_flag)
-                                             : std::nullopt;
-    const QString why_not = features.why_not();
+    const std::optional<Expected<QString>> table = curve != ToneMap::None ? std::optional(
+                                                       features.tone_map_table(curve, job.limits, &stop.stop_flag))
+                                                                          : std::nullopt;
+    const bool tone_maps = table && table->has_value();
+    const QString why_not = table && !tone_maps ? table->failure().text : QString();
     const std::optional<CodecSupport> codecs = info && needs_codecs(*info)
                                                    ? features.codecs(job.limits, &stop.stop_flag)
                                                    : std::nullopt;
-    OutputPlan plan = plan_output(info, job.max_resolution, table.has_value(), why_not, codecs, copy_playable);
-    if (table)
-        plan.settings.tone_map_table = *table;
+    OutputPlan plan = plan_output(info, job.max_resolution, tone_maps, why_not, codecs, copy_playable);
+    if (tone_maps)
+        plan.settings.tone_map_table = **table;
     plan.settings.source_stamp = source_stamp_of(job.input, job.max_resolution);
     if (plan.settings.copy_picture && !plan.settings.source_stamp.isEmpty())
         plan.settings.source_stamp = copied_stamp(plan.settings.source_stamp);
@@ -612,7 +623,7 @@ struct SourceFacts {
 // ended), or nothing; an output whose index cannot be read is no MP4 of
 // ffmpeg's and fails too. Nothing to compare for a source the probe could
 // not read.
-std::optional<QString> output_not_whole(const PrivateFolder &folder, const Path &entry, const SourceFacts &source,
+std::optional<Failure> output_not_whole(const PrivateFolder &folder, const Path &entry, const SourceFacts &source,
                                         const EncodeSettings &settings, const EncoderRun &encoded,
                                         const QList<Mp4Track> &joined_from = {})
 {
@@ -620,8 +631,9 @@ std::optional<QString> output_not_whole(const PrivateFolder &folder, const Path 
         return std::nullopt;
     QFile file(folder.tool_path(entry));
     if (!file.open(QIODevice::ReadOnly))
-        return QCoreApplication::translate("kestrova::FileEncode", "ffmpeg's output could not be read (%1)")
-            .arg(file.errorString());
+        return Failure{Kind::Output,
+                       QCoreApplication::translate("kestrova::FileEncode", "ffmpeg's output could not be read (%1)")
+                           .arg(file.errorString())};
     // ffmpeg's MP4 muxer begins every file with its type box; a file that
     // does not (a stand-in's) has no index to judge by, and counts by its
     // size alone, as ever.
@@ -629,7 +641,8 @@ std::optional<QString> output_not_whole(const PrivateFolder &folder, const Path 
         return std::nullopt;
     const std::optional<QList<Mp4Track>> tracks = mp4_is_whole(file) ? mp4_file_tracks(file) : std::nullopt;
     if (!tracks)
-        return QCoreApplication::translate("kestrova::FileEncode", "ffmpeg's output is not a whole MP4 file");
+        return Failure{Kind::Output,
+                       QCoreApplication::translate("kestrova::FileEncode", "ffmpeg's output is not a whole MP4 file")};
     QList<int> sound;
     if (settings.streams) {
         for (const MappedTrack &track : settings.streams->audio)
@@ -645,8 +658,9 @@ std::optional<QString> output_not_whole(const PrivateFolder &folder, const Path 
     if (!short_by)
         return std::nullopt;
     //: Why a finished file was not kept: %1 says what it lacks ("its picture ends at 1:00 of the source's 2:50")
-    return QCoreApplication::translate("kestrova::FileEncode", "its output is not whole (%1); it was not kept")
-        .arg(*short_by);
+    return Failure{Kind::Output,
+                   QCoreApplication::translate("kestrova::FileEncode", "its output is not whole (%1); it was not kept")
+                       .arg(*short_by)};
 }
 
 // Encodes into the batch's private folder beside the final name and moves
@@ -668,9 +682,9 @@ EncoderRun write_output(const FileJob &job, const QString &input_argument, const
     QString why;
     const PrivateFolder *folder = work.private_folder(&why);
     if (!folder)
-        return {why, {}};
+        return {Failure{Kind::Unreachable, why}, {}};
     if (const std::optional<QString> refused = work.lock_output(output_lock(entry), job.output.file_name()))
-        return {refused, {}};
+        return {Failure{Kind::Clash, *refused}, {}};
     // What an earlier version of the program left under the hidden name
     // beside the output, now that this lock says nobody is writing it.
     // Removing never follows a link.
@@ -687,7 +701,7 @@ EncoderRun write_output(const FileJob &job, const QString &input_argument, const
         // A copy that ffmpeg refused (times or headers MP4 cannot hold as
         // they are) is encoded as ever, under the same lock.
         write_line(QCoreApplication::translate("kestrova::FileEncode", "Encoding %1: the copy failed (%2)")
-                       .arg(job.input.text(), *run.failure));
+                       .arg(job.input.text(), run.failure->text));
         folder->remove(entry);
         run = run_encoder(encode_arguments(input_argument, folder->tool_path(entry), *fallback), *folder, entry,
                           source.duration(), job, stop, display, reports);
@@ -699,8 +713,10 @@ EncoderRun write_output(const FileJob &job, const QString &input_argument, const
     if (run.failure) {
         run.damage.clear();
     } else if (source_went_away(job.input)) {
-        run.failure = QCoreApplication::translate("kestrova::FileEncode",
-                                                  "the source went away while it was encoded; its output was not kept");
+        run.failure =
+            Failure{Kind::Source,
+                    QCoreApplication::translate("kestrova::FileEncode",
+                                                "the source went away while it was encoded; its output was not kept")};
     } else if ((run.failure = output_not_whole(*folder, entry, source, *written, run))) {
         run.damage.clear();
     } else {
@@ -717,34 +733,33 @@ EncoderRun write_output(const FileJob &job, const QString &input_argument, const
 
 // The pieces an earlier run kept of this very source, made by the same
 // rules (the stamp says so), each still the piece it recorded, with a run
-// left to do; nothing when there are none to take up, with why in *why
-// when there were some that cannot be.
-std::optional<ResumeManifest> pieces_to_take_up(const PrivateFolder &kept, const ResumeManifest &fresh, double duration,
-                                                QString *why, const std::atomic<bool> *stop)
+// left to do; nothing when there are none to take up; why not (Output)
+// when there were some that cannot be, or Stopped when stop cut the
+// reading short.
+Expected<std::optional<ResumeManifest>> pieces_to_take_up(const PrivateFolder &kept, const ResumeManifest &fresh,
+                                                          double duration, const std::atomic<bool> *stop)
 {
     const std::optional<QByteArray> text = kept.read(Path::from_text(manifest_entry));
     if (!text)
-        return std::nullopt;
-    const std::optional<ResumeManifest> earlier = read_manifest(*text);
+        return std::optional<ResumeManifest>();
+    std::optional<ResumeManifest> earlier = read_manifest(*text);
     if (!earlier) {
-        *why = text->startsWith("Kestrova pieces 1\n")
-                   ? QCoreApplication::translate("kestrova::FileEncode",
-                                                 "an earlier version kept them without what proves them")
-                   : QCoreApplication::translate("kestrova::FileEncode", "their manifest does not read");
-        return std::nullopt;
+        return Failure{Kind::Output,
+                       text->startsWith("Kestrova pieces 1\n")
+                           ? QCoreApplication::translate("kestrova::FileEncode",
+                                                         "an earlier version kept them without what proves them")
+                           : QCoreApplication::translate("kestrova::FileEncode", "their manifest does not read")};
     }
     // Another source, other rules or another piece length: nothing to say,
     // the file is simply another encode now.
     if (fresh.stamp.isEmpty() || earlier->stamp != fresh.stamp || earlier->piece_ms != fresh.piece_ms
         || earlier->pieces.isEmpty())
-        return std::nullopt;
+        return std::optional<ResumeManifest>();
     // A stream that ends before the probed length ends in its last piece.
     if (!(earlier->end() < duration - fresh.piece_ms / 10000.0))
-        return std::nullopt;
-    if (const std::optional<QString> wrong = pieces_do_not_hold(kept, *earlier, stop)) {
-        *why = *wrong;
-        return std::nullopt;
-    }
+        return std::optional<ResumeManifest>();
+    if (std::optional<Failure> wrong = pieces_do_not_hold(kept, *earlier, stop))
+        return std::move(*wrong);
     return earlier;
 }
 
@@ -762,24 +777,23 @@ EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument
     QString why;
     std::unique_ptr<PrivateFolder> kept = PrivateFolder::open_kept(*work.place(), name, &why);
     if (!kept)
-        return {why, {}};
+        return {Failure{Kind::Unreachable, why}, {}};
     const ResumeManifest fresh{settings.source_stamp, job.limits.piece_ms, {}};
     ResumeManifest manifest = fresh;
     if (job.resume) {
-        QString refused;
-        if (std::optional<ResumeManifest> earlier = pieces_to_take_up(*kept, fresh, duration, &refused,
-                                                                      &stop.stop_flag))
-            manifest = std::move(*earlier);
+        Expected<std::optional<ResumeManifest>> earlier = pieces_to_take_up(*kept, fresh, duration, &stop.stop_flag);
+        if (earlier && *earlier)
+            manifest = std::move(**earlier);
         else if (stop.stop_flag) {
             // STOP while its pieces were being read: they stay for next time.
             EncoderRun stopped{stopped_by_user(), {}};
             stopped.resumable = true;
             return stopped;
-        } else if (!refused.isEmpty())
+        } else if (!earlier && !earlier.failure().text.isEmpty())
             write_line(QCoreApplication::translate("kestrova::FileEncode",
                                                    "Encoding %1: the pieces an earlier run kept were thrown away (%2); "
                                                    "it begins again from 0")
-                           .arg(job.input.text(), refused),
+                           .arg(job.input.text(), earlier.failure().text),
                        DiagnosticStream::Outcome);
     }
     if (manifest.pieces.isEmpty()) {
@@ -789,10 +803,12 @@ EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument
         kept->discard();
         kept = PrivateFolder::open_kept(*work.place(), name, &why);
         if (!kept)
-            return {why, {}};
+            return {Failure{Kind::Unreachable, why}, {}};
     }
     if (const std::optional<QString> error = kept->write(Path::from_text(manifest_entry), manifest_text(manifest)))
-        return {QCoreApplication::translate("kestrova::FileEncode", "the pieces could not be kept (%1)").arg(*error),
+        return {Failure{Kind::Unreachable,
+                        QCoreApplication::translate("kestrova::FileEncode", "the pieces could not be kept (%1)")
+                            .arg(*error)},
                 {}};
 
     const Path list = Path::from_text(QStringLiteral("pieces.csv"));
@@ -866,13 +882,16 @@ EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument
         return write_pieced_output(again, input_argument, settings, source, entry, stop, work, display, reports);
     }
     if (!recorder.problem().isEmpty())
-        return {QCoreApplication::translate("kestrova::FileEncode", "the pieces could not be kept (%1)")
-                    .arg(recorder.problem()),
+        return {Failure{Kind::Unreachable,
+                        QCoreApplication::translate("kestrova::FileEncode", "the pieces could not be kept (%1)")
+                            .arg(recorder.problem())},
                 {}};
     if (source_went_away(job.input)) {
         kept->discard();
-        return {QCoreApplication::translate("kestrova::FileEncode",
-                                            "the source went away while it was encoded; its output was not kept"),
+        return {Failure{Kind::Source,
+                        QCoreApplication::
+                            translate("kestrova::FileEncode",
+                                      "the source went away while it was encoded; its output was not kept")},
                 {}};
     }
     QList<JoinedPiece> pieces;
@@ -880,7 +899,9 @@ EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument
         pieces.append({kept->tool_path(Path::from_text(piece.name)), piece.end});
     const Path join = Path::from_text(QStringLiteral("join.ffconcat"));
     if (const std::optional<QString> error = kept->write(join, join_list(pieces)))
-        return {QCoreApplication::translate("kestrova::FileEncode", "the pieces could not be joined (%1)").arg(*error),
+        return {Failure{Kind::Unreachable,
+                        QCoreApplication::translate("kestrova::FileEncode", "the pieces could not be joined (%1)")
+                            .arg(*error)},
                 {}};
     EncoderRun joined = run_encoder(join_arguments(kept->tool_path(join), kept->tool_path(tracks), input_argument,
                                                    source.info ? source.info->start_time : 0, kept->tool_path(entry),
@@ -929,16 +950,18 @@ FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &f
     FileOutcome outcome;
     // A file that succeeds can still have several things to tell.
     const auto add_problem = [&outcome](const QString &problem) {
-        outcome.problem += (outcome.problem.isEmpty() ? QString() : QStringLiteral("; ")) + problem;
+        outcome.warnings += (outcome.warnings.isEmpty() ? QString() : QStringLiteral("; ")) + problem;
     };
-    const auto finish = [&](const std::optional<QString> &failure) {
+    const auto finish = [&](const std::optional<Failure> &failure) {
         if (failure) {
-            outcome = {false, *failure, *failure == stopped_by_user(), outcome.resumable, false, {}};
+            // What it failed of is all there is to tell of it.
+            outcome.failure = failure;
+            outcome.warnings.clear();
+            outcome.copied = false;
+            outcome.video_note.clear();
             write_line(QCoreApplication::translate("kestrova::FileEncode", "Error encoding %1: %2")
-                           .arg(input_text, *failure),
+                           .arg(input_text, failure->text),
                        DiagnosticStream::Outcome);
-        } else {
-            outcome.success = true;
         }
         emit display.file_progress_changed(0, percent_text(0));
         return outcome;
@@ -946,13 +969,14 @@ FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &f
 
     // Nothing opens a pipe or a device for reading: ffprobe and ffmpeg would
     // wait on it for ever.
-    if (const std::optional<QString> problem = source_problem(job.input))
+    if (const std::optional<Failure> problem = source_problem(job.input))
         return finish(problem);
 
     ToolPaths tool_paths;
     const QString input_argument = tool_paths.argument(job.input);
     if (input_argument.isEmpty())
-        return finish(QCoreApplication::translate("kestrova::FileEncode", "its name cannot be handed to ffmpeg"));
+        return finish(Failure{Kind::Source, QCoreApplication::translate("kestrova::FileEncode",
+                                                                        "its name cannot be handed to ffmpeg")});
 
     const std::optional<VideoInfo> info = get_video_info(input_argument, job.limits, &stop.stop_flag);
     if (stop.stop_flag)

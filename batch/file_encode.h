@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/expected.h"
+#include "tools/failure.h"
 #include "tools/ffmpeg_tools.h"
 #include "tools/path.h"
 #include "tools/probe.h"
@@ -32,8 +34,9 @@ std::optional<VideoInfo> get_video_info(const QString &path, const TimeLimits &l
 
 // Why a source cannot be encoded before any tool sees it: it is missing, or
 // not a regular file (a folder, a named pipe, a socket, a device), which
-// the tools would wait on or fail at. Links are followed.
-std::optional<QString> source_problem(const Path &source);
+// the tools would wait on or fail at (Source), or cannot be looked at
+// (Unreachable). Links are followed.
+std::optional<Failure> source_problem(const Path &source);
 
 // The stamp an output carries of the source it is made from and of what
 // shaped it: the source's name (its bytes percent-encoded where they are
@@ -56,12 +59,16 @@ QString copied_stamp(const QString &stamp);
 bool is_own_output(const Path &file, const TimeLimits &limits, const std::atomic<bool> *stop = nullptr);
 
 struct FileOutcome {
-    bool success = false;
-    // In plain words: why it failed, or what went wrong on a success
-    // (encoded without scaling); empty when all went well.
-    QString problem;
-    // It failed because STOP (or a close, or a signal) cut it short.
-    bool stopped = false;
+    // Why it failed; nothing when it succeeded. Stopped when STOP (or a
+    // close, or a signal) cut it short.
+    std::optional<Failure> failure;
+    // What went wrong although it succeeded (encoded without scaling), in
+    // plain words; empty when all went well, or when it failed.
+    QString warnings;
+    bool success() const { return !failure; }
+    bool stopped() const { return failure && failure->stopped(); }
+    // Why it failed, or what went wrong on a success.
+    QString problem() const { return failure ? failure->text : warnings; }
     // It was cut short with pieces kept: a later run goes on from them.
     bool resumable = false;
     // Its picture went into the output as it was (a copy), not encoded.
@@ -88,11 +95,10 @@ class ToolFeatures
 public:
     ToolFeatures();
     ~ToolFeatures();
-    // The table's path, to hand to ffmpeg; nothing when this ffmpeg cannot
-    // use it or it could not be written.
-    std::optional<QString> tone_map_table(ToneMap curve, const TimeLimits &limits, const std::atomic<bool> *stop);
-    // Why the last answer was nothing, in plain words.
-    QString why_not() const;
+    // The table's path, to hand to ffmpeg; why not when this ffmpeg cannot
+    // use it (ToolFailed, ToolMissing), the check was cut short (Stopped),
+    // or it could not be written (Unreachable).
+    Expected<QString> tone_map_table(ToneMap curve, const TimeLimits &limits, const std::atomic<bool> *stop);
     // What this ffmpeg can decode and encode; nothing when it did not say.
     std::optional<CodecSupport> codecs(const TimeLimits &limits, const std::atomic<bool> *stop);
     // Whether this ffmpeg can write a long source in pieces and join them;
@@ -109,7 +115,8 @@ private:
     std::optional<CodecSupport> codecs_;
     std::optional<bool> pieces_;
     std::optional<bool> tone_map_;
-    QString why_not_;
+    // Why the latest check found that it cannot tone-map.
+    Failure cannot_tone_map_;
     std::unique_ptr<QTemporaryDir> tables_folder_;
     std::map<ToneMap, QString> tables_;
 };

@@ -26,12 +26,9 @@ bool is_piece_name(const QString &name)
 
 } // namespace
 
-std::optional<PieceProof> prove_piece(QIODevice &file, QString *why, const std::atomic<bool> *stop)
+Expected<PieceProof> prove_piece(QIODevice &file, const std::atomic<bool> *stop)
 {
-    const auto failed = [why](const QString &text) {
-        *why = text;
-        return std::nullopt;
-    };
+    const auto failed = [](const QString &text) { return Failure{Failure::Kind::Output, text}; };
     if (!mp4_is_whole(file))
         return failed(QCoreApplication::translate("kestrova::FileEncode", "not a whole MP4 file"));
     const std::optional<QList<Mp4Track>> tracks = mp4_file_tracks(file);
@@ -48,7 +45,7 @@ std::optional<PieceProof> prove_piece(QIODevice &file, QString *why, const std::
         return failed(QCoreApplication::translate("kestrova::FileEncode", "unreadable"));
     for (;;) {
         if (stop && *stop)
-            return failed(QString());
+            return Failure{Failure::Kind::Stopped, {}};
         const QByteArray block = file.read(4 << 20);
         if (block.isEmpty())
             break;
@@ -138,24 +135,24 @@ std::optional<ResumeManifest> read_manifest(const QByteArray &text)
     return manifest;
 }
 
-std::optional<QString> pieces_do_not_hold(const PrivateFolder &folder, const ResumeManifest &manifest,
+std::optional<Failure> pieces_do_not_hold(const PrivateFolder &folder, const ResumeManifest &manifest,
                                           const std::atomic<bool> *stop)
 {
     double before = 0;
     for (const KeptPiece &piece : manifest.pieces) {
         //: Why the pieces of a long file kept by an earlier run were thrown away: %1 names one, %2 says what is wrong with it
         const auto wrong = [&](const QString &why) {
-            return QCoreApplication::translate("kestrova::FileEncode", "%1: %2").arg(piece.name, why);
+            return Failure{Failure::Kind::Output,
+                           QCoreApplication::translate("kestrova::FileEncode", "%1: %2").arg(piece.name, why)};
         };
         QFile file(folder.tool_path(Path::from_text(piece.name)));
         if (!file.open(QIODevice::ReadOnly))
             return wrong(QCoreApplication::translate("kestrova::FileEncode", "missing"));
-        QString why;
-        const std::optional<PieceProof> proof = prove_piece(file, &why, stop);
+        const Expected<PieceProof> proof = prove_piece(file, stop);
         if (stop && *stop)
-            return QString();
+            return Failure{Failure::Kind::Stopped, {}};
         if (!proof)
-            return wrong(why);
+            return wrong(proof.failure().text);
         if (proof->size != piece.proof.size)
             return wrong(QCoreApplication::translate("kestrova::FileEncode", "%1 bytes, not the %2 recorded")
                              .arg(proof->size)
@@ -257,8 +254,9 @@ void PieceRecorder::keep_new_pieces()
         // whole (its index written after its media), on the drive.
         const Path entry = Path::from_text(piece.name);
         QFile file(folder_.tool_path(entry));
-        QString why;
-        const std::optional<PieceProof> proof = file.open(QIODevice::ReadOnly) ? prove_piece(file, &why) : std::nullopt;
+        if (!file.open(QIODevice::ReadOnly))
+            break;
+        const Expected<PieceProof> proof = prove_piece(file);
         if (!proof)
             break;
         file.close();

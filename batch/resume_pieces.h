@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/expected.h"
 #include "tools/ffmpeg_tools.h"
 #include "tools/path.h"
 
@@ -47,9 +48,9 @@ struct PieceProof {
     QByteArray digest; // hexadecimal
     bool operator==(const PieceProof &) const = default;
 };
-// A piece on the drive measured: nothing, with why, when it is no whole MP4
-// with one picture track, or (with an empty why) when stop was set.
-std::optional<PieceProof> prove_piece(QIODevice &file, QString *why, const std::atomic<bool> *stop = nullptr);
+// A piece on the drive measured; why not (Output) when it is no whole MP4
+// with one picture track, or Stopped when stop was set.
+Expected<PieceProof> prove_piece(QIODevice &file, const std::atomic<bool> *stop = nullptr);
 
 // A piece the manifest keeps: ffmpeg's name and end for it, and its proof.
 struct KeptPiece {
@@ -78,8 +79,8 @@ std::optional<ResumeManifest> read_manifest(const QByteArray &text);
 // drive, in plain words; nothing when every one is there, whole and the
 // very piece recorded, and each piece's length spans the time from the
 // end of the one before to its own (to a frame).
-// An empty reason when stop was set (STOP) before all were read.
-std::optional<QString> pieces_do_not_hold(const PrivateFolder &folder, const ResumeManifest &manifest,
+// Of kind Output; Stopped when stop was set (STOP) before all were read.
+std::optional<Failure> pieces_do_not_hold(const PrivateFolder &folder, const ResumeManifest &manifest,
                                           const std::atomic<bool> *stop = nullptr);
 
 // Follows ffmpeg's list of closed pieces while it runs: a piece it lists is
