@@ -24,10 +24,15 @@ namespace kestrova {
 namespace {
 
 // How the guard learns whether an output folder's drive ignores case: by a
-// probe file made through the folder's own handle, never by its path.
+// probe file made through the folder's own handle, never by its path; by
+// the file under way in that folder (file), else from what such a file found.
 OutputGuard::IgnoresCase case_rule(WorkFolders *work)
 {
     return [work](const Path &folder) { return work->ignores_case(folder); };
+}
+OutputGuard::IgnoresCase case_rule(FileFolders &file)
+{
+    return [&file](const Path &folder) { return file.ignores_case(folder); };
 }
 
 } // namespace
@@ -379,18 +384,23 @@ BatchDisplay::FileResult BatchRun::run_file(int i, const Path &name)
     // The output's folder first, reached from the output folder's own
     // handle (and made, in a tree): a link planted on the way fails the
     // file before anything is asked of the drive there.
-    QString unreachable;
+    // The file's own folders, its lock among them, until the file is told.
+    std::optional<FileFolders> folders;
+    Failure unreachable;
+    if (Expected<FileFolders> begun = work_->begin_file(output_folder, relative.parent()))
+        folders.emplace(std::move(*begun));
+    else
+        unreachable = begun.failure();
     std::optional<QString> clash;
-    const bool reached = work_->begin_file(output_folder, relative.parent(), &unreachable);
-    if (reached) {
+    if (folders) {
         std::lock_guard hold(lock_);
-        clash = guard_.claim(job.output);
+        clash = guard_.claim(job.output, case_rule(*folders));
     }
-    if (!reached) {
+    if (!folders) {
         write_line(QCoreApplication::translate("kestrova::BatchRun", "Error encoding %1: %2")
-                       .arg(job.input.text(), unreachable),
+                       .arg(job.input.text(), unreachable.text),
                    DiagnosticStream::Outcome);
-        outcome.failure = Failure{Failure::Kind::Unreachable, unreachable};
+        outcome.failure = unreachable;
     } else if (clash) {
         write_line(QCoreApplication::translate("kestrova::BatchRun", "Not encoding %1: %2")
                        .arg(job.input.text(), *clash),
@@ -435,7 +445,7 @@ BatchDisplay::FileResult BatchRun::run_file(int i, const Path &name)
                 emit display_.status_changed(status_text());
             }
         };
-        outcome = encode(job, stop_, features_, *work_, own, reports);
+        outcome = encode({job, *folders, stop_, features_, own, reports});
         if (outcome.resumable) {
             std::lock_guard hold(lock_);
             tally_.can_resume.append(name.text());
@@ -444,12 +454,12 @@ BatchDisplay::FileResult BatchRun::run_file(int i, const Path &name)
         // ("clip.mkv" that will not decode, then "clip.mp4").
         if (!outcome.success()) {
             std::lock_guard hold(lock_);
-            guard_.release(job.output);
+            guard_.release(job.output, case_rule(*folders));
         }
     }
     // Its lock let go, and a subfolder's private folder removed, before
     // the file is told as done.
-    work_->end_file();
+    folders.reset();
     std::lock_guard hold(lock_);
     BatchDisplay::FileResult result = BatchDisplay::FileResult::AlreadyDone;
     if (done_before) {
@@ -603,7 +613,7 @@ void process(BatchState &state, BatchDisplay &display)
         return;
     }
     const std::optional<Sources> sources = list_sources(input_folder, Path::from_text(state.output_folder()), options,
-                                                        display);
+                                                   display);
     if (!sources)
         return;
     const QList<Path> &names = sources->names;

@@ -386,11 +386,10 @@ RunWatch quiet_run()
 }
 
 // Runs the encoder and reads its diagnostic stream until it ends.
-EncoderRun run_encoder(const QStringList &arguments, const PrivateFolder &folder, const Path &entry, double duration,
-                       const FileJob &job, const StopRequests &stop, BatchDisplay &display, const FileReports &reports,
-                       const RunWatch &watch = {})
+EncoderRun run_encoder(const FileContext &file, const QStringList &arguments, const PrivateFolder &folder,
+                       const Path &entry, double duration, const RunWatch &watch = {})
 {
-    const TimeLimits &limits = job.limits;
+    const TimeLimits &limits = file.job.limits;
     QProcess encoder;
     // ffmpeg reaches its output through the private folder's own handle.
     prepare_child(encoder, folder.handle());
@@ -414,16 +413,16 @@ EncoderRun run_encoder(const QStringList &arguments, const PrivateFolder &folder
     int decoding_errors = 0;
     const auto offer = [&](const QList<QByteArray> &lines) {
         for (const QByteArray &bytes : lines) {
-            if (stop.stop_flag) {
+            if (file.stop.stop_flag) {
                 stopped = true;
                 return;
             }
             const QString line = QString::fromLocal8Bit(bytes);
             if (const std::optional<double> percent = progress.offer(line)) {
                 if (watch.shows_progress) {
-                    emit display.file_progress_changed(percent_value(*percent), percent_text(*percent));
-                    if (reports.progressed)
-                        reports.progressed(*percent);
+                    emit file.display.file_progress_changed(percent_value(*percent), percent_text(*percent));
+                    if (file.reports.progressed)
+                        file.reports.progressed(*percent);
                 }
             } else if (!line.isEmpty() && !line.contains(QLatin1String("time="))) {
                 if (says_decoding_error(line))
@@ -446,7 +445,7 @@ EncoderRun run_encoder(const QStringList &arguments, const PrivateFolder &folder
                 watch.written();
             continue;
         }
-        if (stop.stop_flag) {
+        if (file.stop.stop_flag) {
             stopped = true;
             break;
         }
@@ -457,8 +456,8 @@ EncoderRun run_encoder(const QStringList &arguments, const PrivateFolder &folder
         encoder.waitForReadyRead(limits.poll_slice_ms);
     }
     if (stopped) {
-        stop_child(encoder, stop.shutting_down ? limits.shutdown_grace_ms : limits.stop_grace_ms, &stop.shutting_down,
-                   limits.poll_slice_ms);
+        stop_child(encoder, file.stop.shutting_down ? limits.shutdown_grace_ms : limits.stop_grace_ms,
+                   &file.stop.shutting_down, limits.poll_slice_ms);
     } else
         encoder.waitForFinished(-1);
 
@@ -487,9 +486,9 @@ EncoderRun run_encoder(const QStringList &arguments, const PrivateFolder &folder
         if (watch.shows_progress && duration > 0 && *end > reached.value_or(0)) {
             const bool whole = duration - *end <= std::max(1.0, duration * 0.05);
             const double percent = whole ? 100.0 : std::min(100.0, *end / duration * 100);
-            emit display.file_progress_changed(percent_value(percent), percent_text(percent));
-            if (reports.progressed)
-                reports.progressed(percent);
+            emit file.display.file_progress_changed(percent_value(percent), percent_text(percent));
+            if (file.reports.progressed)
+                file.reports.progressed(percent);
         }
         reached = std::max(reached.value_or(0), *end);
     }
@@ -558,25 +557,23 @@ QString mark_text_tracks(const PrivateFolder &folder, const Path &entry, const E
 // modification time, so galleries and file managers keep the order things
 // were shot in; its data on the drive; then one rename; then the folder's
 // entry on the drive.
-std::optional<Failure> move_into_place(const PrivateFolder &folder, const Path &entry, const Path &output,
-                                       const Path &source, const StopRequests &stop, BatchDisplay &display,
-                                       const FileReports &reports)
+std::optional<Failure> move_into_place(const FileContext &file, const PrivateFolder &folder, const Path &entry)
 {
     // A complete encode is never thrown away for a stop or a close that
     // comes now: the window waits for this to end, however slow the drive.
-    if (reports.publishing)
-        reports.publishing(true);
-    ++stop.publishing;
-    const auto published = qScopeGuard([&stop, &display, &reports] {
-        if (reports.publishing)
-            reports.publishing(false);
-        ++stop.publishes_ended;
-        --stop.publishing;
-        emit display.publish_ended();
+    if (file.reports.publishing)
+        file.reports.publishing(true);
+    ++file.stop.publishing;
+    const auto published = qScopeGuard([&file] {
+        if (file.reports.publishing)
+            file.reports.publishing(false);
+        ++file.stop.publishes_ended;
+        --file.stop.publishing;
+        emit file.display.publish_ended();
     });
     std::error_code error; // a drive that cannot keep the time still gets the file
-    const fs::file_time_type shot = fs::last_write_time(source.native(), error);
-    if (const std::optional<QString> refused = folder.publish(entry, output.file_name(),
+    const fs::file_time_type shot = fs::last_write_time(file.job.input.native(), error);
+    if (const std::optional<QString> refused = folder.publish(entry, file.job.output.file_name(),
                                                               error ? std::nullopt : std::optional(shot)))
         return Failure{Kind::Output, *refused};
     return std::nullopt;
@@ -591,22 +588,22 @@ namespace {
 // once a batch), and the stamp of the source as it is now: one that changes
 // while it is encoded does not match its stamp afterwards, and is encoded
 // again by --skip-done.
-OutputPlan plan_file(const FileJob &job, const std::optional<VideoInfo> &info, ToolFeatures &features,
-                     const StopRequests &stop, bool copy_playable)
+OutputPlan plan_file(const FileContext &file, const std::optional<VideoInfo> &info, bool copy_playable)
 {
     const ToneMap curve = size_measured(info) ? tone_map_for(*info) : ToneMap::None;
     const std::optional<Expected<QString>> table = curve != ToneMap::None ? std::optional(
-                                                       features.tone_map_table(curve, job.limits, &stop.stop_flag))
+                                                       file.features.tone_map_table(curve, file.job.limits,
+                                                                                    &file.stop.stop_flag))
                                                                           : std::nullopt;
     const bool tone_maps = table && table->has_value();
     const QString why_not = table && !tone_maps ? table->failure().text : QString();
     const std::optional<CodecSupport> codecs = info && needs_codecs(*info)
-                                                   ? features.codecs(job.limits, &stop.stop_flag)
+                                                   ? file.features.codecs(file.job.limits, &file.stop.stop_flag)
                                                    : std::nullopt;
-    OutputPlan plan = plan_output(info, job.max_resolution, tone_maps, why_not, codecs, copy_playable);
+    OutputPlan plan = plan_output(info, file.job.max_resolution, tone_maps, why_not, codecs, copy_playable);
     if (tone_maps)
         plan.settings.tone_map_table = **table;
-    plan.settings.source_stamp = source_stamp_of(job.input, job.max_resolution);
+    plan.settings.source_stamp = source_stamp_of(file.job.input, file.job.max_resolution);
     if (plan.settings.copy_picture && !plan.settings.source_stamp.isEmpty())
         plan.settings.source_stamp = copied_stamp(plan.settings.source_stamp);
     return plan;
@@ -668,43 +665,41 @@ std::optional<Failure> output_not_whole(const PrivateFolder &folder, const Path 
 // untouched until the one rename that replaces it. The output's lock says
 // who is writing it: another live program's output is left alone. On any
 // failure nothing of this file is left.
-EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument, const EncodeSettings &settings,
-                               const SourceFacts &source, const Path &entry, const StopRequests &stop,
-                               WorkFolders &work, BatchDisplay &display, const FileReports &reports);
+EncoderRun write_pieced_output(const FileContext &file, const QString &input_argument, const EncodeSettings &settings,
+                               const SourceFacts &source, const Path &entry);
 
-EncoderRun write_output(const FileJob &job, const QString &input_argument, const EncodeSettings &settings,
-                        const SourceFacts &source, bool pieces_possible, const StopRequests &stop, WorkFolders &work,
-                        BatchDisplay &display, const FileReports &reports, const EncodeSettings *fallback = nullptr)
+EncoderRun write_output(const FileContext &file, const QString &input_argument, const EncodeSettings &settings,
+                        const SourceFacts &source, bool pieces_possible, const EncodeSettings *fallback = nullptr)
 {
-    // Everything in the output's folder goes through its handle (work):
-    // the private folder, the lock, what is removed.
-    const Path entry = temporary_output(job.output).file_name();
-    QString why;
-    const PrivateFolder *folder = work.private_folder(&why);
-    if (!folder)
-        return {Failure{Kind::Unreachable, why}, {}};
-    if (const std::optional<QString> refused = work.lock_output(output_lock(entry), job.output.file_name()))
-        return {Failure{Kind::Clash, *refused}, {}};
+    // Everything in the output's folder goes through its handle
+    // (file.folders): the private folder, the lock, what is removed.
+    const Path entry = temporary_output(file.job.output).file_name();
+    const Expected<PrivateFolder *> made = file.folders.private_folder();
+    if (!made)
+        return {made.failure(), {}};
+    const PrivateFolder *folder = *made;
+    if (std::optional<Failure> refused = file.folders.lock_output(output_lock(entry), file.job.output.file_name()))
+        return {std::move(refused), {}};
     // What an earlier version of the program left under the hidden name
     // beside the output, now that this lock says nobody is writing it.
     // Removing never follows a link.
-    work.place()->remove(entry);
+    file.folders.place().remove(entry);
     if (pieces_possible)
-        return write_pieced_output(job, input_argument, settings, source, entry, stop, work, display, reports);
+        return write_pieced_output(file, input_argument, settings, source, entry);
     // Pieces an earlier run kept are of no use to a single pass (the source
     // is short now, or the rules changed).
-    PrivateFolder::remove_left_behind(*work.place(), resume_folder_name(entry));
-    EncoderRun run = run_encoder(encode_arguments(input_argument, folder->tool_path(entry), settings), *folder, entry,
-                                 source.duration(), job, stop, display, reports);
+    PrivateFolder::remove_left_behind(file.folders.place(), resume_folder_name(entry));
+    EncoderRun run = run_encoder(file, encode_arguments(input_argument, folder->tool_path(entry), settings), *folder,
+                                 entry, source.duration());
     const EncodeSettings *written = &settings;
-    if (fallback && run.failure && !stop.stop_flag) {
+    if (fallback && run.failure && !file.stop.stop_flag) {
         // A copy that ffmpeg refused (times or headers MP4 cannot hold as
         // they are) is encoded as ever, under the same lock.
         write_line(QCoreApplication::translate("kestrova::FileEncode", "Encoding %1: the copy failed (%2)")
-                       .arg(job.input.text(), run.failure->text));
+                       .arg(file.job.input.text(), run.failure->text));
         folder->remove(entry);
-        run = run_encoder(encode_arguments(input_argument, folder->tool_path(entry), *fallback), *folder, entry,
-                          source.duration(), job, stop, display, reports);
+        run = run_encoder(file, encode_arguments(input_argument, folder->tool_path(entry), *fallback), *folder, entry,
+                          source.duration());
         run.fell_back = true;
         written = fallback;
     }
@@ -712,7 +707,7 @@ EncoderRun write_output(const FileJob &job, const QString &input_argument, const
     // first half is all there is. Damage is told only of a finished encode.
     if (run.failure) {
         run.damage.clear();
-    } else if (source_went_away(job.input)) {
+    } else if (source_went_away(file.job.input)) {
         run.failure =
             Failure{Kind::Source,
                     QCoreApplication::translate("kestrova::FileEncode",
@@ -723,11 +718,11 @@ EncoderRun write_output(const FileJob &job, const QString &input_argument, const
         const QString unmarked = mark_text_tracks(*folder, entry, *written);
         if (!unmarked.isEmpty())
             run.damage += (run.damage.isEmpty() ? QString() : QStringLiteral("; ")) + unmarked;
-        run.failure = move_into_place(*folder, entry, job.output, job.input, stop, display, reports);
+        run.failure = move_into_place(file, *folder, entry);
     }
     if (run.failure)
         folder->remove(entry);
-    // The output's lock goes when the file ends (WorkFolders::end_file).
+    // The output's lock goes when the file ends (its FileFolders goes).
     return run;
 }
 
@@ -768,23 +763,23 @@ Expected<std::optional<ResumeManifest>> pieces_to_take_up(const PrivateFolder &k
 // copy joins them into the output, which is moved into place as a single
 // pass's is. A run goes on from the pieces an earlier one kept of this very
 // source (pieces_to_take_up), else it begins again.
-EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument, const EncodeSettings &settings,
-                               const SourceFacts &source, const Path &entry, const StopRequests &stop,
-                               WorkFolders &work, BatchDisplay &display, const FileReports &reports)
+EncoderRun write_pieced_output(const FileContext &file, const QString &input_argument, const EncodeSettings &settings,
+                               const SourceFacts &source, const Path &entry)
 {
     const double duration = source.duration();
     const Path name = resume_folder_name(entry);
     QString why;
-    std::unique_ptr<PrivateFolder> kept = PrivateFolder::open_kept(*work.place(), name, &why);
+    std::unique_ptr<PrivateFolder> kept = PrivateFolder::open_kept(file.folders.place(), name, &why);
     if (!kept)
         return {Failure{Kind::Unreachable, why}, {}};
-    const ResumeManifest fresh{settings.source_stamp, job.limits.piece_ms, {}};
+    const ResumeManifest fresh{settings.source_stamp, file.job.limits.piece_ms, {}};
     ResumeManifest manifest = fresh;
-    if (job.resume) {
-        Expected<std::optional<ResumeManifest>> earlier = pieces_to_take_up(*kept, fresh, duration, &stop.stop_flag);
+    if (file.job.resume) {
+        Expected<std::optional<ResumeManifest>> earlier = pieces_to_take_up(*kept, fresh, duration,
+                                                                            &file.stop.stop_flag);
         if (earlier && *earlier)
             manifest = std::move(**earlier);
-        else if (stop.stop_flag) {
+        else if (file.stop.stop_flag) {
             // STOP while its pieces were being read: they stay for next time.
             EncoderRun stopped{stopped_by_user(), {}};
             stopped.resumable = true;
@@ -793,7 +788,7 @@ EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument
             write_line(QCoreApplication::translate("kestrova::FileEncode",
                                                    "Encoding %1: the pieces an earlier run kept were thrown away (%2); "
                                                    "it begins again from 0")
-                           .arg(job.input.text(), earlier.failure().text),
+                           .arg(file.job.input.text(), earlier.failure().text),
                        DiagnosticStream::Outcome);
     }
     if (manifest.pieces.isEmpty()) {
@@ -801,7 +796,7 @@ EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument
         // whatever else is in the folder (it is the program's own, and
         // owner-only: all of it goes).
         kept->discard();
-        kept = PrivateFolder::open_kept(*work.place(), name, &why);
+        kept = PrivateFolder::open_kept(file.folders.place(), name, &why);
         if (!kept)
             return {Failure{Kind::Unreachable, why}, {}};
     }
@@ -826,16 +821,16 @@ EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument
     run.seek = lead_in ? std::max(0.0, run.from - 1) : 0;
     if (lead_in)
         run.boundaries.append(run.from - 0.001);
-    run.boundaries += piece_boundaries(run.from, duration, job.limits.piece_ms / 1000.0);
+    run.boundaries += piece_boundaries(run.from, duration, file.job.limits.piece_ms / 1000.0);
     run.pieces = kept->tool_path(Path::from_text(piece_pattern(kept_count)));
     run.list = kept->tool_path(list);
     run.tracks = kept->tool_path(tracks);
     if (lead_in) {
         write_line(QCoreApplication::translate("kestrova::FileEncode",
                                                "Encoding %1: going on from %2, where an earlier run stopped")
-                       .arg(job.input.text(), clock_text(run.from)));
-        if (reports.resumed && duration > 0)
-            reports.resumed(std::min(1.0, run.from / duration));
+                       .arg(file.job.input.text(), clock_text(run.from)));
+        if (file.reports.resumed && duration > 0)
+            file.reports.resumed(std::min(1.0, run.from / duration));
     }
     PieceRecorder recorder(*kept, manifest, list.text(), kept_count, lead_in);
     RunWatch watch;
@@ -851,9 +846,8 @@ EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument
             return std::nullopt;
         return listed->last().end;
     };
-    EncoderRun encoded = run_encoder(pieced_encode_arguments(input_argument, run, settings), *kept,
-                                     Path::from_text(piece_entry(kept_count, 0)), duration, job, stop, display, reports,
-                                     watch);
+    EncoderRun encoded = run_encoder(file, pieced_encode_arguments(input_argument, run, settings), *kept,
+                                     Path::from_text(piece_entry(kept_count, 0)), duration, watch);
     recorder.finish();
     if (lead_in)
         kept->remove(Path::from_text(piece_entry(kept_count, 0)));
@@ -870,23 +864,24 @@ EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument
         write_line(QCoreApplication::translate("kestrova::FileEncode",
                                                "Encoding %1: going on from its pieces, the source seemed to end at %2; "
                                                "it is encoded again from 0")
-                       .arg(job.input.text(), clock_text(*encoded.ended_at)),
+                       .arg(file.job.input.text(), clock_text(*encoded.ended_at)),
                    DiagnosticStream::Outcome);
         kept->discard();
         // The share it went on from is to be done again.
-        if (reports.resumed)
-            reports.resumed(0);
-        emit display.file_progress_changed(0, percent_text(0));
-        FileJob again = job;
+        if (file.reports.resumed)
+            file.reports.resumed(0);
+        emit file.display.file_progress_changed(0, percent_text(0));
+        FileJob again = file.job;
         again.resume = false;
-        return write_pieced_output(again, input_argument, settings, source, entry, stop, work, display, reports);
+        return write_pieced_output({again, file.folders, file.stop, file.features, file.display, file.reports},
+                                   input_argument, settings, source, entry);
     }
     if (!recorder.problem().isEmpty())
         return {Failure{Kind::Unreachable,
                         QCoreApplication::translate("kestrova::FileEncode", "the pieces could not be kept (%1)")
                             .arg(recorder.problem())},
                 {}};
-    if (source_went_away(job.input)) {
+    if (source_went_away(file.job.input)) {
         kept->discard();
         return {Failure{Kind::Source,
                         QCoreApplication::
@@ -903,19 +898,21 @@ EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument
                         QCoreApplication::translate("kestrova::FileEncode", "the pieces could not be joined (%1)")
                             .arg(*error)},
                 {}};
-    EncoderRun joined = run_encoder(join_arguments(kept->tool_path(join), kept->tool_path(tracks), input_argument,
+    EncoderRun joined = run_encoder(file,
+                                    join_arguments(kept->tool_path(join), kept->tool_path(tracks), input_argument,
                                                    source.info ? source.info->start_time : 0, kept->tool_path(entry),
                                                    settings),
-                                    *kept, entry, duration, job, stop, display, reports, quiet_run());
+                                    *kept, entry, duration, quiet_run());
     // The join must hold all it was given (the pieces' picture, each of
     // the tracks file's tracks); the run that made them, all the source
     // holds.
     if (!joined.failure) {
         QList<Mp4Track> given{{QByteArrayLiteral("vide"), 0, manifest.end()}};
         if (has_tracks(settings.streams.value_or(StreamMap{}))) {
-            QFile file(kept->tool_path(tracks));
-            const std::optional<QList<Mp4Track>> made = file.open(QIODevice::ReadOnly) ? mp4_file_tracks(file)
-                                                                                       : std::nullopt;
+            QFile joined_tracks(kept->tool_path(tracks));
+            const std::optional<QList<Mp4Track>> made = joined_tracks.open(QIODevice::ReadOnly)
+                                                            ? mp4_file_tracks(joined_tracks)
+                                                            : std::nullopt;
             given += made.value_or(QList<Mp4Track>{});
         }
         joined.failure = output_not_whole(*kept, entry, source, settings, encoded, given);
@@ -927,7 +924,7 @@ EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument
         const QString unmarked = mark_text_tracks(*kept, entry, settings);
         if (!unmarked.isEmpty())
             joined.damage += (joined.damage.isEmpty() ? QString() : QStringLiteral("; ")) + unmarked;
-        joined.failure = move_into_place(*kept, entry, job.output, job.input, stop, display, reports);
+        joined.failure = move_into_place(file, *kept, entry);
         if (!joined.failure) {
             kept->discard();
             return joined;
@@ -943,10 +940,9 @@ EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument
 
 } // namespace
 
-FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &features, WorkFolders &work,
-                   BatchDisplay &display, const FileReports &reports)
+FileOutcome encode(const FileContext &file)
 {
-    const QString input_text = job.input.text();
+    const QString input_text = file.job.input.text();
     FileOutcome outcome;
     // A file that succeeds can still have several things to tell.
     const auto add_problem = [&outcome](const QString &problem) {
@@ -963,23 +959,23 @@ FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &f
                            .arg(input_text, failure->text),
                        DiagnosticStream::Outcome);
         }
-        emit display.file_progress_changed(0, percent_text(0));
+        emit file.display.file_progress_changed(0, percent_text(0));
         return outcome;
     };
 
     // Nothing opens a pipe or a device for reading: ffprobe and ffmpeg would
     // wait on it for ever.
-    if (const std::optional<Failure> problem = source_problem(job.input))
+    if (const std::optional<Failure> problem = source_problem(file.job.input))
         return finish(problem);
 
     ToolPaths tool_paths;
-    const QString input_argument = tool_paths.argument(job.input);
+    const QString input_argument = tool_paths.argument(file.job.input);
     if (input_argument.isEmpty())
         return finish(Failure{Kind::Source, QCoreApplication::translate("kestrova::FileEncode",
                                                                         "its name cannot be handed to ffmpeg")});
 
-    const std::optional<VideoInfo> info = get_video_info(input_argument, job.limits, &stop.stop_flag);
-    if (stop.stop_flag)
+    const std::optional<VideoInfo> info = get_video_info(input_argument, file.job.limits, &file.stop.stop_flag);
+    if (file.stop.stop_flag)
         return finish(stopped_by_user());
     if (!size_measured(info)) {
         write_line(QCoreApplication::translate("kestrova::FileEncode",
@@ -988,33 +984,34 @@ FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &f
         add_problem(QCoreApplication::translate("kestrova::FileEncode",
                                                 "encoded without scaling, because it could not be measured"));
     }
-    const OutputPlan plan = plan_file(job, info, features, stop, job.copy_playable);
+    const OutputPlan plan = plan_file(file, info, file.job.copy_playable);
     if (!plan.warning.isEmpty()) {
         write_line(QCoreApplication::translate("kestrova::FileEncode", "Encoding %1: %2").arg(input_text, plan.warning),
                    DiagnosticStream::Outcome);
         add_problem(plan.warning);
     }
     const double duration = info ? info->duration : 0;
-    if (reports.measured)
-        reports.measured(duration);
-    if (reports.sized && size_measured(info))
-        reports.sized(info->width, info->height);
+    if (file.reports.measured)
+        file.reports.measured(duration);
+    if (file.reports.sized && size_measured(info))
+        file.reports.sized(info->width, info->height);
 
     // A long source goes in pieces (with a map of its streams: a source the
     // probe could not read has no known length either), when this ffmpeg
     // can write them.
     // A copy takes seconds, however long the film: it needs no pieces.
     const bool copied = plan.settings.copy_picture;
-    if (reports.planned && job.copy_playable)
-        reports.planned(copied);
-    bool pieces_possible = !copied && plan.settings.streams && duration * 1000 > job.limits.long_source_ms
-                           && job.limits.piece_ms > 0 && features.can_write_pieces(job.limits, &stop.stop_flag);
+    if (file.reports.planned && file.job.copy_playable)
+        file.reports.planned(copied);
+    bool pieces_possible = !copied && plan.settings.streams && duration * 1000 > file.job.limits.long_source_ms
+                           && file.job.limits.piece_ms > 0
+                           && file.features.can_write_pieces(file.job.limits, &file.stop.stop_flag);
     // A recording whose clock jumps goes in one pass: ffmpeg smooths the
     // jump over in one run, but a run that goes on from pieces enters the
     // source by its times, which after a jump are not the output's.
     if (pieces_possible && times_may_jump(info->format_name)) {
-        const Clock clock = source_clock(input_argument, info->picture_index, job.limits, &stop.stop_flag);
-        if (stop.stop_flag)
+        const Clock clock = source_clock(input_argument, info->picture_index, file.job.limits, &file.stop.stop_flag);
+        if (file.stop.stop_flag)
             return finish(stopped_by_user());
         if (clock == Clock::Jumps)
             write_line(QCoreApplication::translate("kestrova::FileEncode",
@@ -1029,18 +1026,17 @@ FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &f
         pieces_possible = clock == Clock::RunsOn;
     }
     // What a copy falls back on: the picture encoded as ever.
-    const std::optional<OutputPlan> encoded = copied ? std::optional(plan_file(job, info, features, stop, false))
-                                                     : std::nullopt;
-    const EncoderRun run = write_output(job, input_argument, plan.settings, SourceFacts{info}, pieces_possible, stop,
-                                        work, display, reports, encoded ? &encoded->settings : nullptr);
+    const std::optional<OutputPlan> encoded = copied ? std::optional(plan_file(file, info, false)) : std::nullopt;
+    const EncoderRun run = write_output(file, input_argument, plan.settings, SourceFacts{info}, pieces_possible,
+                                        encoded ? &encoded->settings : nullptr);
     outcome.resumable = run.resumable;
     outcome.copied = copied && !run.fell_back;
     outcome.video_note = plan.video_note;
     if (run.fell_back) {
         //: In the closing box's details: ffmpeg could not copy a picture that plays on a TV, so it was encoded
         outcome.video_note = QCoreApplication::translate("kestrova::FileEncode", "encoded: the copy failed");
-        if (reports.planned)
-            reports.planned(false);
+        if (file.reports.planned)
+            file.reports.planned(false);
     }
     if (!run.damage.isEmpty()) {
         write_line(QCoreApplication::translate("kestrova::FileEncode", "Encoding %1: %2").arg(input_text, run.damage),

@@ -25,7 +25,7 @@ class QTemporaryDir;
 namespace kestrova {
 
 class BatchDisplay;
-class WorkFolders;
+class FileFolders;
 
 // Probes a file the tools can open; absent on any failure. A set stop
 // flag (STOP, or the window closing) cuts the wait short.
@@ -178,17 +178,31 @@ struct FileReports {
     std::function<void(bool copied)> planned;
 };
 
+// The file under way, as everything that works on it is handed it (on
+// whichever thread it runs: files run at once, each with its own): its job,
+// its folders and output lock (held from WorkFolders::begin_file until the
+// handle goes), the batch's stop requests and what it learnt of ffmpeg, the
+// display the file's own requests go to, and what it tells the batch.
+struct FileContext {
+    const FileJob &job;
+    FileFolders &folders;
+    const StopRequests &stop;
+    ToolFeatures &features;
+    BatchDisplay &display;
+    const FileReports &reports;
+};
+
 // Encodes one file. Success means the encoder exited with status 0 and left
 // a non-empty file, which takes the source's modification time, is flushed
 // to the drive and then replaces the output in one step; on any failure the output is left as it was. While it
 // works the file holds the output's lock, so a second program never deletes
 // or publishes this one's temporary file. Leaves the per-file display at 0%.
 // The temporary file is written in the batch's private folder in the output
-// folder (work), never under a name another user could have aimed a link at.
+// folder (file.folders), never under a name another user could have aimed a
+// link at.
 // A source longer than job.limits.long_source_ms is encoded in pieces kept
 // in a folder of its own beside the output (resume_pieces.h), which stays
 // when the encode is cut short and goes once the output is in place.
-FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &features, WorkFolders &work,
-                   BatchDisplay &display, const FileReports &reports = {});
+FileOutcome encode(const FileContext &file);
 
 } // namespace kestrova
