@@ -612,7 +612,7 @@ void process(BatchState &state, BatchDisplay &display)
         FolderWatch(state, display, input_folder, options).run();
         return;
     }
-    const std::optional<Sources> sources = list_sources(input_folder, Path::from_text(state.output_folder()), options,
+    const Expected<Sources> sources = list_sources(input_folder, Path::from_text(state.output_folder()), options,
                                                    display);
     if (!sources)
         return;

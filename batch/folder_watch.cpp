@@ -148,7 +148,7 @@ FolderWatch::~FolderWatch() = default;
 
 void FolderWatch::run()
 {
-    std::optional<Sources> sources = list_sources(input_folder_, output_folder_, options_, display_);
+    Expected<Sources> sources = list_sources(input_folder_, output_folder_, options_, display_);
     if (!sources)
         return;
     sources_ = std::move(*sources);
@@ -244,9 +244,9 @@ void FolderWatch::wait(BatchRun &run, qint64 looked)
 
 bool FolderWatch::list_again()
 {
-    QString why;
-    std::optional<Sources> again = list_sources(input_folder_, output_folder_, options_, display_, &why);
+    Expected<Sources> again = list_sources(input_folder_, output_folder_, options_, display_, Look::Again);
     if (!again) {
+        const QString &why = again.failure().text;
         if (why != unlistable_)
             write_line(QCoreApplication::translate("kestrova::FolderWatch",
                                                    "Cannot list the input folder %1: %2; looking again in %3 s")
