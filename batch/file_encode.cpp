@@ -541,16 +541,16 @@ QString mark_text_tracks(const PrivateFolder &folder, const Path &entry, const E
     for (const MappedTrack &track : settings.streams->subtitles)
         wanted.append({track.is_default, track.forced});
     QFile file(folder.tool_path(entry));
-    std::optional<QString> why;
+    std::optional<Failure> why;
     if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
-        why = file.errorString();
+        why = Failure{Kind::Output, file.errorString()};
     else
         why = set_mp4_text_flags(file, wanted);
     if (!why)
         return {};
     return QCoreApplication::translate("kestrova::FileEncode",
                                        "its subtitles may show unasked: their flags could not be set (%1)")
-        .arg(*why);
+        .arg(why->text);
 }
 
 // Publishes a finished temporary file under its final name: the source's
