@@ -876,10 +876,10 @@ EncoderRun write_pieced_output(const FileContext &file, const QString &input_arg
         return write_pieced_output({again, file.folders, file.stop, file.features, file.display, file.reports},
                                    input_argument, settings, source, entry);
     }
-    if (!recorder.problem().isEmpty())
-        return {Failure{Kind::Unreachable,
+    if (const std::optional<Failure> &problem = recorder.problem())
+        return {Failure{problem->kind,
                         QCoreApplication::translate("kestrova::FileEncode", "the pieces could not be kept (%1)")
-                            .arg(recorder.problem())},
+                            .arg(problem->text)},
                 {}};
     if (source_went_away(file.job.input)) {
         kept->discard();

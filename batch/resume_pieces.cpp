@@ -229,7 +229,7 @@ void PieceRecorder::work()
 
 void PieceRecorder::keep_new_pieces()
 {
-    if (!problem_.isEmpty())
+    if (problem_)
         return;
     const std::optional<QByteArray> list = folder_.read(Path::from_text(list_entry_));
     if (!list)
@@ -261,7 +261,8 @@ void PieceRecorder::keep_new_pieces()
             break;
         file.close();
         if (const std::optional<QString> error = folder_.flush(entry)) {
-            problem_ = QCoreApplication::translate("kestrova::FileEncode", "a piece %1").arg(*error);
+            problem_ = Failure{Failure::Kind::Unreachable,
+                               QCoreApplication::translate("kestrova::FileEncode", "a piece %1").arg(*error)};
             break;
         }
         manifest_.pieces.append({piece.name, piece.end, *proof});
@@ -271,7 +272,7 @@ void PieceRecorder::keep_new_pieces()
     if (!added)
         return;
     if (const std::optional<QString> error = folder_.write(Path::from_text(manifest_entry), manifest_text(manifest_)))
-        problem_ = *error;
+        problem_ = Failure{Failure::Kind::Unreachable, *error};
 }
 
 } // namespace kestrova

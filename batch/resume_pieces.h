@@ -105,8 +105,10 @@ public:
     // Looks a last time, once ffmpeg has ended, and waits for it; the
     // manifest is then the caller's again.
     void finish();
-    // Why a piece could not be kept, once one could not (after finish).
-    const QString &problem() const { return problem_; }
+    // Why a piece could not be kept (Unreachable: its data or the manifest
+    // could not be written), once one could not (after finish); nothing
+    // while every piece listed was kept.
+    const std::optional<Failure> &problem() const { return problem_; }
 
 private:
     void keep_new_pieces();
@@ -117,7 +119,7 @@ private:
     QString list_entry_;
     int kept_ = 0;
     int listed_ = 0; // how many of the run's listed pieces were taken (or passed over)
-    QString problem_;
+    std::optional<Failure> problem_;
     std::mutex lock_;
     std::condition_variable asked_;
     bool look_asked_ = false;
