@@ -28,8 +28,9 @@ using namespace kestrova::testing;
 
 namespace {
 
-// The watch's clock and its pause, held by the test: after each look the
-// watch waits in pause() until the test has done its part.
+// The watch's clock and its wait between looks, held by the test: after
+// each look the watch waits in its watch_wait until the test has done its
+// part.
 class Looks
 {
 public:
