@@ -24,10 +24,15 @@ namespace kestrova {
 namespace {
 
 // How the guard learns whether an output folder's drive ignores case: by a
-// probe file made through the folder's own handle, never by its path.
+// probe file made through the folder's own handle, never by its path; by
+// the file under way in that folder (file), else from what such a file found.
 OutputGuard::IgnoresCase case_rule(WorkFolders *work)
 {
     return [work](const Path &folder) { return work->ignores_case(folder); };
+}
+OutputGuard::IgnoresCase case_rule(FileFolders &file)
+{
+    return [&file](const Path &folder) { return file.ignores_case(folder); };
 }
 
 } // namespace
@@ -379,23 +384,28 @@ BatchDisplay::FileResult BatchRun::run_file(int i, const Path &name)
     // The output's folder first, reached from the output folder's own
     // handle (and made, in a tree): a link planted on the way fails the
     // file before anything is asked of the drive there.
-    QString unreachable;
+    // The file's own folders, its lock among them, until the file is told.
+    std::optional<FileFolders> folders;
+    Failure unreachable;
+    if (Expected<FileFolders> begun = work_->begin_file(output_folder, relative.parent()))
+        folders.emplace(std::move(*begun));
+    else
+        unreachable = begun.failure();
     std::optional<QString> clash;
-    const bool reached = work_->begin_file(output_folder, relative.parent(), &unreachable);
-    if (reached) {
+    if (folders) {
         std::lock_guard hold(lock_);
-        clash = guard_.claim(job.output);
+        clash = guard_.claim(job.output, case_rule(*folders));
     }
-    if (!reached) {
+    if (!folders) {
         write_line(QCoreApplication::translate("kestrova::BatchRun", "Error encoding %1: %2")
-                       .arg(job.input.text(), unreachable),
+                       .arg(job.input.text(), unreachable.text),
                    DiagnosticStream::Outcome);
-        outcome.problem = unreachable;
+        outcome.failure = unreachable;
     } else if (clash) {
         write_line(QCoreApplication::translate("kestrova::BatchRun", "Not encoding %1: %2")
                        .arg(job.input.text(), *clash),
                    DiagnosticStream::Outcome);
-        outcome.problem = *clash;
+        outcome.failure = Failure{Failure::Kind::Clash, *clash};
     } else if (options_.skip_done && output_up_to_date(job, &state_.abort_flag)) {
         // Its output stays claimed: it is this batch's as much as a new one.
         write_line(QCoreApplication::translate("kestrova::BatchRun",
@@ -435,38 +445,39 @@ BatchDisplay::FileResult BatchRun::run_file(int i, const Path &name)
                 emit display_.status_changed(status_text());
             }
         };
-        outcome = encode(job, stop_, features_, *work_, own, reports);
+        outcome = encode({job, *folders, stop_, features_, own, reports});
         if (outcome.resumable) {
             std::lock_guard hold(lock_);
             tally_.can_resume.append(name.text());
         }
         // A file that wrote nothing leaves its name to a later one
         // ("clip.mkv" that will not decode, then "clip.mp4").
-        if (!outcome.success) {
+        if (!outcome.success()) {
             std::lock_guard hold(lock_);
-            guard_.release(job.output);
+            guard_.release(job.output, case_rule(*folders));
         }
     }
     // Its lock let go, and a subfolder's private folder removed, before
     // the file is told as done.
-    work_->end_file();
+    folders.reset();
     std::lock_guard hold(lock_);
     BatchDisplay::FileResult result = BatchDisplay::FileResult::AlreadyDone;
     if (done_before) {
         ++tally_.already_done;
     } else {
-        ++(outcome.success ? tally_.successful : tally_.failed);
-        if (outcome.success && outcome.copied)
+        ++(outcome.success() ? tally_.successful : tally_.failed);
+        if (outcome.success() && outcome.copied)
             ++tally_.copied;
-        result = outcome.success   ? BatchDisplay::FileResult::Encoded
-                 : outcome.stopped ? BatchDisplay::FileResult::Stopped
-                                   : BatchDisplay::FileResult::Failed;
+        result = outcome.success()   ? BatchDisplay::FileResult::Encoded
+                 : outcome.stopped() ? BatchDisplay::FileResult::Stopped
+                                     : BatchDisplay::FileResult::Failed;
     }
     // Why its picture was copied, or the one thing that kept it from being,
     // before what went wrong.
-    const QString detail = outcome.video_note.isEmpty() || outcome.problem.isEmpty()
-                               ? outcome.video_note + outcome.problem
-                               : outcome.video_note + QStringLiteral("; ") + outcome.problem;
+    const QString problem = outcome.problem();
+    const QString detail = outcome.video_note.isEmpty() || problem.isEmpty()
+                               ? outcome.video_note + problem
+                               : outcome.video_note + QStringLiteral("; ") + problem;
     if (!detail.isEmpty()) {
         // In batch order, whatever order the files end in.
         const qsizetype at = std::upper_bound(detail_numbers_.begin(), detail_numbers_.end(), i)
@@ -474,7 +485,7 @@ BatchDisplay::FileResult BatchRun::run_file(int i, const Path &name)
         tally_.details.insert(at, name.text() + QStringLiteral(": ") + detail);
         detail_numbers_.insert(at, i);
     }
-    emit display_.file_finished(i, name.text(), result, outcome.problem, exact_name);
+    emit display_.file_finished(i, name.text(), result, problem, exact_name);
 
     ++finished_;
     const bool was_first = running_.front().number == i;
@@ -601,8 +612,8 @@ void process(BatchState &state, BatchDisplay &display)
         FolderWatch(state, display, input_folder, options).run();
         return;
     }
-    const std::optional<Sources> sources = list_sources(input_folder, Path::from_text(state.output_folder()), options,
-                                                        display);
+    const Expected<Sources> sources = list_sources(input_folder, Path::from_text(state.output_folder()), options,
+                                                   display);
     if (!sources)
         return;
     const QList<Path> &names = sources->names;

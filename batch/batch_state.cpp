@@ -55,13 +55,13 @@ void BatchState::set_clock(Clock clock)
 {
     locked_write(clock_, clock);
 }
-BatchState::Pause BatchState::pause() const
+BatchState::Wait BatchState::watch_wait() const
 {
-    return locked_read(pause_);
+    return locked_read(watch_wait_);
 }
-void BatchState::set_pause(Pause pause)
+void BatchState::set_watch_wait(Wait wait)
 {
-    locked_write(pause_, pause);
+    locked_write(watch_wait_, wait);
 }
 BatchOptions BatchState::options() const
 {

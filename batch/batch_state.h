@@ -95,9 +95,9 @@ public:
     // which moves their clock on and returns when the test is ready for
     // that look. Empty: the real wait, ended early by STOP or by the
     // system's word that the folder changed. Taken once per batch.
-    using Pause = std::function<void(qint64 due_ms)>;
-    Pause pause() const;
-    void set_pause(Pause pause);
+    using Wait = std::function<void(qint64 due_ms)>;
+    Wait watch_wait() const;
+    void set_watch_wait(Wait wait);
     // Taken once per batch.
     BatchOptions options() const;
     void set_options(const BatchOptions &options);
@@ -130,7 +130,7 @@ private:
     QString resolution_choice_ = QStringLiteral("1080");
     TimeLimits limits_;
     Clock clock_;
-    Pause pause_;
+    Wait watch_wait_;
     BatchOptions options_;
     QStringList publishing_files_;
     std::function<void()> waker_;

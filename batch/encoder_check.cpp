@@ -21,7 +21,7 @@ EncoderCheck::EncoderCheck(QObject *parent)
 
 EncoderCheck::~EncoderCheck()
 {
-    cancel();
+    stop();
 }
 
 void EncoderCheck::start(int time_limit_ms)
@@ -48,7 +48,7 @@ void EncoderCheck::start(int time_limit_ms)
     }
 }
 
-void EncoderCheck::cancel()
+void EncoderCheck::stop()
 {
     limit_.stop();
     running_ = false;
@@ -141,7 +141,7 @@ void EncoderCheck::finish_when_done()
     if (!why_not_.isEmpty())
         //: A line on standard output (a log line) before the "FFmpeg Not Found" box; %1 says which tool failed and how
         write_line(QCoreApplication::translate("kestrova::EncoderCheck", "FFmpeg not found: %1").arg(why_not_));
-    cancel();
+    stop();
     emit answered(why_not_.isEmpty());
 }
 

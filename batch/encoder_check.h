@@ -30,7 +30,7 @@ public:
     void start(int time_limit_ms);
     bool running() const { return running_; }
     // Ends a check under way without an answer (STOP, or the window closing).
-    void cancel();
+    void stop();
     // Why the last check found no ffmpeg or no ffprobe, in a line naming
     // each tool that failed ("\"ffprobe -version\" exited with status 127").
     QString why_not() const { return why_not_; }

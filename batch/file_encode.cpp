@@ -40,12 +40,14 @@ namespace fs = std::filesystem;
 // Of ffmpeg's messages only the last few can matter for the reason.
 constexpr int kept_messages = 40;
 
+using Kind = Failure::Kind;
+
 // A function, not a constant: the text is the user's language's, known
 // only once the translation is loaded.
-QString stopped_by_user()
+Failure stopped_by_user()
 {
     //: Why a file did not finish: STOP was pressed (or the window closed) while it was encoded
-    return QCoreApplication::translate("kestrova::FileEncode", "stopped by the user");
+    return {Kind::Stopped, QCoreApplication::translate("kestrova::FileEncode", "stopped by the user")};
 }
 
 } // namespace
@@ -53,19 +55,18 @@ QString stopped_by_user()
 ToolFeatures::ToolFeatures() = default;
 ToolFeatures::~ToolFeatures() = default;
 
-std::optional<QString> ToolFeatures::tone_map_table(ToneMap curve, const TimeLimits &limits,
-                                                    const std::atomic<bool> *cancel)
+Expected<QString> ToolFeatures::tone_map_table(ToneMap curve, const TimeLimits &limits, const std::atomic<bool> *stop)
 {
     std::lock_guard hold(lock_);
     if (const auto known = tables_.find(curve); known != tables_.end())
         return known->second;
-    if (!can_tone_map(limits, cancel))
-        return std::nullopt;
-    const auto not_written = [this](const QString &why) {
-        why_not_ = QCoreApplication::translate("kestrova::FileEncode",
-                                               "the tone-mapping table could not be written (%1)")
-                       .arg(why);
-        return std::nullopt;
+    if (!can_tone_map(limits, stop))
+        return cannot_tone_map_;
+    const auto not_written = [](const QString &why) {
+        return Failure{Kind::Unreachable,
+                       QCoreApplication::translate("kestrova::FileEncode",
+                                                   "the tone-mapping table could not be written (%1)")
+                           .arg(why)};
     };
     if (!tables_folder_) {
         tables_folder_ = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("kestrova-XXXXXX")));
@@ -85,44 +86,43 @@ std::optional<QString> ToolFeatures::tone_map_table(ToneMap curve, const TimeLim
     return path;
 }
 
-bool ToolFeatures::can_tone_map(const TimeLimits &limits, const std::atomic<bool> *cancel)
+bool ToolFeatures::can_tone_map(const TimeLimits &limits, const std::atomic<bool> *stop)
 {
     if (tone_map_)
         return *tone_map_;
-    const CapturedRun run =
-        ffmpeg_lists({filter_list_arguments()}, limits.encoder_check_ms, cancel, limits.poll_slice_ms).first();
+    const CapturedRun run = ffmpeg_lists({filter_list_arguments()}, limits.encoder_check_ms, stop, limits.poll_slice_ms)
+                                .first();
     if (!run.finished) {
         if (run.cancelled)
-            why_not_ = QCoreApplication::translate("kestrova::FileEncode",
-                                                   "the check of ffmpeg's filters was cut short");
+            cannot_tone_map_ = {Kind::Stopped,
+                                QCoreApplication::translate("kestrova::FileEncode",
+                                                            "the check of ffmpeg's filters was cut short")};
         else if (!run.started)
-            why_not_ = QCoreApplication::translate("kestrova::FileEncode",
-                                                   "ffmpeg could not be started to list its filters (%1)")
-                           .arg(run.error);
+            cannot_tone_map_ = {Kind::ToolMissing,
+                                QCoreApplication::translate("kestrova::FileEncode",
+                                                            "ffmpeg could not be started to list its filters (%1)")
+                                    .arg(run.error)};
         else
-            why_not_ = QCoreApplication::translate("kestrova::FileEncode", "ffmpeg did not list its filters in time");
+            cannot_tone_map_ = {Kind::ToolFailed,
+                                QCoreApplication::translate("kestrova::FileEncode",
+                                                            "ffmpeg did not list its filters in time")};
         return false;
     }
     tone_map_ = run.exit_code == 0 && lists_filters(run.standard_output, tone_map_filters());
-    why_not_ = *tone_map_ ? QString()
-                          : QCoreApplication::translate("kestrova::FileEncode", "this ffmpeg cannot tone-map");
+    if (!*tone_map_)
+        cannot_tone_map_ = {Kind::ToolFailed,
+                            QCoreApplication::translate("kestrova::FileEncode", "this ffmpeg cannot tone-map")};
     return *tone_map_;
 }
 
-QString ToolFeatures::why_not() const
-{
-    std::lock_guard hold(lock_);
-    return why_not_;
-}
-
-std::optional<CodecSupport> ToolFeatures::codecs(const TimeLimits &limits, const std::atomic<bool> *cancel)
+std::optional<CodecSupport> ToolFeatures::codecs(const TimeLimits &limits, const std::atomic<bool> *stop)
 {
     std::lock_guard hold(lock_);
     if (codecs_asked_)
         return codecs_;
     // Both lists at once.
     const QList<CapturedRun> lists = ffmpeg_lists({decoder_list_arguments(), encoder_list_arguments()},
-                                                  limits.encoder_check_ms, cancel, limits.poll_slice_ms);
+                                                  limits.encoder_check_ms, stop, limits.poll_slice_ms);
     const CapturedRun &decoders = lists[0];
     const CapturedRun &encoders = lists[1];
     // A stop cut it short: the batch is ending, and nothing was learnt.
@@ -144,13 +144,13 @@ std::optional<CodecSupport> ToolFeatures::codecs(const TimeLimits &limits, const
     return codecs_;
 }
 
-bool ToolFeatures::can_write_pieces(const TimeLimits &limits, const std::atomic<bool> *cancel)
+bool ToolFeatures::can_write_pieces(const TimeLimits &limits, const std::atomic<bool> *stop)
 {
     std::lock_guard hold(lock_);
     if (pieces_)
         return *pieces_;
-    const CapturedRun run =
-        ffmpeg_lists({format_list_arguments()}, limits.encoder_check_ms, cancel, limits.poll_slice_ms).first();
+    const CapturedRun run = ffmpeg_lists({format_list_arguments()}, limits.encoder_check_ms, stop, limits.poll_slice_ms)
+                                .first();
     if (!run.finished)
         return false; // one pass for this file; the next long one asks again
     pieces_ = run.exit_code == 0 && kestrova::can_write_pieces(run.standard_output);
@@ -161,13 +161,13 @@ bool ToolFeatures::can_write_pieces(const TimeLimits &limits, const std::atomic<
     return *pieces_;
 }
 
-std::optional<VideoInfo> get_video_info(const QString &path, const TimeLimits &limits, const std::atomic<bool> *cancel)
+std::optional<VideoInfo> get_video_info(const QString &path, const TimeLimits &limits, const std::atomic<bool> *stop)
 {
-    const CapturedRun run = run_captured(ffprobe_program, probe_arguments(path), limits.probe_ms, cancel,
+    const CapturedRun run = run_captured(ffprobe_program, probe_arguments(path), limits.probe_ms, stop,
                                          limits.poll_slice_ms);
     // A probe that a stop ended (or that ended as the stop came) has
     // nothing to say: the file is stopped, not unreadable.
-    if (run.cancelled || (cancel && *cancel))
+    if (run.cancelled || (stop && *stop))
         return std::nullopt;
     if (!run.started || !run.finished || run.crashed) {
         write_line(QCoreApplication::translate("kestrova::FileEncode", "Error getting video info: %1")
@@ -186,27 +186,29 @@ std::optional<VideoInfo> get_video_info(const QString &path, const TimeLimits &l
     return reading.info;
 }
 
-std::optional<QString> source_problem(const Path &source)
+std::optional<Failure> source_problem(const Path &source)
 {
     std::error_code error;
     const fs::file_status status = fs::status(source.native(), error);
     if (error)
-        return QCoreApplication::translate("kestrova::FileEncode", "the source cannot be opened (%1)")
-            .arg(QString::fromLocal8Bit(error.message()));
+        return Failure{Kind::Unreachable,
+                       QCoreApplication::translate("kestrova::FileEncode", "the source cannot be opened (%1)")
+                           .arg(QString::fromLocal8Bit(error.message()))};
+    const auto not_regular = [](const QString &text) { return Failure{Kind::Source, text}; };
     switch (status.type()) {
     case fs::file_type::regular:
         return std::nullopt;
     case fs::file_type::directory:
-        return QCoreApplication::translate("kestrova::FileEncode", "not a regular file (a folder)");
+        return not_regular(QCoreApplication::translate("kestrova::FileEncode", "not a regular file (a folder)"));
     case fs::file_type::fifo:
-        return QCoreApplication::translate("kestrova::FileEncode", "not a regular file (a named pipe)");
+        return not_regular(QCoreApplication::translate("kestrova::FileEncode", "not a regular file (a named pipe)"));
     case fs::file_type::socket:
-        return QCoreApplication::translate("kestrova::FileEncode", "not a regular file (a socket)");
+        return not_regular(QCoreApplication::translate("kestrova::FileEncode", "not a regular file (a socket)"));
     case fs::file_type::block:
     case fs::file_type::character:
-        return QCoreApplication::translate("kestrova::FileEncode", "not a regular file (a device)");
+        return not_regular(QCoreApplication::translate("kestrova::FileEncode", "not a regular file (a device)"));
     default:
-        return QCoreApplication::translate("kestrova::FileEncode", "not a regular file");
+        return not_regular(QCoreApplication::translate("kestrova::FileEncode", "not a regular file"));
     }
 }
 
@@ -275,15 +277,15 @@ namespace {
 // The probe's reading of a file on the drive; nothing when its name cannot
 // be handed to the tool or the probe does not answer.
 std::optional<VideoInfo> probe_file(ToolPaths &paths, const Path &file, const TimeLimits &limits,
-                                    const std::atomic<bool> *cancel)
+                                    const std::atomic<bool> *stop)
 {
     const QString argument = paths.argument(file);
-    return argument.isEmpty() ? std::nullopt : get_video_info(argument, limits, cancel);
+    return argument.isEmpty() ? std::nullopt : get_video_info(argument, limits, stop);
 }
 
 } // namespace
 
-bool output_up_to_date(const FileJob &job, const std::atomic<bool> *cancel)
+bool output_up_to_date(const FileJob &job, const std::atomic<bool> *stop)
 {
     const Path &source = job.input;
     const Path &output = job.output;
@@ -306,10 +308,10 @@ bool output_up_to_date(const FileJob &job, const std::atomic<bool> *cancel)
         return false;
     const QString stamp = source_stamp_of(source, job.max_resolution);
     ToolPaths paths;
-    const std::optional<VideoInfo> made_of = probe_file(paths, output, limits, cancel);
+    const std::optional<VideoInfo> made_of = probe_file(paths, output, limits, stop);
     if (!made_of || stamp.isEmpty() || (made_of->source_stamp != stamp && made_of->source_stamp != copied_stamp(stamp)))
         return false;
-    const std::optional<VideoInfo> original = probe_file(paths, source, limits, cancel);
+    const std::optional<VideoInfo> original = probe_file(paths, source, limits, stop);
     // Made as this run would make it: copied exactly when its picture
     // would be copied now (the choice switched either way does it again).
     const bool copy_now = job.copy_playable && original && picture_copy(*original, job.max_resolution).copy;
@@ -326,13 +328,13 @@ bool output_up_to_date(const FileJob &job, const std::atomic<bool> *cancel)
     return std::abs(made_of->duration - original->duration) <= std::max(1.0, 0.02 * original->duration);
 }
 
-bool is_own_output(const Path &file, const TimeLimits &limits, const std::atomic<bool> *cancel)
+bool is_own_output(const Path &file, const TimeLimits &limits, const std::atomic<bool> *stop)
 {
     if (!file.file_name().text().endsWith(QLatin1StringView(output_ending.data(), qsizetype(output_ending.size())),
                                           Qt::CaseInsensitive))
         return false;
     ToolPaths paths;
-    const std::optional<VideoInfo> info = probe_file(paths, file, limits, cancel);
+    const std::optional<VideoInfo> info = probe_file(paths, file, limits, stop);
     return info && !info->source_stamp.isEmpty();
 }
 
@@ -340,12 +342,12 @@ namespace {
 
 struct EncoderRun {
     EncoderRun() = default;
-    EncoderRun(std::optional<QString> failed, QString damaged)
+    EncoderRun(std::optional<Failure> failed, QString damaged)
         : failure(std::move(failed))
         , damage(std::move(damaged))
     {
     }
-    std::optional<QString> failure; // nothing on success
+    std::optional<Failure> failure; // nothing on success
     // What a successful run showed of a damaged source, and why its
     // subtitles' flags could not be set, if they could not.
     QString damage;
@@ -384,11 +386,10 @@ RunWatch quiet_run()
 }
 
 // Runs the encoder and reads its diagnostic stream until it ends.
-EncoderRun run_encoder(const QStringList &arguments, const PrivateFolder &folder, const Path &entry, double duration,
-                       const FileJob &job, const StopRequests &stop, BatchDisplay &display, const FileReports &reports,
-                       const RunWatch &watch = {})
+EncoderRun run_encoder(const FileContext &file, const QStringList &arguments, const PrivateFolder &folder,
+                       const Path &entry, double duration, const RunWatch &watch = {})
 {
-    const TimeLimits &limits = job.limits;
+    const TimeLimits &limits = file.job.limits;
     QProcess encoder;
     // ffmpeg reaches its output through the private folder's own handle.
     prepare_child(encoder, folder.handle());
@@ -399,8 +400,9 @@ EncoderRun run_encoder(const QStringList &arguments, const PrivateFolder &folder
     encoder.setReadChannel(QProcess::StandardError);
     encoder.start(tool_program(ffmpeg_program), arguments, QIODevice::ReadOnly);
     if (!encoder.waitForStarted(-1))
-        return {QCoreApplication::translate("kestrova::FileEncode", "ffmpeg could not be started (%1)")
-                    .arg(encoder.errorString()),
+        return {Failure{Kind::ToolMissing,
+                        QCoreApplication::translate("kestrova::FileEncode", "ffmpeg could not be started (%1)")
+                            .arg(encoder.errorString())},
                 {}};
 
     LineSplitter splitter;
@@ -411,16 +413,16 @@ EncoderRun run_encoder(const QStringList &arguments, const PrivateFolder &folder
     int decoding_errors = 0;
     const auto offer = [&](const QList<QByteArray> &lines) {
         for (const QByteArray &bytes : lines) {
-            if (stop.abort) {
+            if (file.stop.stop_flag) {
                 stopped = true;
                 return;
             }
             const QString line = QString::fromLocal8Bit(bytes);
             if (const std::optional<double> percent = progress.offer(line)) {
                 if (watch.shows_progress) {
-                    emit display.file_progress_changed(percent_value(*percent), percent_text(*percent));
-                    if (reports.progressed)
-                        reports.progressed(*percent);
+                    emit file.display.file_progress_changed(percent_value(*percent), percent_text(*percent));
+                    if (file.reports.progressed)
+                        file.reports.progressed(*percent);
                 }
             } else if (!line.isEmpty() && !line.contains(QLatin1String("time="))) {
                 if (says_decoding_error(line))
@@ -443,7 +445,7 @@ EncoderRun run_encoder(const QStringList &arguments, const PrivateFolder &folder
                 watch.written();
             continue;
         }
-        if (stop.abort) {
+        if (file.stop.stop_flag) {
             stopped = true;
             break;
         }
@@ -454,8 +456,8 @@ EncoderRun run_encoder(const QStringList &arguments, const PrivateFolder &folder
         encoder.waitForReadyRead(limits.poll_slice_ms);
     }
     if (stopped) {
-        stop_child(encoder, stop.shutting_down ? limits.shutdown_grace_ms : limits.stop_grace_ms, &stop.shutting_down,
-                   limits.poll_slice_ms);
+        stop_child(encoder, file.stop.shutting_down ? limits.shutdown_grace_ms : limits.stop_grace_ms,
+                   &file.stop.shutting_down, limits.poll_slice_ms);
     } else
         encoder.waitForFinished(-1);
 
@@ -465,11 +467,15 @@ EncoderRun run_encoder(const QStringList &arguments, const PrivateFolder &folder
     if (stopped && failed)
         return {stopped_by_user(), {}};
     if (encoder.exitStatus() == QProcess::CrashExit)
-        return {QCoreApplication::translate("kestrova::FileEncode", "ffmpeg was ended by a signal"), {}};
+        return {Failure{Kind::ToolFailed,
+                        QCoreApplication::translate("kestrova::FileEncode", "ffmpeg was ended by a signal")},
+                {}};
     if (encoder.exitCode() != 0)
-        return {encoder_failure(encoder.exitCode(), messages, folder.tool_path(entry)), {}};
+        return {Failure{Kind::ToolFailed, encoder_failure(encoder.exitCode(), messages, folder.tool_path(entry))}, {}};
     if (folder.file_size(entry).value_or(0) == 0)
-        return {QCoreApplication::translate("kestrova::FileEncode", "ffmpeg left no output file"), {}};
+        return {Failure{Kind::ToolFailed,
+                        QCoreApplication::translate("kestrova::FileEncode", "ffmpeg left no output file")},
+                {}};
     std::optional<double> reached = progress.reached();
     if (const std::optional<double> end = watch.known_end ? watch.known_end() : std::nullopt) {
         // ffmpeg's positions in a run that goes on from pieces count from a
@@ -480,9 +486,9 @@ EncoderRun run_encoder(const QStringList &arguments, const PrivateFolder &folder
         if (watch.shows_progress && duration > 0 && *end > reached.value_or(0)) {
             const bool whole = duration - *end <= std::max(1.0, duration * 0.05);
             const double percent = whole ? 100.0 : std::min(100.0, *end / duration * 100);
-            emit display.file_progress_changed(percent_value(percent), percent_text(percent));
-            if (reports.progressed)
-                reports.progressed(percent);
+            emit file.display.file_progress_changed(percent_value(percent), percent_text(percent));
+            if (file.reports.progressed)
+                file.reports.progressed(percent);
         }
         reached = std::max(reached.value_or(0), *end);
     }
@@ -502,10 +508,10 @@ EncoderRun run_encoder(const QStringList &arguments, const PrivateFolder &folder
 // either way.
 enum class Clock { RunsOn, Jumps, Unknown };
 Clock source_clock(const QString &input_argument, int picture_index, const TimeLimits &limits,
-                   const std::atomic<bool> *cancel)
+                   const std::atomic<bool> *stop)
 {
     const CapturedRun run = run_captured(ffprobe_program, packet_time_arguments(input_argument, picture_index),
-                                         limits.packet_scan_ms, cancel, limits.poll_slice_ms);
+                                         limits.packet_scan_ms, stop, limits.poll_slice_ms);
     if (!run.finished || run.exit_code != 0)
         return Clock::Unknown;
     const std::optional<bool> jumps = times_jump(run.standard_output);
@@ -535,41 +541,42 @@ QString mark_text_tracks(const PrivateFolder &folder, const Path &entry, const E
     for (const MappedTrack &track : settings.streams->subtitles)
         wanted.append({track.is_default, track.forced});
     QFile file(folder.tool_path(entry));
-    std::optional<QString> why;
+    std::optional<Failure> why;
     if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
-        why = file.errorString();
+        why = Failure{Kind::Output, file.errorString()};
     else
         why = set_mp4_text_flags(file, wanted);
     if (!why)
         return {};
     return QCoreApplication::translate("kestrova::FileEncode",
                                        "its subtitles may show unasked: their flags could not be set (%1)")
-        .arg(*why);
+        .arg(why->text);
 }
 
 // Publishes a finished temporary file under its final name: the source's
 // modification time, so galleries and file managers keep the order things
 // were shot in; its data on the drive; then one rename; then the folder's
 // entry on the drive.
-std::optional<QString> move_into_place(const PrivateFolder &folder, const Path &entry, const Path &output,
-                                       const Path &source, const StopRequests &stop, BatchDisplay &display,
-                                       const FileReports &reports)
+std::optional<Failure> move_into_place(const FileContext &file, const PrivateFolder &folder, const Path &entry)
 {
     // A complete encode is never thrown away for a stop or a close that
     // comes now: the window waits for this to end, however slow the drive.
-    if (reports.publishing)
-        reports.publishing(true);
-    ++stop.publishing;
-    const auto published = qScopeGuard([&stop, &display, &reports] {
-        if (reports.publishing)
-            reports.publishing(false);
-        ++stop.publishes_ended;
-        --stop.publishing;
-        emit display.publish_ended();
+    if (file.reports.publishing)
+        file.reports.publishing(true);
+    ++file.stop.publishing;
+    const auto published = qScopeGuard([&file] {
+        if (file.reports.publishing)
+            file.reports.publishing(false);
+        ++file.stop.publishes_ended;
+        --file.stop.publishing;
+        emit file.display.publish_ended();
     });
     std::error_code error; // a drive that cannot keep the time still gets the file
-    const fs::file_time_type shot = fs::last_write_time(source.native(), error);
-    return folder.publish(entry, output.file_name(), error ? std::nullopt : std::optional(shot));
+    const fs::file_time_type shot = fs::last_write_time(file.job.input.native(), error);
+    if (const std::optional<QString> refused = folder.publish(entry, file.job.output.file_name(),
+                                                              error ? std::nullopt : std::optional(shot)))
+        return Failure{Kind::Output, *refused};
+    return std::nullopt;
 }
 
 } // namespace
@@ -581,20 +588,22 @@ namespace {
 // once a batch), and the stamp of the source as it is now: one that changes
 // while it is encoded does not match its stamp afterwards, and is encoded
 // again by --skip-done.
-OutputPlan plan_file(const FileJob &job, const std::optional<VideoInfo> &info, ToolFeatures &features,
-                     const StopRequests &stop, bool copy_playable)
+OutputPlan plan_file(const FileContext &file, const std::optional<VideoInfo> &info, bool copy_playable)
 {
     const ToneMap curve = size_measured(info) ? tone_map_for(*info) : ToneMap::None;
-    const std::optional<QString> table = curve != ToneMap::None
-                                             ? features.tone_map_table(curve, job.limits, &stop.abort)
-                                             : std::nullopt;
-    const QString why_not = features.why_not();
-    const std::optional<CodecSupport> codecs = info && needs_codecs(*info) ? features.codecs(job.limits, &stop.abort)
-                                                                           : std::nullopt;
-    OutputPlan plan = plan_output(info, job.max_resolution, table.has_value(), why_not, codecs, copy_playable);
-    if (table)
-        plan.settings.tone_map_table = *table;
-    plan.settings.source_stamp = source_stamp_of(job.input, job.max_resolution);
+    const std::optional<Expected<QString>> table = curve != ToneMap::None ? std::optional(
+                                                       file.features.tone_map_table(curve, file.job.limits,
+                                                                                    &file.stop.stop_flag))
+                                                                          : std::nullopt;
+    const bool tone_maps = table && table->has_value();
+    const QString why_not = table && !tone_maps ? table->failure().text : QString();
+    const std::optional<CodecSupport> codecs = info && needs_codecs(*info)
+                                                   ? file.features.codecs(file.job.limits, &file.stop.stop_flag)
+                                                   : std::nullopt;
+    OutputPlan plan = plan_output(info, file.job.max_resolution, tone_maps, why_not, codecs, copy_playable);
+    if (tone_maps)
+        plan.settings.tone_map_table = **table;
+    plan.settings.source_stamp = source_stamp_of(file.job.input, file.job.max_resolution);
     if (plan.settings.copy_picture && !plan.settings.source_stamp.isEmpty())
         plan.settings.source_stamp = copied_stamp(plan.settings.source_stamp);
     return plan;
@@ -611,7 +620,7 @@ struct SourceFacts {
 // ended), or nothing; an output whose index cannot be read is no MP4 of
 // ffmpeg's and fails too. Nothing to compare for a source the probe could
 // not read.
-std::optional<QString> output_not_whole(const PrivateFolder &folder, const Path &entry, const SourceFacts &source,
+std::optional<Failure> output_not_whole(const PrivateFolder &folder, const Path &entry, const SourceFacts &source,
                                         const EncodeSettings &settings, const EncoderRun &encoded,
                                         const QList<Mp4Track> &joined_from = {})
 {
@@ -619,8 +628,9 @@ std::optional<QString> output_not_whole(const PrivateFolder &folder, const Path 
         return std::nullopt;
     QFile file(folder.tool_path(entry));
     if (!file.open(QIODevice::ReadOnly))
-        return QCoreApplication::translate("kestrova::FileEncode", "ffmpeg's output could not be read (%1)")
-            .arg(file.errorString());
+        return Failure{Kind::Output,
+                       QCoreApplication::translate("kestrova::FileEncode", "ffmpeg's output could not be read (%1)")
+                           .arg(file.errorString())};
     // ffmpeg's MP4 muxer begins every file with its type box; a file that
     // does not (a stand-in's) has no index to judge by, and counts by its
     // size alone, as ever.
@@ -628,7 +638,8 @@ std::optional<QString> output_not_whole(const PrivateFolder &folder, const Path 
         return std::nullopt;
     const std::optional<QList<Mp4Track>> tracks = mp4_is_whole(file) ? mp4_file_tracks(file) : std::nullopt;
     if (!tracks)
-        return QCoreApplication::translate("kestrova::FileEncode", "ffmpeg's output is not a whole MP4 file");
+        return Failure{Kind::Output,
+                       QCoreApplication::translate("kestrova::FileEncode", "ffmpeg's output is not a whole MP4 file")};
     QList<int> sound;
     if (settings.streams) {
         for (const MappedTrack &track : settings.streams->audio)
@@ -644,8 +655,9 @@ std::optional<QString> output_not_whole(const PrivateFolder &folder, const Path 
     if (!short_by)
         return std::nullopt;
     //: Why a finished file was not kept: %1 says what it lacks ("its picture ends at 1:00 of the source's 2:50")
-    return QCoreApplication::translate("kestrova::FileEncode", "its output is not whole (%1); it was not kept")
-        .arg(*short_by);
+    return Failure{Kind::Output,
+                   QCoreApplication::translate("kestrova::FileEncode", "its output is not whole (%1); it was not kept")
+                       .arg(*short_by)};
 }
 
 // Encodes into the batch's private folder beside the final name and moves
@@ -653,43 +665,41 @@ std::optional<QString> output_not_whole(const PrivateFolder &folder, const Path 
 // untouched until the one rename that replaces it. The output's lock says
 // who is writing it: another live program's output is left alone. On any
 // failure nothing of this file is left.
-EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument, const EncodeSettings &settings,
-                               const SourceFacts &source, const Path &entry, const StopRequests &stop,
-                               WorkFolders &work, BatchDisplay &display, const FileReports &reports);
+EncoderRun write_pieced_output(const FileContext &file, const QString &input_argument, const EncodeSettings &settings,
+                               const SourceFacts &source, const Path &entry);
 
-EncoderRun write_output(const FileJob &job, const QString &input_argument, const EncodeSettings &settings,
-                        const SourceFacts &source, bool pieces_possible, const StopRequests &stop, WorkFolders &work,
-                        BatchDisplay &display, const FileReports &reports, const EncodeSettings *fallback = nullptr)
+EncoderRun write_output(const FileContext &file, const QString &input_argument, const EncodeSettings &settings,
+                        const SourceFacts &source, bool pieces_possible, const EncodeSettings *fallback = nullptr)
 {
-    // Everything in the output's folder goes through its handle (work):
-    // the private folder, the lock, what is removed.
-    const Path entry = temporary_output(job.output).file_name();
-    QString why;
-    const PrivateFolder *folder = work.private_folder(&why);
-    if (!folder)
-        return {why, {}};
-    if (const std::optional<QString> refused = work.lock_output(output_lock(entry), job.output.file_name()))
-        return {refused, {}};
+    // Everything in the output's folder goes through its handle
+    // (file.folders): the private folder, the lock, what is removed.
+    const Path entry = temporary_output(file.job.output).file_name();
+    const Expected<PrivateFolder *> made = file.folders.private_folder();
+    if (!made)
+        return {made.failure(), {}};
+    const PrivateFolder *folder = *made;
+    if (std::optional<Failure> refused = file.folders.lock_output(output_lock(entry), file.job.output.file_name()))
+        return {std::move(refused), {}};
     // What an earlier version of the program left under the hidden name
     // beside the output, now that this lock says nobody is writing it.
     // Removing never follows a link.
-    work.place()->remove(entry);
+    file.folders.place().remove(entry);
     if (pieces_possible)
-        return write_pieced_output(job, input_argument, settings, source, entry, stop, work, display, reports);
+        return write_pieced_output(file, input_argument, settings, source, entry);
     // Pieces an earlier run kept are of no use to a single pass (the source
     // is short now, or the rules changed).
-    PrivateFolder::remove_left_behind(*work.place(), resume_folder_name(entry));
-    EncoderRun run = run_encoder(encode_arguments(input_argument, folder->tool_path(entry), settings), *folder, entry,
-                                 source.duration(), job, stop, display, reports);
+    PrivateFolder::remove_left_behind(file.folders.place(), resume_folder_name(entry));
+    EncoderRun run = run_encoder(file, encode_arguments(input_argument, folder->tool_path(entry), settings), *folder,
+                                 entry, source.duration());
     const EncodeSettings *written = &settings;
-    if (fallback && run.failure && !stop.abort) {
+    if (fallback && run.failure && !file.stop.stop_flag) {
         // A copy that ffmpeg refused (times or headers MP4 cannot hold as
         // they are) is encoded as ever, under the same lock.
         write_line(QCoreApplication::translate("kestrova::FileEncode", "Encoding %1: the copy failed (%2)")
-                       .arg(job.input.text(), *run.failure));
+                       .arg(file.job.input.text(), run.failure->text));
         folder->remove(entry);
-        run = run_encoder(encode_arguments(input_argument, folder->tool_path(entry), *fallback), *folder, entry,
-                          source.duration(), job, stop, display, reports);
+        run = run_encoder(file, encode_arguments(input_argument, folder->tool_path(entry), *fallback), *folder, entry,
+                          source.duration());
         run.fell_back = true;
         written = fallback;
     }
@@ -697,53 +707,54 @@ EncoderRun write_output(const FileJob &job, const QString &input_argument, const
     // first half is all there is. Damage is told only of a finished encode.
     if (run.failure) {
         run.damage.clear();
-    } else if (source_went_away(job.input)) {
-        run.failure = QCoreApplication::translate("kestrova::FileEncode",
-                                                  "the source went away while it was encoded; its output was not kept");
+    } else if (source_went_away(file.job.input)) {
+        run.failure =
+            Failure{Kind::Source,
+                    QCoreApplication::translate("kestrova::FileEncode",
+                                                "the source went away while it was encoded; its output was not kept")};
     } else if ((run.failure = output_not_whole(*folder, entry, source, *written, run))) {
         run.damage.clear();
     } else {
         const QString unmarked = mark_text_tracks(*folder, entry, *written);
         if (!unmarked.isEmpty())
             run.damage += (run.damage.isEmpty() ? QString() : QStringLiteral("; ")) + unmarked;
-        run.failure = move_into_place(*folder, entry, job.output, job.input, stop, display, reports);
+        run.failure = move_into_place(file, *folder, entry);
     }
     if (run.failure)
         folder->remove(entry);
-    // The output's lock goes when the file ends (WorkFolders::end_file).
+    // The output's lock goes when the file ends (its FileFolders goes).
     return run;
 }
 
 // The pieces an earlier run kept of this very source, made by the same
 // rules (the stamp says so), each still the piece it recorded, with a run
-// left to do; nothing when there are none to take up, with why in *why
-// when there were some that cannot be.
-std::optional<ResumeManifest> pieces_to_take_up(const PrivateFolder &kept, const ResumeManifest &fresh, double duration,
-                                                QString *why, const std::atomic<bool> *cancel)
+// left to do; nothing when there are none to take up; why not (Output)
+// when there were some that cannot be, or Stopped when stop cut the
+// reading short.
+Expected<std::optional<ResumeManifest>> pieces_to_take_up(const PrivateFolder &kept, const ResumeManifest &fresh,
+                                                          double duration, const std::atomic<bool> *stop)
 {
     const std::optional<QByteArray> text = kept.read(Path::from_text(manifest_entry));
     if (!text)
-        return std::nullopt;
-    const std::optional<ResumeManifest> earlier = read_manifest(*text);
+        return std::optional<ResumeManifest>();
+    std::optional<ResumeManifest> earlier = read_manifest(*text);
     if (!earlier) {
-        *why = text->startsWith("Kestrova pieces 1\n")
-                   ? QCoreApplication::translate("kestrova::FileEncode",
-                                                 "an earlier version kept them without what proves them")
-                   : QCoreApplication::translate("kestrova::FileEncode", "their manifest does not read");
-        return std::nullopt;
+        return Failure{Kind::Output,
+                       text->startsWith("Kestrova pieces 1\n")
+                           ? QCoreApplication::translate("kestrova::FileEncode",
+                                                         "an earlier version kept them without what proves them")
+                           : QCoreApplication::translate("kestrova::FileEncode", "their manifest does not read")};
     }
     // Another source, other rules or another piece length: nothing to say,
     // the file is simply another encode now.
     if (fresh.stamp.isEmpty() || earlier->stamp != fresh.stamp || earlier->piece_ms != fresh.piece_ms
         || earlier->pieces.isEmpty())
-        return std::nullopt;
+        return std::optional<ResumeManifest>();
     // A stream that ends before the probed length ends in its last piece.
     if (!(earlier->end() < duration - fresh.piece_ms / 10000.0))
-        return std::nullopt;
-    if (const std::optional<QString> wrong = pieces_do_not_hold(kept, *earlier, cancel)) {
-        *why = *wrong;
-        return std::nullopt;
-    }
+        return std::optional<ResumeManifest>();
+    if (std::optional<Failure> wrong = pieces_do_not_hold(kept, *earlier, stop))
+        return std::move(*wrong);
     return earlier;
 }
 
@@ -752,32 +763,32 @@ std::optional<ResumeManifest> pieces_to_take_up(const PrivateFolder &kept, const
 // copy joins them into the output, which is moved into place as a single
 // pass's is. A run goes on from the pieces an earlier one kept of this very
 // source (pieces_to_take_up), else it begins again.
-EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument, const EncodeSettings &settings,
-                               const SourceFacts &source, const Path &entry, const StopRequests &stop,
-                               WorkFolders &work, BatchDisplay &display, const FileReports &reports)
+EncoderRun write_pieced_output(const FileContext &file, const QString &input_argument, const EncodeSettings &settings,
+                               const SourceFacts &source, const Path &entry)
 {
     const double duration = source.duration();
     const Path name = resume_folder_name(entry);
     QString why;
-    std::unique_ptr<PrivateFolder> kept = PrivateFolder::open_kept(*work.place(), name, &why);
+    std::unique_ptr<PrivateFolder> kept = PrivateFolder::open_kept(file.folders.place(), name, &why);
     if (!kept)
-        return {why, {}};
-    const ResumeManifest fresh{settings.source_stamp, job.limits.piece_ms, {}};
+        return {Failure{Kind::Unreachable, why}, {}};
+    const ResumeManifest fresh{settings.source_stamp, file.job.limits.piece_ms, {}};
     ResumeManifest manifest = fresh;
-    if (job.resume) {
-        QString refused;
-        if (std::optional<ResumeManifest> earlier = pieces_to_take_up(*kept, fresh, duration, &refused, &stop.abort))
-            manifest = std::move(*earlier);
-        else if (stop.abort) {
+    if (file.job.resume) {
+        Expected<std::optional<ResumeManifest>> earlier = pieces_to_take_up(*kept, fresh, duration,
+                                                                            &file.stop.stop_flag);
+        if (earlier && *earlier)
+            manifest = std::move(**earlier);
+        else if (file.stop.stop_flag) {
             // STOP while its pieces were being read: they stay for next time.
             EncoderRun stopped{stopped_by_user(), {}};
             stopped.resumable = true;
             return stopped;
-        } else if (!refused.isEmpty())
+        } else if (!earlier && !earlier.failure().text.isEmpty())
             write_line(QCoreApplication::translate("kestrova::FileEncode",
                                                    "Encoding %1: the pieces an earlier run kept were thrown away (%2); "
                                                    "it begins again from 0")
-                           .arg(job.input.text(), refused),
+                           .arg(file.job.input.text(), earlier.failure().text),
                        DiagnosticStream::Outcome);
     }
     if (manifest.pieces.isEmpty()) {
@@ -785,12 +796,14 @@ EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument
         // whatever else is in the folder (it is the program's own, and
         // owner-only: all of it goes).
         kept->discard();
-        kept = PrivateFolder::open_kept(*work.place(), name, &why);
+        kept = PrivateFolder::open_kept(file.folders.place(), name, &why);
         if (!kept)
-            return {why, {}};
+            return {Failure{Kind::Unreachable, why}, {}};
     }
     if (const std::optional<QString> error = kept->write(Path::from_text(manifest_entry), manifest_text(manifest)))
-        return {QCoreApplication::translate("kestrova::FileEncode", "the pieces could not be kept (%1)").arg(*error),
+        return {Failure{Kind::Unreachable,
+                        QCoreApplication::translate("kestrova::FileEncode", "the pieces could not be kept (%1)")
+                            .arg(*error)},
                 {}};
 
     const Path list = Path::from_text(QStringLiteral("pieces.csv"));
@@ -808,16 +821,16 @@ EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument
     run.seek = lead_in ? std::max(0.0, run.from - 1) : 0;
     if (lead_in)
         run.boundaries.append(run.from - 0.001);
-    run.boundaries += piece_boundaries(run.from, duration, job.limits.piece_ms / 1000.0);
+    run.boundaries += piece_boundaries(run.from, duration, file.job.limits.piece_ms / 1000.0);
     run.pieces = kept->tool_path(Path::from_text(piece_pattern(kept_count)));
     run.list = kept->tool_path(list);
     run.tracks = kept->tool_path(tracks);
     if (lead_in) {
         write_line(QCoreApplication::translate("kestrova::FileEncode",
                                                "Encoding %1: going on from %2, where an earlier run stopped")
-                       .arg(job.input.text(), clock_text(run.from)));
-        if (reports.resumed && duration > 0)
-            reports.resumed(std::min(1.0, run.from / duration));
+                       .arg(file.job.input.text(), clock_text(run.from)));
+        if (file.reports.resumed && duration > 0)
+            file.reports.resumed(std::min(1.0, run.from / duration));
     }
     PieceRecorder recorder(*kept, manifest, list.text(), kept_count, lead_in);
     RunWatch watch;
@@ -833,9 +846,8 @@ EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument
             return std::nullopt;
         return listed->last().end;
     };
-    EncoderRun encoded = run_encoder(pieced_encode_arguments(input_argument, run, settings), *kept,
-                                     Path::from_text(piece_entry(kept_count, 0)), duration, job, stop, display, reports,
-                                     watch);
+    EncoderRun encoded = run_encoder(file, pieced_encode_arguments(input_argument, run, settings), *kept,
+                                     Path::from_text(piece_entry(kept_count, 0)), duration, watch);
     recorder.finish();
     if (lead_in)
         kept->remove(Path::from_text(piece_entry(kept_count, 0)));
@@ -852,25 +864,29 @@ EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument
         write_line(QCoreApplication::translate("kestrova::FileEncode",
                                                "Encoding %1: going on from its pieces, the source seemed to end at %2; "
                                                "it is encoded again from 0")
-                       .arg(job.input.text(), clock_text(*encoded.ended_at)),
+                       .arg(file.job.input.text(), clock_text(*encoded.ended_at)),
                    DiagnosticStream::Outcome);
         kept->discard();
         // The share it went on from is to be done again.
-        if (reports.resumed)
-            reports.resumed(0);
-        emit display.file_progress_changed(0, percent_text(0));
-        FileJob again = job;
+        if (file.reports.resumed)
+            file.reports.resumed(0);
+        emit file.display.file_progress_changed(0, percent_text(0));
+        FileJob again = file.job;
         again.resume = false;
-        return write_pieced_output(again, input_argument, settings, source, entry, stop, work, display, reports);
+        return write_pieced_output({again, file.folders, file.stop, file.features, file.display, file.reports},
+                                   input_argument, settings, source, entry);
     }
-    if (!recorder.problem().isEmpty())
-        return {QCoreApplication::translate("kestrova::FileEncode", "the pieces could not be kept (%1)")
-                    .arg(recorder.problem()),
+    if (const std::optional<Failure> &problem = recorder.problem())
+        return {Failure{problem->kind,
+                        QCoreApplication::translate("kestrova::FileEncode", "the pieces could not be kept (%1)")
+                            .arg(problem->text)},
                 {}};
-    if (source_went_away(job.input)) {
+    if (source_went_away(file.job.input)) {
         kept->discard();
-        return {QCoreApplication::translate("kestrova::FileEncode",
-                                            "the source went away while it was encoded; its output was not kept"),
+        return {Failure{Kind::Source,
+                        QCoreApplication::
+                            translate("kestrova::FileEncode",
+                                      "the source went away while it was encoded; its output was not kept")},
                 {}};
     }
     QList<JoinedPiece> pieces;
@@ -878,21 +894,25 @@ EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument
         pieces.append({kept->tool_path(Path::from_text(piece.name)), piece.end});
     const Path join = Path::from_text(QStringLiteral("join.ffconcat"));
     if (const std::optional<QString> error = kept->write(join, join_list(pieces)))
-        return {QCoreApplication::translate("kestrova::FileEncode", "the pieces could not be joined (%1)").arg(*error),
+        return {Failure{Kind::Unreachable,
+                        QCoreApplication::translate("kestrova::FileEncode", "the pieces could not be joined (%1)")
+                            .arg(*error)},
                 {}};
-    EncoderRun joined = run_encoder(join_arguments(kept->tool_path(join), kept->tool_path(tracks), input_argument,
+    EncoderRun joined = run_encoder(file,
+                                    join_arguments(kept->tool_path(join), kept->tool_path(tracks), input_argument,
                                                    source.info ? source.info->start_time : 0, kept->tool_path(entry),
                                                    settings),
-                                    *kept, entry, duration, job, stop, display, reports, quiet_run());
+                                    *kept, entry, duration, quiet_run());
     // The join must hold all it was given (the pieces' picture, each of
     // the tracks file's tracks); the run that made them, all the source
     // holds.
     if (!joined.failure) {
         QList<Mp4Track> given{{QByteArrayLiteral("vide"), 0, manifest.end()}};
         if (has_tracks(settings.streams.value_or(StreamMap{}))) {
-            QFile file(kept->tool_path(tracks));
-            const std::optional<QList<Mp4Track>> made = file.open(QIODevice::ReadOnly) ? mp4_file_tracks(file)
-                                                                                       : std::nullopt;
+            QFile joined_tracks(kept->tool_path(tracks));
+            const std::optional<QList<Mp4Track>> made = joined_tracks.open(QIODevice::ReadOnly)
+                                                            ? mp4_file_tracks(joined_tracks)
+                                                            : std::nullopt;
             given += made.value_or(QList<Mp4Track>{});
         }
         joined.failure = output_not_whole(*kept, entry, source, settings, encoded, given);
@@ -904,7 +924,7 @@ EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument
         const QString unmarked = mark_text_tracks(*kept, entry, settings);
         if (!unmarked.isEmpty())
             joined.damage += (joined.damage.isEmpty() ? QString() : QStringLiteral("; ")) + unmarked;
-        joined.failure = move_into_place(*kept, entry, job.output, job.input, stop, display, reports);
+        joined.failure = move_into_place(file, *kept, entry);
         if (!joined.failure) {
             kept->discard();
             return joined;
@@ -920,40 +940,42 @@ EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument
 
 } // namespace
 
-FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &features, WorkFolders &work,
-                   BatchDisplay &display, const FileReports &reports)
+FileOutcome encode(const FileContext &file)
 {
-    const QString input_text = job.input.text();
+    const QString input_text = file.job.input.text();
     FileOutcome outcome;
     // A file that succeeds can still have several things to tell.
     const auto add_problem = [&outcome](const QString &problem) {
-        outcome.problem += (outcome.problem.isEmpty() ? QString() : QStringLiteral("; ")) + problem;
+        outcome.warnings += (outcome.warnings.isEmpty() ? QString() : QStringLiteral("; ")) + problem;
     };
-    const auto finish = [&](const std::optional<QString> &failure) {
+    const auto finish = [&](const std::optional<Failure> &failure) {
         if (failure) {
-            outcome = {false, *failure, *failure == stopped_by_user(), outcome.resumable, false, {}};
+            // What it failed of is all there is to tell of it.
+            outcome.failure = failure;
+            outcome.warnings.clear();
+            outcome.copied = false;
+            outcome.video_note.clear();
             write_line(QCoreApplication::translate("kestrova::FileEncode", "Error encoding %1: %2")
-                           .arg(input_text, *failure),
+                           .arg(input_text, failure->text),
                        DiagnosticStream::Outcome);
-        } else {
-            outcome.success = true;
         }
-        emit display.file_progress_changed(0, percent_text(0));
+        emit file.display.file_progress_changed(0, percent_text(0));
         return outcome;
     };
 
     // Nothing opens a pipe or a device for reading: ffprobe and ffmpeg would
     // wait on it for ever.
-    if (const std::optional<QString> problem = source_problem(job.input))
+    if (const std::optional<Failure> problem = source_problem(file.job.input))
         return finish(problem);
 
     ToolPaths tool_paths;
-    const QString input_argument = tool_paths.argument(job.input);
+    const QString input_argument = tool_paths.argument(file.job.input);
     if (input_argument.isEmpty())
-        return finish(QCoreApplication::translate("kestrova::FileEncode", "its name cannot be handed to ffmpeg"));
+        return finish(Failure{Kind::Source, QCoreApplication::translate("kestrova::FileEncode",
+                                                                        "its name cannot be handed to ffmpeg")});
 
-    const std::optional<VideoInfo> info = get_video_info(input_argument, job.limits, &stop.abort);
-    if (stop.abort)
+    const std::optional<VideoInfo> info = get_video_info(input_argument, file.job.limits, &file.stop.stop_flag);
+    if (file.stop.stop_flag)
         return finish(stopped_by_user());
     if (!size_measured(info)) {
         write_line(QCoreApplication::translate("kestrova::FileEncode",
@@ -962,33 +984,34 @@ FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &f
         add_problem(QCoreApplication::translate("kestrova::FileEncode",
                                                 "encoded without scaling, because it could not be measured"));
     }
-    const OutputPlan plan = plan_file(job, info, features, stop, job.copy_playable);
+    const OutputPlan plan = plan_file(file, info, file.job.copy_playable);
     if (!plan.warning.isEmpty()) {
         write_line(QCoreApplication::translate("kestrova::FileEncode", "Encoding %1: %2").arg(input_text, plan.warning),
                    DiagnosticStream::Outcome);
         add_problem(plan.warning);
     }
     const double duration = info ? info->duration : 0;
-    if (reports.measured)
-        reports.measured(duration);
-    if (reports.sized && size_measured(info))
-        reports.sized(info->width, info->height);
+    if (file.reports.measured)
+        file.reports.measured(duration);
+    if (file.reports.sized && size_measured(info))
+        file.reports.sized(info->width, info->height);
 
     // A long source goes in pieces (with a map of its streams: a source the
     // probe could not read has no known length either), when this ffmpeg
     // can write them.
     // A copy takes seconds, however long the film: it needs no pieces.
     const bool copied = plan.settings.copy_picture;
-    if (reports.planned && job.copy_playable)
-        reports.planned(copied);
-    bool pieces_possible = !copied && plan.settings.streams && duration * 1000 > job.limits.long_source_ms
-                           && job.limits.piece_ms > 0 && features.can_write_pieces(job.limits, &stop.abort);
+    if (file.reports.planned && file.job.copy_playable)
+        file.reports.planned(copied);
+    bool pieces_possible = !copied && plan.settings.streams && duration * 1000 > file.job.limits.long_source_ms
+                           && file.job.limits.piece_ms > 0
+                           && file.features.can_write_pieces(file.job.limits, &file.stop.stop_flag);
     // A recording whose clock jumps goes in one pass: ffmpeg smooths the
     // jump over in one run, but a run that goes on from pieces enters the
     // source by its times, which after a jump are not the output's.
     if (pieces_possible && times_may_jump(info->format_name)) {
-        const Clock clock = source_clock(input_argument, info->picture_index, job.limits, &stop.abort);
-        if (stop.abort)
+        const Clock clock = source_clock(input_argument, info->picture_index, file.job.limits, &file.stop.stop_flag);
+        if (file.stop.stop_flag)
             return finish(stopped_by_user());
         if (clock == Clock::Jumps)
             write_line(QCoreApplication::translate("kestrova::FileEncode",
@@ -1003,18 +1026,17 @@ FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &f
         pieces_possible = clock == Clock::RunsOn;
     }
     // What a copy falls back on: the picture encoded as ever.
-    const std::optional<OutputPlan> encoded = copied ? std::optional(plan_file(job, info, features, stop, false))
-                                                     : std::nullopt;
-    const EncoderRun run = write_output(job, input_argument, plan.settings, SourceFacts{info}, pieces_possible, stop,
-                                        work, display, reports, encoded ? &encoded->settings : nullptr);
+    const std::optional<OutputPlan> encoded = copied ? std::optional(plan_file(file, info, false)) : std::nullopt;
+    const EncoderRun run = write_output(file, input_argument, plan.settings, SourceFacts{info}, pieces_possible,
+                                        encoded ? &encoded->settings : nullptr);
     outcome.resumable = run.resumable;
     outcome.copied = copied && !run.fell_back;
     outcome.video_note = plan.video_note;
     if (run.fell_back) {
         //: In the closing box's details: ffmpeg could not copy a picture that plays on a TV, so it was encoded
         outcome.video_note = QCoreApplication::translate("kestrova::FileEncode", "encoded: the copy failed");
-        if (reports.planned)
-            reports.planned(false);
+        if (file.reports.planned)
+            file.reports.planned(false);
     }
     if (!run.damage.isEmpty()) {
         write_line(QCoreApplication::translate("kestrova::FileEncode", "Encoding %1: %2").arg(input_text, run.damage),

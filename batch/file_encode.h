@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/expected.h"
+#include "tools/failure.h"
 #include "tools/ffmpeg_tools.h"
 #include "tools/path.h"
 #include "tools/probe.h"
@@ -23,17 +25,18 @@ class QTemporaryDir;
 namespace kestrova {
 
 class BatchDisplay;
-class WorkFolders;
+class FileFolders;
 
-// Probes a file the tools can open; absent on any failure. A set cancel
+// Probes a file the tools can open; absent on any failure. A set stop
 // flag (STOP, or the window closing) cuts the wait short.
 std::optional<VideoInfo> get_video_info(const QString &path, const TimeLimits &limits,
-                                        const std::atomic<bool> *cancel = nullptr);
+                                        const std::atomic<bool> *stop = nullptr);
 
 // Why a source cannot be encoded before any tool sees it: it is missing, or
 // not a regular file (a folder, a named pipe, a socket, a device), which
-// the tools would wait on or fail at. Links are followed.
-std::optional<QString> source_problem(const Path &source);
+// the tools would wait on or fail at (Source), or cannot be looked at
+// (Unreachable). Links are followed.
+std::optional<Failure> source_problem(const Path &source);
 
 // The stamp an output carries of the source it is made from and of what
 // shaped it: the source's name (its bytes percent-encoded where they are
@@ -53,15 +56,19 @@ QString copied_stamp(const QString &stamp);
 // where a watch looks (its own, once its source is gone, or another run's)
 // would otherwise be encoded again, and again. One probe, only for a name
 // that ends as outputs' names do.
-bool is_own_output(const Path &file, const TimeLimits &limits, const std::atomic<bool> *cancel = nullptr);
+bool is_own_output(const Path &file, const TimeLimits &limits, const std::atomic<bool> *stop = nullptr);
 
 struct FileOutcome {
-    bool success = false;
-    // In plain words: why it failed, or what went wrong on a success
-    // (encoded without scaling); empty when all went well.
-    QString problem;
-    // It failed because STOP (or a close, or a signal) cut it short.
-    bool stopped = false;
+    // Why it failed; nothing when it succeeded. Stopped when STOP (or a
+    // close, or a signal) cut it short.
+    std::optional<Failure> failure;
+    // What went wrong although it succeeded (encoded without scaling), in
+    // plain words; empty when all went well, or when it failed.
+    QString warnings;
+    bool success() const { return !failure; }
+    bool stopped() const { return failure && failure->stopped(); }
+    // Why it failed, or what went wrong on a success.
+    QString problem() const { return failure ? failure->text : warnings; }
     // It was cut short with pieces kept: a later run goes on from them.
     bool resumable = false;
     // Its picture went into the output as it was (a copy), not encoded.
@@ -88,19 +95,18 @@ class ToolFeatures
 public:
     ToolFeatures();
     ~ToolFeatures();
-    // The table's path, to hand to ffmpeg; nothing when this ffmpeg cannot
-    // use it or it could not be written.
-    std::optional<QString> tone_map_table(ToneMap curve, const TimeLimits &limits, const std::atomic<bool> *cancel);
-    // Why the last answer was nothing, in plain words.
-    QString why_not() const;
+    // The table's path, to hand to ffmpeg; why not when this ffmpeg cannot
+    // use it (ToolFailed, ToolMissing), the check was cut short (Stopped),
+    // or it could not be written (Unreachable).
+    Expected<QString> tone_map_table(ToneMap curve, const TimeLimits &limits, const std::atomic<bool> *stop);
     // What this ffmpeg can decode and encode; nothing when it did not say.
-    std::optional<CodecSupport> codecs(const TimeLimits &limits, const std::atomic<bool> *cancel);
+    std::optional<CodecSupport> codecs(const TimeLimits &limits, const std::atomic<bool> *stop);
     // Whether this ffmpeg can write a long source in pieces and join them;
     // when it cannot, or did not say in time, the file goes in one pass.
-    bool can_write_pieces(const TimeLimits &limits, const std::atomic<bool> *cancel);
+    bool can_write_pieces(const TimeLimits &limits, const std::atomic<bool> *stop);
 
 private:
-    bool can_tone_map(const TimeLimits &limits, const std::atomic<bool> *cancel);
+    bool can_tone_map(const TimeLimits &limits, const std::atomic<bool> *stop);
 
     // Files encoded at once ask at once: the first asks ffmpeg, the others
     // wait for its answer.
@@ -109,7 +115,8 @@ private:
     std::optional<CodecSupport> codecs_;
     std::optional<bool> pieces_;
     std::optional<bool> tone_map_;
-    QString why_not_;
+    // Why the latest check found that it cannot tone-map.
+    Failure cannot_tone_map_;
     std::unique_ptr<QTemporaryDir> tables_folder_;
     std::map<ToneMap, QString> tables_;
 };
@@ -141,12 +148,12 @@ struct FileJob {
 // made for another maximum and an output of a version that wrote no stamp
 // (or an older one) are all encoded again. Two probes, only for an output
 // that passes the cheap checks first.
-bool output_up_to_date(const FileJob &job, const std::atomic<bool> *cancel = nullptr);
+bool output_up_to_date(const FileJob &job, const std::atomic<bool> *stop = nullptr);
 
 // The stop requests of the batch, which the window sets at any time, and
 // what the window must know before it ends the program.
 struct StopRequests {
-    const std::atomic<bool> &abort;         // STOP
+    const std::atomic<bool> &stop_flag;     // STOP
     const std::atomic<bool> &shutting_down; // the window is closing: no grace for the file
     // How many finished files are being flushed and renamed: a stop lets
     // those end, and closing waits for them however slow the drive.
@@ -171,17 +178,31 @@ struct FileReports {
     std::function<void(bool copied)> planned;
 };
 
+// The file under way, as everything that works on it is handed it (on
+// whichever thread it runs: files run at once, each with its own): its job,
+// its folders and output lock (held from WorkFolders::begin_file until the
+// handle goes), the batch's stop requests and what it learnt of ffmpeg, the
+// display the file's own requests go to, and what it tells the batch.
+struct FileContext {
+    const FileJob &job;
+    FileFolders &folders;
+    const StopRequests &stop;
+    ToolFeatures &features;
+    BatchDisplay &display;
+    const FileReports &reports;
+};
+
 // Encodes one file. Success means the encoder exited with status 0 and left
 // a non-empty file, which takes the source's modification time, is flushed
 // to the drive and then replaces the output in one step; on any failure the output is left as it was. While it
 // works the file holds the output's lock, so a second program never deletes
 // or publishes this one's temporary file. Leaves the per-file display at 0%.
 // The temporary file is written in the batch's private folder in the output
-// folder (work), never under a name another user could have aimed a link at.
+// folder (file.folders), never under a name another user could have aimed a
+// link at.
 // A source longer than job.limits.long_source_ms is encoded in pieces kept
 // in a folder of its own beside the output (resume_pieces.h), which stays
 // when the encode is cut short and goes once the output is in place.
-FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &features, WorkFolders &work,
-                   BatchDisplay &display, const FileReports &reports = {});
+FileOutcome encode(const FileContext &file);
 
 } // namespace kestrova

@@ -139,7 +139,7 @@ FolderWatch::FolderWatch(BatchState &state, BatchDisplay &display, const Path &i
         return options;
     }())
     , output_folder_(Path::from_text(state.output_folder()))
-    , pause_(state.pause())
+    , wait_(state.watch_wait())
     , list_(options_.settle_ms)
 {
 }
@@ -148,7 +148,7 @@ FolderWatch::~FolderWatch() = default;
 
 void FolderWatch::run()
 {
-    std::optional<Sources> sources = list_sources(input_folder_, output_folder_, options_, display_);
+    Expected<Sources> sources = list_sources(input_folder_, output_folder_, options_, display_);
     if (!sources)
         return;
     sources_ = std::move(*sources);
@@ -160,7 +160,7 @@ void FolderWatch::run()
                        .arg(double(options_.settle_ms) / 1000)
                        .arg(double(options_.poll_ms) / 1000));
     BatchRun run(state_, display_, input_folder_, options_, sources_, 0);
-    if (!pause_)
+    if (!wait_)
         notices_ = std::make_unique<FolderNotices>();
     unreadable_ = sources_.unreadable;
     while (!state_.abort_flag) {
@@ -230,8 +230,8 @@ void FolderWatch::wait(BatchRun &run, qint64 looked)
     qint64 due = run.now_ms() + options_.poll_ms;
     if (const std::optional<qint64> settled = list_.next_settled(run.now_ms()))
         due = std::min(due, *settled);
-    if (pause_) {
-        pause_(due);
+    if (wait_) {
+        wait_(due);
         return;
     }
     const std::function<qint64()> clock = [&run] { return run.now_ms(); };
@@ -244,9 +244,9 @@ void FolderWatch::wait(BatchRun &run, qint64 looked)
 
 bool FolderWatch::list_again()
 {
-    QString why;
-    std::optional<Sources> again = list_sources(input_folder_, output_folder_, options_, display_, &why);
+    Expected<Sources> again = list_sources(input_folder_, output_folder_, options_, display_, Look::Again);
     if (!again) {
+        const QString &why = again.failure().text;
         if (why != unlistable_)
             write_line(QCoreApplication::translate("kestrova::FolderWatch",
                                                    "Cannot list the input folder %1: %2; looking again in %3 s")

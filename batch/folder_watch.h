@@ -51,9 +51,9 @@ private:
     const Path input_folder_;
     const BatchOptions options_;
     const Path output_folder_;
-    // The system's word is for the real wait only: a test's pause moves its
+    // The system's word is for the real wait only: a test's wait moves its
     // own clock.
-    BatchState::Pause pause_;
+    BatchState::Wait wait_;
     std::unique_ptr<FolderNotices> notices_;
     WatchList list_;
     Sources sources_;

@@ -235,7 +235,7 @@ OutputGuard::OutputGuard(const Path &input_folder, const QList<Path> &names, Ign
 {
 }
 
-bool OutputGuard::ignores_case(const fs::path &folder)
+bool OutputGuard::ignores_case(const fs::path &folder, const IgnoresCase &asked)
 {
     const auto known = ignores_case_.find(folder);
     if (known != ignores_case_.end())
@@ -247,22 +247,23 @@ bool OutputGuard::ignores_case(const fs::path &folder)
 #endif
     // A folder nothing can be written to gets no output either; the
     // platform's usual drives decide then.
-    const bool answer = (ask_ ? ask_(Path(folder)) : std::nullopt).value_or(usual);
+    const IgnoresCase &ask = asked ? asked : ask_;
+    const bool answer = (ask ? ask(Path(folder)) : std::nullopt).value_or(usual);
     ignores_case_.emplace(folder, answer);
     return answer;
 }
 
-OutputGuard::Key OutputGuard::key(const Path &path)
+OutputGuard::Key OutputGuard::key(const Path &path, const IgnoresCase &asked)
 {
     fs::path folder = folder_key(path.parent());
     const Path name = path.file_name();
-    const bool fold = ignores_case(folder);
+    const bool fold = ignores_case(folder, asked);
     return {std::move(folder), fold ? folded(name) : name.native()};
 }
 
-std::optional<QString> OutputGuard::claim(const Path &output_path)
+std::optional<QString> OutputGuard::claim(const Path &output_path, const IgnoresCase &asked)
 {
-    const Key output = key(output_path);
+    const Key output = key(output_path, asked);
     const QString name = output_path.file_name().text();
     // Only an output written into a folder of sources can land on one.
     if (!source_folders_) {
@@ -281,7 +282,7 @@ std::optional<QString> OutputGuard::claim(const Path &output_path)
     if (const auto folder = source_folders_->find(output.folder); folder != source_folders_->end()) {
         auto names = sources_.find(output.folder);
         if (names == sources_.end()) {
-            const bool fold = ignores_case(output.folder);
+            const bool fold = ignores_case(output.folder, asked);
             std::set<fs::path> compared;
             for (const Path &source : std::as_const(folder->second))
                 compared.insert(fold ? folded(source) : source.native());
@@ -301,9 +302,9 @@ std::optional<QString> OutputGuard::claim(const Path &output_path)
     return std::nullopt;
 }
 
-void OutputGuard::release(const Path &output_path)
+void OutputGuard::release(const Path &output_path, const IgnoresCase &asked)
 {
-    const Key output = key(output_path);
+    const Key output = key(output_path, asked);
     if (const auto folder = outputs_.find(output.folder); folder != outputs_.end())
         folder->second.erase(output.name);
 }

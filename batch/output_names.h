@@ -85,19 +85,21 @@ public:
     OutputGuard(const Path &input_folder, const QList<Path> &names, IgnoresCase ignores_case);
 
     // Why output_path must not be written, or nothing: the name is then
-    // taken for this file until it is released.
-    std::optional<QString> claim(const Path &output_path);
+    // taken for this file until it is released. The drive is asked through
+    // asked when given (the file under way, which can look at its own
+    // folder), else through the guard's own.
+    std::optional<QString> claim(const Path &output_path, const IgnoresCase &asked = {});
     // The file that claimed output_path failed and wrote nothing there: a
     // later file of the batch may have the name.
-    void release(const Path &output_path);
+    void release(const Path &output_path, const IgnoresCase &asked = {});
 
 private:
     struct Key {
         std::filesystem::path folder;
         std::filesystem::path name; // case-folded where the folder's drive ignores case
     };
-    Key key(const Path &path);
-    bool ignores_case(const std::filesystem::path &folder);
+    Key key(const Path &path, const IgnoresCase &asked);
+    bool ignores_case(const std::filesystem::path &folder, const IgnoresCase &asked);
 
     IgnoresCase ask_;
     Path input_folder_;

@@ -26,12 +26,9 @@ bool is_piece_name(const QString &name)
 
 } // namespace
 
-std::optional<PieceProof> prove_piece(QIODevice &file, QString *why, const std::atomic<bool> *cancel)
+Expected<PieceProof> prove_piece(QIODevice &file, const std::atomic<bool> *stop)
 {
-    const auto failed = [why](const QString &text) {
-        *why = text;
-        return std::nullopt;
-    };
+    const auto failed = [](const QString &text) { return Failure{Failure::Kind::Output, text}; };
     if (!mp4_is_whole(file))
         return failed(QCoreApplication::translate("kestrova::FileEncode", "not a whole MP4 file"));
     const std::optional<QList<Mp4Track>> tracks = mp4_file_tracks(file);
@@ -47,8 +44,8 @@ std::optional<PieceProof> prove_piece(QIODevice &file, QString *why, const std::
     if (!file.seek(0))
         return failed(QCoreApplication::translate("kestrova::FileEncode", "unreadable"));
     for (;;) {
-        if (cancel && *cancel)
-            return failed(QString());
+        if (stop && *stop)
+            return Failure{Failure::Kind::Stopped, {}};
         const QByteArray block = file.read(4 << 20);
         if (block.isEmpty())
             break;
@@ -138,24 +135,24 @@ std::optional<ResumeManifest> read_manifest(const QByteArray &text)
     return manifest;
 }
 
-std::optional<QString> pieces_do_not_hold(const PrivateFolder &folder, const ResumeManifest &manifest,
-                                          const std::atomic<bool> *cancel)
+std::optional<Failure> pieces_do_not_hold(const PrivateFolder &folder, const ResumeManifest &manifest,
+                                          const std::atomic<bool> *stop)
 {
     double before = 0;
     for (const KeptPiece &piece : manifest.pieces) {
         //: Why the pieces of a long file kept by an earlier run were thrown away: %1 names one, %2 says what is wrong with it
         const auto wrong = [&](const QString &why) {
-            return QCoreApplication::translate("kestrova::FileEncode", "%1: %2").arg(piece.name, why);
+            return Failure{Failure::Kind::Output,
+                           QCoreApplication::translate("kestrova::FileEncode", "%1: %2").arg(piece.name, why)};
         };
         QFile file(folder.tool_path(Path::from_text(piece.name)));
         if (!file.open(QIODevice::ReadOnly))
             return wrong(QCoreApplication::translate("kestrova::FileEncode", "missing"));
-        QString why;
-        const std::optional<PieceProof> proof = prove_piece(file, &why, cancel);
-        if (cancel && *cancel)
-            return QString();
+        const Expected<PieceProof> proof = prove_piece(file, stop);
+        if (stop && *stop)
+            return Failure{Failure::Kind::Stopped, {}};
         if (!proof)
-            return wrong(why);
+            return wrong(proof.failure().text);
         if (proof->size != piece.proof.size)
             return wrong(QCoreApplication::translate("kestrova::FileEncode", "%1 bytes, not the %2 recorded")
                              .arg(proof->size)
@@ -232,7 +229,7 @@ void PieceRecorder::work()
 
 void PieceRecorder::keep_new_pieces()
 {
-    if (!problem_.isEmpty())
+    if (problem_)
         return;
     const std::optional<QByteArray> list = folder_.read(Path::from_text(list_entry_));
     if (!list)
@@ -257,13 +254,15 @@ void PieceRecorder::keep_new_pieces()
         // whole (its index written after its media), on the drive.
         const Path entry = Path::from_text(piece.name);
         QFile file(folder_.tool_path(entry));
-        QString why;
-        const std::optional<PieceProof> proof = file.open(QIODevice::ReadOnly) ? prove_piece(file, &why) : std::nullopt;
+        if (!file.open(QIODevice::ReadOnly))
+            break;
+        const Expected<PieceProof> proof = prove_piece(file);
         if (!proof)
             break;
         file.close();
         if (const std::optional<QString> error = folder_.flush(entry)) {
-            problem_ = QCoreApplication::translate("kestrova::FileEncode", "a piece %1").arg(*error);
+            problem_ = Failure{Failure::Kind::Unreachable,
+                               QCoreApplication::translate("kestrova::FileEncode", "a piece %1").arg(*error)};
             break;
         }
         manifest_.pieces.append({piece.name, piece.end, *proof});
@@ -273,7 +272,7 @@ void PieceRecorder::keep_new_pieces()
     if (!added)
         return;
     if (const std::optional<QString> error = folder_.write(Path::from_text(manifest_entry), manifest_text(manifest_)))
-        problem_ = *error;
+        problem_ = Failure{Failure::Kind::Unreachable, *error};
 }
 
 } // namespace kestrova

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/expected.h"
 #include "tools/ffmpeg_tools.h"
 #include "tools/path.h"
 
@@ -47,9 +48,9 @@ struct PieceProof {
     QByteArray digest; // hexadecimal
     bool operator==(const PieceProof &) const = default;
 };
-// A piece on the drive measured: nothing, with why, when it is no whole MP4
-// with one picture track, or (with an empty why) when cancel was set.
-std::optional<PieceProof> prove_piece(QIODevice &file, QString *why, const std::atomic<bool> *cancel = nullptr);
+// A piece on the drive measured; why not (Output) when it is no whole MP4
+// with one picture track, or Stopped when stop was set.
+Expected<PieceProof> prove_piece(QIODevice &file, const std::atomic<bool> *stop = nullptr);
 
 // A piece the manifest keeps: ffmpeg's name and end for it, and its proof.
 struct KeptPiece {
@@ -78,9 +79,9 @@ std::optional<ResumeManifest> read_manifest(const QByteArray &text);
 // drive, in plain words; nothing when every one is there, whole and the
 // very piece recorded, and each piece's length spans the time from the
 // end of the one before to its own (to a frame).
-// An empty reason when cancel was set (STOP) before all were read.
-std::optional<QString> pieces_do_not_hold(const PrivateFolder &folder, const ResumeManifest &manifest,
-                                          const std::atomic<bool> *cancel = nullptr);
+// Of kind Output; Stopped when stop was set (STOP) before all were read.
+std::optional<Failure> pieces_do_not_hold(const PrivateFolder &folder, const ResumeManifest &manifest,
+                                          const std::atomic<bool> *stop = nullptr);
 
 // Follows ffmpeg's list of closed pieces while it runs: a piece it lists is
 // kept (its data on the drive, then the manifest rewritten in one step)
@@ -104,8 +105,10 @@ public:
     // Looks a last time, once ffmpeg has ended, and waits for it; the
     // manifest is then the caller's again.
     void finish();
-    // Why a piece could not be kept, once one could not (after finish).
-    const QString &problem() const { return problem_; }
+    // Why a piece could not be kept (Unreachable: its data or the manifest
+    // could not be written), once one could not (after finish); nothing
+    // while every piece listed was kept.
+    const std::optional<Failure> &problem() const { return problem_; }
 
 private:
     void keep_new_pieces();
@@ -116,7 +119,7 @@ private:
     QString list_entry_;
     int kept_ = 0;
     int listed_ = 0; // how many of the run's listed pieces were taken (or passed over)
-    QString problem_;
+    std::optional<Failure> problem_;
     std::mutex lock_;
     std::condition_variable asked_;
     bool look_asked_ = false;

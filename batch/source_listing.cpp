@@ -221,9 +221,10 @@ QString companions_line(int companions)
     return counted_text("kestrova::BatchRun", "Left out %n Mac companion files (._ names)", nullptr, companions);
 }
 
-std::optional<Sources> list_sources(const Path &input_folder, const Path &output_folder, const BatchOptions &options,
-                                    BatchDisplay &display, QString *again)
+Expected<Sources> list_sources(const Path &input_folder, const Path &output_folder, const BatchOptions &options,
+                               BatchDisplay &display, Look look)
 {
+    const bool again = look == Look::Again;
     Sources sources;
     QList<Path> entries;
     QString error;
@@ -242,10 +243,8 @@ std::optional<Sources> list_sources(const Path &input_folder, const Path &output
         entries = std::move(listing.names);
         error = listing.error;
     }
-    if (!error.isEmpty() && again) {
-        *again = error;
-        return std::nullopt;
-    }
+    if (!error.isEmpty() && again)
+        return Failure{Failure::Kind::Unreachable, error};
     if (!error.isEmpty()) {
         //: A line on standard error: %1 is the input folder, %2 the system's own words
         write_line(QCoreApplication::translate("kestrova::SourceListing", "Cannot list the input folder %1: %2")
@@ -263,7 +262,7 @@ std::optional<Sources> list_sources(const Path &input_folder, const Path &output
                                                                    "The input folder cannot be read:\n\n%1\n\n%2")
                                            .arg(embedded_name(input_folder.text()), error),
                                        QString());
-        return std::nullopt;
+        return Failure{Failure::Kind::Unreachable, error};
     }
     QList<Path> names;
     for (const Path &name : std::as_const(entries)) {
@@ -274,7 +273,7 @@ std::optional<Sources> list_sources(const Path &input_folder, const Path &output
         else
             names.append(name);
     }
-    names = without_own_outputs(names, input_folder, output_folder, again != nullptr);
+    names = without_own_outputs(names, input_folder, output_folder, again);
     if (options.shards > 1) {
         for (const Path &name : std::as_const(names)) {
             if (in_shard(name, options.shard, options.shards))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/expected.h"
 #include "tools/path.h"
 
 #include <QList>
@@ -79,13 +80,15 @@ struct Sources {
 // The input folder's sources as options take them (a tree or one folder,
 // a shard's share), without the Mac companions and this program's own
 // outputs beside their sources. Nothing when the input folder itself
-// cannot be listed: the batch then has ended, and said so through display.
-// again: a watch's later look, which says nothing itself and puts the
-// reason the folder could not be listed there: a folder that cannot be read
-// then (a network share gone for a while) is looked at again at the next
-// poll, and the watch tells of unreadable subfolders only when they change.
-std::optional<Sources> list_sources(const Path &input_folder, const Path &output_folder, const BatchOptions &options,
-                                    BatchDisplay &display, QString *again = nullptr);
+// cannot be listed (Unreachable, with the system's reason): on the
+// batch's first look the batch then has ended, and said so through display.
+// Look::Again: a watch's later look, which says nothing itself: a folder
+// that cannot be read then (a network share gone for a while) is looked at
+// again at the next poll, and the watch tells of unreadable subfolders only
+// when they change.
+enum class Look { First, Again };
+Expected<Sources> list_sources(const Path &input_folder, const Path &output_folder, const BatchOptions &options,
+                               BatchDisplay &display, Look look = Look::First);
 
 // What the closing box's details say of the companions left out, or nothing.
 QString companions_line(int companions);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace kestrova {
 
@@ -23,24 +24,11 @@ WorkFolders::~WorkFolders()
     clear();
 }
 
-WorkFolders::File *WorkFolders::own_file()
-{
-    const auto file = files_.find(std::this_thread::get_id());
-    return file == files_.end() ? nullptr : &file->second;
-}
-
-const WorkFolders::File *WorkFolders::own_file() const
-{
-    const auto file = files_.find(std::this_thread::get_id());
-    return file == files_.end() ? nullptr : &file->second;
-}
-
 void WorkFolders::clear()
 {
-    std::lock_guard files(files_lock_);
-    end_file();
+    std::lock_guard hold(lock_);
     {
-        std::lock_guard hold(beating_lock_);
+        std::lock_guard beats(beating_lock_);
         ending_ = true;
     }
     beating_changed_.notify_all();
@@ -52,111 +40,123 @@ void WorkFolders::clear()
     roots_.clear();
 }
 
-const OutputFolder *WorkFolders::begin_file(const Path &output_folder, const Path &subfolder, QString *why)
+Expected<FileFolders> WorkFolders::begin_file(const Path &output_folder, const Path &subfolder)
 {
-    std::lock_guard files(files_lock_);
-    end_file();
+    std::lock_guard hold(lock_);
+    QString why;
     auto root = roots_.find(output_folder.native());
     if (root == roots_.end()) {
         // Not kept when it cannot be opened: a folder that comes back is
         // written to by the next file.
-        std::unique_ptr<OutputFolder> opened = OutputFolder::open(output_folder, why);
+        std::unique_ptr<OutputFolder> opened = OutputFolder::open(output_folder, &why);
         if (!opened)
-            return nullptr;
+            return Failure{Failure::Kind::Unreachable, why};
         root = roots_.emplace(output_folder.native(), Root{std::move(opened), {}}).first;
     }
-    File file;
-    file.root = &root->second;
+    std::unique_ptr<OutputFolder> own;
     if (!subfolder.native().empty()) {
-        file.subfolder = root->second.folder->subfolder(subfolder, why);
-        if (!file.subfolder)
-            return nullptr;
+        own = root->second.folder->subfolder(subfolder, &why);
+        if (!own)
+            return Failure{Failure::Kind::Unreachable, why};
     }
-    file.key = folder_key(file.folder().path());
-    return &files_.insert_or_assign(std::this_thread::get_id(), std::move(file)).first->second.folder();
-}
-
-const OutputFolder *WorkFolders::place() const
-{
-    std::lock_guard files(files_lock_);
-    const File *file = own_file();
-    return file ? &file->folder() : nullptr;
-}
-
-PrivateFolder *WorkFolders::private_folder(QString *why)
-{
-    std::lock_guard files(files_lock_);
-    File *const file = own_file();
-    if (!file) {
-        //: Why a file failed
-        *why = QCoreApplication::translate("kestrova::WorkFolders", "the output folder could not be written to");
-        return nullptr;
-    }
-    Work &work = file->subfolder ? file->work : file->root->work;
-    if (!work.folder && !make_work(file->folder(), work, why))
-        return nullptr;
-    return work.folder.get();
-}
-
-std::optional<QString> WorkFolders::lock_output(const Path &lock_name, const Path &output_name)
-{
-    std::lock_guard files(files_lock_);
-    QString why;
-    if (!private_folder(&why))
-        return why;
-    File *const file = own_file();
-    // The private folder's lock is this batch's own file in the folder: its
-    // time, just touched, is the drive's clock that other locks are judged by.
-    FolderLock *clock = (file->subfolder ? file->work : file->root->work).lock.get();
-    LockAttempt taken = file->folder().take_lock(lock_name, limits_.lock_stale_ms, clock);
-    if (taken.lock) {
-        file->output_lock = std::move(taken.lock);
-        keep_beating(file->output_lock.get());
-        return std::nullopt;
-    }
-    if (!taken.problem.isEmpty())
-        return taken.problem;
-    const QString name = output_name.text();
-    if (!taken.host.isEmpty())
-        //: Why a file is left alone: another machine (%1 is its host name) writes its output, named %2
-        return QCoreApplication::translate("kestrova::WorkFolders", "another Kestrova (on host %1) is writing %2")
-            .arg(taken.host, embedded_name(name));
-    //: Why a file is left alone: another Kestrova on this machine writes its output, named %1
-    return QCoreApplication::translate("kestrova::WorkFolders", "another Kestrova is writing %1")
-        .arg(embedded_name(name));
-}
-
-void WorkFolders::end_file()
-{
-    std::lock_guard files(files_lock_);
-    File *const file = own_file();
-    if (!file)
-        return;
-    if (file->output_lock) {
-        stop_beating(file->output_lock.get());
-        file->output_lock->release();
-    }
-    // A subfolder's private folder goes with its file: a tree of a thousand
-    // folders does not hold a thousand of them until the batch ends.
-    drop(file->work);
-    files_.erase(std::this_thread::get_id());
+    return FileFolders(*this, root->second, std::move(own));
 }
 
 std::optional<bool> WorkFolders::ignores_case(const Path &folder)
 {
-    std::lock_guard files(files_lock_);
-    const File *const file = own_file();
+    std::lock_guard hold(lock_);
     if (const auto known = ignores_case_.find(folder.native()); known != ignores_case_.end())
         return known->second;
-    if (!file || file->key != folder.native())
+    return std::nullopt;
+}
+
+FileFolders::FileFolders(WorkFolders &owner, WorkFolders::Root &root, std::unique_ptr<OutputFolder> subfolder)
+    : owner_(&owner)
+    , root_(&root)
+    , subfolder_(std::move(subfolder))
+{
+    key_ = folder_key(place().path());
+}
+
+FileFolders::FileFolders(FileFolders &&other) noexcept
+    : owner_(std::exchange(other.owner_, nullptr))
+    , root_(other.root_)
+    , subfolder_(std::move(other.subfolder_))
+    , key_(std::move(other.key_))
+    , work_(std::move(other.work_))
+    , output_lock_(std::move(other.output_lock_))
+{
+}
+
+FileFolders::~FileFolders()
+{
+    if (!owner_)
+        return;
+    std::lock_guard hold(owner_->lock_);
+    if (output_lock_) {
+        owner_->stop_beating(output_lock_.get());
+        output_lock_->release();
+    }
+    // A subfolder's private folder goes with its file: a tree of a thousand
+    // folders does not hold a thousand of them until the batch ends.
+    owner_->drop(work_);
+}
+
+Expected<PrivateFolder *> FileFolders::private_folder()
+{
+    std::lock_guard hold(owner_->lock_);
+    WorkFolders::Work &work = subfolder_ ? work_ : root_->work;
+    if (!work.folder) {
+        if (std::optional<Failure> failed = owner_->make_work(place(), work))
+            return std::move(*failed);
+    }
+    return work.folder.get();
+}
+
+std::optional<Failure> FileFolders::lock_output(const Path &lock_name, const Path &output_name)
+{
+    Expected<PrivateFolder *> made = private_folder();
+    if (!made)
+        return made.failure();
+    std::lock_guard hold(owner_->lock_);
+    // The private folder's lock is this batch's own file in the folder: its
+    // time, just touched, is the drive's clock that other locks are judged by.
+    FolderLock *clock = (subfolder_ ? work_ : root_->work).lock.get();
+    LockAttempt taken = place().take_lock(lock_name, owner_->limits_.lock_stale_ms, clock);
+    if (taken.lock) {
+        output_lock_ = std::move(taken.lock);
+        owner_->keep_beating(output_lock_.get());
         return std::nullopt;
-    const std::optional<bool> answer = file->folder().ignores_case();
+    }
+    if (!taken.problem.isEmpty())
+        return Failure{Failure::Kind::Unreachable, taken.problem};
+    const QString name = output_name.text();
+    if (!taken.host.isEmpty())
+        return Failure{Failure::Kind::Clash,
+                       //: Why a file is left alone: another machine (%1 is its host name) writes its output, named %2
+                       QCoreApplication::translate("kestrova::WorkFolders",
+                                                   "another Kestrova (on host %1) is writing %2")
+                           .arg(taken.host, embedded_name(name))};
+    return Failure{Failure::Kind::Clash,
+                   //: Why a file is left alone: another Kestrova on this machine writes its output, named %1
+                   QCoreApplication::translate("kestrova::WorkFolders", "another Kestrova is writing %1")
+                       .arg(embedded_name(name))};
+}
+
+std::optional<bool> FileFolders::ignores_case(const Path &folder)
+{
+    std::lock_guard hold(owner_->lock_);
+    if (const auto known = owner_->ignores_case_.find(folder.native()); known != owner_->ignores_case_.end())
+        return known->second;
+    if (key_ != folder.native())
+        return std::nullopt;
+    const std::optional<bool> answer = place().ignores_case();
     if (answer)
-        ignores_case_.emplace(folder.native(), *answer);
+        owner_->ignores_case_.emplace(folder.native(), *answer);
     return answer;
 }
 
-bool WorkFolders::make_work(const OutputFolder &folder, Work &work, QString *why)
+std::optional<Failure> WorkFolders::make_work(const OutputFolder &folder, Work &work)
 {
     // The lock first, then the folder: a folder whose lock is missing or
     // dead is never one still being made.
@@ -164,26 +164,26 @@ bool WorkFolders::make_work(const OutputFolder &folder, Work &work, QString *why
         const Path name = PrivateFolder::new_name();
         LockAttempt taken = folder.take_lock(output_lock(name), limits_.lock_stale_ms, nullptr);
         if (!taken.lock) {
-            if (!taken.problem.isEmpty()) {
-                *why = taken.problem;
-                return false;
-            }
+            if (!taken.problem.isEmpty())
+                return Failure{Failure::Kind::Unreachable, taken.problem};
             continue; // a name someone else has: draw again
         }
         if (swept_.insert(folder.path().native()).second)
             remove_dead_runs(folder, *taken.lock);
-        std::unique_ptr<PrivateFolder> made = PrivateFolder::make(folder, name, why);
+        QString why;
+        std::unique_ptr<PrivateFolder> made = PrivateFolder::make(folder, name, &why);
         if (!made) {
             taken.lock->release();
-            return false;
+            return Failure{Failure::Kind::Unreachable, why};
         }
         work.lock = std::move(taken.lock);
         work.folder = std::move(made);
         keep_beating(work.lock.get());
-        return true;
+        return std::nullopt;
     }
-    *why = QCoreApplication::translate("kestrova::WorkFolders", "the output folder could not be written to");
-    return false;
+    //: Why a file failed
+    return Failure{Failure::Kind::Unreachable,
+                   QCoreApplication::translate("kestrova::WorkFolders", "the output folder could not be written to")};
 }
 
 void WorkFolders::remove_dead_runs(const OutputFolder &folder, FolderLock &clock)

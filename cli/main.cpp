@@ -359,7 +359,7 @@ int main(int argc, char *argv[])
         }
         state.request_stop();
         if (check.running()) {
-            check.cancel();
+            check.stop();
             status = exit_interrupted;
             QCoreApplication::exit(status);
         }

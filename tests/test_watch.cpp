@@ -28,15 +28,16 @@ using namespace kestrova::testing;
 
 namespace {
 
-// The watch's clock and its pause, held by the test: after each look the
-// watch waits in pause() until the test has done its part.
+// The watch's clock and its wait between looks, held by the test: after
+// each look the watch waits in its watch_wait until the test has done its
+// part.
 class Looks
 {
 public:
     explicit Looks(BatchState &state)
     {
         state.set_clock([this] { return now_.load(); });
-        state.set_pause([this](qint64 due) {
+        state.set_watch_wait([this](qint64 due) {
             std::unique_lock hold(lock_);
             due_ = due;
             ++paused_;

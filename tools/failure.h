@@ -23,7 +23,8 @@ struct Failure {
         Clash,
         // The source cannot give an output (no picture, damaged, cut short).
         Source,
-        // The output was made but is not whole, or could not be put in place.
+        // The output was made but is not whole, or could not be put in place;
+        // or what an earlier run kept of it (its pieces) is not what it was.
         Output,
     };
     Kind kind = Kind::ToolFailed;

@@ -925,16 +925,12 @@ QList<Mp4Patch> text_track_patches(const QList<Mp4TextTrack> &tracks, const QLis
     return patches;
 }
 
-std::optional<Mp4Index> read_mp4_index(QIODevice &file, QString *why)
+Expected<Mp4Index> read_mp4_index(QIODevice &file)
 {
     // Indexes of a few megabytes are usual (a long film's sample tables);
     // anything near this is no file of ffmpeg's.
     constexpr qint64 largest_index = qint64(1) << 30;
-    const auto failed = [why](const QString &text) {
-        if (why)
-            *why = text;
-        return std::nullopt;
-    };
+    const auto failed = [](const QString &text) { return Failure{Failure::Kind::Output, text}; };
     const qint64 end = file.size();
     qint64 at = 0;
     while (at < end) {
@@ -1008,34 +1004,34 @@ std::optional<QList<Mp4Track>> mp4_tracks(const QByteArray &index)
 
 std::optional<QList<Mp4Track>> mp4_file_tracks(QIODevice &file)
 {
-    const std::optional<Mp4Index> index = read_mp4_index(file);
+    const Expected<Mp4Index> index = read_mp4_index(file);
     return index ? mp4_tracks(index->bytes) : std::nullopt;
 }
 
-std::optional<QString> set_mp4_text_flags(QFileDevice &file, const QList<TextTrackFlags> &wanted)
+std::optional<Failure> set_mp4_text_flags(QFileDevice &file, const QList<TextTrackFlags> &wanted)
 {
-    QString why;
-    const std::optional<Mp4Index> read = read_mp4_index(file, &why);
+    const auto failed = [](const QString &text) { return Failure{Failure::Kind::Output, text}; };
+    const Expected<Mp4Index> read = read_mp4_index(file);
     if (!read)
-        return why;
+        return read.failure();
     const QByteArray &index = read->bytes;
     const qint64 at = read->at;
     const std::optional<QList<Mp4TextTrack>> tracks = mp4_text_tracks(index, at);
     if (!tracks)
-        return QCoreApplication::translate("kestrova::FfmpegTools", "its index does not read");
+        return failed(QCoreApplication::translate("kestrova::FfmpegTools", "its index does not read"));
     if (tracks->size() != wanted.size())
         //: Why subtitle flags could not be set: the output has %1 text tracks where %2 were written
-        return QCoreApplication::translate("kestrova::FfmpegTools", "it has %1 text tracks, not %2")
-            .arg(tracks->size())
-            .arg(wanted.size());
+        return failed(QCoreApplication::translate("kestrova::FfmpegTools", "it has %1 text tracks, not %2")
+                          .arg(tracks->size())
+                          .arg(wanted.size()));
     for (const Mp4Patch &patch : text_track_patches(*tracks, wanted)) {
         if (!file.seek(patch.at) || file.write(patch.bytes) != patch.bytes.size())
-            return QCoreApplication::translate("kestrova::FfmpegTools", "it could not be written (%1)")
-                .arg(file.errorString());
+            return failed(QCoreApplication::translate("kestrova::FfmpegTools", "it could not be written (%1)")
+                              .arg(file.errorString()));
     }
     if (!file.flush())
-        return QCoreApplication::translate("kestrova::FfmpegTools", "it could not be written (%1)")
-            .arg(file.errorString());
+        return failed(QCoreApplication::translate("kestrova::FfmpegTools", "it could not be written (%1)")
+                          .arg(file.errorString()));
     return std::nullopt;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "expected.h"
+#include "failure.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QSet>
@@ -234,13 +237,13 @@ QStringList join_arguments(const QString &list_path, const QString &tracks_path,
 bool mp4_is_whole(QIODevice &file);
 
 // An MP4 file's index (its moov box, header included) and where it starts
-// in the file; nothing, with the reason in plain words, when the file's
-// top-level boxes do not read or hold none.
+// in the file; why not (Output, in plain words) when the file's top-level
+// boxes do not read or hold none.
 struct Mp4Index {
     QByteArray bytes;
     qint64 at = 0;
 };
-std::optional<Mp4Index> read_mp4_index(QIODevice &file, QString *why = nullptr);
+Expected<Mp4Index> read_mp4_index(QIODevice &file);
 
 // What an MP4 index says of each of its tracks, in order: its handler
 // ("vide", "soun", "sbtl", "text"), how many samples (frames, packets) it
@@ -289,9 +292,9 @@ QList<Mp4Patch> text_track_patches(const QList<Mp4TextTrack> &tracks, const QLis
 // Sets the flags of an MP4 file's text tracks in place, through the open
 // file (read and write), and flushes it: ffmpeg's muxer marks the first
 // text track enabled when none is, and writes no forced flag players read.
-// The reason in plain words when it cannot; nothing is written unless the
-// index reads and holds one text track for each wanted.
-std::optional<QString> set_mp4_text_flags(QFileDevice &file, const QList<TextTrackFlags> &wanted);
+// Why not (Output, in plain words) when it cannot; nothing is written
+// unless the index reads and holds one text track for each wanted.
+std::optional<Failure> set_mp4_text_flags(QFileDevice &file, const QList<TextTrackFlags> &wanted);
 
 // The encoder's position in the media from one of its progress lines
 // ("... time=00:01:30.50 ..."), in seconds; nothing when the line has none.

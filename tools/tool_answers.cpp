@@ -85,7 +85,7 @@ void keep_ffmpeg_list(const QStringList &arguments, const QByteArray &standard_o
     answers.answers.insert(key(arguments), standard_output);
 }
 
-QList<CapturedRun> ffmpeg_lists(const QList<QStringList> &asked, int time_limit_ms, const std::atomic<bool> *cancel,
+QList<CapturedRun> ffmpeg_lists(const QList<QStringList> &asked, int time_limit_ms, const std::atomic<bool> *stop,
                                 int slice_ms)
 {
     QList<CapturedRun> runs(asked.size());
@@ -111,13 +111,13 @@ QList<CapturedRun> ffmpeg_lists(const QList<QStringList> &asked, int time_limit_
     std::vector<std::unique_ptr<QThread>> helpers;
     for (qsizetype m = 1; m < missing.size(); ++m) {
         const qsizetype k = missing[m];
-        helpers.emplace_back(QThread::create([&runs, &asked, k, time_limit_ms, cancel, slice_ms] {
-            runs[k] = run_captured(ffmpeg_program, asked[k], time_limit_ms, cancel, slice_ms);
+        helpers.emplace_back(QThread::create([&runs, &asked, k, time_limit_ms, stop, slice_ms] {
+            runs[k] = run_captured(ffmpeg_program, asked[k], time_limit_ms, stop, slice_ms);
         }));
         helpers.back()->start();
     }
     if (!missing.isEmpty())
-        runs[missing.first()] = run_captured(ffmpeg_program, asked[missing.first()], time_limit_ms, cancel, slice_ms);
+        runs[missing.first()] = run_captured(ffmpeg_program, asked[missing.first()], time_limit_ms, stop, slice_ms);
     for (const std::unique_ptr<QThread> &helper : helpers)
         helper->wait();
     if (identity.isEmpty())

@@ -24,7 +24,7 @@ QList<QStringList> ffmpeg_list_questions();
 // rest asked of ffmpeg together (each its own child, at once, within the
 // one limit), and kept when they end with status 0.
 QList<CapturedRun> ffmpeg_lists(const QList<QStringList> &asked, int time_limit_ms,
-                                const std::atomic<bool> *cancel = nullptr, int slice_ms = default_limits.poll_slice_ms);
+                                const std::atomic<bool> *stop = nullptr, int slice_ms = default_limits.poll_slice_ms);
 
 // Whether an answer to this list is kept for the ffmpeg on PATH now.
 bool ffmpeg_list_kept(const QStringList &arguments);

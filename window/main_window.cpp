@@ -587,7 +587,7 @@ void EncoderApp::abort()
     // STOP while START is still checking the encoder: no batch begins,
     // and there is nothing to wait for.
     if (check_->running()) {
-        check_->cancel();
+        check_->stop();
         start_button_->setEnabled(true);
         //: The status line after STOP pressed while START was still checking the tools
         set_status(tr("Stopped: the batch did not start"));
