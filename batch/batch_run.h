@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batch_state.h"
+#include "batch_summary.h"
 #include "file_encode.h"
 #include "output_names.h"
 #include "source_listing.h"
@@ -35,6 +36,10 @@ void process(BatchState &state, BatchDisplay &display);
 // user's language; kestrova-cli finds it there to show the folder quoted.
 QString output_folder_line(const QString &folder);
 
+// The batch's end told: its summary, then its closing box (for whoever
+// shows the batch's requests as they come).
+void tell_end(BatchDisplay &display, const BatchSummary &summary);
+
 // The counts and the closing box's lines of a batch so far.
 struct Tally {
     int successful = 0;
@@ -48,6 +53,8 @@ struct Tally {
     int companions = 0;
     // Long files stopped with pieces kept.
     QStringList can_resume;
+    // Each file's end, in batch order.
+    QList<FileSummary> files;
 };
 
 // What the batch shares between its files, from the first file's start to

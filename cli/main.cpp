@@ -7,6 +7,7 @@
 #include "batch/batch_pause.h"
 #include "batch/batch_run.h"
 #include "batch/batch_state.h"
+#include "batch/batch_summary.h"
 #include "batch/encoder_check.h"
 #include "tools/diagnostics.h"
 #include "tools/ui_language.h"
@@ -311,6 +312,9 @@ int main(int argc, char *argv[])
 
     EncoderCheck check;
     QThread *worker = nullptr;
+    // How the batch ended, as it told it.
+    BatchSummary summary;
+    QObject::connect(&display, &BatchDisplay::batch_ended, &app, [&](const BatchSummary &ended) { summary = ended; });
     int status = exit_all_encoded;
     // Sleep or shut down once the batch is done: counted down on standard
     // error, redrawn in place on a terminal, said once elsewhere (a log).
@@ -405,7 +409,7 @@ int main(int argc, char *argv[])
         worker->setObjectName(QStringLiteral("batch worker"));
         // Queued after every display request of the batch.
         QObject::connect(worker, &QThread::finished, &app, [&] {
-            status = report.finish(interrupted);
+            status = report.finish(summary, interrupted);
             // Only a batch that ended by itself, whether or not a file
             // failed: never after a stop, nor when the report could not be
             // written (nobody may know the batch ran).

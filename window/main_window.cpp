@@ -230,7 +230,6 @@ void EncoderApp::connect_display()
     connect(&display_, &BatchDisplay::file_progress_changed, this, &EncoderApp::set_file_progress);
     connect(&display_, &BatchDisplay::total_maximum_changed, this, &EncoderApp::set_total_maximum);
     connect(&display_, &BatchDisplay::total_progress_changed, this, &EncoderApp::set_total_progress);
-    connect(&display_, &BatchDisplay::message_requested, this, &EncoderApp::show_message);
     connect(&display_, &BatchDisplay::overall_changed, this, &EncoderApp::set_overall);
     connect(&display_, &BatchDisplay::batch_ended, this, &EncoderApp::batch_ended);
     // Named again if closing has to wait for this file to reach the drive.
@@ -824,9 +823,10 @@ void EncoderApp::set_overall(double fraction, const QString &time_left)
     time_left_->setText(time_left);
 }
 
-void EncoderApp::batch_ended(BatchDisplay::Outcome outcome, const QString &title, int successful, int failed)
+void EncoderApp::batch_ended(const BatchSummary &summary)
 {
     batch_told_end_ = true;
+    const BatchDisplay::Outcome outcome = summary.outcome;
     if (outcome == BatchDisplay::Outcome::Complete)
         when_done();
     // Told only to a user who is elsewhere: the closing box is enough for one
@@ -838,12 +838,16 @@ void EncoderApp::batch_ended(BatchDisplay::Outcome outcome, const QString &title
             body = tr("No supported video files found.");
         } else {
             //: The desktop notice at a batch's end: %n videos were encoded, %1 failed
-            body = counted_text("kestrova::EncoderApp", "%n videos encoded, %1 failed", nullptr, successful)
-                       .arg(failed);
+            body = counted_text("kestrova::EncoderApp", "%n videos encoded, %1 failed", nullptr, summary.encoded)
+                       .arg(summary.failed);
         }
-        notice_->notify(title, body);
+        notice_->notify(closing_title(summary), body);
     }
     show_idle();
+    Dialogs::show_box(root_,
+                      closing_kind(summary) == BatchDisplay::MessageKind::Error ? QMessageBox::Critical
+                                                                                : QMessageBox::Information,
+                      closing_title(summary), closing_text(summary), closing_details(summary));
 }
 
 void EncoderApp::when_done()
@@ -864,17 +868,6 @@ void EncoderApp::when_done()
     connect(countdown_box_, &QObject::destroyed, this, [this] { countdown_box_ = nullptr; });
     countdown_box_->show();
     countdown_->start(choice, 60, state_.limits().when_done_tick_ms);
-}
-
-void EncoderApp::show_message(BatchDisplay::MessageKind kind, const QString &title, const QString &text,
-                              const QString &details)
-{
-    QMessageBox::Icon icon = QMessageBox::Information;
-    if (kind == BatchDisplay::MessageKind::Warning)
-        icon = QMessageBox::Warning;
-    else if (kind == BatchDisplay::MessageKind::Error)
-        icon = QMessageBox::Critical;
-    Dialogs::show_box(root_, icon, title, text, details);
 }
 
 MainWindow::MainWindow()

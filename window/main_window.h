@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batch/batch_state.h"
+#include "batch/batch_summary.h"
 
 #include <QObject>
 #include <QString>
@@ -83,10 +84,9 @@ private slots:
     void set_file_progress(int value, const QString &text);
     void set_total_maximum(int maximum);
     void set_total_progress(int value, const QString &text);
-    void show_message(kestrova::BatchDisplay::MessageKind kind, const QString &title, const QString &text,
-                      const QString &details);
     void set_overall(double fraction, const QString &time_left);
-    void batch_ended(kestrova::BatchDisplay::Outcome outcome, const QString &title, int successful, int failed);
+    // The batch's end: its notice, the countdown if asked for, its box.
+    void batch_ended(const kestrova::BatchSummary &summary);
 
 private:
     void build_window();
