@@ -206,6 +206,62 @@ bool BatchSession::counting_down() const
     return countdown_->running();
 }
 
+// How closing waits for the worker. Painting, on a local event loop (the
+// user's clicks and keys wait), woken by the worker's end, by the end of a
+// publish and by the limit, never a wait of the UI thread on the worker, so
+// a window keeps painting. Otherwise the thread waits on the worker itself.
+// Made before the stop is asked for, so the worker's end cannot be missed.
+class WorkerWait
+{
+public:
+    WorkerWait(QThread *worker, const BatchState &state, BatchDisplay &display, bool painting, int slice_ms)
+        : worker_(worker)
+        , state_(state)
+        , painting_(painting)
+        , slice_ms_(slice_ms)
+    {
+        if (!painting_)
+            return;
+        limit_.setSingleShot(true);
+        QObject::connect(&limit_, &QTimer::timeout, &loop_, &QEventLoop::quit);
+        QObject::connect(worker_, &QThread::finished, &loop_, [this] {
+            ended_ = true;
+            loop_.quit();
+        });
+        QObject::connect(&display, &BatchDisplay::publish_ended, &loop_, &QEventLoop::quit);
+    }
+
+    // Waits until the worker ends, until the deadline, or (for a publish)
+    // until no file is being moved into place any more; whether the worker
+    // ended.
+    bool until(const QDeadlineTimer &deadline, bool publish)
+    {
+        const auto waited_enough = [&] { return deadline.hasExpired() || (publish && !state_.publishing); };
+        if (!painting_) {
+            while (!worker_->wait(publish ? QDeadlineTimer(slice_ms_) : deadline)) {
+                if (waited_enough())
+                    return false;
+            }
+            return true;
+        }
+        while (!ended_ && !worker_->isFinished() && !waited_enough()) {
+            limit_.start(int(std::clamp<qint64>(deadline.remainingTime(), 0, std::numeric_limits<int>::max())));
+            loop_.exec(QEventLoop::ExcludeUserInputEvents);
+        }
+        // Its finished signal comes just before it has finished.
+        return (ended_ || worker_->isFinished()) && worker_->wait();
+    }
+
+private:
+    QThread *const worker_;
+    const BatchState &state_;
+    const bool painting_;
+    const int slice_ms_;
+    QEventLoop loop_;
+    QTimer limit_;
+    bool ended_ = false;
+};
+
 bool BatchSession::shutdown(bool painting)
 {
     // Nobody is shut down by a program that has been closed.
@@ -217,53 +273,37 @@ bool BatchSession::shutdown(bool painting)
     closing_ = true;
     const auto closed = qScopeGuard([this] { closing_ = false; });
     const TimeLimits limits = state_.limits();
-    // A window keeps painting while closing waits, for the worker and for a
-    // file being moved into place alike: the wait is a local event loop
-    // (the user's clicks and keys wait), woken by the worker's end, by the
-    // end of a publish and by the limit, never a wait of the UI thread on
-    // the worker. Nothing more of the batch is told meanwhile: the user who
-    // closed the window has ended it, and a box with no window behind it
-    // would keep the program alive.
-    QEventLoop waiting;
-    QTimer limit;
-    bool ended = false;
+    // Nothing more of the batch is told meanwhile: the user who closed the
+    // window has ended it, and a box with no window behind it would keep
+    // the program alive.
     if (painting) {
         disconnect(&display_, nullptr, this, nullptr);
         disconnect(worker_, nullptr, this, nullptr);
         QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
-        limit.setSingleShot(true);
-        connect(&limit, &QTimer::timeout, &waiting, &QEventLoop::quit);
-        connect(worker_, &QThread::finished, &waiting, [&] {
-            ended = true;
-            waiting.quit();
-        });
-        connect(&display_, &BatchDisplay::publish_ended, &waiting, &QEventLoop::quit);
     }
+    WorkerWait wait(worker_, state_, display_, painting, limits.poll_slice_ms);
     state_.shutting_down = true;
     state_.request_stop();
     end_pause();
-    // Waits until the worker ends, until the deadline, or (for a publish)
-    // until no file is being moved into place any more; whether the worker
-    // ended. Without painting the thread waits on the worker itself.
-    const auto wait = [&](const QDeadlineTimer &deadline, bool publish) {
-        const auto waited_enough = [&] { return deadline.hasExpired() || (publish && !state_.publishing); };
-        if (!painting) {
-            while (!worker_->wait(publish ? QDeadlineTimer(limits.poll_slice_ms) : deadline)) {
-                if (waited_enough())
-                    return false;
-            }
-            return true;
-        }
-        while (!ended && !worker_->isFinished() && !waited_enough()) {
-            limit.start(int(std::clamp<qint64>(deadline.remainingTime(), 0, std::numeric_limits<int>::max())));
-            waiting.exec(QEventLoop::ExcludeUserInputEvents);
-        }
-        // Its finished signal comes just before it has finished.
-        return (ended || worker_->isFinished()) && worker_->wait();
-    };
+    if (!wait_through_publishes(wait, limits))
+        return false;
+    delete worker_;
+    worker_ = nullptr;
+    // The worker's last requests (its closing box, its end) may still be
+    // queued for this object: whoever closed hears nothing more of that
+    // batch. A later batch (a window may be used again) is told as ever.
+    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+    if (painting)
+        connect_display();
+    state_.shutting_down = false;
+    return true;
+}
+
+bool BatchSession::wait_through_publishes(WorkerWait &wait, const TimeLimits &limits)
+{
     QDeadlineTimer deadline(limits.shutdown_wait_ms);
     unsigned publishes_seen = state_.publishes_ended;
-    while (!wait(deadline, false)) {
+    while (!wait.until(deadline, false)) {
         // A publish that ended between the wait running out and this look
         // counts as one still going: the worker is on its last steps after
         // it, and giving up now would turn a complete encode into a failed
@@ -274,14 +314,13 @@ bool BatchSession::shutdown(bool painting)
         // stick can take seconds over (a dead network drive, for ever):
         // ending now would lose a complete encode. Whoever shows the batch
         // says so. Once the file is in place the worker gets its ordinary
-        // wait again for its last steps.
-        // The file on its way to the drive; with several running, the one
-        // started last may still be encoding.
+        // wait again for its last steps. The file is the one on its way to
+        // the drive; with several running, the one started last may still
+        // be encoding.
         const QStringList publishing_now = state_.publishing_files();
         const QString finishing = publishing_now.isEmpty() ? current_name_ : publishing_now.first();
         emit publishing(finishing);
-        const QDeadlineTimer given_up(limits.publish_wait_ms);
-        if (!wait(given_up, true) && state_.publishing) {
+        if (!wait.until(QDeadlineTimer(limits.publish_wait_ms), true) && state_.publishing) {
             std::printf("Closing: gave up waiting for %s to reach the drive; its earlier output, if any, is "
                         "unchanged, and every other file finished is kept\n",
                         qUtf8Printable(finishing));
@@ -291,15 +330,6 @@ bool BatchSession::shutdown(bool painting)
         publishes_seen = state_.publishes_ended;
         deadline = QDeadlineTimer(limits.shutdown_wait_ms);
     }
-    delete worker_;
-    worker_ = nullptr;
-    // The worker's last requests (its closing box, its end) may still be
-    // queued for this object: whoever closed hears nothing more of that
-    // batch. A later batch (a window may be used again) is told as ever.
-    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
-    if (painting)
-        connect_display();
-    state_.shutting_down = false;
     return true;
 }
 

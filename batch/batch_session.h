@@ -25,6 +25,7 @@ class QThread;
 namespace kestrova {
 
 class EncoderCheck;
+class WorkerWait;
 
 class BatchSession : public QObject
 {
@@ -127,6 +128,9 @@ private:
     // Resumes a paused batch that is ending (STOP, closing, its own end),
     // so that no stopped process is left and the next batch is not paused.
     void end_pause();
+    // Closing's wait for the worker, and beyond it for each file being
+    // moved into place; whether the worker ended.
+    bool wait_through_publishes(WorkerWait &wait, const TimeLimits &limits);
 
     BatchState state_;
     BatchDisplay display_;
