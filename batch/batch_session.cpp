@@ -94,6 +94,8 @@ void BatchSession::start()
         return;
     countdown_->cancel();
     emit checking_started();
+    //: The status line while START makes sure the two tools run, before a batch begins
+    emit status_changed(tr("Checking ffmpeg and ffprobe..."));
     check_->start(state_.limits().encoder_check_ms);
 }
 
@@ -145,6 +147,8 @@ void BatchSession::stop()
     // there is nothing to wait for.
     if (check_->running()) {
         check_->cancel();
+        //: The status line after STOP pressed while START was still checking the tools
+        emit status_changed(tr("Stopped: the batch did not start"));
         emit stopped_before_start();
         return;
     }

@@ -86,12 +86,12 @@ public:
     bool counting_down() const;
 
 signals:
-    // START's check is under way.
+    // START's check is under way (its status line comes with it).
     void checking_started();
     // The check found a tool missing or broken (why_not says which and
     // how); no batch begins.
     void check_failed(const QString &why_not);
-    // STOP came during the check; no batch begins.
+    // STOP came during the check; no batch begins (the status line says so).
     void stopped_before_start();
     // The worker runs.
     void started();
@@ -109,7 +109,8 @@ signals:
     void counted_down(const QString &failure);
 
     // The batch's display requests, carried out here in the order sent
-    // (see BatchDisplay); none come while closing.
+    // (see BatchDisplay), and the status line of the check; none come
+    // while closing.
     void status_changed(const QString &status);
     void file_progress_changed(int value, const QString &text);
     void total_maximum_changed(int maximum);

@@ -226,11 +226,7 @@ void EncoderApp::connect_session()
     };
     connect(session_, &BatchSession::file_started, this, running_changed);
     connect(session_, &BatchSession::file_finished, this, running_changed);
-    connect(session_, &BatchSession::stopped_before_start, this, [this] {
-        start_button_->setEnabled(true);
-        //: The status line after STOP pressed while START was still checking the tools
-        set_status(tr("Stopped: the batch did not start"));
-    });
+    connect(session_, &BatchSession::stopped_before_start, this, [this] { start_button_->setEnabled(true); });
     connect(session_, &BatchSession::publishing, this, [this](const QString &finishing) {
         emit waiting_for_publish();
         if (!painting_)
@@ -515,8 +511,6 @@ void EncoderApp::start()
     // The window keeps answering while the check runs; START waits for it.
     start_button_->setEnabled(false);
     status_before_check_ = status_;
-    //: The status line while START makes sure the two tools run, before a batch begins
-    set_status(tr("Checking ffmpeg and ffprobe..."));
     session_->start();
 }
 
