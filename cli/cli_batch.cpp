@@ -22,8 +22,7 @@ CliBatch::CliBatch(const CliOptions &options, const std::atomic<bool> &interrupt
     state.set_input_folder(options.input);
     state.set_output_folder(options.output);
     state.set_resolution_choice(QString::number(options.max_resolution));
-    state.set_options({options.skip_done, options.shard, options.shards, options.recursive, options.watch,
-                       options.settle_ms, options.poll_ms, options.jobs, options.copy_playable});
+    state.set_options(options.batch);
     // Standard output is the report's. The batch's own lines, which say
     // again what the report says, go to standard error for a log, and
     // nowhere on a terminal (they would break the live line) or when asked

@@ -259,18 +259,19 @@ void CliReport::batch_started(int files)
                           {QStringLiteral("output"), options_.output},
                           {QStringLiteral("max"), options_.max_resolution},
                           {QStringLiteral("files"), files},
-                          {QStringLiteral("skip_done"), options_.skip_done},
-                          {QStringLiteral("recursive"), options_.recursive},
-                          {QStringLiteral("copy_playable"), options_.copy_playable}};
-        if (options_.watch) {
+                          {QStringLiteral("skip_done"), options_.batch.skip_done},
+                          {QStringLiteral("recursive"), options_.batch.recursive},
+                          {QStringLiteral("copy_playable"), options_.batch.copy_playable}};
+        if (options_.batch.watch) {
             // The files come as they settle: "files" is 0 at the start.
             start.insert(QStringLiteral("watch"), true);
-            start.insert(QStringLiteral("settle"), double(options_.settle_ms) / 1000);
-            start.insert(QStringLiteral("poll"), double(options_.poll_ms) / 1000);
+            start.insert(QStringLiteral("settle"), double(options_.batch.settle_ms) / 1000);
+            start.insert(QStringLiteral("poll"), double(options_.batch.poll_ms) / 1000);
             start.insert(QStringLiteral("skip_done"), true);
         }
-        if (options_.shards > 1)
-            start.insert(QStringLiteral("shard"), QStringLiteral("%1/%2").arg(options_.shard).arg(options_.shards));
+        if (options_.batch.shards > 1)
+            start.insert(QStringLiteral("shard"),
+                         QStringLiteral("%1/%2").arg(options_.batch.shard).arg(options_.batch.shards));
         json(start);
     }
 }
