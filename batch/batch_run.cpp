@@ -454,6 +454,29 @@ BatchDisplay::FileResult BatchRun::run_file(int i, const Path &name)
     // the file is told as done.
     work_->end_file();
     std::lock_guard hold(lock_);
+    const BatchDisplay::FileResult result = count_end(i, name, exact_name, done_before, outcome);
+    emit display_.file_finished(i, name.text(), result, outcome.problem, exact_name);
+
+    ++finished_;
+    const bool was_first = running_.front().number == i;
+    running_.erase(
+        std::find_if(running_.begin(), running_.end(), [i](const Running &file) { return file.number == i; }));
+    emit display_.total_progress_changed(finished_, percent_text(double(finished_) / total_ * 100));
+    time_left_.file_finished(i - 1 - first_of_look_);
+    report_overall();
+    if (!running_.empty()) {
+        // The status line and the per-file bar go on to the earliest file
+        // still running.
+        emit display_.status_changed(status_text());
+        if (was_first)
+            emit display_.file_progress_changed(running_.front().value, running_.front().text);
+    }
+    return result;
+}
+
+BatchDisplay::FileResult BatchRun::count_end(int i, const Path &name, const QByteArray &exact_name, bool done_before,
+                                             const FileOutcome &outcome)
+{
     BatchDisplay::FileResult result = BatchDisplay::FileResult::AlreadyDone;
     if (done_before) {
         ++tally_.already_done;
@@ -490,22 +513,6 @@ BatchDisplay::FileResult BatchRun::run_file(int i, const Path &name)
     const auto later = std::find_if(tally_.files.begin(), tally_.files.end(),
                                     [i](const FileSummary &other) { return other.number > i; });
     tally_.files.insert(later, file);
-    emit display_.file_finished(i, name.text(), result, outcome.problem, exact_name);
-
-    ++finished_;
-    const bool was_first = running_.front().number == i;
-    running_.erase(
-        std::find_if(running_.begin(), running_.end(), [i](const Running &file) { return file.number == i; }));
-    emit display_.total_progress_changed(finished_, percent_text(double(finished_) / total_ * 100));
-    time_left_.file_finished(i - 1 - first_of_look_);
-    report_overall();
-    if (!running_.empty()) {
-        // The status line and the per-file bar go on to the earliest file
-        // still running.
-        emit display_.status_changed(status_text());
-        if (was_first)
-            emit display_.file_progress_changed(running_.front().value, running_.front().text);
-    }
     return result;
 }
 

@@ -120,6 +120,10 @@ private:
     // The file after that, to its place in the counts, on the thread that
     // runs it.
     BatchDisplay::FileResult run_file(int i, const Path &name);
+    // How file i ended, in the counts, the details and the summary's files
+    // (each in batch order). Under the lock.
+    BatchDisplay::FileResult count_end(int i, const Path &name, const QByteArray &exact_name, bool done_before,
+                                       const FileOutcome &outcome);
     // The file's own display requests, as the file's encode sends them.
     void file_shown(int i, int value, const QString &text);
     // The status line: the earliest file running, and how many more.
