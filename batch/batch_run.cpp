@@ -50,7 +50,7 @@ BatchRun::BatchRun(BatchState &state, BatchDisplay &display, const Path &input_f
     , stop_{state.abort_flag, state.shutting_down, state.publishing, state.publishes_ended}
     , time_left_(total)
     , clock_(state.clock())
-    , tally_{0, 0, 0, 0, sources.unreadable, sources.companions, {}}
+    , tally_{0, 0, 0, 0, sources.unreadable, sources.companions, {}, {}}
     , detail_numbers_(sources.unreadable.size(), 0)
     , memory_per_encode_(encode_memory(0, 0))
     , paused_ms_told_(batch_paused_ms())
@@ -104,6 +104,9 @@ void BatchRun::keep_latest_details(qsizetype kept)
         detail_numbers_.remove(0, over);
         dropped_details_ += over;
     }
+    // Each file's end likewise: weeks of a watch would grow the list without end.
+    if (tally_.files.size() > kept)
+        tally_.files.remove(0, tally_.files.size() - kept);
 }
 
 QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path> &names)
@@ -461,6 +464,29 @@ BatchDisplay::FileResult BatchRun::run_file(int i, const Path &name)
     // the file is told as done.
     folders.reset();
     std::lock_guard hold(lock_);
+    const BatchDisplay::FileResult result = count_end(i, name, exact_name, done_before, outcome);
+    emit display_.file_finished(i, name.text(), result, outcome.problem(), exact_name);
+
+    ++finished_;
+    const bool was_first = running_.front().number == i;
+    running_.erase(
+        std::find_if(running_.begin(), running_.end(), [i](const Running &file) { return file.number == i; }));
+    emit display_.total_progress_changed(finished_, percent_text(double(finished_) / total_ * 100));
+    time_left_.file_finished(i - 1 - first_of_look_);
+    report_overall();
+    if (!running_.empty()) {
+        // The status line and the per-file bar go on to the earliest file
+        // still running.
+        emit display_.status_changed(status_text());
+        if (was_first)
+            emit display_.file_progress_changed(running_.front().value, running_.front().text);
+    }
+    return result;
+}
+
+BatchDisplay::FileResult BatchRun::count_end(int i, const Path &name, const QByteArray &exact_name, bool done_before,
+                                             const FileOutcome &outcome)
+{
     BatchDisplay::FileResult result = BatchDisplay::FileResult::AlreadyDone;
     if (done_before) {
         ++tally_.already_done;
@@ -485,22 +511,19 @@ BatchDisplay::FileResult BatchRun::run_file(int i, const Path &name)
         tally_.details.insert(at, name.text() + QStringLiteral(": ") + detail);
         detail_numbers_.insert(at, i);
     }
-    emit display_.file_finished(i, name.text(), result, problem, exact_name);
-
-    ++finished_;
-    const bool was_first = running_.front().number == i;
-    running_.erase(
-        std::find_if(running_.begin(), running_.end(), [i](const Running &file) { return file.number == i; }));
-    emit display_.total_progress_changed(finished_, percent_text(double(finished_) / total_ * 100));
-    time_left_.file_finished(i - 1 - first_of_look_);
-    report_overall();
-    if (!running_.empty()) {
-        // The status line and the per-file bar go on to the earliest file
-        // still running.
-        emit display_.status_changed(status_text());
-        if (was_first)
-            emit display_.file_progress_changed(running_.front().value, running_.front().text);
-    }
+    // In batch order, as the details.
+    FileSummary file{i,
+                     name.text(),
+                     exact_name,
+                     result,
+                     done_before ? std::nullopt : outcome.failure,
+                     QString(),
+                     result == BatchDisplay::FileResult::Encoded && outcome.copied};
+    if (result == BatchDisplay::FileResult::Encoded)
+        file.warning = outcome.warnings;
+    const auto later = std::find_if(tally_.files.begin(), tally_.files.end(),
+                                    [i](const FileSummary &other) { return other.number > i; });
+    tally_.files.insert(later, file);
     return result;
 }
 
@@ -520,64 +543,36 @@ void BatchRun::end()
     // Nothing is left to estimate once the batch ends.
     if (!shown_time_left_.isEmpty())
         emit display_.overall_changed(double(shown_percent_) / 100, QString());
-    // Sources an earlier run finished are counted apart, and only where
-    // they were looked for.
-    //: A line of the closing box, under "Failed: %2": how many sources an earlier run had finished
-    QString done_line = tally_.already_done > 0
-                            ? QCoreApplication::translate("kestrova::BatchRun", "\nAlready done: %1")
-                                  .arg(tally_.already_done)
-                            : QString();
-    if (tally_.copied > 0)
-        //: A line of the closing box, under "Failed: %2": how many of the files encoded had their picture
-        //: copied as it was, since it already played on a TV
-        done_line.prepend(
-            QCoreApplication::translate("kestrova::BatchRun", "\nCopied as it was: %1").arg(tally_.copied));
-    // Long files stopped with pieces kept, which the next START goes on from.
-    if (state_.abort_flag) {
-        for (const QString &file : tally_.can_resume) {
-            //: A line of the box after STOP, one per long file whose finished pieces are kept: the next START
-            //: goes on from where it stopped; %1 is the file's name
-            done_line += QCoreApplication::translate("kestrova::BatchRun", "\nCan resume: %1").arg(embedded_name(file));
-        }
-    }
     QStringList lines = tally_.details;
     if (const QString line = companions_line(tally_.companions); !line.isEmpty())
         lines.append(line);
-    const QString details = lines.join(QLatin1Char('\n'));
-    if (state_.abort_flag) {
+    BatchSummary summary;
+    summary.outcome = state_.abort_flag ? BatchDisplay::Outcome::Stopped : BatchDisplay::Outcome::Complete;
+    summary.encoded = tally_.successful;
+    summary.failed = tally_.failed;
+    summary.already_done = tally_.already_done;
+    summary.copied = tally_.copied;
+    summary.files = tally_.files;
+    summary.can_resume = tally_.can_resume;
+    summary.output_folder = state_.output_folder();
+    summary.details = lines;
+    if (summary.outcome == BatchDisplay::Outcome::Stopped)
         //: The status line once the user pressed STOP
         emit display_.status_changed(QCoreApplication::translate("kestrova::BatchRun", "Stopped by user."));
-        //: The title of the box after STOP
-        const QString title = QCoreApplication::translate("kestrova::BatchRun", "Stopped");
-        emit display_.batch_ended(BatchDisplay::Outcome::Stopped, title, tally_.successful, tally_.failed,
-                                  tally_.already_done);
-        //: The box after STOP: %1 files were encoded, %2 failed
-        const QString text = QCoreApplication::translate("kestrova::BatchRun",
-                                                         "Encoding stopped.\n\nCompleted: %1\nFailed: %2")
-                                 .arg(tally_.successful)
-                                 .arg(tally_.failed);
-        emit display_.message_requested(BatchDisplay::MessageKind::Information, title, text + done_line, details);
-        return;
-    }
-    // The English text says "1 videos" as it always has; other languages
-    // get their own forms of the count.
-    //: The status line at the end: %n videos were encoded
-    emit display_.status_changed(
-        QCoreApplication::translate("kestrova::BatchRun", "Complete! %n videos encoded.", nullptr, tally_.successful));
-    //: The title of the closing box
-    const QString title = QCoreApplication::translate("kestrova::BatchRun", "Complete!");
-    emit display_.batch_ended(BatchDisplay::Outcome::Complete, title, tally_.successful, tally_.failed,
-                              tally_.already_done);
-    //: The closing box: %1 files were encoded, %2 failed; %3 is an "Already done" line or nothing
-    const QString counts =
-        QCoreApplication::translate("kestrova::BatchRun",
-                                    "All videos processed!\n\nSuccessfully encoded: %1\nFailed: %2%3")
-            .arg(tally_.successful)
-            .arg(tally_.failed)
-            .arg(done_line);
-    emit display_.message_requested(BatchDisplay::MessageKind::Information, title,
-                                    counts + QStringLiteral("\n\n") + output_folder_line(state_.output_folder()),
-                                    details);
+    else
+        // The English text says "1 videos" as it always has; other languages
+        // get their own forms of the count.
+        //: The status line at the end: %n videos were encoded
+        emit display_.status_changed(QCoreApplication::translate("kestrova::BatchRun", "Complete! %n videos encoded.",
+                                                                 nullptr, tally_.successful));
+    tell_end(display_, summary);
+}
+
+void tell_end(BatchDisplay &display, const BatchSummary &summary)
+{
+    emit display.batch_ended(summary);
+    emit display.message_requested(closing_kind(summary), closing_title(summary), closing_text(summary),
+                                   closing_details(summary));
 }
 
 namespace {
@@ -588,16 +583,11 @@ void no_videos(BatchDisplay &display, const QString &details)
     //: The status line when the input folder holds no video
     emit display.status_changed(
         QCoreApplication::translate("kestrova::BatchRun", "No video files found in input folder!"));
-    //: The title of the box when the input folder holds no video
-    const QString title = QCoreApplication::translate("kestrova::BatchRun", "No Videos Found");
-    emit display.batch_ended(BatchDisplay::Outcome::NothingToDo, title, 0, 0, 0);
-    //: The box when the input folder holds no video: %1 is the list of file name endings (".mp4, .mov, ...")
-    emit display
-        .message_requested(BatchDisplay::MessageKind::Information, title,
-                           QCoreApplication::translate("kestrova::BatchRun",
-                                                       "No supported video files found.\n\nSupported formats: %1")
-                               .arg(SUPPORTED.join(QStringLiteral(", "))),
-                           details);
+    BatchSummary summary;
+    summary.outcome = BatchDisplay::Outcome::NothingToDo;
+    if (!details.isEmpty())
+        summary.details = QStringList{details};
+    tell_end(display, summary);
 }
 
 } // namespace

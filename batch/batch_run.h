@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batch_state.h"
+#include "batch_summary.h"
 #include "file_encode.h"
 #include "output_names.h"
 #include "source_listing.h"
@@ -35,6 +36,10 @@ void process(BatchState &state, BatchDisplay &display);
 // user's language; kestrova-cli finds it there to show the folder quoted.
 QString output_folder_line(const QString &folder);
 
+// The batch's end told: its summary, then its closing box (for whoever
+// shows the batch's requests as they come).
+void tell_end(BatchDisplay &display, const BatchSummary &summary);
+
 // The counts and the closing box's lines of a batch so far.
 struct Tally {
     int successful = 0;
@@ -48,6 +53,8 @@ struct Tally {
     int companions = 0;
     // Long files stopped with pieces kept.
     QStringList can_resume;
+    // Each file's end, in batch order.
+    QList<FileSummary> files;
 };
 
 // What the batch shares between its files, from the first file's start to
@@ -113,6 +120,10 @@ private:
     // The file after that, to its place in the counts, on the thread that
     // runs it.
     BatchDisplay::FileResult run_file(int i, const Path &name);
+    // How file i ended, in the counts, the details and the summary's files
+    // (each in batch order). Under the lock.
+    BatchDisplay::FileResult count_end(int i, const Path &name, const QByteArray &exact_name, bool done_before,
+                                       const FileOutcome &outcome);
     // The file's own display requests, as the file's encode sends them.
     void file_shown(int i, int value, const QString &text);
     // The status line: the earliest file running, and how many more.

@@ -16,6 +16,8 @@
 
 namespace kestrova {
 
+struct BatchSummary;
+
 // How a batch picks its work, beyond the folders (set by kestrova-cli; the
 // window sets only recursive, from its check box).
 struct BatchOptions {
@@ -142,6 +144,7 @@ private:
 class BatchDisplay : public QObject
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("batch/batch_summary.h")
 public:
     enum class MessageKind { Warning, Error, Information };
     Q_ENUM(MessageKind)
@@ -183,11 +186,10 @@ signals:
     // from 0 to 1) and what is left in words ("About 12 minutes left", or
     // empty while there is no estimate), sent when either changes.
     void overall_changed(double fraction, const QString &time_left);
-    // The batch has ended (the closing box follows): how, its box title and
-    // its counts. A batch that could not start (its input folder cannot be
-    // listed) ends so too, with no counts.
-    void batch_ended(kestrova::BatchDisplay::Outcome outcome, const QString &title, int successful, int failed,
-                     int already_done);
+    // The batch has ended (the closing box follows): how, its counts and
+    // each file's end (batch/batch_summary.h). A batch that could not start
+    // (its input folder cannot be listed) ends so too, with no counts.
+    void batch_ended(const kestrova::BatchSummary &summary);
     // details: one line per file that failed or came out with a warning,
     // shown behind the box's "Show Details..." button; empty for none.
     void message_requested(kestrova::BatchDisplay::MessageKind kind, const QString &title, const QString &text,

@@ -1,5 +1,6 @@
 #include "source_listing.h"
 
+#include "batch_run.h"
 #include "batch_state.h"
 #include "output_names.h"
 #include "tools/diagnostics.h"
@@ -253,15 +254,11 @@ Expected<Sources> list_sources(const Path &input_folder, const Path &output_fold
         //: The status line when the input folder cannot be listed
         emit display.status_changed(
             QCoreApplication::translate("kestrova::BatchRun", "Not started: the input folder cannot be read."));
-        //: The title of the box when the input folder cannot be listed
-        const QString title = QCoreApplication::translate("kestrova::BatchRun", "Cannot Read Input Folder");
-        emit display.batch_ended(BatchDisplay::Outcome::CouldNotStart, title, 0, 0, 0);
-        //: The box when the input folder cannot be listed: %1 is the folder, %2 the system's reason
-        emit display.message_requested(BatchDisplay::MessageKind::Error, title,
-                                       QCoreApplication::translate("kestrova::BatchRun",
-                                                                   "The input folder cannot be read:\n\n%1\n\n%2")
-                                           .arg(embedded_name(input_folder.text()), error),
-                                       QString());
+        BatchSummary summary;
+        summary.outcome = BatchDisplay::Outcome::CouldNotStart;
+        summary.input_folder = input_folder.text();
+        summary.unreadable = error;
+        tell_end(display, summary);
         return Failure{Failure::Kind::Unreachable, error};
     }
     QList<Path> names;

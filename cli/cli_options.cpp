@@ -168,11 +168,11 @@ CliRequest parse_cli(const QStringList &args)
         if (!parsed)
             return usage_error(QCoreApplication::translate("kestrova-cli", "--shard is K/N with 1 <= K <= N, not '%1'")
                                    .arg(parser.value(shard)));
-        options.shard = parsed->first;
-        options.shards = parsed->second;
+        options.batch.shard = parsed->first;
+        options.batch.shards = parsed->second;
     }
-    options.watch = parser.isSet(watch);
-    if ((parser.isSet(settle) || parser.isSet(poll)) && !options.watch)
+    options.batch.watch = parser.isSet(watch);
+    if ((parser.isSet(settle) || parser.isSet(poll)) && !options.batch.watch)
         return usage_error(QCoreApplication::translate("kestrova-cli", "--settle and --poll go with --watch"));
     const auto settle_ms = parse_seconds(parser.value(settle), true);
     if (!settle_ms)
@@ -183,12 +183,12 @@ CliRequest parse_cli(const QStringList &args)
         return usage_error(
             QCoreApplication::translate("kestrova-cli", "--poll is a number of seconds above 0, not '%1'")
                 .arg(parser.value(poll)));
-    options.settle_ms = *settle_ms;
-    options.poll_ms = *poll_ms;
+    options.batch.settle_ms = *settle_ms;
+    options.batch.poll_ms = *poll_ms;
     if (const QString value = parser.value(jobs); value != QLatin1String("auto")) {
         bool number = false;
-        options.jobs = value.toInt(&number);
-        if (!number || options.jobs < 1 || options.jobs > 1024)
+        options.batch.jobs = value.toInt(&number);
+        if (!number || options.batch.jobs < 1 || options.batch.jobs > 1024)
             return usage_error(
                 QCoreApplication::translate("kestrova-cli", "--jobs is auto or a number from 1 to 1024, not '%1'")
                     .arg(value));
@@ -200,7 +200,7 @@ CliRequest parse_cli(const QStringList &args)
                                    .arg(parser.value(when_done)));
         options.when_done = *choice;
     }
-    if (options.when_done != WhenDone::Nothing && options.watch)
+    if (options.when_done != WhenDone::Nothing && options.batch.watch)
         return usage_error(
             QCoreApplication::translate("kestrova-cli",
                                         "--when-done does not go with --watch, which runs until stopped"));
@@ -212,9 +212,9 @@ CliRequest parse_cli(const QStringList &args)
             QCoreApplication::translate("kestrova-cli", "--when-done-after is a number of seconds, not '%1'")
                 .arg(parser.value(when_done_after)));
     options.when_done_ms = *when_done_ms;
-    options.skip_done = parser.isSet(skip_done);
-    options.recursive = parser.isSet(recursive);
-    options.copy_playable = parser.isSet(copy_playable);
+    options.batch.skip_done = parser.isSet(skip_done);
+    options.batch.recursive = parser.isSet(recursive);
+    options.batch.copy_playable = parser.isSet(copy_playable);
     options.json = parser.isSet(json);
     options.quiet = parser.isSet(quiet);
     return {options, QString(), exit_all_encoded};

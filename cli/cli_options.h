@@ -1,5 +1,6 @@
 #pragma once
 
+#include "batch/batch_state.h"
 #include "batch/when_done.h"
 
 #include <QString>
@@ -24,18 +25,9 @@ struct CliOptions {
     QString input;
     QString output;
     int max_resolution = 1080;
-    bool skip_done = false;
-    int shard = 1;
-    int shards = 1;
-    bool recursive = false;
-    // A picture that already plays on a television is copied, not encoded.
-    bool copy_playable = false;
-    // Keep going: take new or changed files once they have settled.
-    bool watch = false;
-    qint64 settle_ms = 60 * 1000;
-    qint64 poll_ms = 30 * 1000;
-    // Files encoded at once: at most this many; 0 the machine decides.
-    int jobs = 0;
+    // Which sources, how many at once, a watch: as the batch takes them.
+    // The default waits of a watch are the command line's too.
+    BatchOptions batch;
     bool json = false;
     bool quiet = false;
     // Once the batch has ended by itself: sleep or shut down after a

@@ -1,6 +1,7 @@
 #include "cli_report.h"
 
 #include "batch/batch_run.h"
+#include "batch/batch_summary.h"
 #include "batch/output_names.h"
 #include "tools/diagnostics.h"
 
@@ -203,8 +204,6 @@ CliReport::CliReport(const CliOptions &options, BatchDisplay &display, std::FILE
     connect(&display, &BatchDisplay::overall_changed, this, &CliReport::overall);
     connect(&display, &BatchDisplay::file_finished, this, &CliReport::file_finished);
     connect(&display, &BatchDisplay::file_planned, this, &CliReport::file_planned);
-    connect(&display, &BatchDisplay::batch_ended, this, &CliReport::batch_ended);
-    connect(&display, &BatchDisplay::message_requested, this, &CliReport::message);
 }
 
 void CliReport::write(const QString &text)
@@ -260,18 +259,19 @@ void CliReport::batch_started(int files)
                           {QStringLiteral("output"), options_.output},
                           {QStringLiteral("max"), options_.max_resolution},
                           {QStringLiteral("files"), files},
-                          {QStringLiteral("skip_done"), options_.skip_done},
-                          {QStringLiteral("recursive"), options_.recursive},
-                          {QStringLiteral("copy_playable"), options_.copy_playable}};
-        if (options_.watch) {
+                          {QStringLiteral("skip_done"), options_.batch.skip_done},
+                          {QStringLiteral("recursive"), options_.batch.recursive},
+                          {QStringLiteral("copy_playable"), options_.batch.copy_playable}};
+        if (options_.batch.watch) {
             // The files come as they settle: "files" is 0 at the start.
             start.insert(QStringLiteral("watch"), true);
-            start.insert(QStringLiteral("settle"), double(options_.settle_ms) / 1000);
-            start.insert(QStringLiteral("poll"), double(options_.poll_ms) / 1000);
+            start.insert(QStringLiteral("settle"), double(options_.batch.settle_ms) / 1000);
+            start.insert(QStringLiteral("poll"), double(options_.batch.poll_ms) / 1000);
             start.insert(QStringLiteral("skip_done"), true);
         }
-        if (options_.shards > 1)
-            start.insert(QStringLiteral("shard"), QStringLiteral("%1/%2").arg(options_.shard).arg(options_.shards));
+        if (options_.batch.shards > 1)
+            start.insert(QStringLiteral("shard"),
+                         QStringLiteral("%1/%2").arg(options_.batch.shard).arg(options_.batch.shards));
         json(start);
     }
 }
@@ -356,8 +356,6 @@ void CliReport::file_finished(int number, const QString &name, BatchDisplay::Fil
     if (const auto file = running_.find(number); file != running_.end())
         video = file->second.video;
     const bool copied = video == QLatin1String("copied");
-    if (copied && result == BatchDisplay::FileResult::Encoded)
-        ++copied_;
     running_.erase(number); // no live line for it any more
     const QString shown = shown_name(name, exact_name);
     if (result == BatchDisplay::FileResult::Stopped)
@@ -425,92 +423,71 @@ void CliReport::file_finished(int number, const QString &name, BatchDisplay::Fil
     draw_live_line();
 }
 
-void CliReport::batch_ended(BatchDisplay::Outcome outcome, const QString &title, int successful, int failed,
-                            int already_done)
-{
-    outcome_ = outcome;
-    title_ = title;
-    successful_ = successful;
-    failed_ = failed;
-    already_done_ = already_done;
-}
-
-void CliReport::message(BatchDisplay::MessageKind kind, const QString &title, const QString &text,
-                        const QString &details)
-{
-    // The batch's one box: its closing one, or why it could not begin.
-    Q_UNUSED(kind);
-    if (title_.isEmpty())
-        title_ = title;
-    closing_text_ = text;
-    details_ = details;
-}
-
-int CliReport::finish(bool interrupted)
+int CliReport::finish(const BatchSummary &summary, bool interrupted)
 {
     clear_live_line();
     int status = exit_all_encoded;
     QString outcome = QStringLiteral("complete");
-    if (outcome_ == BatchDisplay::Outcome::CouldNotStart) {
+    if (summary.outcome == BatchDisplay::Outcome::CouldNotStart) {
         status = exit_usage;
         outcome = QStringLiteral("unreadable");
     } else if (interrupted) {
         status = exit_interrupted;
         outcome = QStringLiteral("interrupted");
-    } else if (outcome_ == BatchDisplay::Outcome::Stopped) {
+    } else if (summary.outcome == BatchDisplay::Outcome::Stopped) {
         status = exit_interrupted;
         outcome = QStringLiteral("stopped");
-    } else if (outcome_ == BatchDisplay::Outcome::NothingToDo) {
+    } else if (summary.outcome == BatchDisplay::Outcome::NothingToDo) {
         outcome = QStringLiteral("no_videos");
-    } else if (failed_ > 0) {
+    } else if (summary.failed > 0) {
         status = exit_some_failed;
     }
     if (options_.json) {
         json({{QStringLiteral("event"), QStringLiteral("batch_end")},
               {QStringLiteral("outcome"), outcome},
-              {QStringLiteral("encoded"), successful_},
-              {QStringLiteral("failed"), failed_},
-              {QStringLiteral("already_done"), already_done_},
-              {QStringLiteral("copied"), copied_},
-              {QStringLiteral("message"), closing_text_},
+              {QStringLiteral("encoded"), summary.encoded},
+              {QStringLiteral("failed"), summary.failed},
+              {QStringLiteral("already_done"), summary.already_done},
+              {QStringLiteral("copied"), summary.copied},
+              {QStringLiteral("message"), closing_text(summary)},
               {QStringLiteral("exit_status"), status}});
         return status;
     }
-    if (outcome_ == BatchDisplay::Outcome::CouldNotStart)
+    if (summary.outcome == BatchDisplay::Outcome::CouldNotStart)
         return status; // the batch's own line on standard error has said why
     // The closing box, as the window shows it, and each file that failed
     // or came out with a warning, with its reason.
     // Every name in it shown safely: the files' quoted as in the lines
     // above, the output folder's too, control characters elsewhere spelled.
-    const QString folder_line = output_folder_line(options_.output);
-    QStringList closing = closing_text_.split(QLatin1Char('\n'));
-    for (QString &line : closing)
-        line = line == folder_line ? output_folder_line(shown_name(options_.output)) : escape_controls(line);
-    QString summary = closing.join(QLatin1Char('\n')) + QLatin1Char('\n');
-    if (!details_.isEmpty()) {
+    QString summary_text = closing_text(
+                               summary, [](const QString &folder) { return shown_name(folder); }, escape_controls)
+                           + QLatin1Char('\n');
+    if (const QString details = closing_details(summary); !details.isEmpty()) {
         //: The heading of the report's list of files that failed or came out with a warning
-        summary += QLatin1Char('\n') + QCoreApplication::translate("kestrova-cli", "Failures and warnings:")
-                   + QLatin1Char('\n');
-        for (const QString &line : details_.split(QLatin1Char('\n'))) {
+        summary_text += QLatin1Char('\n') + QCoreApplication::translate("kestrova-cli", "Failures and warnings:")
+                        + QLatin1Char('\n');
+        for (const QString &line : details.split(QLatin1Char('\n'))) {
             const auto quoted = quoted_details_.find(line);
             const bool file = quoted != quoted_details_.end() && !quoted->isEmpty();
-            summary += QStringLiteral("  ") + (file ? quoted->takeFirst() : escape_controls(line)) + QLatin1Char('\n');
+            summary_text += QStringLiteral("  ") + (file ? quoted->takeFirst() : escape_controls(line))
+                            + QLatin1Char('\n');
         }
     }
     // What became of the file under way: cut short, or (the signal came
     // while it was being put in place, or between files) finished and kept.
     if (interrupted && !stopped_file_.isEmpty())
-        summary += QLatin1Char('\n')
-                   //: The report's end after Ctrl+C: %1 is the name of the file that was being encoded
-                   + QCoreApplication::translate("kestrova-cli", "Interrupted: %1 was stopped and left no output.")
-                         .arg(embedded_name(stopped_file_))
-                   + QLatin1Char('\n');
+        summary_text += QLatin1Char('\n')
+                        //: The report's end after Ctrl+C: %1 is the name of the file that was being encoded
+                        + QCoreApplication::translate("kestrova-cli", "Interrupted: %1 was stopped and left no output.")
+                              .arg(embedded_name(stopped_file_))
+                        + QLatin1Char('\n');
     else if (interrupted)
-        summary += QLatin1Char('\n')
-                   + QCoreApplication::translate("kestrova-cli",
-                                                 "Interrupted: no file was cut short; every file finished is kept.")
-                   + QLatin1Char('\n');
-    write((options_.quiet ? QString() : QStringLiteral("\n")) + summary);
+        summary_text +=
+            QLatin1Char('\n')
+            + QCoreApplication::translate("kestrova-cli",
+                                          "Interrupted: no file was cut short; every file finished is kept.")
+            + QLatin1Char('\n');
+    write((options_.quiet ? QString() : QStringLiteral("\n")) + summary_text);
     return status;
 }
 

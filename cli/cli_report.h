@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batch/batch_state.h"
+#include "batch/batch_summary.h"
 #include "cli_options.h"
 
 #include <QElapsedTimer>
@@ -64,8 +65,9 @@ public:
     // Reports on display, writing to out; terminal: out is a terminal.
     CliReport(const CliOptions &options, BatchDisplay &display, std::FILE *out, bool terminal);
 
-    // The batch has ended: the summary, and the exit status it earns.
-    int finish(bool interrupted);
+    // The batch has ended: its summary written, and the exit status it
+    // earns. interrupted: a signal stopped it.
+    int finish(const BatchSummary &summary, bool interrupted);
     // Whether a write to out failed: its reader went away (`| head`), or
     // the drive under a redirected report is full or failing.
     bool closed() const { return closed_; }
@@ -83,10 +85,7 @@ private:
     void overall(double fraction, const QString &time_left);
     void file_finished(int number, const QString &name, BatchDisplay::FileResult result, const QString &problem,
                        const QByteArray &exact_name);
-    void batch_ended(kestrova::BatchDisplay::Outcome outcome, const QString &title, int successful, int failed,
-                     int already_done);
     void file_planned(int number, bool copied);
-    void message(BatchDisplay::MessageKind kind, const QString &title, const QString &text, const QString &details);
 
     void write(const QString &text);
     void json(const QJsonObject &object);
@@ -111,20 +110,11 @@ private:
     int total_ = 0;
     double overall_ = 0;
     QString time_left_;
-    // How it ended.
-    QString title_;
-    int successful_ = 0;
-    int failed_ = 0;
-    int already_done_ = 0;
-    int copied_ = 0; // files encoded whose picture was copied as it was
-    QString closing_text_;
-    QString details_;
     QString stopped_file_; // the file a stop cut short, if any
     // The closing box's line of each file whose name is shown quoted, as the
     // summary shows it ("'a'$'\033''b.mkv': why"), by the box's own line;
     // a queue, since two names not UTF-8 can read alike.
     QHash<QString, QStringList> quoted_details_;
-    BatchDisplay::Outcome outcome_ = BatchDisplay::Outcome::Complete;
 };
 
 } // namespace kestrova

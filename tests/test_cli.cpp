@@ -943,7 +943,7 @@ void CliTest::a_stop_during_the_flush_keeps_the_file()
     set_flush_observer([&](const Path &) { batch.state.abort_flag = true; });
     batch.run();
     set_flush_observer({});
-    report.finish(true);
+    report.finish(batch.summary(), true);
     std::rewind(said);
     QByteArray text(4096, '\0');
     text.resize(qsizetype(std::fread(text.data(), 1, size_t(text.size()), said)));

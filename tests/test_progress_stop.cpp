@@ -37,6 +37,7 @@ private slots:
     void file_bar_rises_for_every_container();
     void stop_during_a_file_data();
     void stop_during_a_file();
+    void the_summary_tells_each_files_end();
     void stop_while_the_probe_hangs();
     void a_second_stop_gives_no_grace();
     void stop_without_a_batch_then_a_full_batch();
@@ -181,6 +182,56 @@ void ProgressStopTest::stop_during_a_file()
     QCOMPARE(snapshot(in.path()), sources);
     QVERIFY(w.wait_until_idle());
     QVERIFY(child_pids().isEmpty());
+}
+
+void ProgressStopTest::the_summary_tells_each_files_end()
+{
+    // The first file is encoded, STOP comes during the second: the session
+    // ends with each file's end as values, in batch order, and the counts
+    // and the outcome the box is made from.
+    QTemporaryDir in, out;
+    write_bytes(in.filePath("a.mp4"), 64, 1);
+    write_bytes(in.filePath("b.mp4"), 64, 2);
+    FakeTools tools;
+    tools.add("ffprobe", probe_script(320, 180, 10.0));
+    HeldEncoder encoder(tools);
+    Window w;
+    one_at_a_time(w.app->state());
+    w.set_folders(in.path(), out.path());
+    QList<BatchSummary> ended;
+    connect(&w.app->session(), &BatchSession::ended, w.root.get(),
+            [&](const BatchSummary &summary) { ended.append(summary); });
+    ModalAnswerer answerer;
+    w.click("start_button");
+    encoder.release(1);
+    QVERIFY(encoder.wait_until_started(2));
+    w.click("stop_button");
+    QVERIFY(answerer.wait_for_boxes(1));
+    QCOMPARE(ended.size(), 1);
+    const BatchSummary &summary = ended.first();
+    QCOMPARE(summary.outcome, BatchDisplay::Outcome::Stopped);
+    QCOMPARE(summary.encoded, 1);
+    QCOMPARE(summary.failed, 1);
+    QCOMPARE(summary.already_done, 0);
+    QCOMPARE(summary.output_folder, out.path());
+    QCOMPARE(summary.files.size(), 2);
+    const QString first = encoder.output_of(1).section("_encoded", 0, 0) + ".mp4";
+    const QString second = first == "a.mp4" ? "b.mp4" : "a.mp4";
+    QCOMPARE(summary.files[0].number, 1);
+    QCOMPARE(summary.files[0].name, first);
+    QCOMPARE(summary.files[0].result, BatchDisplay::FileResult::Encoded);
+    QVERIFY(!summary.files[0].failure);
+    QCOMPARE(summary.files[1].number, 2);
+    QCOMPARE(summary.files[1].name, second);
+    QCOMPARE(summary.files[1].result, BatchDisplay::FileResult::Stopped);
+    QVERIFY(summary.files[1].failure && summary.files[1].failure->stopped());
+    QCOMPARE(summary.files[1].failure->text, QString("stopped by the user"));
+    QCOMPARE(summary.details, QStringList{second + ": stopped by the user"});
+    // The box says what the summary holds.
+    QCOMPARE(answerer.boxes()[0].title, closing_title(summary));
+    QCOMPARE(answerer.boxes()[0].text, closing_text(summary));
+    QVERIFY(w.wait_until_idle());
+    QCOMPARE(w.app->session().summary().files.size(), 2);
 }
 
 void ProgressStopTest::stop_while_the_probe_hangs()

@@ -447,6 +447,19 @@ Copied as it was: %1</source>
     </message>
 </context>
 <context>
+    <name>kestrova::BatchSession</name>
+    <message>
+        <source>Checking ffmpeg and ffprobe...</source>
+        <extracomment>The status line while START makes sure the two tools run, before a batch begins</extracomment>
+        <translation>جارٍ التحقق من ffmpeg وffprobe…</translation>
+    </message>
+    <message>
+        <source>Stopped: the batch did not start</source>
+        <extracomment>The status line after STOP pressed while START was still checking the tools</extracomment>
+        <translation>تم الإيقاف: لم تبدأ الدفعة</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::ChildProcess</name>
     <message>
         <source>timed out after %1 seconds</source>
@@ -655,16 +668,6 @@ Download from: https://ffmpeg.org/download.html</source>
             <numerusform>متوقف مؤقتًا %1/%2: %3 و%n ملفًا آخر</numerusform>
             <numerusform>متوقف مؤقتًا %1/%2: %3 و%n ملف آخر</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Checking ffmpeg and ffprobe...</source>
-        <extracomment>The status line while START makes sure the two tools run, before a batch begins</extracomment>
-        <translation>جارٍ التحقق من ffmpeg وffprobe…</translation>
-    </message>
-    <message>
-        <source>Stopped: the batch did not start</source>
-        <extracomment>The status line after STOP pressed while START was still checking the tools</extracomment>
-        <translation>تم الإيقاف: لم تبدأ الدفعة</translation>
     </message>
     <message>
         <source>Copy video that already plays on a TV</source>

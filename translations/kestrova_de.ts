@@ -428,6 +428,19 @@ Unverändert kopiert: %1</translation>
     </message>
 </context>
 <context>
+    <name>kestrova::BatchSession</name>
+    <message>
+        <source>Checking ffmpeg and ffprobe...</source>
+        <extracomment>The status line while START makes sure the two tools run, before a batch begins</extracomment>
+        <translation>ffmpeg und ffprobe werden geprüft …</translation>
+    </message>
+    <message>
+        <source>Stopped: the batch did not start</source>
+        <extracomment>The status line after STOP pressed while START was still checking the tools</extracomment>
+        <translation>Gestoppt: Der Stapel wurde nicht begonnen</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::ChildProcess</name>
     <message>
         <source>timed out after %1 seconds</source>
@@ -628,16 +641,6 @@ Download: https://ffmpeg.org/download.html</translation>
             <numerusform>Pausiert %1/%2: %3 und %n weitere</numerusform>
             <numerusform>Pausiert %1/%2: %3 und %n weitere</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Checking ffmpeg and ffprobe...</source>
-        <extracomment>The status line while START makes sure the two tools run, before a batch begins</extracomment>
-        <translation>ffmpeg und ffprobe werden geprüft …</translation>
-    </message>
-    <message>
-        <source>Stopped: the batch did not start</source>
-        <extracomment>The status line after STOP pressed while START was still checking the tools</extracomment>
-        <translation>Gestoppt: Der Stapel wurde nicht begonnen</translation>
     </message>
     <message>
         <source>Copy video that already plays on a TV</source>

@@ -428,6 +428,19 @@ Copiées telles quelles&#xa0;: %1</translation>
     </message>
 </context>
 <context>
+    <name>kestrova::BatchSession</name>
+    <message>
+        <source>Checking ffmpeg and ffprobe...</source>
+        <extracomment>The status line while START makes sure the two tools run, before a batch begins</extracomment>
+        <translation>Vérification de ffmpeg et de ffprobe…</translation>
+    </message>
+    <message>
+        <source>Stopped: the batch did not start</source>
+        <extracomment>The status line after STOP pressed while START was still checking the tools</extracomment>
+        <translation>Arrêté&#xa0;: le lot n’a pas commencé</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::ChildProcess</name>
     <message>
         <source>timed out after %1 seconds</source>
@@ -628,16 +641,6 @@ Téléchargement&#xa0;: https://ffmpeg.org/download.html</translation>
             <numerusform>En pause %1/%2&#xa0;: %3 et %n autre</numerusform>
             <numerusform>En pause %1/%2&#xa0;: %3 et %n autres</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Checking ffmpeg and ffprobe...</source>
-        <extracomment>The status line while START makes sure the two tools run, before a batch begins</extracomment>
-        <translation>Vérification de ffmpeg et de ffprobe…</translation>
-    </message>
-    <message>
-        <source>Stopped: the batch did not start</source>
-        <extracomment>The status line after STOP pressed while START was still checking the tools</extracomment>
-        <translation>Arrêté&#xa0;: le lot n’a pas commencé</translation>
     </message>
     <message>
         <source>Copy video that already plays on a TV</source>

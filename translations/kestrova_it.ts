@@ -428,6 +428,19 @@ Copiati così com&apos;erano: %1</translation>
     </message>
 </context>
 <context>
+    <name>kestrova::BatchSession</name>
+    <message>
+        <source>Checking ffmpeg and ffprobe...</source>
+        <extracomment>The status line while START makes sure the two tools run, before a batch begins</extracomment>
+        <translation>Verifica di ffmpeg e ffprobe in corso…</translation>
+    </message>
+    <message>
+        <source>Stopped: the batch did not start</source>
+        <extracomment>The status line after STOP pressed while START was still checking the tools</extracomment>
+        <translation>Interrotto: l&apos;elaborazione non è iniziata</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::ChildProcess</name>
     <message>
         <source>timed out after %1 seconds</source>
@@ -628,16 +641,6 @@ Scaricalo da: https://ffmpeg.org/download.html</translation>
             <numerusform>In pausa %1/%2: %3 e %n altro</numerusform>
             <numerusform>In pausa %1/%2: %3 e altri %n</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Checking ffmpeg and ffprobe...</source>
-        <extracomment>The status line while START makes sure the two tools run, before a batch begins</extracomment>
-        <translation>Verifica di ffmpeg e ffprobe in corso…</translation>
-    </message>
-    <message>
-        <source>Stopped: the batch did not start</source>
-        <extracomment>The status line after STOP pressed while START was still checking the tools</extracomment>
-        <translation>Interrotto: l&apos;elaborazione non è iniziata</translation>
     </message>
     <message>
         <source>Copy video that already plays on a TV</source>

@@ -445,6 +445,19 @@ Copied as it was: %1</source>
     </message>
 </context>
 <context>
+    <name>kestrova::BatchSession</name>
+    <message>
+        <source>Checking ffmpeg and ffprobe...</source>
+        <extracomment>The status line while START makes sure the two tools run, before a batch begins</extracomment>
+        <translation>ffmpeg と ffprobe を確認しています…</translation>
+    </message>
+    <message>
+        <source>Stopped: the batch did not start</source>
+        <extracomment>The status line after STOP pressed while START was still checking the tools</extracomment>
+        <translation>停止しました：バッチは開始されませんでした</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::ChildProcess</name>
     <message>
         <source>timed out after %1 seconds</source>
@@ -643,16 +656,6 @@ Download from: https://ffmpeg.org/download.html</source>
         <translation>
             <numerusform>一時停止中 %1/%2：%3 ほか %n 件</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Checking ffmpeg and ffprobe...</source>
-        <extracomment>The status line while START makes sure the two tools run, before a batch begins</extracomment>
-        <translation>ffmpeg と ffprobe を確認しています…</translation>
-    </message>
-    <message>
-        <source>Stopped: the batch did not start</source>
-        <extracomment>The status line after STOP pressed while START was still checking the tools</extracomment>
-        <translation>停止しました：バッチは開始されませんでした</translation>
     </message>
     <message>
         <source>Copy video that already plays on a TV</source>

@@ -445,6 +445,19 @@ Copied as it was: %1</source>
     </message>
 </context>
 <context>
+    <name>kestrova::BatchSession</name>
+    <message>
+        <source>Checking ffmpeg and ffprobe...</source>
+        <extracomment>The status line while START makes sure the two tools run, before a batch begins</extracomment>
+        <translation>ffmpeg과 ffprobe를 확인하는 중…</translation>
+    </message>
+    <message>
+        <source>Stopped: the batch did not start</source>
+        <extracomment>The status line after STOP pressed while START was still checking the tools</extracomment>
+        <translation>중지됨: 일괄 작업이 시작되지 않았습니다</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::ChildProcess</name>
     <message>
         <source>timed out after %1 seconds</source>
@@ -643,16 +656,6 @@ Download from: https://ffmpeg.org/download.html</source>
         <translation>
             <numerusform>일시 정지됨 %1/%2: %3 외 %n개</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Checking ffmpeg and ffprobe...</source>
-        <extracomment>The status line while START makes sure the two tools run, before a batch begins</extracomment>
-        <translation>ffmpeg과 ffprobe를 확인하는 중…</translation>
-    </message>
-    <message>
-        <source>Stopped: the batch did not start</source>
-        <extracomment>The status line after STOP pressed while START was still checking the tools</extracomment>
-        <translation>중지됨: 일괄 작업이 시작되지 않았습니다</translation>
     </message>
     <message>
         <source>Copy video that already plays on a TV</source>

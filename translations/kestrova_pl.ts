@@ -433,6 +433,19 @@ Skopiowano bez zmian: %1</translation>
     </message>
 </context>
 <context>
+    <name>kestrova::BatchSession</name>
+    <message>
+        <source>Checking ffmpeg and ffprobe...</source>
+        <extracomment>The status line while START makes sure the two tools run, before a batch begins</extracomment>
+        <translation>Sprawdzanie ffmpeg i ffprobe…</translation>
+    </message>
+    <message>
+        <source>Stopped: the batch did not start</source>
+        <extracomment>The status line after STOP pressed while START was still checking the tools</extracomment>
+        <translation>Zatrzymano: zadanie nie zostało rozpoczęte</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::ChildProcess</name>
     <message>
         <source>timed out after %1 seconds</source>
@@ -635,16 +648,6 @@ Pobierz z: https://ffmpeg.org/download.html</translation>
             <numerusform>Pauza %1/%2: %3 i %n inne</numerusform>
             <numerusform>Pauza %1/%2: %3 i %n innych</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Checking ffmpeg and ffprobe...</source>
-        <extracomment>The status line while START makes sure the two tools run, before a batch begins</extracomment>
-        <translation>Sprawdzanie ffmpeg i ffprobe…</translation>
-    </message>
-    <message>
-        <source>Stopped: the batch did not start</source>
-        <extracomment>The status line after STOP pressed while START was still checking the tools</extracomment>
-        <translation>Zatrzymano: zadanie nie zostało rozpoczęte</translation>
     </message>
     <message>
         <source>Copy video that already plays on a TV</source>

@@ -428,6 +428,19 @@ Copiados como estavam: %1</translation>
     </message>
 </context>
 <context>
+    <name>kestrova::BatchSession</name>
+    <message>
+        <source>Checking ffmpeg and ffprobe...</source>
+        <extracomment>The status line while START makes sure the two tools run, before a batch begins</extracomment>
+        <translation>Verificando o ffmpeg e o ffprobe…</translation>
+    </message>
+    <message>
+        <source>Stopped: the batch did not start</source>
+        <extracomment>The status line after STOP pressed while START was still checking the tools</extracomment>
+        <translation>Interrompido: o lote não começou</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::ChildProcess</name>
     <message>
         <source>timed out after %1 seconds</source>
@@ -628,16 +641,6 @@ Baixe em: https://ffmpeg.org/download.html</translation>
             <numerusform>Pausado %1/%2: %3 e mais %n</numerusform>
             <numerusform>Pausado %1/%2: %3 e mais %n</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Checking ffmpeg and ffprobe...</source>
-        <extracomment>The status line while START makes sure the two tools run, before a batch begins</extracomment>
-        <translation>Verificando o ffmpeg e o ffprobe…</translation>
-    </message>
-    <message>
-        <source>Stopped: the batch did not start</source>
-        <extracomment>The status line after STOP pressed while START was still checking the tools</extracomment>
-        <translation>Interrompido: o lote não começou</translation>
     </message>
     <message>
         <source>Copy video that already plays on a TV</source>

@@ -433,6 +433,19 @@ Copied as it was: %1</source>
     </message>
 </context>
 <context>
+    <name>kestrova::BatchSession</name>
+    <message>
+        <source>Checking ffmpeg and ffprobe...</source>
+        <extracomment>The status line while START makes sure the two tools run, before a batch begins</extracomment>
+        <translation>Проверка ffmpeg и ffprobe…</translation>
+    </message>
+    <message>
+        <source>Stopped: the batch did not start</source>
+        <extracomment>The status line after STOP pressed while START was still checking the tools</extracomment>
+        <translation>Остановлено: пакет не был начат</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::ChildProcess</name>
     <message>
         <source>timed out after %1 seconds</source>
@@ -635,16 +648,6 @@ Download from: https://ffmpeg.org/download.html</source>
             <numerusform>Пауза %1/%2: %3 и ещё %n</numerusform>
             <numerusform>Пауза %1/%2: %3 и ещё %n</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Checking ffmpeg and ffprobe...</source>
-        <extracomment>The status line while START makes sure the two tools run, before a batch begins</extracomment>
-        <translation>Проверка ffmpeg и ffprobe…</translation>
-    </message>
-    <message>
-        <source>Stopped: the batch did not start</source>
-        <extracomment>The status line after STOP pressed while START was still checking the tools</extracomment>
-        <translation>Остановлено: пакет не был начат</translation>
     </message>
     <message>
         <source>Copy video that already plays on a TV</source>

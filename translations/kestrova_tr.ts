@@ -423,6 +423,19 @@ Olduğu gibi kopyalandı: %1</translation>
     </message>
 </context>
 <context>
+    <name>kestrova::BatchSession</name>
+    <message>
+        <source>Checking ffmpeg and ffprobe...</source>
+        <extracomment>The status line while START makes sure the two tools run, before a batch begins</extracomment>
+        <translation>ffmpeg ve ffprobe denetleniyor…</translation>
+    </message>
+    <message>
+        <source>Stopped: the batch did not start</source>
+        <extracomment>The status line after STOP pressed while START was still checking the tools</extracomment>
+        <translation>Durduruldu: toplu iş başlamadı</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::ChildProcess</name>
     <message>
         <source>timed out after %1 seconds</source>
@@ -621,16 +634,6 @@ Bu programı kullanmak için lütfen FFmpeg&apos;i kurun.
         <translation>
             <numerusform>Duraklatıldı %1/%2: %3 ve %n dosya daha</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Checking ffmpeg and ffprobe...</source>
-        <extracomment>The status line while START makes sure the two tools run, before a batch begins</extracomment>
-        <translation>ffmpeg ve ffprobe denetleniyor…</translation>
-    </message>
-    <message>
-        <source>Stopped: the batch did not start</source>
-        <extracomment>The status line after STOP pressed while START was still checking the tools</extracomment>
-        <translation>Durduruldu: toplu iş başlamadı</translation>
     </message>
     <message>
         <source>Copy video that already plays on a TV</source>

@@ -434,6 +434,19 @@ Copied as it was: %1</source>
     </message>
 </context>
 <context>
+    <name>kestrova::BatchSession</name>
+    <message>
+        <source>Checking ffmpeg and ffprobe...</source>
+        <extracomment>The status line while START makes sure the two tools run, before a batch begins</extracomment>
+        <translation>正在检查 ffmpeg 和 ffprobe…</translation>
+    </message>
+    <message>
+        <source>Stopped: the batch did not start</source>
+        <extracomment>The status line after STOP pressed while START was still checking the tools</extracomment>
+        <translation>已停止：批处理未开始</translation>
+    </message>
+</context>
+<context>
     <name>kestrova::ChildProcess</name>
     <message>
         <source>timed out after %1 seconds</source>
@@ -632,16 +645,6 @@ Download from: https://ffmpeg.org/download.html</source>
         <translation>
             <numerusform>已暂停 %1/%2：%3 及另外 %n 个文件</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Checking ffmpeg and ffprobe...</source>
-        <extracomment>The status line while START makes sure the two tools run, before a batch begins</extracomment>
-        <translation>正在检查 ffmpeg 和 ffprobe…</translation>
-    </message>
-    <message>
-        <source>Stopped: the batch did not start</source>
-        <extracomment>The status line after STOP pressed while START was still checking the tools</extracomment>
-        <translation>已停止：批处理未开始</translation>
     </message>
     <message>
         <source>Copy video that already plays on a TV</source>

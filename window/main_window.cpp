@@ -1,8 +1,5 @@
 #include "main_window.h"
 
-#include "batch/batch_pause.h"
-#include "batch/batch_run.h"
-#include "batch/encoder_check.h"
 #include "batch/file_progress.h"
 #include "batch/ui_texts.h"
 #include "batch/when_done.h"
@@ -22,10 +19,6 @@
 #include <QMimeData>
 #include <QUrl>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QEventLoop>
-#include <QTimer>
-#include <QScopeGuard>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -42,7 +35,6 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 #include <mutex>
 #include <utility>
 
@@ -190,28 +182,73 @@ QLabel *label(const QString &text, const QFont &f)
 EncoderApp::EncoderApp(QWidget *root)
     : QObject(root)
     , root_(root)
+    , session_(new BatchSession(
+          [](WhenDone choice, QObject *context, std::function<void(const QString &)> done) {
+              request_power(choice == WhenDone::ShutDown ? PowerAction::ShutDown : PowerAction::Sleep, context,
+                            std::move(done));
+          },
+          this))
     , awake_(std::make_unique<KeepAwake>(
           //: Why the machine is kept awake, as the desktop lists it (power settings)
           tr("Encoding videos")))
     , taskbar_(std::make_unique<TaskbarProgress>(root, QStringLiteral("kestrova")))
     , notice_(std::make_unique<DesktopNotice>(root, QStringLiteral("kestrova")))
-    , check_(new EncoderCheck(this))
 {
     static std::once_flag watching_the_display;
     std::call_once(watching_the_display, [] { next_message_handler = qInstallMessageHandler(on_qt_message); });
     app_on_display = this;
     build_window();
-    countdown_ = new WhenDoneCountdown(
-        [](WhenDone choice, QObject *context, std::function<void(const QString &)> done) {
-            request_power(choice == WhenDone::ShutDown ? PowerAction::ShutDown : PowerAction::Sleep, context,
-                          std::move(done));
-        },
-        this);
-    connect(countdown_, &WhenDoneCountdown::counted, this, [this](const QString &text) {
+    // An output an earlier run finished from the same source with the same
+    // settings (its stamp says so) is left as it is: START after a batch
+    // was stopped, or the program closed, picks up where it left off.
+    BatchOptions options = state().options();
+    options.skip_done = true;
+    state().set_options(options);
+    connect_session();
+}
+
+void EncoderApp::connect_session()
+{
+    connect(session_, &BatchSession::status_changed, this, &EncoderApp::set_batch_status);
+    connect(session_, &BatchSession::file_progress_changed, this, &EncoderApp::set_file_progress);
+    connect(session_, &BatchSession::total_maximum_changed, this, &EncoderApp::set_total_maximum);
+    connect(session_, &BatchSession::total_progress_changed, this, &EncoderApp::set_total_progress);
+    connect(session_, &BatchSession::overall_changed, this, &EncoderApp::set_overall);
+    connect(session_, &BatchSession::ended, this, &EncoderApp::batch_ended);
+    connect(session_, &BatchSession::finished, this, &EncoderApp::show_idle);
+    connect(session_, &BatchSession::check_failed, this, &EncoderApp::check_failed);
+    connect(session_, &BatchSession::started, this, &EncoderApp::started);
+    connect(session_, &BatchSession::paused_changed, this, [this](bool paused) {
+        // The batch's own line comes back with RESUME, as it is by then.
+        if (paused)
+            held_status_ = status_;
+        show_paused(paused);
+    });
+    // The paused line names the files running: a file can start or end
+    // while paused (one being flushed finishes first).
+    const auto running_changed = [this] {
+        if (session_->paused())
+            show_paused(true);
+    };
+    connect(session_, &BatchSession::file_started, this, running_changed);
+    connect(session_, &BatchSession::file_finished, this, running_changed);
+    connect(session_, &BatchSession::stopped_before_start, this, [this] { start_button_->setEnabled(true); });
+    connect(session_, &BatchSession::publishing, this, [this](const QString &finishing) {
+        emit waiting_for_publish();
+        if (!painting_)
+            return;
+        //: Closing the window waits for file %1 to be written to the drive
+        set_status(tr("Finishing %1…").arg(embedded_name(finishing)));
+        // Painted now, not at a later turn of the loop: the wait may be
+        // over before the window would otherwise have repainted, and the
+        // user must see what closing waited for.
+        status_label_->repaint();
+    });
+    connect(session_, &BatchSession::counted, this, [this](const QString &text) {
         if (countdown_box_)
             countdown_box_->setText(text);
     });
-    connect(countdown_, &WhenDoneCountdown::ended, this, [this](const QString &failure) {
+    connect(session_, &BatchSession::counted_down, this, [this](const QString &failure) {
         if (countdown_box_)
             countdown_box_->close();
         // The system said no (or nobody answered): the window says so
@@ -219,41 +256,6 @@ EncoderApp::EncoderApp(QWidget *root)
         if (!failure.isEmpty())
             set_status(failure);
     });
-    // An output an earlier run finished from the same source with the same
-    // settings (its stamp says so) is left as it is: START after a batch
-    // was stopped, or the program closed, picks up where it left off.
-    BatchOptions options = state_.options();
-    options.skip_done = true;
-    state_.set_options(options);
-    connect(check_, &EncoderCheck::answered, this, &EncoderApp::encoder_checked);
-    connect_display();
-}
-
-void EncoderApp::connect_display()
-{
-    // Queued across threads: the worker's requests run here in the order sent.
-    connect(&display_, &BatchDisplay::status_changed, this, &EncoderApp::set_batch_status);
-    connect(&display_, &BatchDisplay::file_progress_changed, this, &EncoderApp::set_file_progress);
-    connect(&display_, &BatchDisplay::total_maximum_changed, this, &EncoderApp::set_total_maximum);
-    connect(&display_, &BatchDisplay::total_progress_changed, this, &EncoderApp::set_total_progress);
-    connect(&display_, &BatchDisplay::message_requested, this, &EncoderApp::show_message);
-    connect(&display_, &BatchDisplay::overall_changed, this, &EncoderApp::set_overall);
-    connect(&display_, &BatchDisplay::batch_ended, this, &EncoderApp::batch_ended);
-    // Named again if closing has to wait for this file to reach the drive.
-    connect(&display_, &BatchDisplay::file_started, this, [this](int number, int total, const QString &name) {
-        current_name_ = name;
-        running_files_[number] = name;
-        current_total_ = total;
-        if (paused_)
-            show_paused(true);
-    });
-    // A file can end while paused: one being flushed finishes first.
-    connect(&display_, &BatchDisplay::file_finished, this, [this](int number) {
-        running_files_.erase(number);
-        if (paused_)
-            show_paused(true);
-    });
-    connect(&display_, &BatchDisplay::batch_started, this, [this] { running_files_.clear(); });
 }
 
 EncoderApp::~EncoderApp()
@@ -266,7 +268,7 @@ EncoderApp::~EncoderApp()
 bool EncoderApp::stop_without_display()
 {
     display_gone_ = true;
-    countdown_->cancel();
+    session_->cancel_countdown();
     return shutdown();
 }
 
@@ -274,7 +276,7 @@ void EncoderApp::end_for_good()
 {
     // The countdown goes with the window: nobody is shut down by a program
     // that has been closed.
-    countdown_->cancel();
+    session_->cancel_countdown();
     delete countdown_box_;
     if (!shutdown()) {
         // The worker still uses this object; going on would be a crash. The
@@ -323,9 +325,9 @@ void EncoderApp::build_window()
     auto *subfolders = new QCheckBox(tr("Include subfolders"));
     subfolders->setFont(font(9));
     connect(subfolders, &QCheckBox::toggled, this, [this](bool on) {
-        BatchOptions options = state_.options();
+        BatchOptions options = state().options();
         options.recursive = on;
-        state_.set_options(options);
+        state().set_options(options);
     });
     add(subfolders, "subfolders_check", 2, 5);
 
@@ -344,7 +346,7 @@ void EncoderApp::build_window()
     resolution_list_->setEditable(false);
     resolution_list_->setFixedWidth(text_box_size(font(10), 10, 1).width() + 20);
     connect(resolution_list_, &QComboBox::currentTextChanged, this,
-            [this](const QString &choice) { state_.set_resolution_choice(choice); });
+            [this](const QString &choice) { state().set_resolution_choice(choice); });
     add(resolution_list_, "resolution_list", 5, 5);
 
     // Off at start, never remembered: every picture is encoded, as it
@@ -352,9 +354,9 @@ void EncoderApp::build_window()
     auto *copy_playable = new QCheckBox(tr("Copy video that already plays on a TV"));
     copy_playable->setFont(font(9));
     connect(copy_playable, &QCheckBox::toggled, this, [this](bool on) {
-        BatchOptions options = state_.options();
+        BatchOptions options = state().options();
         options.copy_playable = on;
-        state_.set_options(options);
+        state().set_options(options);
     });
     add(copy_playable, "copy_playable_check", 0, 5);
 
@@ -466,26 +468,26 @@ void EncoderApp::select_output()
 
 void EncoderApp::set_input_folder(const QString &folder)
 {
-    state_.set_input_folder(folder);
+    state().set_input_folder(folder);
     //: The status line once the input folder is chosen; %1 is the folder's name
     set_status(tr("Input: %1").arg(embedded_name(QFileInfo(folder).fileName())));
 }
 
 void EncoderApp::set_output_folder(const QString &folder)
 {
-    state_.set_output_folder(folder);
+    state().set_output_folder(folder);
     //: The status line once the output folder is chosen; %1 is the folder's name
     set_status(tr("Output: %1").arg(embedded_name(QFileInfo(folder).fileName())));
 }
 
 bool EncoderApp::batch_running() const
 {
-    return worker_ && worker_->isRunning();
+    return session_->running();
 }
 
 bool EncoderApp::checking_encoder() const
 {
-    return check_->running();
+    return session_->checking();
 }
 
 void EncoderApp::start()
@@ -493,7 +495,7 @@ void EncoderApp::start()
     // A worker that has told its batch's end is only tidying up (its private
     // folders, its locks): a START right after the closing box begins the
     // next batch, which waits for that before it starts.
-    if (batch_running() && !batch_told_end_) {
+    if (session_->running() && !session_->told_end()) {
         //: The title of the box START shows while a batch runs
         Dialogs::show_box(root_, QMessageBox::Information, tr("Batch Running"),
                           //: STOP is the button's text
@@ -501,13 +503,13 @@ void EncoderApp::start()
                              "Wait for it to finish, or press STOP to end it."));
         return;
     }
-    if (check_->running())
+    if (session_->checking())
         return; // START is disabled while the check runs
     // Someone is here and wants another batch: no sleep, no shutdown.
     if (countdown_box_)
         countdown_box_->close();
-    countdown_->cancel();
-    if (state_.input_folder().isEmpty() || state_.output_folder().isEmpty()) {
+    session_->cancel_countdown();
+    if (state().input_folder().isEmpty() || state().output_folder().isEmpty()) {
         Dialogs::show_box(root_, QMessageBox::Warning, tr("Missing Folders"),
                           tr("Please select both input and output folders!"));
         return;
@@ -515,54 +517,33 @@ void EncoderApp::start()
     // The window keeps answering while the check runs; START waits for it.
     start_button_->setEnabled(false);
     status_before_check_ = status_;
-    //: The status line while START makes sure the two tools run, before a batch begins
-    set_status(tr("Checking ffmpeg and ffprobe..."));
-    check_->start(state_.limits().encoder_check_ms);
+    session_->start();
 }
 
-void EncoderApp::encoder_checked(bool found)
+void EncoderApp::check_failed(const QString &why_not)
 {
     start_button_->setEnabled(true);
-    if (!found) {
-        set_status(status_before_check_);
-        // Which tool failed, and how, behind "Show Details...".
-        Dialogs::show_box(root_, QMessageBox::Critical, tr("FFmpeg Not Found"),
-                          //: PATH is the name of the system's setting, not a word to translate
-                          tr("FFmpeg is not installed or not in system PATH.\n\n"
-                             "Please install FFmpeg to use this program.\n"
-                             "Download from: https://ffmpeg.org/download.html"),
-                          check_->why_not());
-        return;
-    }
-    start_worker();
+    set_status(status_before_check_);
+    // Which tool failed, and how, behind "Show Details...".
+    Dialogs::show_box(root_, QMessageBox::Critical, tr("FFmpeg Not Found"),
+                      //: PATH is the name of the system's setting, not a word to translate
+                      tr("FFmpeg is not installed or not in system PATH.\n\n"
+                         "Please install FFmpeg to use this program.\n"
+                         "Download from: https://ffmpeg.org/download.html"),
+                      why_not);
 }
 
-void EncoderApp::start_worker()
+void EncoderApp::started()
 {
-    state_.abort_flag = false;
-    batch_told_end_ = false;
-    if (worker_) {
-        worker_->wait(); // has returned from the batch; only its exit remains
-        delete worker_;
-    }
-    worker_ = QThread::create([this] { process(state_, display_); });
-    worker_->setObjectName(QStringLiteral("batch worker"));
+    start_button_->setEnabled(true);
     // The machine stays awake until the worker ends, however the batch ends.
-    // The finished signal arrives queued, after every display request of
-    // the batch; a newer batch cannot have started before it (START waits
-    // for the worker to have finished).
     awake_->busy();
     pause_button_->setEnabled(true);
-    connect(worker_, &QThread::finished, this, [this] {
-        if (!batch_running())
-            show_idle();
-    });
-    worker_->start();
 }
 
 void EncoderApp::show_idle()
 {
-    end_pause();
+    session_->resume();
     // Greyed by its style sheet's disabled rule, set once with the button.
     pause_button_->setEnabled(false);
     awake_->idle();
@@ -584,41 +565,23 @@ void EncoderApp::set_title(const QString &title)
 
 void EncoderApp::abort()
 {
-    // STOP while START is still checking the encoder: no batch begins,
-    // and there is nothing to wait for.
-    if (check_->running()) {
-        check_->stop();
-        start_button_->setEnabled(true);
-        //: The status line after STOP pressed while START was still checking the tools
-        set_status(tr("Stopped: the batch did not start"));
-        return;
-    }
-    // The worker looks at the flag at least every few tens of milliseconds
-    // (a watch between two looks is woken for it) and ends its own encoder
-    // child: a QProcess may only be used on the thread that started it.
-    state_.request_stop();
-    // A stopped encoder cannot act on the request: it goes on first.
-    end_pause();
-    //: The status line after STOP, until the batch has ended
-    set_status(tr("Stopping..."));
+    // STOP while START is still checking the encoder: no batch begins, and
+    // the session says so.
+    const bool checking = session_->checking();
+    session_->stop();
+    if (!checking)
+        //: The status line after STOP, until the batch has ended
+        set_status(tr("Stopping..."));
 }
 
 void EncoderApp::pause_or_resume()
 {
-    if (!batch_running() || batch_told_end_)
-        return;
-    if (!paused_) {
-        // Where children cannot be paused nothing is, and nothing changes.
-        if (!pause_batch())
-            return;
-        paused_ = true;
-        held_status_ = status_;
+    if (session_->paused()) {
+        session_->resume();
+        awake_->busy();
+    } else if (session_->pause()) {
         // The machine may sleep while nothing is being encoded.
         awake_->idle();
-        show_paused(true);
-    } else {
-        end_pause();
-        awake_->busy();
     }
 }
 
@@ -631,138 +594,42 @@ void EncoderApp::show_paused(bool paused)
         set_status(held_status_);
         return;
     }
-    if (running_files_.empty()) {
+    const std::map<int, QString> &running_files = session_->running_files();
+    if (running_files.empty()) {
         set_status(tr("Paused"));
         return;
     }
     // The earliest file still running, as the batch's own line names it.
-    const auto &[number, name] = *running_files_.begin();
-    const int more = int(running_files_.size()) - 1;
+    const auto &[number, name] = *running_files.begin();
+    const int more = int(running_files.size()) - 1;
     if (more == 0)
         //: The status line while paused: file %1 of %2, %3 is its name (as in "Encoding %1/%2: %3")
-        set_status(tr("Paused %1/%2: %3").arg(number).arg(current_total_).arg(embedded_name(name)));
+        set_status(tr("Paused %1/%2: %3").arg(number).arg(session_->total()).arg(embedded_name(name)));
     else
         //: The status line while paused with several files at once (as in "Encoding %1/%2: %3 and %n more")
-        set_status(
-            tr("Paused %1/%2: %3 and %n more", nullptr, more).arg(number).arg(current_total_).arg(embedded_name(name)));
-}
-
-void EncoderApp::end_pause()
-{
-    if (!paused_)
-        return;
-    paused_ = false;
-    resume_batch();
-    show_paused(false);
+        set_status(tr("Paused %1/%2: %3 and %n more", nullptr, more)
+                       .arg(number)
+                       .arg(session_->total())
+                       .arg(embedded_name(name)));
 }
 
 bool EncoderApp::shutdown()
 {
-    if (check_->running())
-        abort();
-    if (!worker_ || closing_)
-        return !worker_;
-    closing_ = true;
-    const auto closed = qScopeGuard([this] { closing_ = false; });
-    const TimeLimits limits = state_.limits();
-    // The window keeps painting while closing waits, for the worker and for
-    // a file being moved into place alike: the wait is a local event loop
-    // (the user's clicks and keys wait), woken by the worker's end, by the
-    // end of a publish and by the limit, never a wait of the UI thread on
-    // the worker. Nothing more of the batch is shown meanwhile: the user who
-    // closed the window has ended it, and a box with no window behind it
-    // would keep the program alive.
-    const bool painting = root_->isVisible() && !display_gone_;
-    QEventLoop waiting;
-    QTimer limit;
-    bool ended = false;
-    if (painting) {
-        disconnect(&display_, nullptr, this, nullptr);
-        disconnect(worker_, nullptr, this, nullptr);
-        QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
-        limit.setSingleShot(true);
-        connect(&limit, &QTimer::timeout, &waiting, &QEventLoop::quit);
-        connect(worker_, &QThread::finished, &waiting, [&] {
-            ended = true;
-            waiting.quit();
-        });
-        connect(&display_, &BatchDisplay::publish_ended, &waiting, &QEventLoop::quit);
+    const bool had_worker = session_->has_worker();
+    if (session_->closing())
+        return false;
+    // Painting, the window keeps answering while closing waits; otherwise
+    // (never shown, being destroyed, or its display gone) it waits on the
+    // worker itself.
+    painting_ = root_->isVisible() && !display_gone_;
+    const bool ended = session_->shutdown(painting_);
+    painting_ = false;
+    if (ended && had_worker) {
+        // The window is going away: only what outlives it is put back.
+        awake_->idle();
+        taskbar_->hide();
     }
-    state_.shutting_down = true;
-    state_.request_stop();
-    end_pause();
-    // Waits until the worker ends, until the deadline, or (for a publish)
-    // until no file is being moved into place any more; whether the worker
-    // ended. Without a window to paint (it was never shown, or is being
-    // destroyed) the thread waits on the worker itself.
-    const auto wait = [&](const QDeadlineTimer &deadline, bool publish) {
-        const auto waited_enough = [&] { return deadline.hasExpired() || (publish && !state_.publishing); };
-        if (!painting) {
-            while (!worker_->wait(publish ? QDeadlineTimer(limits.poll_slice_ms) : deadline)) {
-                if (waited_enough())
-                    return false;
-            }
-            return true;
-        }
-        while (!ended && !worker_->isFinished() && !waited_enough()) {
-            limit.start(int(std::clamp<qint64>(deadline.remainingTime(), 0, std::numeric_limits<int>::max())));
-            waiting.exec(QEventLoop::ExcludeUserInputEvents);
-        }
-        // Its finished signal comes just before it has finished.
-        return (ended || worker_->isFinished()) && worker_->wait();
-    };
-    QDeadlineTimer deadline(limits.shutdown_wait_ms);
-    unsigned publishes_seen = state_.publishes_ended;
-    while (!wait(deadline, false)) {
-        // A publish that ended between the wait running out and this look
-        // counts as one still going: the worker is on its last steps after
-        // it, and giving up now would turn a complete encode into a failed
-        // exit. publishing is read first; the count goes up before it falls.
-        if (!state_.publishing && state_.publishes_ended == publishes_seen)
-            return false;
-        // A finished file is being flushed and renamed, which a slow USB
-        // stick can take seconds over (a dead network drive, for ever):
-        // ending now would lose a complete encode. The window says so. Once
-        // the file is in place the worker gets its ordinary wait again for
-        // its last steps.
-        emit waiting_for_publish();
-        // The file on its way to the drive; with several running, the one
-        // started last may still be encoding.
-        const QStringList publishing = state_.publishing_files();
-        const QString finishing = publishing.isEmpty() ? current_name_ : publishing.first();
-        if (painting) {
-            //: Closing the window waits for file %1 to be written to the drive
-            set_status(tr("Finishing %1…").arg(embedded_name(finishing)));
-            // Painted now, not at a later turn of the loop: the wait may be
-            // over before the window would otherwise have repainted, and the
-            // user must see what closing waited for.
-            status_label_->repaint();
-        }
-        const QDeadlineTimer given_up(limits.publish_wait_ms);
-        if (!wait(given_up, true) && state_.publishing) {
-            std::printf("Closing: gave up waiting for %s to reach the drive; its earlier output, if any, is "
-                        "unchanged, and every other file finished is kept\n",
-                        qUtf8Printable(finishing));
-            std::fflush(stdout);
-            return false;
-        }
-        publishes_seen = state_.publishes_ended;
-        deadline = QDeadlineTimer(limits.shutdown_wait_ms);
-    }
-    delete worker_;
-    worker_ = nullptr;
-    // The worker's last requests (its closing box, the desktop notice, the
-    // title) may still be queued for this object: the user who closed the
-    // window hears nothing more of that batch. A later batch (the window
-    // may be used again) is shown as ever.
-    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
-    if (painting)
-        connect_display();
-    // The window is going away: only what outlives it is put back.
-    awake_->idle();
-    taskbar_->hide();
-    state_.shutting_down = false;
-    return true;
+    return ended;
 }
 
 void EncoderApp::set_status(const QString &status)
@@ -784,7 +651,7 @@ void EncoderApp::set_batch_status(const QString &status)
 {
     // While paused the line says so; the batch's own line comes back with
     // RESUME, as it is by then.
-    if (paused_)
+    if (session_->paused())
         held_status_ = status;
     else
         set_status(status);
@@ -830,9 +697,9 @@ void EncoderApp::set_overall(double fraction, const QString &time_left)
     time_left_->setText(time_left);
 }
 
-void EncoderApp::batch_ended(BatchDisplay::Outcome outcome, const QString &title, int successful, int failed)
+void EncoderApp::batch_ended(const BatchSummary &summary)
 {
-    batch_told_end_ = true;
+    const BatchDisplay::Outcome outcome = summary.outcome;
     if (outcome == BatchDisplay::Outcome::Complete)
         when_done();
     // Told only to a user who is elsewhere: the closing box is enough for one
@@ -844,12 +711,16 @@ void EncoderApp::batch_ended(BatchDisplay::Outcome outcome, const QString &title
             body = tr("No supported video files found.");
         } else {
             //: The desktop notice at a batch's end: %n videos were encoded, %1 failed
-            body = counted_text("kestrova::EncoderApp", "%n videos encoded, %1 failed", nullptr, successful)
-                       .arg(failed);
+            body = counted_text("kestrova::EncoderApp", "%n videos encoded, %1 failed", nullptr, summary.encoded)
+                       .arg(summary.failed);
         }
-        notice_->notify(title, body);
+        notice_->notify(closing_title(summary), body);
     }
     show_idle();
+    Dialogs::show_box(root_,
+                      closing_kind(summary) == BatchDisplay::MessageKind::Error ? QMessageBox::Critical
+                                                                                : QMessageBox::Information,
+                      closing_title(summary), closing_text(summary), closing_details(summary));
 }
 
 void EncoderApp::when_done()
@@ -866,21 +737,10 @@ void EncoderApp::when_done()
     countdown_box_->setObjectName(QStringLiteral("when_done_box"));
     countdown_box_->setWindowModality(Qt::NonModal);
     countdown_box_->setAttribute(Qt::WA_DeleteOnClose);
-    connect(countdown_box_, &QMessageBox::finished, countdown_, &WhenDoneCountdown::cancel);
+    connect(countdown_box_, &QMessageBox::finished, session_, &BatchSession::cancel_countdown);
     connect(countdown_box_, &QObject::destroyed, this, [this] { countdown_box_ = nullptr; });
     countdown_box_->show();
-    countdown_->start(choice, 60, state_.limits().when_done_tick_ms);
-}
-
-void EncoderApp::show_message(BatchDisplay::MessageKind kind, const QString &title, const QString &text,
-                              const QString &details)
-{
-    QMessageBox::Icon icon = QMessageBox::Information;
-    if (kind == BatchDisplay::MessageKind::Warning)
-        icon = QMessageBox::Warning;
-    else if (kind == BatchDisplay::MessageKind::Error)
-        icon = QMessageBox::Critical;
-    Dialogs::show_box(root_, icon, title, text, details);
+    session_->count_down(choice, 60);
 }
 
 MainWindow::MainWindow()

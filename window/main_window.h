@@ -1,11 +1,10 @@
 #pragma once
 
-#include "batch/batch_state.h"
+#include "batch/batch_session.h"
 
 #include <QObject>
 #include <QString>
 
-#include <map>
 #include <memory>
 
 #include <QWidget>
@@ -15,19 +14,18 @@ class QLabel;
 class QMessageBox;
 class QProgressBar;
 class QPushButton;
-class QThread;
 
 namespace kestrova {
 
 class DesktopNotice;
-class EncoderCheck;
 class KeepAwake;
 class TaskbarProgress;
-class WhenDoneCountdown;
 
 // The application object: builds the window's controls on the top-level
-// window it is given, holds the settings and batch state shared with the
-// worker, and carries out the worker's display requests on the UI thread.
+// window it is given, and shows the batch its BatchSession runs (the
+// settings and state shared with the worker are the session's): its
+// display requests, its boxes, the desktop notice, the taskbar and the
+// keep-awake request, on the UI thread.
 class EncoderApp : public QObject
 {
     Q_OBJECT
@@ -49,7 +47,7 @@ public:
     // not end in time.
     bool stop_without_display();
     // Whether a close is under way, waiting for a file to reach the drive.
-    bool closing() const { return closing_; }
+    bool closing() const { return session_->closing(); }
 
     bool batch_running() const;
     // The encoder check that START runs before a batch is under way.
@@ -58,8 +56,9 @@ public:
     // What the choosers (and folders dropped on the window) set.
     void set_input_folder(const QString &folder);
     void set_output_folder(const QString &folder);
-    BatchState &state() { return state_; }
-    BatchDisplay &display() { return display_; }
+    BatchState &state() { return session_->state(); }
+    BatchDisplay &display() { return session_->display(); }
+    BatchSession &session() { return *session_; }
 
 signals:
     // Closing found a finished file still being moved into place and waits
@@ -83,45 +82,32 @@ private slots:
     void set_file_progress(int value, const QString &text);
     void set_total_maximum(int maximum);
     void set_total_progress(int value, const QString &text);
-    void show_message(kestrova::BatchDisplay::MessageKind kind, const QString &title, const QString &text,
-                      const QString &details);
     void set_overall(double fraction, const QString &time_left);
-    void batch_ended(kestrova::BatchDisplay::Outcome outcome, const QString &title, int successful, int failed);
+    void batch_ended(const kestrova::BatchSummary &summary);
 
 private:
     void build_window();
-    // The worker's display requests, carried out on this object.
-    void connect_display();
-    void encoder_checked(bool found);
-    void start_worker();
+    // What the session tells, shown on this object.
+    void connect_session();
+    void check_failed(const QString &why_not);
+    void started();
     void show_idle();
     void set_title(const QString &title);
     void show_paused(bool paused);
     // The "When done:" choice, once a batch has ended by itself.
     void when_done();
-    // Resumes a paused batch that is ending (STOP, closing, its own end),
-    // so that no stopped process is left and the next batch is not paused.
-    void end_pause();
 
     QWidget *root_;
-    BatchState state_;
-    BatchDisplay display_;
-    QThread *worker_ = nullptr;
+    BatchSession *session_;
     // One of each for the window's whole life: batches come and go.
     std::unique_ptr<KeepAwake> awake_;
     std::unique_ptr<TaskbarProgress> taskbar_;
     std::unique_ptr<DesktopNotice> notice_;
-    EncoderCheck *check_;                  // START's check that ffmpeg runs
-    QString current_name_;                 // the file the batch began last
-    std::map<int, QString> running_files_; // each running file's name by its place, from 1
-    int current_total_ = 0;
-    bool paused_ = false;         // the window paused the batch
     QString held_status_;         // the worker's last status line, shown again on RESUME
     QString status_before_check_; // shown again when the check finds no tools
     QString status_;              // the status line whole, as set (a long name may show shortened)
-    bool closing_ = false;        // shutdown() is waiting, with the window painting
+    bool painting_ = false;       // shutdown() is waiting, with the window painting
     bool display_gone_ = false;   // nothing can be painted or shown any more
-    bool batch_told_end_ = false; // the worker has sent its batch's end; only its exit remains
 
     QPushButton *start_button_ = nullptr;
     QPushButton *pause_button_ = nullptr;
@@ -129,7 +115,6 @@ private:
     QLabel *status_label_ = nullptr;
     QComboBox *resolution_list_ = nullptr;
     QComboBox *when_done_list_ = nullptr;
-    WhenDoneCountdown *countdown_ = nullptr;
     QMessageBox *countdown_box_ = nullptr; // shown while counting down
     QProgressBar *file_progress_ = nullptr;
     QLabel *file_percent_ = nullptr;

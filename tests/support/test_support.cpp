@@ -402,6 +402,19 @@ DisplayRecorder::DisplayRecorder(BatchDisplay &display)
             messages_.append({kind, title, text, details});
         },
         Qt::DirectConnection);
+    connect(
+        &display, &BatchDisplay::batch_ended, this,
+        [this](const BatchSummary &summary) {
+            std::lock_guard lock(lock_);
+            summaries_.append(summary);
+        },
+        Qt::DirectConnection);
+}
+
+QList<BatchSummary> DisplayRecorder::summaries() const
+{
+    std::lock_guard lock(lock_);
+    return summaries_;
 }
 
 QStringList DisplayRecorder::statuses() const
@@ -550,14 +563,20 @@ void Batch::run()
 
 Counts Batch::counts() const
 {
-    static const QRegularExpression done(QStringLiteral("(?:Successfully encoded|Completed): (\\d+)\nFailed: (\\d+)"));
-    Counts c;
-    for (const DisplayRecorder::Message &m : recorder.messages()) {
-        const QRegularExpressionMatch match = done.match(m.text);
-        if (match.hasMatch())
-            c = {match.captured(1).toInt(), match.captured(2).toInt()};
-    }
-    return c;
+    // A batch that found nothing to do, or could not start, has no counts.
+    const QList<BatchSummary> summaries = recorder.summaries();
+    if (summaries.isEmpty())
+        return {};
+    const BatchSummary &last = summaries.last();
+    if (last.outcome != BatchDisplay::Outcome::Complete && last.outcome != BatchDisplay::Outcome::Stopped)
+        return {};
+    return {last.encoded, last.failed};
+}
+
+BatchSummary Batch::summary() const
+{
+    const QList<BatchSummary> summaries = recorder.summaries();
+    return summaries.isEmpty() ? BatchSummary() : summaries.last();
 }
 
 QStringList Batch::details() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batch/batch_state.h"
+#include "batch/batch_summary.h"
 #include "child_processes.h"
 
 #include <QByteArray>
@@ -181,6 +182,8 @@ public:
     QStringList total_texts() const;
     QList<Message> messages() const;
     QList<int> total_maximums() const;
+    // How each batch ended, as it told it.
+    QList<BatchSummary> summaries() const;
 
 private:
     mutable std::mutex lock_;
@@ -189,6 +192,7 @@ private:
     QStringList total_texts_;
     QList<Message> messages_;
     QList<int> total_maximums_;
+    QList<BatchSummary> summaries_;
 };
 
 // Collects the program's diagnostic lines while alive.
@@ -226,8 +230,10 @@ struct Batch {
 
     Batch(const QString &input, const QString &output, const QString &resolution = QStringLiteral("720"));
     void run();
-    // The counts of the closing box, or -1s before it.
+    // The counts of the batch's end, or -1s before it.
     Counts counts() const;
+    // The batch's end (empty before it).
+    BatchSummary summary() const;
     // The details of the closing box, one line per file.
     QStringList details() const;
     // The text of the closing box, or nothing before it.
