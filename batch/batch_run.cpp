@@ -50,11 +50,12 @@ BatchRun::BatchRun(BatchState &state, BatchDisplay &display, const Path &input_f
     , stop_{state.abort_flag, state.shutting_down, state.publishing, state.publishes_ended}
     , time_left_(total)
     , clock_(state.clock())
-    , tally_{0, 0, 0, 0, sources.unreadable, sources.companions, {}, {}}
-    , detail_numbers_(sources.unreadable.size(), 0)
+    , tally_{0, 0, 0, 0, {}, sources.companions, {}, {}}
     , memory_per_encode_(encode_memory(0, 0))
     , paused_ms_told_(batch_paused_ms())
 {
+    for (const QString &line : sources.unreadable)
+        tally_.details.append(DetailLine{0, {}, {}, line});
     steady_.start();
 }
 
@@ -101,7 +102,6 @@ void BatchRun::keep_latest_details(qsizetype kept)
     if (tally_.details.size() > kept) {
         const qsizetype over = tally_.details.size() - kept;
         tally_.details.remove(0, over);
-        detail_numbers_.remove(0, over);
         dropped_details_ += over;
     }
     // Each file's end likewise: weeks of a watch would grow the list without end.
@@ -506,10 +506,9 @@ BatchDisplay::FileResult BatchRun::count_end(int i, const Path &name, const QByt
                                : outcome.video_note + QStringLiteral("; ") + problem;
     if (!detail.isEmpty()) {
         // In batch order, whatever order the files end in.
-        const qsizetype at = std::upper_bound(detail_numbers_.begin(), detail_numbers_.end(), i)
-                             - detail_numbers_.begin();
-        tally_.details.insert(at, name.text() + QStringLiteral(": ") + detail);
-        detail_numbers_.insert(at, i);
+        const auto later = std::find_if(tally_.details.begin(), tally_.details.end(),
+                                        [i](const DetailLine &other) { return other.number > i; });
+        tally_.details.insert(later, DetailLine{i, name.text(), exact_name, detail});
     }
     // In batch order, as the details.
     FileSummary file{i,
@@ -537,15 +536,18 @@ void BatchRun::end()
 {
     if (dropped_details_ > 0)
         //: The first line of the closing box's details when they were cut short: %n lines more are in the log
-        tally_.details.prepend(
-            counted_text("kestrova::BatchRun", "(%n earlier lines are in the log only)", nullptr, dropped_details_));
+        tally_.details.prepend(DetailLine{0,
+                                          {},
+                                          {},
+                                          counted_text("kestrova::BatchRun", "(%n earlier lines are in the log only)",
+                                                       nullptr, dropped_details_)});
     work_->clear();
     // Nothing is left to estimate once the batch ends.
     if (!shown_time_left_.isEmpty())
         emit display_.overall_changed(double(shown_percent_) / 100, QString());
-    QStringList lines = tally_.details;
+    QList<DetailLine> lines = tally_.details;
     if (const QString line = companions_line(tally_.companions); !line.isEmpty())
-        lines.append(line);
+        lines.append(DetailLine{0, {}, {}, line});
     BatchSummary summary;
     summary.outcome = state_.abort_flag ? BatchDisplay::Outcome::Stopped : BatchDisplay::Outcome::Complete;
     summary.encoded = tally_.successful;
@@ -586,7 +588,7 @@ void no_videos(BatchDisplay &display, const QString &details)
     BatchSummary summary;
     summary.outcome = BatchDisplay::Outcome::NothingToDo;
     if (!details.isEmpty())
-        summary.details = QStringList{details};
+        summary.details = {DetailLine{0, {}, {}, details}};
     tell_end(display, summary);
 }
 

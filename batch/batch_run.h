@@ -47,8 +47,9 @@ struct Tally {
     int already_done = 0;
     // Of the successful, those whose picture was copied as it was.
     int copied = 0;
-    // One line per file (or folder) the user should hear about.
-    QStringList details;
+    // One line per file (or folder) the user should hear about, in batch
+    // order whatever order the files ended in.
+    QList<DetailLine> details;
     // Mac companion files left out, said once at the end.
     int companions = 0;
     // Long files stopped with pieces kept.
@@ -153,9 +154,6 @@ private:
     int shown_percent_ = -1;
     QString shown_time_left_;
     Tally tally_;
-    // Which file each detail line is of (0: the batch's own), so the box
-    // lists them in batch order, whatever order the files ended in.
-    QList<int> detail_numbers_;
     // The number of the first file of this look (a watch's time-left
     // estimate covers the files of one look, not the idle hours between).
     int first_of_look_ = 0;

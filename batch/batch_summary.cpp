@@ -95,7 +95,10 @@ QString closing_text(const BatchSummary &summary, const std::function<QString(co
 
 QString closing_details(const BatchSummary &summary)
 {
-    return summary.details.join(QLatin1Char('\n'));
+    QStringList lines;
+    for (const DetailLine &detail : summary.details)
+        lines.append(detail.line());
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace kestrova

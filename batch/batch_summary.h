@@ -34,6 +34,20 @@ struct FileSummary {
     bool copied = false;
 };
 
+// A line of the closing box's details: of file number (from 1), named as
+// the box shows it and by its own bytes, or of the batch itself (number 0,
+// no name: a folder that could not be read, what was left out). Whoever
+// shows a file's line another way (kestrova-cli quotes odd names) has the
+// name and the text apart, so it never has to pick a line's words apart.
+struct DetailLine {
+    int number = 0;
+    QString name;
+    QByteArray exact_name;
+    QString text;
+    // As the box shows it: "clip.mkv: the reason", or the text alone.
+    QString line() const { return name.isEmpty() ? text : name + QStringLiteral(": ") + text; }
+};
+
 struct BatchSummary {
     BatchDisplay::Outcome outcome = BatchDisplay::Outcome::Complete;
     int encoded = 0;
@@ -48,8 +62,8 @@ struct BatchSummary {
     // mid-batch).
     QString output_folder;
     // The closing box's details: one line per file or folder the user
-    // should hear about.
-    QStringList details;
+    // should hear about, in batch order.
+    QList<DetailLine> details;
     // A batch that could not start: the input folder and the system's words.
     QString input_folder;
     QString unreadable;

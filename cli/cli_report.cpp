@@ -373,12 +373,6 @@ void CliReport::file_finished(int number, const QString &name, BatchDisplay::Fil
         return;
     }
     clear_live_line();
-    // The closing box's line for this file is its name's text and the
-    // reason; the summary shows the name as the lines here do.
-    if (!problem.isEmpty() && shown != name) {
-        quoted_details_[name + QStringLiteral(": ") + problem].append(shown + QStringLiteral(": ")
-                                                                      + escape_controls(problem));
-    }
     if (options_.quiet)
         return;
     QString line;
@@ -462,16 +456,17 @@ int CliReport::finish(const BatchSummary &summary, bool interrupted)
     QString summary_text = closing_text(
                                summary, [](const QString &folder) { return shown_name(folder); }, escape_controls)
                            + QLatin1Char('\n');
-    if (const QString details = closing_details(summary); !details.isEmpty()) {
+    if (!summary.details.isEmpty()) {
         //: The heading of the report's list of files that failed or came out with a warning
         summary_text += QLatin1Char('\n') + QCoreApplication::translate("kestrova-cli", "Failures and warnings:")
                         + QLatin1Char('\n');
-        for (const QString &line : details.split(QLatin1Char('\n'))) {
-            const auto quoted = quoted_details_.find(line);
-            const bool file = quoted != quoted_details_.end() && !quoted->isEmpty();
-            summary_text += QStringLiteral("  ") + (file ? quoted->takeFirst() : escape_controls(line))
+        // A file's line names it as the lines above do.
+        for (const DetailLine &detail : summary.details)
+            summary_text += QStringLiteral("  ")
+                            + (detail.name.isEmpty() ? escape_controls(detail.text)
+                                                     : shown_name(detail.name, detail.exact_name) + QStringLiteral(": ")
+                                                           + escape_controls(detail.text))
                             + QLatin1Char('\n');
-        }
     }
     // What became of the file under way: cut short, or (the signal came
     // while it was being put in place, or between files) finished and kept.

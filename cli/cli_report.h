@@ -111,10 +111,6 @@ private:
     double overall_ = 0;
     QString time_left_;
     QString stopped_file_; // the file a stop cut short, if any
-    // The closing box's line of each file whose name is shown quoted, as the
-    // summary shows it ("'a'$'\033''b.mkv': why"), by the box's own line;
-    // a queue, since two names not UTF-8 can read alike.
-    QHash<QString, QStringList> quoted_details_;
 };
 
 } // namespace kestrova

@@ -226,7 +226,11 @@ void ProgressStopTest::the_summary_tells_each_files_end()
     QCOMPARE(summary.files[1].result, BatchDisplay::FileResult::Stopped);
     QVERIFY(summary.files[1].failure && summary.files[1].failure->stopped());
     QCOMPARE(summary.files[1].failure->text, QString("stopped by the user"));
-    QCOMPARE(summary.details, QStringList{second + ": stopped by the user"});
+    QCOMPARE(summary.details.size(), 1);
+    QCOMPARE(summary.details[0].number, 2);
+    QCOMPARE(summary.details[0].name, second);
+    QCOMPARE(summary.details[0].text, QString("stopped by the user"));
+    QCOMPARE(closing_details(summary), second + ": stopped by the user");
     // The box says what the summary holds.
     QCOMPARE(answerer.boxes()[0].title, closing_title(summary));
     QCOMPARE(answerer.boxes()[0].text, closing_text(summary));
