@@ -103,6 +103,11 @@ public:
 
 private:
     OutputFolder() = default;
+    // Makes lock's file under its name holding its contents, where nothing
+    // has the name, and ties lock to it: each system's own step of take_lock.
+    enum class Made { Made, Exists, Failed };
+    Made make_lock_file(FolderLock &lock, QString *problem) const;
+
     Path path_;
 #ifdef Q_OS_WIN
     void *handle_ = nullptr;
