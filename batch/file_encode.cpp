@@ -758,10 +758,10 @@ EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument
 {
     const double duration = source.duration();
     const Path name = resume_folder_name(entry);
-    QString why;
-    std::unique_ptr<PrivateFolder> kept = PrivateFolder::open_kept(*work.place(), name, &why);
-    if (!kept)
-        return {why, {}};
+    Expected<std::unique_ptr<PrivateFolder>> opened = PrivateFolder::open_kept(*work.place(), name);
+    if (!opened)
+        return {opened.failure().text, {}};
+    std::unique_ptr<PrivateFolder> kept = std::move(opened.value());
     const ResumeManifest fresh{settings.source_stamp, job.limits.piece_ms, {}};
     ResumeManifest manifest = fresh;
     if (job.resume) {
@@ -785,9 +785,10 @@ EncoderRun write_pieced_output(const FileJob &job, const QString &input_argument
         // whatever else is in the folder (it is the program's own, and
         // owner-only: all of it goes).
         kept->discard();
-        kept = PrivateFolder::open_kept(*work.place(), name, &why);
-        if (!kept)
-            return {why, {}};
+        Expected<std::unique_ptr<PrivateFolder>> again = PrivateFolder::open_kept(*work.place(), name);
+        if (!again)
+            return {again.failure().text, {}};
+        kept = std::move(again.value());
     }
     if (const std::optional<QString> error = kept->write(Path::from_text(manifest_entry), manifest_text(manifest)))
         return {QCoreApplication::translate("kestrova::FileEncode", "the pieces could not be kept (%1)").arg(*error),

@@ -60,17 +60,22 @@ const OutputFolder *WorkFolders::begin_file(const Path &output_folder, const Pat
     if (root == roots_.end()) {
         // Not kept when it cannot be opened: a folder that comes back is
         // written to by the next file.
-        std::unique_ptr<OutputFolder> opened = OutputFolder::open(output_folder, why);
-        if (!opened)
+        Expected<std::unique_ptr<OutputFolder>> opened = OutputFolder::open(output_folder);
+        if (!opened) {
+            *why = opened.failure().text;
             return nullptr;
-        root = roots_.emplace(output_folder.native(), Root{std::move(opened), {}}).first;
+        }
+        root = roots_.emplace(output_folder.native(), Root{std::move(opened.value()), {}}).first;
     }
     File file;
     file.root = &root->second;
     if (!subfolder.native().empty()) {
-        file.subfolder = root->second.folder->subfolder(subfolder, why);
-        if (!file.subfolder)
+        Expected<std::unique_ptr<OutputFolder>> opened = root->second.folder->subfolder(subfolder);
+        if (!opened) {
+            *why = opened.failure().text;
             return nullptr;
+        }
+        file.subfolder = std::move(opened.value());
     }
     file.key = folder_key(file.folder().path());
     return &files_.insert_or_assign(std::this_thread::get_id(), std::move(file)).first->second.folder();
@@ -108,19 +113,19 @@ std::optional<QString> WorkFolders::lock_output(const Path &lock_name, const Pat
     // The private folder's lock is this batch's own file in the folder: its
     // time, just touched, is the drive's clock that other locks are judged by.
     FolderLock *clock = (file->subfolder ? file->work : file->root->work).lock.get();
-    LockAttempt taken = file->folder().take_lock(lock_name, limits_.lock_stale_ms, clock);
-    if (taken.lock) {
-        file->output_lock = std::move(taken.lock);
+    auto taken = file->folder().take_lock(lock_name, limits_.lock_stale_ms, clock);
+    if (taken) {
+        file->output_lock = std::move(taken.value());
         keep_beating(file->output_lock.get());
         return std::nullopt;
     }
-    if (!taken.problem.isEmpty())
-        return taken.problem;
+    if (taken.failure().failure.kind != Failure::Kind::Clash)
+        return taken.failure().failure.text;
     const QString name = output_name.text();
-    if (!taken.host.isEmpty())
+    if (!taken.failure().host.isEmpty())
         //: Why a file is left alone: another machine (%1 is its host name) writes its output, named %2
         return QCoreApplication::translate("kestrova::WorkFolders", "another Kestrova (on host %1) is writing %2")
-            .arg(taken.host, embedded_name(name));
+            .arg(taken.failure().host, embedded_name(name));
     //: Why a file is left alone: another Kestrova on this machine writes its output, named %1
     return QCoreApplication::translate("kestrova::WorkFolders", "another Kestrova is writing %1")
         .arg(embedded_name(name));
@@ -162,23 +167,24 @@ bool WorkFolders::make_work(const OutputFolder &folder, Work &work, QString *why
     // dead is never one still being made.
     for (int attempt = 0; attempt < 3; ++attempt) {
         const Path name = PrivateFolder::new_name();
-        LockAttempt taken = folder.take_lock(output_lock(name), limits_.lock_stale_ms, nullptr);
-        if (!taken.lock) {
-            if (!taken.problem.isEmpty()) {
-                *why = taken.problem;
+        auto taken = folder.take_lock(output_lock(name), limits_.lock_stale_ms, nullptr);
+        if (!taken) {
+            if (taken.failure().failure.kind != Failure::Kind::Clash) {
+                *why = taken.failure().failure.text;
                 return false;
             }
             continue; // a name someone else has: draw again
         }
         if (swept_.insert(folder.path().native()).second)
-            remove_dead_runs(folder, *taken.lock);
-        std::unique_ptr<PrivateFolder> made = PrivateFolder::make(folder, name, why);
+            remove_dead_runs(folder, *taken.value());
+        Expected<std::unique_ptr<PrivateFolder>> made = PrivateFolder::make(folder, name);
         if (!made) {
-            taken.lock->release();
+            *why = made.failure().text;
+            taken.value()->release();
             return false;
         }
-        work.lock = std::move(taken.lock);
-        work.folder = std::move(made);
+        work.lock = std::move(taken.value());
+        work.folder = std::move(made.value());
         keep_beating(work.lock.get());
         return true;
     }
@@ -193,10 +199,10 @@ void WorkFolders::remove_dead_runs(const OutputFolder &folder, FolderLock &clock
             continue;
         // Its lock is free, or dead by the rule every writer follows: then
         // nobody will ever finish what the folder holds.
-        LockAttempt taken = folder.take_lock(output_lock(name), limits_.lock_stale_ms, &clock);
-        if (taken.lock) {
+        auto taken = folder.take_lock(output_lock(name), limits_.lock_stale_ms, &clock);
+        if (taken) {
             PrivateFolder::remove_left_behind(folder, name);
-            taken.lock->release();
+            taken.value()->release();
         }
     }
 }

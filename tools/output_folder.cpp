@@ -94,34 +94,33 @@ Path with_ending(const Path &name, std::string_view ending)
 
 } // namespace
 
-LockAttempt OutputFolder::take_lock(const Path &name, qint64 stale_ms, FolderLock *clock) const
+Expected<std::unique_ptr<FolderLock>, LockRefusal> OutputFolder::take_lock(const Path &name, qint64 stale_ms,
+                                                                           FolderLock *clock) const
 {
-    LockAttempt attempt;
+    LockRefusal held{{Failure::Kind::Clash, {}}, {}};
     // Twice at most: a dead lock removed leaves the name free, unless
     // another program took it in between.
     for (int round = 0; round < 2; ++round) {
         std::unique_ptr<FolderLock> lock(new FolderLock);
         lock->name_ = name;
         lock->contents_ = own_lock_contents();
-        const Made made = make_lock_file(*lock, &attempt.problem);
-        if (made == Made::Made) {
-            attempt.lock = std::move(lock);
-            return attempt;
-        }
+        QString problem;
+        const Made made = make_lock_file(*lock, &problem);
+        if (made == Made::Made)
+            return lock;
         if (made == Made::Failed)
-            return attempt;
+            return LockRefusal{{Failure::Kind::Unreachable, problem}, {}};
         // Someone's: whose, and alive?
         const FoundLock found = look_at_lock(*this, name);
         const LockOwner owner = read_owner(found.contents);
-        attempt.held = true;
-        attempt.host = owner.host;
+        held.host = owner.host;
         if (!found.there)
             continue; // let go meanwhile
         if (found.link || !clock)
-            return attempt;
+            return held;
         const std::optional<qint64> now = clock->beat();
         if (!now || !is_dead(owner, found.modified_ms, *now, stale_ms))
-            return attempt;
+            return held;
         // One remover at a time, as QLockFile does it: under a lock of its
         // own, the dead lock is looked at again and removed only if it is
         // still the one judged dead.
@@ -129,18 +128,16 @@ LockAttempt OutputFolder::take_lock(const Path &name, qint64 stale_ms, FolderLoc
         // (A removal lock left by a remover that died is itself judged, by
         // a removal lock of its own that is never judged: no chain of them.)
         const bool removing_removal = name.native().extension() == fs::path(".rmlock");
-        LockAttempt removing = take_lock(removal, removal_stale_ms, removing_removal ? nullptr : clock);
-        if (!removing.lock)
-            return attempt;
+        auto removing = take_lock(removal, removal_stale_ms, removing_removal ? nullptr : clock);
+        if (!removing)
+            return held;
         const bool removed = remove_if_unchanged(*this, name, found);
-        removing.lock->release();
+        removing.value()->release();
         if (!removed)
-            return attempt;
-        attempt.held = false;
-        attempt.host.clear();
+            return held;
+        held.host.clear();
     }
-    attempt.held = true;
-    return attempt;
+    return held;
 }
 
 // ---------------------------------------------------------------------------

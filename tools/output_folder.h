@@ -1,5 +1,6 @@
 #pragma once
 
+#include "expected.h"
 #include "path.h"
 
 #include <QByteArray>
@@ -29,15 +30,12 @@ namespace kestrova {
 class FolderLock;
 class OutputFolder;
 
-// What taking a lock came to: the lock, or whose it is, or why the folder
-// takes none.
-struct LockAttempt {
-    std::unique_ptr<FolderLock> lock;
-    // Someone else's live lock holds the name; its host when the lock says.
-    bool held = false;
+// Why a lock was not taken: Clash when someone else's live lock holds the
+// name (host: its machine, when the lock says), Unreachable when the folder
+// takes no lock (the reason in plain words).
+struct LockRefusal {
+    Failure failure;
     QString host;
-    // The folder could not hold a lock, in plain words.
-    QString problem;
 };
 
 class OutputFolder
@@ -45,8 +43,8 @@ class OutputFolder
 public:
     // Opens the folder the user chose: its path is resolved once (links on
     // the way are the user's own choice), and the folder itself is opened.
-    // Nothing, with the reason in plain words, when it cannot be.
-    static std::unique_ptr<OutputFolder> open(const Path &folder, QString *why);
+    // Unreachable, with the reason in plain words, when it cannot be.
+    static Expected<std::unique_ptr<OutputFolder>> open(const Path &folder);
     ~OutputFolder();
     OutputFolder(const OutputFolder &) = delete;
     OutputFolder &operator=(const OutputFolder &) = delete;
@@ -55,7 +53,8 @@ public:
     // on the way opened from the one before, made when missing, and refused
     // when it is a link: "the output's subfolder Season 1 is a link; nothing
     // is written through links".
-    std::unique_ptr<OutputFolder> subfolder(const Path &relative, QString *why) const;
+    // Unreachable when it cannot be had.
+    Expected<std::unique_ptr<OutputFolder>> subfolder(const Path &relative) const;
 
     // Where the folder is, for messages and for the tools; nothing of the
     // program opens a file through it.
@@ -86,7 +85,8 @@ public:
     // from clock, a lock of this batch's in this folder that it touches
     // (without clock nothing is judged, and any lock there holds). A dead
     // lock is removed and the name taken; a link at the name always holds.
-    LockAttempt take_lock(const Path &name, qint64 stale_ms, FolderLock *clock) const;
+    Expected<std::unique_ptr<FolderLock>, LockRefusal> take_lock(const Path &name, qint64 stale_ms,
+                                                                 FolderLock *clock) const;
 
 #ifdef Q_OS_WIN
     void *handle() const

@@ -131,26 +131,26 @@ bool remove_if_unchanged(const OutputFolder &folder, const Path &name, const Fou
 
 using namespace output_folder_system;
 
-std::unique_ptr<OutputFolder> OutputFolder::open(const Path &folder, QString *why)
+Expected<std::unique_ptr<OutputFolder>> OutputFolder::open(const Path &folder)
 {
     // The user's own path, links and all, resolved once: from here on the
     // batch holds the folder it led to, whatever is put under that path.
     std::error_code error;
     const fs::path resolved = fs::canonical(folder.native(), error);
     if (error) {
-        *why = QCoreApplication::translate("kestrova::OutputFolder",
-                                           "the output folder is missing or not writable (%1)")
-                   .arg(QString::fromLocal8Bit(error.message()));
-        return nullptr;
+        return Failure{Failure::Kind::Unreachable,
+                       QCoreApplication::translate("kestrova::OutputFolder",
+                                                   "the output folder is missing or not writable (%1)")
+                           .arg(QString::fromLocal8Bit(error.message()))};
     }
     std::unique_ptr<OutputFolder> opened(new OutputFolder);
     opened->path_ = Path(resolved);
     opened->handle_ = ::open(resolved.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (opened->handle_ < 0) {
-        *why = QCoreApplication::translate("kestrova::OutputFolder",
-                                           "the output folder is missing or not writable (%1)")
-                   .arg(system_words(errno));
-        return nullptr;
+        return Failure{Failure::Kind::Unreachable,
+                       QCoreApplication::translate("kestrova::OutputFolder",
+                                                   "the output folder is missing or not writable (%1)")
+                           .arg(system_words(errno))};
     }
     return opened;
 }
@@ -161,7 +161,7 @@ OutputFolder::~OutputFolder()
         ::close(handle_);
 }
 
-std::unique_ptr<OutputFolder> OutputFolder::subfolder(const Path &relative, QString *why) const
+Expected<std::unique_ptr<OutputFolder>> OutputFolder::subfolder(const Path &relative) const
 {
     std::unique_ptr<OutputFolder> here;
     fs::path walked;
@@ -171,17 +171,19 @@ std::unique_ptr<OutputFolder> OutputFolder::subfolder(const Path &relative, QStr
         walked /= part;
         const Path shown(walked);
         if (part == "..") {
-            *why = QCoreApplication::translate("kestrova::OutputFolder",
-                                               "its output folder %1 cannot be made (it leaves the output folder)")
-                       .arg(shown.text());
-            return nullptr;
+            return Failure{Failure::Kind::Unreachable,
+                           QCoreApplication::
+                               translate("kestrova::OutputFolder",
+                                         "its output folder %1 cannot be made (it leaves the output folder)")
+                                   .arg(shown.text())};
         }
         const int from = here ? here->handle_ : handle_;
         // mkdirat makes nothing where a name is taken, link or not.
         if (::mkdirat(from, part.c_str(), 0777) != 0 && errno != EEXIST) {
-            *why = QCoreApplication::translate("kestrova::OutputFolder", "its output folder %1 cannot be made (%2)")
-                       .arg(shown.text(), system_words(errno));
-            return nullptr;
+            return Failure{Failure::Kind::Unreachable,
+                           QCoreApplication::translate("kestrova::OutputFolder",
+                                                       "its output folder %1 cannot be made (%2)")
+                               .arg(shown.text(), system_words(errno))};
         }
         const int next = ::openat(from, part.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (next < 0) {
@@ -189,15 +191,16 @@ std::unique_ptr<OutputFolder> OutputFolder::subfolder(const Path &relative, QStr
             struct stat status {
             };
             if (::fstatat(from, part.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode)) {
-                *why =
-                    QCoreApplication::translate("kestrova::OutputFolder",
-                                                "the output's subfolder %1 is a link; nothing is written through links")
-                        .arg(shown.text());
-            } else {
-                *why = QCoreApplication::translate("kestrova::OutputFolder", "its output folder %1 cannot be made (%2)")
-                           .arg(shown.text(), system_words(error));
+                return Failure{Failure::Kind::Unreachable,
+                               QCoreApplication::translate("kestrova::OutputFolder",
+                                                           "the output's subfolder %1 is a link; nothing is written "
+                                                           "through links")
+                                   .arg(shown.text())};
             }
-            return nullptr;
+            return Failure{Failure::Kind::Unreachable,
+                           QCoreApplication::translate("kestrova::OutputFolder",
+                                                       "its output folder %1 cannot be made (%2)")
+                               .arg(shown.text(), system_words(error))};
         }
         std::unique_ptr<OutputFolder> opened(new OutputFolder);
         opened->handle_ = next;
@@ -209,10 +212,10 @@ std::unique_ptr<OutputFolder> OutputFolder::subfolder(const Path &relative, QStr
         here->path_ = path_;
         here->handle_ = ::fcntl(handle_, F_DUPFD_CLOEXEC, 0);
         if (here->handle_ < 0) {
-            *why = QCoreApplication::translate("kestrova::OutputFolder",
-                                               "the output folder is missing or not writable (%1)")
-                       .arg(system_words(errno));
-            return nullptr;
+            return Failure{Failure::Kind::Unreachable,
+                           QCoreApplication::translate("kestrova::OutputFolder",
+                                                       "the output folder is missing or not writable (%1)")
+                               .arg(system_words(errno))};
         }
     }
     return here;

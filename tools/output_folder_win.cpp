@@ -103,25 +103,25 @@ bool remove_if_unchanged(const OutputFolder &folder, const Path &name, const Fou
 
 using namespace output_folder_system;
 
-std::unique_ptr<OutputFolder> OutputFolder::open(const Path &folder, QString *why)
+Expected<std::unique_ptr<OutputFolder>> OutputFolder::open(const Path &folder)
 {
     std::unique_ptr<OutputFolder> opened(new OutputFolder);
     // The user's own path, links and all, resolved once: the handle is the
     // folder it led to, and its final path is where the batch writes.
     const HANDLE handle = open_folder(folder, true);
     if (handle == INVALID_HANDLE_VALUE) {
-        *why = QCoreApplication::translate("kestrova::OutputFolder",
-                                           "the output folder is missing or not writable (%1)")
-                   .arg(windows_error_text(GetLastError()));
-        return nullptr;
+        return Failure{Failure::Kind::Unreachable,
+                       QCoreApplication::translate("kestrova::OutputFolder",
+                                                   "the output folder is missing or not writable (%1)")
+                           .arg(windows_error_text(GetLastError()))};
     }
     opened->handle_ = handle;
     opened->path_ = folder;
     const DWORD attributes = attributes_of(handle);
     if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-        *why = QCoreApplication::translate("kestrova::OutputFolder",
-                                           "the output folder is missing or not writable (not a folder)");
-        return nullptr;
+        return Failure{Failure::Kind::Unreachable,
+                       QCoreApplication::translate("kestrova::OutputFolder",
+                                                   "the output folder is missing or not writable (not a folder)")};
     }
     std::vector<wchar_t> final_path(32768);
     const DWORD length = GetFinalPathNameByHandleW(handle, final_path.data(), DWORD(final_path.size()),
@@ -143,7 +143,7 @@ OutputFolder::~OutputFolder()
         CloseHandle(handle_);
 }
 
-std::unique_ptr<OutputFolder> OutputFolder::subfolder(const Path &relative, QString *why) const
+Expected<std::unique_ptr<OutputFolder>> OutputFolder::subfolder(const Path &relative) const
 {
     std::unique_ptr<OutputFolder> here;
     fs::path walked;
@@ -153,40 +153,43 @@ std::unique_ptr<OutputFolder> OutputFolder::subfolder(const Path &relative, QStr
         walked /= part;
         const Path shown(walked);
         if (part == L"..") {
-            *why = QCoreApplication::translate("kestrova::OutputFolder",
-                                               "its output folder %1 cannot be made (it leaves the output folder)")
-                       .arg(shown.text());
-            return nullptr;
+            return Failure{Failure::Kind::Unreachable,
+                           QCoreApplication::
+                               translate("kestrova::OutputFolder",
+                                         "its output folder %1 cannot be made (it leaves the output folder)")
+                                   .arg(shown.text())};
         }
         const Path path = (here ? here->path_ : path_) / Path(part);
         if (!CreateDirectoryW(path.native().c_str(), nullptr)) {
             const DWORD error = GetLastError();
             if (error != ERROR_ALREADY_EXISTS) {
                 //: Why a file failed: %1 is the subfolder of the output folder it goes in, %2 the system's words
-                *why = QCoreApplication::translate("kestrova::OutputFolder", "its output folder %1 cannot be made (%2)")
-                           .arg(shown.text(), windows_error_text(error));
-                return nullptr;
+                return Failure{Failure::Kind::Unreachable,
+                               QCoreApplication::translate("kestrova::OutputFolder",
+                                                           "its output folder %1 cannot be made (%2)")
+                                   .arg(shown.text(), windows_error_text(error))};
             }
         }
         const HANDLE handle = open_folder(path, false);
         if (handle == INVALID_HANDLE_VALUE) {
-            *why = QCoreApplication::translate("kestrova::OutputFolder", "its output folder %1 cannot be made (%2)")
-                       .arg(shown.text(), windows_error_text(GetLastError()));
-            return nullptr;
+            return Failure{Failure::Kind::Unreachable,
+                           QCoreApplication::translate("kestrova::OutputFolder",
+                                                       "its output folder %1 cannot be made (%2)")
+                               .arg(shown.text(), windows_error_text(GetLastError()))};
         }
         const DWORD attributes = attributes_of(handle);
         if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
             || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
             CloseHandle(handle);
-            *why = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
-                       ? QCoreApplication::
-                             translate("kestrova::OutputFolder",
-                                       "the output's subfolder %1 is a link; nothing is written through links")
-                                 .arg(shown.text())
-                       : QCoreApplication::translate("kestrova::OutputFolder",
-                                                     "its output folder %1 cannot be made (not a folder)")
-                             .arg(shown.text());
-            return nullptr;
+            return Failure{Failure::Kind::Unreachable,
+                           attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
+                               ? QCoreApplication::
+                                     translate("kestrova::OutputFolder",
+                                               "the output's subfolder %1 is a link; nothing is written through links")
+                                         .arg(shown.text())
+                               : QCoreApplication::translate("kestrova::OutputFolder",
+                                                             "its output folder %1 cannot be made (not a folder)")
+                                     .arg(shown.text())};
         }
         std::unique_ptr<OutputFolder> next(new OutputFolder);
         next->handle_ = handle;
@@ -197,10 +200,10 @@ std::unique_ptr<OutputFolder> OutputFolder::subfolder(const Path &relative, QStr
         HANDLE again = nullptr;
         if (!DuplicateHandle(GetCurrentProcess(), handle_, GetCurrentProcess(), &again, 0, FALSE,
                              DUPLICATE_SAME_ACCESS)) {
-            *why = QCoreApplication::translate("kestrova::OutputFolder",
-                                               "the output folder is missing or not writable (%1)")
-                       .arg(windows_error_text(GetLastError()));
-            return nullptr;
+            return Failure{Failure::Kind::Unreachable,
+                           QCoreApplication::translate("kestrova::OutputFolder",
+                                                       "the output folder is missing or not writable (%1)")
+                               .arg(windows_error_text(GetLastError()))};
         }
         here.reset(new OutputFolder);
         here->handle_ = again;
@@ -352,4 +355,5 @@ void FolderLock::release()
     file_ = nullptr;
     DeleteFileW(path_.native().c_str());
 }
+
 } // namespace kestrova

@@ -73,17 +73,17 @@ void empty_folder(int folder, int depth = 0)
 
 } // namespace
 
-std::unique_ptr<PrivateFolder> PrivateFolder::make(const OutputFolder &parent, const Path &name, QString *why)
+Expected<std::unique_ptr<PrivateFolder>> PrivateFolder::make(const OutputFolder &parent, const Path &name)
 {
     std::unique_ptr<PrivateFolder> made(new PrivateFolder);
     made->name_ = name;
     made->path_ = parent.path() / name;
     // A name already there is refused by the system, never reused.
     if (::mkdirat(parent.handle(), name.native().c_str(), 0700) != 0) {
-        *why = QCoreApplication::translate("kestrova::OutputFolder",
-                                           "the output folder is missing or not writable (%1)")
-                   .arg(system_words(errno));
-        return nullptr;
+        return Failure{Failure::Kind::Unreachable,
+                       QCoreApplication::translate("kestrova::OutputFolder",
+                                                   "the output folder is missing or not writable (%1)")
+                           .arg(system_words(errno))};
     }
     made->folder_ = ::openat(parent.handle(), name.native().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     struct stat status {
@@ -91,10 +91,10 @@ std::unique_ptr<PrivateFolder> PrivateFolder::make(const OutputFolder &parent, c
     if (made->folder_ < 0 || ::fstat(made->folder_, &status) != 0) {
         // What the name holds now may not be the folder just made (it was
         // renamed away and replaced): it is left as it is.
-        *why = QCoreApplication::translate("kestrova::OutputFolder",
-                                           "the output folder is missing or not writable (%1)")
-                   .arg(system_words(errno));
-        return nullptr;
+        return Failure{Failure::Kind::Unreachable,
+                       QCoreApplication::translate("kestrova::OutputFolder",
+                                                   "the output folder is missing or not writable (%1)")
+                           .arg(system_words(errno))};
     }
     made->device_ = status.st_dev;
     made->inode_ = status.st_ino;
@@ -105,34 +105,35 @@ std::unique_ptr<PrivateFolder> PrivateFolder::make(const OutputFolder &parent, c
     return made;
 }
 
-std::unique_ptr<PrivateFolder> PrivateFolder::open_kept(const OutputFolder &parent, const Path &name, QString *why)
+Expected<std::unique_ptr<PrivateFolder>> PrivateFolder::open_kept(const OutputFolder &parent, const Path &name)
 {
     std::unique_ptr<PrivateFolder> kept(new PrivateFolder);
     kept->name_ = name;
     kept->path_ = parent.path() / name;
     kept->kept_ = true;
     if (::mkdirat(parent.handle(), name.native().c_str(), 0700) != 0 && errno != EEXIST) {
-        *why = QCoreApplication::translate("kestrova::OutputFolder",
-                                           "the output folder is missing or not writable (%1)")
-                   .arg(system_words(errno));
-        return nullptr;
+        return Failure{Failure::Kind::Unreachable,
+                       QCoreApplication::translate("kestrova::OutputFolder",
+                                                   "the output folder is missing or not writable (%1)")
+                           .arg(system_words(errno))};
     }
     kept->folder_ = ::openat(parent.handle(), name.native().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     struct stat status {
     };
     if (kept->folder_ < 0 || ::fstat(kept->folder_, &status) != 0) {
-        *why = QCoreApplication::translate("kestrova::OutputFolder",
-                                           "%1 in the output folder is not a folder of this program's")
-                   .arg(name.text());
-        return nullptr;
+        return Failure{Failure::Kind::Clash,
+                       QCoreApplication::translate("kestrova::OutputFolder",
+                                                   "%1 in the output folder is not a folder of this program's")
+                           .arg(name.text())};
     }
     // Someone else's folder under the name is not trusted with the pieces
     // (it could hold links of theirs); it is left as it is. A drive that
     // keeps no owners shows every folder as the user's own.
     if (status.st_uid != ::geteuid()) {
-        *why = QCoreApplication::translate("kestrova::OutputFolder", "%1 in the output folder belongs to another user")
-                   .arg(name.text());
-        return nullptr;
+        return Failure{Failure::Kind::Clash,
+                       QCoreApplication::translate("kestrova::OutputFolder",
+                                                   "%1 in the output folder belongs to another user")
+                           .arg(name.text())};
     }
     ::fchmod(kept->folder_, 0700);
     kept->device_ = status.st_dev;

@@ -68,7 +68,7 @@ HANDLE hold_plain_folder(const Path &path)
 
 } // namespace
 
-std::unique_ptr<PrivateFolder> PrivateFolder::make(const OutputFolder &parent, const Path &name, QString *why)
+Expected<std::unique_ptr<PrivateFolder>> PrivateFolder::make(const OutputFolder &parent, const Path &name)
 {
     std::unique_ptr<PrivateFolder> made(new PrivateFolder);
     made->name_ = name;
@@ -77,40 +77,40 @@ std::unique_ptr<PrivateFolder> PrivateFolder::make(const OutputFolder &parent, c
     // files there get. Held open at once, without sharing deletion, and
     // refused if what is there now is not a plain folder.
     if (!CreateDirectoryW(made->path_.native().c_str(), nullptr)) {
-        *why = QCoreApplication::translate("kestrova::OutputFolder",
-                                           "the output folder is missing or not writable (%1)")
-                   .arg(windows_error_text(GetLastError()));
-        return nullptr;
+        return Failure{Failure::Kind::Unreachable,
+                       QCoreApplication::translate("kestrova::OutputFolder",
+                                                   "the output folder is missing or not writable (%1)")
+                           .arg(windows_error_text(GetLastError()))};
     }
     const HANDLE held = hold_plain_folder(made->path_);
     if (held == INVALID_HANDLE_VALUE) {
-        *why = QCoreApplication::translate("kestrova::OutputFolder",
-                                           "the output folder is missing or not writable (%1)")
-                   .arg(windows_error_text(GetLastError()));
-        return nullptr;
+        return Failure{Failure::Kind::Unreachable,
+                       QCoreApplication::translate("kestrova::OutputFolder",
+                                                   "the output folder is missing or not writable (%1)")
+                           .arg(windows_error_text(GetLastError()))};
     }
     made->held_ = held;
     return made;
 }
 
-std::unique_ptr<PrivateFolder> PrivateFolder::open_kept(const OutputFolder &parent, const Path &name, QString *why)
+Expected<std::unique_ptr<PrivateFolder>> PrivateFolder::open_kept(const OutputFolder &parent, const Path &name)
 {
     std::unique_ptr<PrivateFolder> kept(new PrivateFolder);
     kept->name_ = name;
     kept->path_ = parent.path() / name;
     kept->kept_ = true;
     if (!CreateDirectoryW(kept->path_.native().c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) {
-        *why = QCoreApplication::translate("kestrova::OutputFolder",
-                                           "the output folder is missing or not writable (%1)")
-                   .arg(windows_error_text(GetLastError()));
-        return nullptr;
+        return Failure{Failure::Kind::Unreachable,
+                       QCoreApplication::translate("kestrova::OutputFolder",
+                                                   "the output folder is missing or not writable (%1)")
+                           .arg(windows_error_text(GetLastError()))};
     }
     const HANDLE held = hold_plain_folder(kept->path_);
     if (held == INVALID_HANDLE_VALUE) {
-        *why = QCoreApplication::translate("kestrova::OutputFolder",
-                                           "%1 in the output folder is not a folder of this program's")
-                   .arg(name.text());
-        return nullptr;
+        return Failure{Failure::Kind::Clash,
+                       QCoreApplication::translate("kestrova::OutputFolder",
+                                                   "%1 in the output folder is not a folder of this program's")
+                           .arg(name.text())};
     }
     kept->held_ = held;
     return kept;
