@@ -1,5 +1,7 @@
 #include "child_process.h"
 
+#include "unique_handle.h"
+
 #include <QDeadlineTimer>
 
 #include <algorithm>
@@ -195,12 +197,12 @@ std::optional<double> children_cpu_seconds()
             continue;
         char path[40];
         std::snprintf(path, sizeof path, "/proc/%lld/stat", static_cast<long long>(pid));
-        const int file = ::open(path, O_RDONLY | O_CLOEXEC);
-        if (file < 0)
+        UniqueHandle file(::open(path, O_RDONLY | O_CLOEXEC));
+        if (!file)
             continue;
         char text[1024];
-        const ssize_t size = ::read(file, text, sizeof text - 1);
-        ::close(file);
+        const ssize_t size = ::read(file.get(), text, sizeof text - 1);
+        file.reset();
         if (size <= 0)
             continue;
         text[size] = 0;

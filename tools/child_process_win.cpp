@@ -2,6 +2,7 @@
 
 #include "diagnostics.h"
 #include "file_system.h"
+#include "unique_handle.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,7 +40,7 @@ struct Pause {
     // job lists: Wine's list of a job's processes left the newest out while
     // an earlier child's console host lingered (three active, one listed),
     // and a child that could not join the job is in no list at all.
-    std::vector<std::pair<quint64, HANDLE>> children;
+    std::vector<std::pair<quint64, UniqueHandle>> children;
     quint64 next_child = 0;
 };
 
@@ -76,10 +77,8 @@ void suspend_process(DWORD pid, bool suspend)
     const ProcessCall call = suspend ? suspend_call() : resume_call();
     if (!call)
         return;
-    if (const HANDLE process = OpenProcess(PROCESS_SUSPEND_RESUME, FALSE, pid)) {
-        call(process);
-        CloseHandle(process);
-    }
+    if (const UniqueHandle process{OpenProcess(PROCESS_SUSPEND_RESUME, FALSE, pid)})
+        call(process.get());
 }
 
 // The program's own children, then every other process in the job (ffmpeg's
@@ -90,8 +89,8 @@ void suspend_job(Pause &pause, bool suspend)
     const ProcessCall call = suspend ? suspend_call() : resume_call();
     for (const auto &[number, child] : pause.children) {
         if (call)
-            call(child);
-        reached.push_back(GetProcessId(child));
+            call(child.get());
+        reached.push_back(GetProcessId(child.get()));
     }
     const HANDLE job = children_job();
     if (!job)
@@ -220,23 +219,22 @@ void prepare_child(QProcess &process, int inherited_handle)
         // step that a pause or a resume cannot come between.
         Pause &pause = pause_state();
         const std::lock_guard held(pause.lock);
-        const HANDLE child = job ? OpenProcess(PROCESS_SET_QUOTA | PROCESS_TERMINATE, FALSE, pid) : nullptr;
-        const bool in_job = child && AssignProcessToJobObject(job, child);
+        const UniqueHandle child(job ? OpenProcess(PROCESS_SET_QUOTA | PROCESS_TERMINATE, FALSE, pid) : nullptr);
+        const bool in_job = child && AssignProcessToJobObject(job, child.get());
         const DWORD not_joined = GetLastError();
         // Held for the pause until the child ends (see Pause::children).
-        const HANDLE own = OpenProcess(PROCESS_SUSPEND_RESUME, FALSE, pid);
+        UniqueHandle own(OpenProcess(PROCESS_SUSPEND_RESUME, FALSE, pid));
+        const bool held_own = own.valid();
         if (own) {
             const quint64 number = pause.next_child++;
-            pause.children.emplace_back(number, own);
+            pause.children.emplace_back(number, std::move(own));
             const auto let_go = [number] {
                 Pause &pause = pause_state();
                 const std::lock_guard held(pause.lock);
                 const auto found = std::find_if(pause.children.begin(), pause.children.end(),
                                                 [number](const auto &child) { return child.first == number; });
-                if (found != pause.children.end()) {
-                    CloseHandle(found->second);
-                    pause.children.erase(found);
-                }
+                if (found != pause.children.end())
+                    pause.children.erase(found); // its handle closed with it
             };
             QObject::connect(&process, &QProcess::finished, &process, let_go);
             QObject::connect(&process, &QObject::destroyed, let_go);
@@ -244,7 +242,7 @@ void prepare_child(QProcess &process, int inherited_handle)
         // A paused child stays suspended once, as the pause left the others,
         // and runs with the resume; any other runs now (one that no resume
         // would reach).
-        const bool stays_held = (own || in_job) && pause.paused;
+        const bool stays_held = (held_own || in_job) && pause.paused;
         if (held_at_start && !stays_held)
             suspend_process(pid, false);
         else if (!held_at_start && stays_held)
@@ -258,8 +256,6 @@ void prepare_child(QProcess &process, int inherited_handle)
                     .arg(process.processId())
                     .arg(windows_error_text(not_joined)));
         }
-        if (child)
-            CloseHandle(child);
     });
 }
 

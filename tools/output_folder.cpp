@@ -140,6 +140,8 @@ Expected<std::unique_ptr<FolderLock>, LockRefusal> OutputFolder::take_lock(const
     return held;
 }
 
+OutputFolder::~OutputFolder() = default;
+
 // ---------------------------------------------------------------------------
 // A lock held
 

@@ -2,6 +2,7 @@
 
 #include "expected.h"
 #include "path.h"
+#include "unique_handle.h"
 
 #include <QByteArray>
 #include <QList>
@@ -88,18 +89,8 @@ public:
     Expected<std::unique_ptr<FolderLock>, LockRefusal> take_lock(const Path &name, qint64 stale_ms,
                                                                  FolderLock *clock) const;
 
-#ifdef Q_OS_WIN
-    void *handle() const
-    {
-        return handle_;
-    }
-#else
     // The folder's handle, for the private folder made in it.
-    int handle() const
-    {
-        return handle_;
-    }
-#endif
+    UniqueHandle::Native handle() const { return handle_.get(); }
 
 private:
     OutputFolder() = default;
@@ -109,11 +100,7 @@ private:
     Made make_lock_file(FolderLock &lock, QString *problem) const;
 
     Path path_;
-#ifdef Q_OS_WIN
-    void *handle_ = nullptr;
-#else
-    int handle_ = -1;
-#endif
+    UniqueHandle handle_;
 };
 
 // A lock this batch holds in an output folder. It shows that its writer
@@ -148,12 +135,11 @@ private:
     QByteArray contents_;
     bool lost_ = false;
     bool released_ = false;
+    UniqueHandle file_;
 #ifdef Q_OS_WIN
     Path path_;
-    void *file_ = nullptr;
 #else
-    int folder_ = -1;
-    int file_ = -1;
+    UniqueHandle folder_;
     unsigned long long device_ = 0;
     unsigned long long inode_ = 0;
 #endif

@@ -88,19 +88,19 @@ FoundLock look_at_lock(const OutputFolder &folder, const Path &name)
         found.link = true;
         return found;
     }
-    const int file = ::openat(folder.handle(), name.native().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (file < 0) {
+    const UniqueHandle file(
+        ::openat(folder.handle(), name.native().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!file) {
         found.there = errno != ENOENT;
         found.link = found.there;
         return found;
     }
-    if (::fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
+    if (::fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode)) {
         found.modified_ms = ms_since_1970(status.st_mtim);
-        found.contents = read_whole(file);
+        found.contents = read_whole(file.get());
     } else {
         found.link = true;
     }
-    ::close(file);
     return found;
 }
 
@@ -109,9 +109,11 @@ FoundLock look_at_lock(const OutputFolder &folder, const Path &name)
 // or on another over a share that passes such locks on).
 bool remove_if_unchanged(const OutputFolder &folder, const Path &name, const FoundLock &judged)
 {
-    const int file = ::openat(folder.handle(), name.native().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (file < 0)
+    const UniqueHandle opened(
+        ::openat(folder.handle(), name.native().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!opened)
         return false;
+    const int file = opened.get();
     bool removable = false;
     struct stat status {
     };
@@ -123,7 +125,6 @@ bool remove_if_unchanged(const OutputFolder &folder, const Path &name, const Fou
         && named.st_dev == status.st_dev && named.st_ino == status.st_ino) {
         removable = ::unlinkat(folder.handle(), name.native().c_str(), 0) == 0;
     }
-    ::close(file);
     return removable;
 }
 
@@ -145,20 +146,14 @@ Expected<std::unique_ptr<OutputFolder>> OutputFolder::open(const Path &folder)
     }
     std::unique_ptr<OutputFolder> opened(new OutputFolder);
     opened->path_ = Path(resolved);
-    opened->handle_ = ::open(resolved.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (opened->handle_ < 0) {
+    opened->handle_.reset(::open(resolved.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!opened->handle_) {
         return Failure{Failure::Kind::Unreachable,
                        QCoreApplication::translate("kestrova::OutputFolder",
                                                    "the output folder is missing or not writable (%1)")
                            .arg(system_words(errno))};
     }
     return opened;
-}
-
-OutputFolder::~OutputFolder()
-{
-    if (handle_ >= 0)
-        ::close(handle_);
 }
 
 Expected<std::unique_ptr<OutputFolder>> OutputFolder::subfolder(const Path &relative) const
@@ -177,7 +172,7 @@ Expected<std::unique_ptr<OutputFolder>> OutputFolder::subfolder(const Path &rela
                                          "its output folder %1 cannot be made (it leaves the output folder)")
                                    .arg(shown.text())};
         }
-        const int from = here ? here->handle_ : handle_;
+        const int from = here ? here->handle_.get() : handle_.get();
         // mkdirat makes nothing where a name is taken, link or not.
         if (::mkdirat(from, part.c_str(), 0777) != 0 && errno != EEXIST) {
             return Failure{Failure::Kind::Unreachable,
@@ -203,15 +198,15 @@ Expected<std::unique_ptr<OutputFolder>> OutputFolder::subfolder(const Path &rela
                                .arg(shown.text(), system_words(error))};
         }
         std::unique_ptr<OutputFolder> opened(new OutputFolder);
-        opened->handle_ = next;
+        opened->handle_.reset(next);
         opened->path_ = path_ / Path(walked);
         here = std::move(opened);
     }
     if (!here) {
         here.reset(new OutputFolder);
         here->path_ = path_;
-        here->handle_ = ::fcntl(handle_, F_DUPFD_CLOEXEC, 0);
-        if (here->handle_ < 0) {
+        here->handle_.reset(::fcntl(handle_.get(), F_DUPFD_CLOEXEC, 0));
+        if (!here->handle_) {
             return Failure{Failure::Kind::Unreachable,
                            QCoreApplication::translate("kestrova::OutputFolder",
                                                        "the output folder is missing or not writable (%1)")
@@ -223,13 +218,13 @@ Expected<std::unique_ptr<OutputFolder>> OutputFolder::subfolder(const Path &rela
 
 void OutputFolder::remove(const Path &name) const
 {
-    ::unlinkat(handle_, name.native().c_str(), 0);
+    ::unlinkat(handle_.get(), name.native().c_str(), 0);
 }
 
 QList<Path> OutputFolder::names() const
 {
     QList<Path> found;
-    const int listing_fd = ::fcntl(handle_, F_DUPFD_CLOEXEC, 0);
+    const int listing_fd = ::fcntl(handle_.get(), F_DUPFD_CLOEXEC, 0);
     if (listing_fd < 0)
         return found;
     DIR *listing = ::fdopendir(listing_fd);
@@ -252,7 +247,8 @@ bool OutputFolder::is_folder(const Path &name) const
 {
     struct stat status {
     };
-    return ::fstatat(handle_, name.native().c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(status.st_mode);
+    return ::fstatat(handle_.get(), name.native().c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0
+           && S_ISDIR(status.st_mode);
 }
 
 std::optional<bool> OutputFolder::ignores_case() const
@@ -262,17 +258,15 @@ std::optional<bool> OutputFolder::ignores_case() const
     const QString token = QString::number(QRandomGenerator::global()->generate64(), 36);
     const QString lower = QStringLiteral(".kestrova-case-probe-%1").arg(token.toLower());
     const Path probe = Path::from_text(lower);
-    const int file = ::openat(handle_, probe.native().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                              0600);
-    if (file < 0)
+    if (!UniqueHandle(::openat(handle_.get(), probe.native().c_str(),
+                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)))
         return std::nullopt;
-    ::close(file);
     struct stat status {
     };
-    const bool found = ::fstatat(handle_, Path::from_text(lower.toUpper()).native().c_str(), &status,
+    const bool found = ::fstatat(handle_.get(), Path::from_text(lower.toUpper()).native().c_str(), &status,
                                  AT_SYMLINK_NOFOLLOW)
                        == 0;
-    ::unlinkat(handle_, probe.native().c_str(), 0);
+    ::unlinkat(handle_.get(), probe.native().c_str(), 0);
     return found;
 }
 
@@ -280,18 +274,18 @@ QString OutputFolder::write_problem() const
 {
     const Path test = Path::from_text(
         QStringLiteral(".kestrova-write-test-%1").arg(QCoreApplication::applicationPid()));
-    const int file = ::openat(handle_, test.native().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                              0600);
-    if (file < 0)
+    UniqueHandle file(
+        ::openat(handle_.get(), test.native().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!file)
         return QCoreApplication::translate("kestrova::OutputFolder",
                                            "the output folder is missing or not writable (%1)")
             .arg(system_words(errno));
     // Room for a name but none for data: the drive is full.
     const QByteArray data(512, 'k');
-    const bool wrote = ::write(file, data.constData(), size_t(data.size())) == ssize_t(data.size());
+    const bool wrote = ::write(file.get(), data.constData(), size_t(data.size())) == ssize_t(data.size());
     const int error = errno;
-    ::close(file);
-    ::unlinkat(handle_, test.native().c_str(), 0);
+    file.reset();
+    ::unlinkat(handle_.get(), test.native().c_str(), 0);
     if (!wrote)
         return QCoreApplication::translate("kestrova::OutputFolder", "no space left on the output drive (%1)")
             .arg(system_words(error));
@@ -300,15 +294,16 @@ QString OutputFolder::write_problem() const
 
 void OutputFolder::flush() const
 {
-    flush_open_folder(handle_, path_);
+    flush_open_folder(handle_.get(), path_);
 }
 
 OutputFolder::Made OutputFolder::make_lock_file(FolderLock &lock, QString *problem) const
 {
     // Made only where nothing has the name, a link neither.
-    const int made = ::openat(handle_, lock.name_.native().c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                              0666);
-    if (made < 0) {
+    UniqueHandle file(
+        ::openat(handle_.get(), lock.name_.native().c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    const int made = file.get();
+    if (!file) {
         if (errno == EEXIST)
             return Made::Exists;
         *problem = write_problem();
@@ -320,16 +315,16 @@ OutputFolder::Made OutputFolder::make_lock_file(FolderLock &lock, QString *probl
     if (::pwrite(made, lock.contents_.constData(), size_t(lock.contents_.size()), 0)
         != ssize_t(lock.contents_.size())) {
         *problem = write_problem();
-        ::close(made);
-        ::unlinkat(handle_, lock.name_.native().c_str(), 0);
+        file.reset();
+        ::unlinkat(handle_.get(), lock.name_.native().c_str(), 0);
         return Made::Failed;
     }
     ::fdatasync(made);
     struct stat status {
     };
     ::fstat(made, &status);
-    lock.file_ = made;
-    lock.folder_ = ::fcntl(handle_, F_DUPFD_CLOEXEC, 0);
+    lock.file_ = std::move(file);
+    lock.folder_.reset(::fcntl(handle_.get(), F_DUPFD_CLOEXEC, 0));
     lock.device_ = status.st_dev;
     lock.inode_ = status.st_ino;
     return Made::Made;
@@ -341,15 +336,14 @@ bool FolderLock::still_ours()
     // writer that judged it dead removed it and made its own.
     // Read through a handle of its own, as anyone reading the lock does
     // (some FUSE drives read nothing back through the writer's handle).
-    const int named = ::openat(folder_, name_.native().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (named < 0)
+    const UniqueHandle named(
+        ::openat(folder_.get(), name_.native().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!named)
         return false;
     struct stat status {
     };
-    const bool same = ::fstat(named, &status) == 0 && S_ISREG(status.st_mode) && status.st_dev == dev_t(device_)
-                      && status.st_ino == ino_t(inode_) && read_whole(named) == contents_;
-    ::close(named);
-    return same;
+    return ::fstat(named.get(), &status) == 0 && S_ISREG(status.st_mode) && status.st_dev == dev_t(device_)
+           && status.st_ino == ino_t(inode_) && read_whole(named.get()) == contents_;
 }
 
 std::optional<qint64> FolderLock::beat()
@@ -364,11 +358,11 @@ std::optional<qint64> FolderLock::beat()
     // Written again through its own handle rather than given a time: the
     // drive stamps a write by its own clock (a network share by the
     // server's), and that is the clock every writer's locks are judged by.
-    if (::pwrite(file_, contents_.constData(), size_t(contents_.size()), 0) != ssize_t(contents_.size()))
+    if (::pwrite(file_.get(), contents_.constData(), size_t(contents_.size()), 0) != ssize_t(contents_.size()))
         return std::nullopt;
     struct stat status {
     };
-    if (::fstat(file_, &status) != 0)
+    if (::fstat(file_.get(), &status) != 0)
         return std::nullopt;
     return ms_since_1970(status.st_mtim);
 }
@@ -376,13 +370,13 @@ std::optional<qint64> FolderLock::beat()
 void FolderLock::release()
 {
     std::lock_guard hold(lock_);
-    if (released_ || file_ < 0)
+    if (released_ || !file_)
         return;
     released_ = true;
     if (!lost_ && still_ours())
-        ::unlinkat(folder_, name_.native().c_str(), 0);
-    ::close(file_);
-    ::close(folder_);
+        ::unlinkat(folder_.get(), name_.native().c_str(), 0);
+    file_.reset();
+    folder_.reset();
 }
 
 } // namespace kestrova

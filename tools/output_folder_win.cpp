@@ -51,22 +51,21 @@ namespace output_folder_system {
 
 bool process_running(qint64 pid, const QString &)
 {
-    const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, DWORD(pid));
+    const UniqueHandle process(OpenProcess(SYNCHRONIZE, FALSE, DWORD(pid)));
     if (!process)
         return GetLastError() != ERROR_INVALID_PARAMETER; // no such process
-    const bool ended = WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
-    CloseHandle(process);
-    return !ended;
+    return WaitForSingleObject(process.get(), 0) != WAIT_OBJECT_0;
 }
 
 FoundLock look_at_lock(const OutputFolder &folder, const Path &name)
 {
     FoundLock found;
     const Path path = folder.path() / name;
-    const HANDLE handle = CreateFileW(path.native().c_str(), GENERIC_READ,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                      FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
+    const UniqueHandle opened(
+        CreateFileW(path.native().c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    const HANDLE handle = opened.get();
+    if (!opened) {
         const DWORD error = GetLastError();
         found.there = error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
         found.link = found.there; // there, but not to be read: never judged
@@ -77,7 +76,6 @@ FoundLock look_at_lock(const OutputFolder &folder, const Path &name)
     if (!GetFileInformationByHandle(handle, &information)
         || (information.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY))) {
         found.link = true;
-        CloseHandle(handle);
         return found;
     }
     found.modified_ms = ms_since_1970(information.ftLastWriteTime);
@@ -85,7 +83,6 @@ FoundLock look_at_lock(const OutputFolder &folder, const Path &name)
     DWORD got = 0;
     while (ReadFile(handle, chunk, sizeof chunk, &got, nullptr) && got > 0 && found.contents.size() < 64 * 1024)
         found.contents.append(chunk, qsizetype(got));
-    CloseHandle(handle);
     return found;
 }
 
@@ -108,14 +105,14 @@ Expected<std::unique_ptr<OutputFolder>> OutputFolder::open(const Path &folder)
     std::unique_ptr<OutputFolder> opened(new OutputFolder);
     // The user's own path, links and all, resolved once: the handle is the
     // folder it led to, and its final path is where the batch writes.
-    const HANDLE handle = open_folder(folder, true);
-    if (handle == INVALID_HANDLE_VALUE) {
+    opened->handle_.reset(open_folder(folder, true));
+    const HANDLE handle = opened->handle_.get();
+    if (!opened->handle_) {
         return Failure{Failure::Kind::Unreachable,
                        QCoreApplication::translate("kestrova::OutputFolder",
                                                    "the output folder is missing or not writable (%1)")
                            .arg(windows_error_text(GetLastError()))};
     }
-    opened->handle_ = handle;
     opened->path_ = folder;
     const DWORD attributes = attributes_of(handle);
     if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
@@ -135,12 +132,6 @@ Expected<std::unique_ptr<OutputFolder>> OutputFolder::open(const Path &folder)
         opened->path_ = Path(fs::path(resolved));
     }
     return opened;
-}
-
-OutputFolder::~OutputFolder()
-{
-    if (handle_)
-        CloseHandle(handle_);
 }
 
 Expected<std::unique_ptr<OutputFolder>> OutputFolder::subfolder(const Path &relative) const
@@ -170,17 +161,16 @@ Expected<std::unique_ptr<OutputFolder>> OutputFolder::subfolder(const Path &rela
                                    .arg(shown.text(), windows_error_text(error))};
             }
         }
-        const HANDLE handle = open_folder(path, false);
-        if (handle == INVALID_HANDLE_VALUE) {
+        UniqueHandle handle(open_folder(path, false));
+        if (!handle) {
             return Failure{Failure::Kind::Unreachable,
                            QCoreApplication::translate("kestrova::OutputFolder",
                                                        "its output folder %1 cannot be made (%2)")
                                .arg(shown.text(), windows_error_text(GetLastError()))};
         }
-        const DWORD attributes = attributes_of(handle);
+        const DWORD attributes = attributes_of(handle.get());
         if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
             || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-            CloseHandle(handle);
             return Failure{Failure::Kind::Unreachable,
                            attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
                                ? QCoreApplication::
@@ -192,13 +182,13 @@ Expected<std::unique_ptr<OutputFolder>> OutputFolder::subfolder(const Path &rela
                                      .arg(shown.text())};
         }
         std::unique_ptr<OutputFolder> next(new OutputFolder);
-        next->handle_ = handle;
+        next->handle_ = std::move(handle);
         next->path_ = path;
         here = std::move(next);
     }
     if (!here) {
         HANDLE again = nullptr;
-        if (!DuplicateHandle(GetCurrentProcess(), handle_, GetCurrentProcess(), &again, 0, FALSE,
+        if (!DuplicateHandle(GetCurrentProcess(), handle_.get(), GetCurrentProcess(), &again, 0, FALSE,
                              DUPLICATE_SAME_ACCESS)) {
             return Failure{Failure::Kind::Unreachable,
                            QCoreApplication::translate("kestrova::OutputFolder",
@@ -206,7 +196,7 @@ Expected<std::unique_ptr<OutputFolder>> OutputFolder::subfolder(const Path &rela
                                .arg(windows_error_text(GetLastError()))};
         }
         here.reset(new OutputFolder);
-        here->handle_ = again;
+        here->handle_.reset(again);
         here->path_ = path_;
     }
     return here;
@@ -246,11 +236,9 @@ std::optional<bool> OutputFolder::ignores_case() const
     const QString token = QString::number(QRandomGenerator::global()->generate64(), 36);
     const QString lower = QStringLiteral(".kestrova-case-probe-%1").arg(token.toLower());
     const Path probe = path_ / Path::from_text(lower);
-    const HANDLE file = CreateFileW(probe.native().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
+    if (!UniqueHandle(
+            CreateFileW(probe.native().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr)))
         return std::nullopt;
-    CloseHandle(file);
     const bool found = GetFileAttributesW((path_ / Path::from_text(lower.toUpper())).native().c_str())
                        != INVALID_FILE_ATTRIBUTES;
     DeleteFileW(probe.native().c_str());
@@ -262,19 +250,19 @@ QString OutputFolder::write_problem() const
     const Path test = path_
                       / Path::from_text(
                           QStringLiteral(".kestrova-write-test-%1").arg(QCoreApplication::applicationPid()));
-    const HANDLE file = CreateFileW(test.native().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                                    nullptr);
-    if (file == INVALID_HANDLE_VALUE)
+    UniqueHandle file(
+        CreateFileW(test.native().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file)
         return QCoreApplication::translate("kestrova::OutputFolder",
                                            "the output folder is missing or not writable (%1)")
             .arg(windows_error_text(GetLastError()));
     // Room for a name but none for data: the drive is full.
     const QByteArray data(512, 'k');
     DWORD written = 0;
-    const bool wrote = WriteFile(file, data.constData(), DWORD(data.size()), &written, nullptr) && written == 512
-                       && FlushFileBuffers(file);
+    const bool wrote = WriteFile(file.get(), data.constData(), DWORD(data.size()), &written, nullptr) && written == 512
+                       && FlushFileBuffers(file.get());
     const DWORD error = GetLastError();
-    CloseHandle(file);
+    file.reset();
     DeleteFileW(test.native().c_str());
     if (!wrote)
         return QCoreApplication::translate("kestrova::OutputFolder", "no space left on the output drive (%1)")
@@ -292,9 +280,10 @@ OutputFolder::Made OutputFolder::make_lock_file(FolderLock &lock, QString *probl
     // Made only where nothing has the name (a link neither); held without
     // sharing writing or deletion, so that nobody else can change or remove
     // it while this program lives.
-    const HANDLE handle = CreateFileW((path_ / lock.name_).native().c_str(), GENERIC_READ | GENERIC_WRITE,
-                                      FILE_SHARE_READ, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
+    UniqueHandle file(CreateFileW((path_ / lock.name_).native().c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
+                                  nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    const HANDLE handle = file.get();
+    if (!file) {
         const DWORD error = GetLastError();
         if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS || error == ERROR_SHARING_VIOLATION)
             return Made::Exists;
@@ -304,14 +293,14 @@ OutputFolder::Made OutputFolder::make_lock_file(FolderLock &lock, QString *probl
     DWORD written = 0;
     if (!WriteFile(handle, lock.contents_.constData(), DWORD(lock.contents_.size()), &written, nullptr)
         || written != DWORD(lock.contents_.size())) {
-        CloseHandle(handle);
+        file.reset();
         DeleteFileW((path_ / lock.name_).native().c_str());
         *problem = write_problem();
         return Made::Failed;
     }
     FlushFileBuffers(handle);
     lock.path_ = path_ / lock.name_;
-    lock.file_ = handle;
+    lock.file_ = std::move(file);
     return Made::Made;
 }
 
@@ -319,7 +308,7 @@ bool FolderLock::still_ours()
 {
     // Nobody else can write, rename or remove the file while this handle
     // holds it (it shares reading only).
-    return file_ != nullptr;
+    return file_.valid();
 }
 
 std::optional<qint64> FolderLock::beat()
@@ -330,11 +319,11 @@ std::optional<qint64> FolderLock::beat()
     // Written again, so that the drive stamps the time by its own clock.
     OVERLAPPED at{};
     DWORD written = 0;
-    if (!WriteFile(file_, contents_.constData(), DWORD(contents_.size()), &written, &at))
+    if (!WriteFile(file_.get(), contents_.constData(), DWORD(contents_.size()), &written, &at))
         return std::nullopt;
-    FlushFileBuffers(file_);
+    FlushFileBuffers(file_.get());
     BY_HANDLE_FILE_INFORMATION information{};
-    if (!GetFileInformationByHandle(file_, &information))
+    if (!GetFileInformationByHandle(file_.get(), &information))
         return std::nullopt;
     return ms_since_1970(information.ftLastWriteTime);
 }
@@ -351,8 +340,7 @@ void FolderLock::release()
     // still holds this lock's file. (No deletion right on the handle: a
     // QLockFile of an older version, which shares no deletion, could not
     // even read it then.)
-    CloseHandle(file_);
-    file_ = nullptr;
+    file_.reset();
     DeleteFileW(path_.native().c_str());
 }
 

@@ -95,7 +95,7 @@ private:
     Path path_;
     Path name_;
 #ifdef Q_OS_WIN
-    void *held_ = nullptr; // the folder, held open so that nobody replaces it
+    UniqueHandle held_; // the folder, held open so that nobody replaces it
 #else
     int parent_ = -1; // the parent's handle, a copy of its own
     // The folder made, and which one it is (what the name must still hold

@@ -1,6 +1,7 @@
 #include "private_folder.h"
 
 #include "file_system.h"
+#include "unique_handle.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -61,11 +62,11 @@ void empty_folder(int folder, int depth = 0)
             continue;
         if (::unlinkat(folder, entry->d_name, 0) == 0 || (errno != EISDIR && errno != EPERM) || depth >= 16)
             continue;
-        const int inner = ::openat(folder, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (inner < 0)
+        UniqueHandle inner(::openat(folder, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!inner)
             continue;
-        empty_folder(inner, depth + 1);
-        ::close(inner);
+        empty_folder(inner.get(), depth + 1);
+        inner.reset();
         ::unlinkat(folder, entry->d_name, AT_REMOVEDIR);
     }
     ::closedir(listing);
@@ -209,8 +210,9 @@ void PrivateFolder::remove(const Path &entry) const
 
 std::optional<QByteArray> PrivateFolder::read(const Path &entry) const
 {
-    const int file = ::openat(folder_, entry.native().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (file < 0)
+    const UniqueHandle opened(::openat(folder_, entry.native().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    const int file = opened.get();
+    if (!opened)
         return std::nullopt;
     QByteArray bytes;
     char buffer[8192];
@@ -218,15 +220,12 @@ std::optional<QByteArray> PrivateFolder::read(const Path &entry) const
         const ssize_t got = ::read(file, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR)
             continue;
-        if (got < 0) {
-            ::close(file);
+        if (got < 0)
             return std::nullopt;
-        }
         if (got == 0)
             break;
         bytes.append(buffer, qsizetype(got));
     }
-    ::close(file);
     return bytes;
 }
 
@@ -234,9 +233,10 @@ std::optional<QString> PrivateFolder::write(const Path &entry, const QByteArray 
 {
     const Path fresh = Path::from_text(entry.text() + QStringLiteral(".new"));
     ::unlinkat(folder_, fresh.native().c_str(), 0);
-    const int file = ::openat(folder_, fresh.native().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                              0600);
-    if (file < 0)
+    UniqueHandle opened(
+        ::openat(folder_, fresh.native().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    const int file = opened.get();
+    if (!opened)
         return QCoreApplication::translate("kestrova::OutputFolder", "%1 could not be written (%2)")
             .arg(entry.text(), system_words(errno));
     qsizetype written = 0;
@@ -246,14 +246,14 @@ std::optional<QString> PrivateFolder::write(const Path &entry, const QByteArray 
             continue;
         if (put <= 0) {
             const int error = errno;
-            ::close(file);
+            opened.reset();
             return QCoreApplication::translate("kestrova::OutputFolder", "%1 could not be written (%2)")
                 .arg(entry.text(), system_words(error));
         }
         written += put;
     }
     const std::optional<QString> unflushed = flush_open_file(file, path_ / fresh);
-    ::close(file);
+    opened.reset();
     if (unflushed)
         return entry.text() + QLatin1Char(' ') + *unflushed;
     if (::renameat(folder_, fresh.native().c_str(), folder_, entry.native().c_str()) != 0)
@@ -265,14 +265,12 @@ std::optional<QString> PrivateFolder::write(const Path &entry, const QByteArray 
 
 std::optional<QString> PrivateFolder::flush(const Path &entry) const
 {
-    const int file = ::openat(folder_, entry.native().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (file < 0)
+    const UniqueHandle file(::openat(folder_, entry.native().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (!file)
         return QCoreApplication::translate("kestrova::OutputFolder",
                                            "could not be opened to write it to the drive (%1)")
             .arg(system_words(errno));
-    const std::optional<QString> error = flush_open_file(file, path_ / entry);
-    ::close(file);
-    return error;
+    return flush_open_file(file.get(), path_ / entry);
 }
 
 std::optional<QString> PrivateFolder::publish(const Path &entry, const Path &final_name,
@@ -280,16 +278,13 @@ std::optional<QString> PrivateFolder::publish(const Path &entry, const Path &fin
 {
     const Path final_path = path_.parent() / final_name;
     const QString name = final_name.text();
-    const int file = ::openat(folder_, entry.native().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (file < 0) {
+    const UniqueHandle opened(::openat(folder_, entry.native().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    const int file = opened.get();
+    if (!opened) {
         return QCoreApplication::translate("kestrova::OutputFolder",
                                            "the finished file could not be opened to write it to the drive (%1)")
             .arg(system_words(errno));
     }
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{file};
     if (time) {
         // Through the open file: no name is looked up again. A drive that
         // cannot keep the time still gets the file.
@@ -323,11 +318,11 @@ std::optional<QString> PrivateFolder::publish(const Path &entry, const Path &fin
 
 void PrivateFolder::remove_left_behind(const OutputFolder &parent, const Path &name)
 {
-    const int opened = ::openat(parent.handle(), name.native().c_str(),
-                                O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (opened >= 0) {
-        empty_folder(opened);
-        ::close(opened);
+    UniqueHandle opened(
+        ::openat(parent.handle(), name.native().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (opened) {
+        empty_folder(opened.get());
+        opened.reset();
         ::unlinkat(parent.handle(), name.native().c_str(), AT_REMOVEDIR);
     }
 }

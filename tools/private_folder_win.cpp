@@ -1,6 +1,7 @@
 #include "private_folder.h"
 
 #include "file_system.h"
+#include "unique_handle.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -46,24 +47,23 @@ void empty_windows_folder(const Path &folder, int depth = 0)
 }
 
 // Held open without sharing deletion, so nobody can swap the folder for
-// another while it is in use; refused (INVALID_HANDLE_VALUE) if what the
-// name holds now is not a plain folder: a link or junction someone put
-// there could lead outside the output folder.
-HANDLE hold_plain_folder(const Path &path)
+// another while it is in use; refused (nothing held) if what the name
+// holds now is not a plain folder: a link or junction someone put there
+// could lead outside the output folder.
+UniqueHandle hold_plain_folder(const Path &path)
 {
-    const HANDLE held = CreateFileW(path.native().c_str(), FILE_LIST_DIRECTORY | FILE_TRAVERSE | SYNCHRONIZE,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                    FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    UniqueHandle held(CreateFileW(path.native().c_str(), FILE_LIST_DIRECTORY | FILE_TRAVERSE | SYNCHRONIZE,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                  FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
     BY_HANDLE_FILE_INFORMATION information{};
-    if (held != INVALID_HANDLE_VALUE && GetFileInformationByHandle(held, &information)
+    if (held && GetFileInformationByHandle(held.get(), &information)
         && !(information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)
         && (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
         return held;
     const DWORD error = GetLastError();
-    if (held != INVALID_HANDLE_VALUE)
-        CloseHandle(held);
+    held.reset();
     SetLastError(error);
-    return INVALID_HANDLE_VALUE;
+    return held;
 }
 
 } // namespace
@@ -82,14 +82,14 @@ Expected<std::unique_ptr<PrivateFolder>> PrivateFolder::make(const OutputFolder 
                                                    "the output folder is missing or not writable (%1)")
                            .arg(windows_error_text(GetLastError()))};
     }
-    const HANDLE held = hold_plain_folder(made->path_);
-    if (held == INVALID_HANDLE_VALUE) {
+    UniqueHandle held = hold_plain_folder(made->path_);
+    if (!held) {
         return Failure{Failure::Kind::Unreachable,
                        QCoreApplication::translate("kestrova::OutputFolder",
                                                    "the output folder is missing or not writable (%1)")
                            .arg(windows_error_text(GetLastError()))};
     }
-    made->held_ = held;
+    made->held_ = std::move(held);
     return made;
 }
 
@@ -105,14 +105,14 @@ Expected<std::unique_ptr<PrivateFolder>> PrivateFolder::open_kept(const OutputFo
                                                    "the output folder is missing or not writable (%1)")
                            .arg(windows_error_text(GetLastError()))};
     }
-    const HANDLE held = hold_plain_folder(kept->path_);
-    if (held == INVALID_HANDLE_VALUE) {
+    UniqueHandle held = hold_plain_folder(kept->path_);
+    if (!held) {
         return Failure{Failure::Kind::Clash,
                        QCoreApplication::translate("kestrova::OutputFolder",
                                                    "%1 in the output folder is not a folder of this program's")
                            .arg(name.text())};
     }
-    kept->held_ = held;
+    kept->held_ = std::move(held);
     return kept;
 }
 
@@ -122,8 +122,7 @@ void PrivateFolder::discard()
     if (!held_)
         return;
     empty_windows_folder(path_);
-    CloseHandle(held_);
-    held_ = nullptr;
+    held_.reset();
     RemoveDirectoryW(path_.native().c_str());
 }
 
@@ -132,13 +131,13 @@ PrivateFolder::~PrivateFolder()
     if (!held_)
         return;
     if (kept_) {
-        CloseHandle(held_);
+        held_.reset();
         return;
     }
     // Nobody could rename or replace the folder while it was held: its path
     // still names it.
     empty_windows_folder(path_);
-    CloseHandle(held_);
+    held_.reset();
     RemoveDirectoryW(path_.native().c_str());
 }
 
