@@ -768,10 +768,10 @@ EncoderRun write_pieced_output(const FileContext &file, const QString &input_arg
 {
     const double duration = source.duration();
     const Path name = resume_folder_name(entry);
-    QString why;
-    std::unique_ptr<PrivateFolder> kept = PrivateFolder::open_kept(file.folders.place(), name, &why);
-    if (!kept)
-        return {Failure{Kind::Unreachable, why}, {}};
+    Expected<std::unique_ptr<PrivateFolder>> opened = PrivateFolder::open_kept(file.folders.place(), name);
+    if (!opened)
+        return {opened.failure(), {}};
+    std::unique_ptr<PrivateFolder> kept = std::move(opened.value());
     const ResumeManifest fresh{settings.source_stamp, file.job.limits.piece_ms, {}};
     ResumeManifest manifest = fresh;
     if (file.job.resume) {
@@ -796,9 +796,10 @@ EncoderRun write_pieced_output(const FileContext &file, const QString &input_arg
         // whatever else is in the folder (it is the program's own, and
         // owner-only: all of it goes).
         kept->discard();
-        kept = PrivateFolder::open_kept(file.folders.place(), name, &why);
-        if (!kept)
-            return {Failure{Kind::Unreachable, why}, {}};
+        Expected<std::unique_ptr<PrivateFolder>> again = PrivateFolder::open_kept(file.folders.place(), name);
+        if (!again)
+            return {again.failure(), {}};
+        kept = std::move(again.value());
     }
     if (const std::optional<QString> error = kept->write(Path::from_text(manifest_entry), manifest_text(manifest)))
         return {Failure{Kind::Unreachable,

@@ -43,21 +43,21 @@ void WorkFolders::clear()
 Expected<FileFolders> WorkFolders::begin_file(const Path &output_folder, const Path &subfolder)
 {
     std::lock_guard hold(lock_);
-    QString why;
     auto root = roots_.find(output_folder.native());
     if (root == roots_.end()) {
         // Not kept when it cannot be opened: a folder that comes back is
         // written to by the next file.
-        std::unique_ptr<OutputFolder> opened = OutputFolder::open(output_folder, &why);
+        Expected<std::unique_ptr<OutputFolder>> opened = OutputFolder::open(output_folder);
         if (!opened)
-            return Failure{Failure::Kind::Unreachable, why};
-        root = roots_.emplace(output_folder.native(), Root{std::move(opened), {}}).first;
+            return opened.failure();
+        root = roots_.emplace(output_folder.native(), Root{std::move(opened.value()), {}}).first;
     }
     std::unique_ptr<OutputFolder> own;
     if (!subfolder.native().empty()) {
-        own = root->second.folder->subfolder(subfolder, &why);
-        if (!own)
-            return Failure{Failure::Kind::Unreachable, why};
+        Expected<std::unique_ptr<OutputFolder>> opened = root->second.folder->subfolder(subfolder);
+        if (!opened)
+            return opened.failure();
+        own = std::move(opened.value());
     }
     return FileFolders(*this, root->second, std::move(own));
 }
@@ -122,21 +122,21 @@ std::optional<Failure> FileFolders::lock_output(const Path &lock_name, const Pat
     // The private folder's lock is this batch's own file in the folder: its
     // time, just touched, is the drive's clock that other locks are judged by.
     FolderLock *clock = (subfolder_ ? work_ : root_->work).lock.get();
-    LockAttempt taken = place().take_lock(lock_name, owner_->limits_.lock_stale_ms, clock);
-    if (taken.lock) {
-        output_lock_ = std::move(taken.lock);
+    auto taken = place().take_lock(lock_name, owner_->limits_.lock_stale_ms, clock);
+    if (taken) {
+        output_lock_ = std::move(taken.value());
         owner_->keep_beating(output_lock_.get());
         return std::nullopt;
     }
-    if (!taken.problem.isEmpty())
-        return Failure{Failure::Kind::Unreachable, taken.problem};
+    if (taken.failure().failure.kind != Failure::Kind::Clash)
+        return taken.failure().failure;
     const QString name = output_name.text();
-    if (!taken.host.isEmpty())
+    if (!taken.failure().host.isEmpty())
         return Failure{Failure::Kind::Clash,
                        //: Why a file is left alone: another machine (%1 is its host name) writes its output, named %2
                        QCoreApplication::translate("kestrova::WorkFolders",
                                                    "another Kestrova (on host %1) is writing %2")
-                           .arg(taken.host, embedded_name(name))};
+                           .arg(taken.failure().host, embedded_name(name))};
     return Failure{Failure::Kind::Clash,
                    //: Why a file is left alone: another Kestrova on this machine writes its output, named %1
                    QCoreApplication::translate("kestrova::WorkFolders", "another Kestrova is writing %1")
@@ -162,22 +162,21 @@ std::optional<Failure> WorkFolders::make_work(const OutputFolder &folder, Work &
     // dead is never one still being made.
     for (int attempt = 0; attempt < 3; ++attempt) {
         const Path name = PrivateFolder::new_name();
-        LockAttempt taken = folder.take_lock(output_lock(name), limits_.lock_stale_ms, nullptr);
-        if (!taken.lock) {
-            if (!taken.problem.isEmpty())
-                return Failure{Failure::Kind::Unreachable, taken.problem};
+        auto taken = folder.take_lock(output_lock(name), limits_.lock_stale_ms, nullptr);
+        if (!taken) {
+            if (taken.failure().failure.kind != Failure::Kind::Clash)
+                return taken.failure().failure;
             continue; // a name someone else has: draw again
         }
         if (swept_.insert(folder.path().native()).second)
-            remove_dead_runs(folder, *taken.lock);
-        QString why;
-        std::unique_ptr<PrivateFolder> made = PrivateFolder::make(folder, name, &why);
+            remove_dead_runs(folder, *taken.value());
+        Expected<std::unique_ptr<PrivateFolder>> made = PrivateFolder::make(folder, name);
         if (!made) {
-            taken.lock->release();
-            return Failure{Failure::Kind::Unreachable, why};
+            taken.value()->release();
+            return made.failure();
         }
-        work.lock = std::move(taken.lock);
-        work.folder = std::move(made);
+        work.lock = std::move(taken.value());
+        work.folder = std::move(made.value());
         keep_beating(work.lock.get());
         return std::nullopt;
     }
@@ -193,10 +192,10 @@ void WorkFolders::remove_dead_runs(const OutputFolder &folder, FolderLock &clock
             continue;
         // Its lock is free, or dead by the rule every writer follows: then
         // nobody will ever finish what the folder holds.
-        LockAttempt taken = folder.take_lock(output_lock(name), limits_.lock_stale_ms, &clock);
-        if (taken.lock) {
+        auto taken = folder.take_lock(output_lock(name), limits_.lock_stale_ms, &clock);
+        if (taken) {
             PrivateFolder::remove_left_behind(folder, name);
-            taken.lock->release();
+            taken.value()->release();
         }
     }
 }

@@ -685,11 +685,11 @@ void DrivesTest::a_private_folder_never_takes_a_name_already_there()
     QTemporaryDir out;
     const QString there = out.filePath(".kestrova-abc123.work");
     QVERIFY(QDir().mkpath(there));
-    QString why;
-    const std::unique_ptr<OutputFolder> folder = OutputFolder::open(Path::from_text(out.path()), &why);
-    QVERIFY2(folder, qPrintable(why));
-    QVERIFY(!PrivateFolder::make(*folder, Path::from_text(".kestrova-abc123.work"), &why));
-    QCOMPARE(why, QString("the output folder is missing or not writable (File exists)"));
+    const auto folder = OutputFolder::open(Path::from_text(out.path()));
+    QVERIFY2(folder, qPrintable(folder ? QString() : folder.failure().text));
+    const auto made = PrivateFolder::make(*folder.value(), Path::from_text(".kestrova-abc123.work"));
+    QVERIFY(!made);
+    QCOMPARE(made.failure().text, QString("the output folder is missing or not writable (File exists)"));
     QVERIFY(QFileInfo(there).isDir());
 }
 

@@ -43,6 +43,9 @@ void flush_folder(const Path &folder);
 // to see that the data is made durable before the rename that publishes it.
 using FlushObserver = std::function<void(const Path &)>;
 void set_flush_observer(FlushObserver observer);
+// Tells the observer of a flush about to happen: each system's flushes
+// call it first.
+void tell_flush_observer(const Path &path);
 
 // Moves a finished file onto its final name in one step, replacing an older
 // file there; the reason in plain words when it cannot: on Windows an older

@@ -1,19 +1,8 @@
 #include "machine_load.h"
 
-#include <QFile>
 #include <QList>
 
 #include <algorithm>
-#include <thread>
-
-#ifdef Q_OS_WIN
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#elif defined(Q_OS_LINUX)
-#include <sched.h>
-#endif
 
 namespace kestrova {
 
@@ -71,93 +60,6 @@ std::optional<qint64> read_available_memory(const QByteArray &meminfo)
         return kib * 1024;
     }
     return std::nullopt;
-}
-
-namespace {
-
-#ifdef Q_OS_LINUX
-// The processors this process may run on, by number.
-std::vector<int> allowed_cpus()
-{
-    std::vector<int> cpus;
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) != 0)
-        return cpus;
-    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
-        if (CPU_ISSET(cpu, &set))
-            cpus.push_back(cpu);
-    }
-    return cpus;
-}
-
-QByteArray read_all(const char *path)
-{
-    QFile file(QString::fromLatin1(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    // The proc files say their size is 0: read until the end.
-    return file.readAll();
-}
-#endif
-
-#ifdef Q_OS_WIN
-quint64 ticks(const FILETIME &time)
-{
-    return (quint64(time.dwHighDateTime) << 32) | time.dwLowDateTime;
-}
-#endif
-
-} // namespace
-
-int usable_cores()
-{
-#ifdef Q_OS_LINUX
-    if (const std::vector<int> cpus = allowed_cpus(); !cpus.empty())
-        return int(cpus.size());
-#elif defined(Q_OS_WIN)
-    DWORD_PTR process = 0, system = 0;
-    if (GetProcessAffinityMask(GetCurrentProcess(), &process, &system) && process != 0) {
-        int count = 0;
-        for (DWORD_PTR mask = process; mask; mask &= mask - 1)
-            ++count;
-        return count;
-    }
-#endif
-    return std::max(1, int(std::thread::hardware_concurrency()));
-}
-
-std::optional<CpuTimes> processor_times()
-{
-#ifdef Q_OS_LINUX
-    return read_cpu_times(read_all("/proc/stat"), allowed_cpus());
-#elif defined(Q_OS_WIN)
-    // The whole machine's times: Windows gives no per-processor idle time
-    // this cheaply, so with an affinity set the share is the machine's.
-    FILETIME idle, kernel, user;
-    if (GetSystemTimes(&idle, &kernel, &user)) {
-        // Kernel time includes the idle time.
-        return CpuTimes{ticks(kernel) - ticks(idle) + ticks(user), ticks(idle)};
-    }
-    return std::nullopt;
-#else
-    return std::nullopt;
-#endif
-}
-
-std::optional<qint64> free_memory()
-{
-#ifdef Q_OS_LINUX
-    return read_available_memory(read_all("/proc/meminfo"));
-#elif defined(Q_OS_WIN)
-    MEMORYSTATUSEX memory{};
-    memory.dwLength = sizeof memory;
-    if (GlobalMemoryStatusEx(&memory))
-        return qint64(memory.ullAvailPhys);
-    return std::nullopt;
-#else
-    return std::nullopt;
-#endif
 }
 
 MachineSample sample_machine()

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "expected.h"
 #include "path.h"
+#include "unique_handle.h"
 
 #include <QByteArray>
 #include <QList>
@@ -29,15 +31,12 @@ namespace kestrova {
 class FolderLock;
 class OutputFolder;
 
-// What taking a lock came to: the lock, or whose it is, or why the folder
-// takes none.
-struct LockAttempt {
-    std::unique_ptr<FolderLock> lock;
-    // Someone else's live lock holds the name; its host when the lock says.
-    bool held = false;
+// Why a lock was not taken: Clash when someone else's live lock holds the
+// name (host: its machine, when the lock says), Unreachable when the folder
+// takes no lock (the reason in plain words).
+struct LockRefusal {
+    Failure failure;
     QString host;
-    // The folder could not hold a lock, in plain words.
-    QString problem;
 };
 
 class OutputFolder
@@ -45,8 +44,8 @@ class OutputFolder
 public:
     // Opens the folder the user chose: its path is resolved once (links on
     // the way are the user's own choice), and the folder itself is opened.
-    // Nothing, with the reason in plain words, when it cannot be.
-    static std::unique_ptr<OutputFolder> open(const Path &folder, QString *why);
+    // Unreachable, with the reason in plain words, when it cannot be.
+    static Expected<std::unique_ptr<OutputFolder>> open(const Path &folder);
     ~OutputFolder();
     OutputFolder(const OutputFolder &) = delete;
     OutputFolder &operator=(const OutputFolder &) = delete;
@@ -55,7 +54,8 @@ public:
     // on the way opened from the one before, made when missing, and refused
     // when it is a link: "the output's subfolder Season 1 is a link; nothing
     // is written through links".
-    std::unique_ptr<OutputFolder> subfolder(const Path &relative, QString *why) const;
+    // Unreachable when it cannot be had.
+    Expected<std::unique_ptr<OutputFolder>> subfolder(const Path &relative) const;
 
     // Where the folder is, for messages and for the tools; nothing of the
     // program opens a file through it.
@@ -86,29 +86,21 @@ public:
     // from clock, a lock of this batch's in this folder that it touches
     // (without clock nothing is judged, and any lock there holds). A dead
     // lock is removed and the name taken; a link at the name always holds.
-    LockAttempt take_lock(const Path &name, qint64 stale_ms, FolderLock *clock) const;
+    Expected<std::unique_ptr<FolderLock>, LockRefusal> take_lock(const Path &name, qint64 stale_ms,
+                                                                 FolderLock *clock) const;
 
-#ifdef Q_OS_WIN
-    void *handle() const
-    {
-        return handle_;
-    }
-#else
     // The folder's handle, for the private folder made in it.
-    int handle() const
-    {
-        return handle_;
-    }
-#endif
+    UniqueHandle::Native handle() const { return handle_.get(); }
 
 private:
     OutputFolder() = default;
+    // Makes lock's file under its name holding its contents, where nothing
+    // has the name, and ties lock to it: each system's own step of take_lock.
+    enum class Made { Made, Exists, Failed };
+    Made make_lock_file(FolderLock &lock, QString *problem) const;
+
     Path path_;
-#ifdef Q_OS_WIN
-    void *handle_ = nullptr;
-#else
-    int handle_ = -1;
-#endif
+    UniqueHandle handle_;
 };
 
 // A lock this batch holds in an output folder. It shows that its writer
@@ -143,12 +135,11 @@ private:
     QByteArray contents_;
     bool lost_ = false;
     bool released_ = false;
+    UniqueHandle file_;
 #ifdef Q_OS_WIN
     Path path_;
-    void *file_ = nullptr;
 #else
-    int folder_ = -1;
-    int file_ = -1;
+    UniqueHandle folder_;
     unsigned long long device_ = 0;
     unsigned long long inode_ = 0;
 #endif

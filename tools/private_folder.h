@@ -1,5 +1,6 @@
 #pragma once
 
+#include "expected.h"
 #include "output_folder.h"
 #include "path.h"
 
@@ -27,17 +28,18 @@ public:
     // nobody guesses it ahead.
     static Path new_name();
     // Makes the folder name in parent, through parent's handle, refusing a
-    // name that is already there. Nothing, with the reason in plain words,
-    // when parent cannot hold it; a folder of that name that was there
-    // already is never touched.
-    static std::unique_ptr<PrivateFolder> make(const OutputFolder &parent, const Path &name, QString *why);
+    // name that is already there. Unreachable, with the reason in plain
+    // words, when parent cannot hold it; a folder of that name that was
+    // there already is never touched.
+    static Expected<std::unique_ptr<PrivateFolder>> make(const OutputFolder &parent, const Path &name);
     // A folder of the program's own that outlives the batch (what a long
     // file's encode has finished, for a later run): the one of that name in
     // parent when it is this user's folder and no link, made owner-only
-    // when there is none. Nothing, with the reason in plain words, when the
-    // name holds anything else (it is left as it is). Such a folder is not
-    // removed when the object goes; discard() removes it.
-    static std::unique_ptr<PrivateFolder> open_kept(const OutputFolder &parent, const Path &name, QString *why);
+    // when there is none. Clash, with the reason in plain words, when the
+    // name holds anything else (it is left as it is), Unreachable when
+    // parent cannot hold it. Such a folder is not removed when the object
+    // goes; discard() removes it.
+    static Expected<std::unique_ptr<PrivateFolder>> open_kept(const OutputFolder &parent, const Path &name);
     // Removes whatever is still in the folder, then the folder, if the name
     // still holds the folder this object made; a kept folder stays.
     ~PrivateFolder();
@@ -93,7 +95,7 @@ private:
     Path path_;
     Path name_;
 #ifdef Q_OS_WIN
-    void *held_ = nullptr; // the folder, held open so that nobody replaces it
+    UniqueHandle held_; // the folder, held open so that nobody replaces it
 #else
     int parent_ = -1; // the parent's handle, a copy of its own
     // The folder made, and which one it is (what the name must still hold

@@ -1,0 +1,28 @@
+#include "machine_load.h"
+
+#include <QFile>
+#include <QList>
+
+#include <algorithm>
+#include <thread>
+
+// Elsewhere: the processor count alone; no load or memory is read.
+
+namespace kestrova {
+
+int usable_cores()
+{
+    return std::max(1, int(std::thread::hardware_concurrency()));
+}
+
+std::optional<CpuTimes> processor_times()
+{
+    return std::nullopt;
+}
+
+std::optional<qint64> free_memory()
+{
+    return std::nullopt;
+}
+
+} // namespace kestrova
