@@ -196,6 +196,66 @@ QString tool_program(const QString &name)
     return name;
 }
 
+namespace {
+
+// Holds a started child by a handle of its own, for the pause, until its
+// QProcess ends or goes (see Pause::children); false when no handle could be
+// had. Under the pause's lock.
+bool hold_for_the_pause(Pause &pause, QProcess &process, DWORD pid)
+{
+    UniqueHandle own(OpenProcess(PROCESS_SUSPEND_RESUME, FALSE, pid));
+    if (!own)
+        return false;
+    const quint64 number = pause.next_child++;
+    pause.children.emplace_back(number, std::move(own));
+    const auto let_go = [number] {
+        Pause &pause = pause_state();
+        const std::lock_guard held(pause.lock);
+        const auto found = std::find_if(pause.children.begin(), pause.children.end(),
+                                        [number](const auto &child) { return child.first == number; });
+        if (found != pause.children.end())
+            pause.children.erase(found); // its handle closed with it
+    };
+    QObject::connect(&process, &QProcess::finished, &process, let_go);
+    QObject::connect(&process, &QObject::destroyed, let_go);
+    return true;
+}
+
+// Once a child has started: it joins the program's job, is held for the
+// pause, and runs, unless the children are paused (held_at_start: it was
+// started suspended).
+void join_the_job(QProcess &process, bool held_at_start)
+{
+    const DWORD pid = DWORD(process.processId());
+    const HANDLE job = children_job(); // nothing: already said, once
+    // In the job and, while the children are paused, suspended, in one
+    // step that a pause or a resume cannot come between.
+    Pause &pause = pause_state();
+    const std::lock_guard held(pause.lock);
+    const UniqueHandle child(job ? OpenProcess(PROCESS_SET_QUOTA | PROCESS_TERMINATE, FALSE, pid) : nullptr);
+    const bool in_job = child && AssignProcessToJobObject(job, child.get());
+    const DWORD not_joined = GetLastError();
+    const bool held_own = hold_for_the_pause(pause, process, pid);
+    // A paused child stays suspended once, as the pause left the others,
+    // and runs with the resume; any other runs now (one that no resume
+    // would reach).
+    const bool stays_held = (held_own || in_job) && pause.paused;
+    if (held_at_start && !stays_held)
+        suspend_process(pid, false);
+    else if (!held_at_start && stays_held)
+        suspend_process(pid, true);
+    if (job && !in_job) {
+        write_line(QCoreApplication::translate("kestrova::ChildProcess",
+                                               "Could not tie %1 (process %2) to Kestrova's job (%3); it may outlive a "
+                                               "Kestrova that is killed")
+                       .arg(process.program())
+                       .arg(process.processId())
+                       .arg(windows_error_text(not_joined)));
+    }
+}
+
+} // namespace
+
 void prepare_child(QProcess &process, int inherited_handle)
 {
     Q_UNUSED(inherited_handle); // paths are plain there
@@ -212,51 +272,8 @@ void prepare_child(QProcess &process, int inherited_handle)
         args->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
         args->startupInfo->wShowWindow = SW_HIDE;
     });
-    QObject::connect(&process, &QProcess::started, &process, [&process, held_at_start] {
-        const DWORD pid = DWORD(process.processId());
-        const HANDLE job = children_job(); // nothing: already said, once
-        // In the job and, while the children are paused, suspended, in one
-        // step that a pause or a resume cannot come between.
-        Pause &pause = pause_state();
-        const std::lock_guard held(pause.lock);
-        const UniqueHandle child(job ? OpenProcess(PROCESS_SET_QUOTA | PROCESS_TERMINATE, FALSE, pid) : nullptr);
-        const bool in_job = child && AssignProcessToJobObject(job, child.get());
-        const DWORD not_joined = GetLastError();
-        // Held for the pause until the child ends (see Pause::children).
-        UniqueHandle own(OpenProcess(PROCESS_SUSPEND_RESUME, FALSE, pid));
-        const bool held_own = own.valid();
-        if (own) {
-            const quint64 number = pause.next_child++;
-            pause.children.emplace_back(number, std::move(own));
-            const auto let_go = [number] {
-                Pause &pause = pause_state();
-                const std::lock_guard held(pause.lock);
-                const auto found = std::find_if(pause.children.begin(), pause.children.end(),
-                                                [number](const auto &child) { return child.first == number; });
-                if (found != pause.children.end())
-                    pause.children.erase(found); // its handle closed with it
-            };
-            QObject::connect(&process, &QProcess::finished, &process, let_go);
-            QObject::connect(&process, &QObject::destroyed, let_go);
-        }
-        // A paused child stays suspended once, as the pause left the others,
-        // and runs with the resume; any other runs now (one that no resume
-        // would reach).
-        const bool stays_held = (held_own || in_job) && pause.paused;
-        if (held_at_start && !stays_held)
-            suspend_process(pid, false);
-        else if (!held_at_start && stays_held)
-            suspend_process(pid, true);
-        if (job && !in_job) {
-            write_line(
-                QCoreApplication::translate("kestrova::ChildProcess",
-                                            "Could not tie %1 (process %2) to Kestrova's job (%3); it may outlive a "
-                                            "Kestrova that is killed")
-                    .arg(process.program())
-                    .arg(process.processId())
-                    .arg(windows_error_text(not_joined)));
-        }
-    });
+    QObject::connect(&process, &QProcess::started, &process,
+                     [&process, held_at_start] { join_the_job(process, held_at_start); });
 }
 
 void stop_child(QProcess &process, int grace_ms, const std::atomic<bool> *at_once, int slice_ms)
