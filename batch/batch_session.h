@@ -44,7 +44,7 @@ public:
     // nothing while a batch runs that has not told its end, or while the
     // check runs; a countdown under way is cancelled (someone is here).
     void start();
-    // STOP, with the encoder's grace: a check under way is cancelled and no
+    // STOP, with the encoder's grace: a check under way is stopped and no
     // batch begins (stopped_before_start); a running batch is resumed if
     // paused, then stops. A countdown under way is not touched.
     void stop();

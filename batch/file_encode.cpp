@@ -93,7 +93,7 @@ bool ToolFeatures::can_tone_map(const TimeLimits &limits, const std::atomic<bool
     const CapturedRun run = ffmpeg_lists({filter_list_arguments()}, limits.encoder_check_ms, stop, limits.poll_slice_ms)
                                 .first();
     if (!run.finished) {
-        if (run.cancelled)
+        if (run.stopped)
             cannot_tone_map_ = {Kind::Stopped,
                                 QCoreApplication::translate("kestrova::FileEncode",
                                                             "the check of ffmpeg's filters was cut short")};
@@ -126,7 +126,7 @@ std::optional<CodecSupport> ToolFeatures::codecs(const TimeLimits &limits, const
     const CapturedRun &decoders = lists[0];
     const CapturedRun &encoders = lists[1];
     // A stop cut it short: the batch is ending, and nothing was learnt.
-    if (decoders.cancelled || encoders.cancelled)
+    if (decoders.stopped || encoders.stopped)
         return codecs_;
     codecs_asked_ = true;
     if (decoders.finished && encoders.finished && decoders.exit_code == 0 && encoders.exit_code == 0)
@@ -167,7 +167,7 @@ std::optional<VideoInfo> get_video_info(const QString &path, const TimeLimits &l
                                          limits.poll_slice_ms);
     // A probe that a stop ended (or that ended as the stop came) has
     // nothing to say: the file is stopped, not unreadable.
-    if (run.cancelled || (stop && *stop))
+    if (run.stopped || (stop && *stop))
         return std::nullopt;
     if (!run.started || !run.finished || run.crashed) {
         write_line(QCoreApplication::translate("kestrova::FileEncode", "Error getting video info: %1")

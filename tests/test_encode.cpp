@@ -1096,20 +1096,20 @@ void EncodeTest::captured_run_limits_and_cancel()
     FakeTools tools;
     tools.add("hang", "touch '" + started + "'; exec sleep 600");
     const CapturedRun hung = run_captured("hang", {}, 300);
-    QVERIFY(hung.started && !hung.finished && !hung.cancelled);
+    QVERIFY(hung.started && !hung.finished && !hung.stopped);
     QVERIFY(hung.error.startsWith("timed out"));
     QVERIFY(child_pids().isEmpty());
 
     QVERIFY(QFile::remove(QString::fromUtf8(started)));
-    std::atomic<bool> cancel{false};
-    std::thread canceller([&] {
+    std::atomic<bool> stop{false};
+    std::thread stopper([&] {
         while (!QFile::exists(QString::fromUtf8(started)))
             std::this_thread::yield();
-        cancel = true;
+        stop = true;
     });
-    const CapturedRun cancelled = run_captured("hang", {}, 600000, &cancel);
-    canceller.join();
-    QVERIFY(cancelled.cancelled && !cancelled.finished);
+    const CapturedRun stopped = run_captured("hang", {}, 600000, &stop);
+    stopper.join();
+    QVERIFY(stopped.stopped && !stopped.finished);
     QVERIFY(child_pids().isEmpty());
 
     tools.add("talk", "echo out; echo err >&2; exit 3");

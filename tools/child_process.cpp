@@ -22,7 +22,7 @@ void start_encoder_check(QProcess &process, const QString &tool)
 }
 
 CapturedRun run_captured(const QString &program, const QStringList &arguments, int time_limit_ms,
-                         const std::atomic<bool> *cancel, int slice_ms)
+                         const std::atomic<bool> *stop, int slice_ms)
 {
     CapturedRun run;
     QProcess process;
@@ -40,23 +40,23 @@ CapturedRun run_captured(const QString &program, const QStringList &arguments, i
     running.start();
     const qint64 paused_before = children_paused_ms();
     while (process.state() != QProcess::NotRunning) {
-        if (cancel && cancel->load()) {
-            run.cancelled = true;
+        if (stop && stop->load()) {
+            run.stopped = true;
             break;
         }
         const qint64 left = time_limit_ms - (running.elapsed() - (children_paused_ms() - paused_before));
         if (left <= 0)
             break;
-        // Slices keep both pipes drained and let a cancel request through.
+        // Slices keep both pipes drained and let a stop request through.
         process.waitForFinished(int(qMin<qint64>(slice_ms, left)));
     }
     if (process.state() != QProcess::NotRunning) {
         process.kill();
         process.waitForFinished(-1);
-        run.error = run.cancelled ? QStringLiteral("cancelled")
-                                  //: Why a tool gave no answer: %1 is a number of seconds, possibly with decimals
-                                  : QCoreApplication::translate("kestrova::ChildProcess", "timed out after %1 seconds")
-                                        .arg(time_limit_ms / 1000.0);
+        run.error = run.stopped ? QStringLiteral("stopped")
+                                //: Why a tool gave no answer: %1 is a number of seconds, possibly with decimals
+                                : QCoreApplication::translate("kestrova::ChildProcess", "timed out after %1 seconds")
+                                      .arg(time_limit_ms / 1000.0);
     } else {
         run.finished = true;
         run.crashed = process.exitStatus() == QProcess::CrashExit;

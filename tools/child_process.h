@@ -44,10 +44,10 @@ void *children_job();
 #endif
 
 struct CapturedRun {
-    bool started = false;   // the program could be started
-    bool finished = false;  // it ended on its own within the limit
-    bool cancelled = false; // the caller's cancel flag ended the wait
-    bool crashed = false;   // it ended by a signal
+    bool started = false;  // the program could be started
+    bool finished = false; // it ended on its own within the limit
+    bool stopped = false;  // the caller's stop flag ended the wait
+    bool crashed = false;  // it ended by a signal
     int exit_code = -1;
     QByteArray standard_output;
     QByteArray standard_error;
@@ -56,11 +56,11 @@ struct CapturedRun {
 
 // Runs a program to completion with both output streams captured, killing it
 // when time_limit_ms of its running time passes (time paused does not
-// count, see pause_children). The wait is cut in slices so that a set cancel
+// count, see pause_children). The wait is cut in slices so that a set stop
 // flag (STOP, or the program closing) ends it early; standard input is the
 // null device.
 CapturedRun run_captured(const QString &program, const QStringList &arguments, int time_limit_ms,
-                         const std::atomic<bool> *cancel = nullptr, int slice_ms = default_limits.poll_slice_ms);
+                         const std::atomic<bool> *stop = nullptr, int slice_ms = default_limits.poll_slice_ms);
 
 // Pausing: every child started through prepare_child is noted while it runs
 // (by itself before it begins, on Linux), so that pause_children stops each
