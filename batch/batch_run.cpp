@@ -534,13 +534,12 @@ QString output_folder_line(const QString &folder)
 
 void BatchRun::end()
 {
-    if (dropped_details_ > 0)
+    if (dropped_details_ > 0) {
         //: The first line of the closing box's details when they were cut short: %n lines more are in the log
-        tally_.details.prepend(DetailLine{0,
-                                          {},
-                                          {},
-                                          counted_text("kestrova::BatchRun", "(%n earlier lines are in the log only)",
-                                                       nullptr, dropped_details_)});
+        const QString dropped = counted_text("kestrova::BatchRun", "(%n earlier lines are in the log only)", nullptr,
+                                             dropped_details_);
+        tally_.details.prepend(DetailLine{0, {}, {}, dropped});
+    }
     work_->clear();
     // Nothing is left to estimate once the batch ends.
     if (!shown_time_left_.isEmpty())
