@@ -42,9 +42,11 @@ void WindowsWindowTest::batch_of_three_to_its_box()
     ModalAnswerer answerer;
     w.click("start_button");
     QVERIFY(answerer.wait_for_boxes(1, 120000));
-    QCOMPARE(answerer.boxes()[0].title, QString("Complete!"));
-    QCOMPARE(answerer.boxes()[0].text,
-             "All videos processed!\n\nSuccessfully encoded: 3\nFailed: 0\n\nOutput folder: " + out.path());
+    // A file that failed says why in the box's details.
+    QVERIFY2(answerer.boxes()[0].title == QString("Complete!"), qPrintable(answerer.boxes()[0].details));
+    QVERIFY2(answerer.boxes()[0].text
+                 == "All videos processed!\n\nSuccessfully encoded: 3\nFailed: 0\n\nOutput folder: " + out.path(),
+             qPrintable(answerer.boxes()[0].text + "\n" + answerer.boxes()[0].details));
     QCOMPARE(entries(out.path()), QStringList({"one_encoded.mp4", "three_encoded.mp4", "two_encoded.mp4"}));
     QTRY_COMPARE(w.root->windowTitle(), QString("Kestrova"));
 }
