@@ -163,8 +163,16 @@ bool ToolFeatures::can_write_pieces(const TimeLimits &limits, const std::atomic<
 
 std::optional<VideoInfo> get_video_info(const QString &path, const TimeLimits &limits, const std::atomic<bool> *cancel)
 {
-    const CapturedRun run = run_captured(ffprobe_program, probe_arguments(path), limits.probe_ms, cancel,
-                                         limits.poll_slice_ms);
+    return video_info_of(probe_run(path, limits, cancel), cancel);
+}
+
+CapturedRun probe_run(const QString &path, const TimeLimits &limits, const std::atomic<bool> *cancel)
+{
+    return run_captured(ffprobe_program, probe_arguments(path), limits.probe_ms, cancel, limits.poll_slice_ms);
+}
+
+std::optional<VideoInfo> video_info_of(const CapturedRun &run, const std::atomic<bool> *cancel)
+{
     // A probe that a stop ended (or that ended as the stop came) has
     // nothing to say: the file is stopped, not unreadable.
     if (run.cancelled || (cancel && *cancel))

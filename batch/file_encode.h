@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/child_process.h"
 #include "tools/ffmpeg_tools.h"
 #include "tools/path.h"
 #include "tools/probe.h"
@@ -29,6 +30,11 @@ class WorkFolders;
 // flag (STOP, or the window closing) cuts the wait short.
 std::optional<VideoInfo> get_video_info(const QString &path, const TimeLimits &limits,
                                         const std::atomic<bool> *cancel = nullptr);
+// The same in two steps, so that the probe can run ahead of its file's turn
+// and what it says be told in that turn: the probe's run, and what it
+// answers (its problems written out as get_video_info writes them).
+CapturedRun probe_run(const QString &path, const TimeLimits &limits, const std::atomic<bool> *cancel = nullptr);
+std::optional<VideoInfo> video_info_of(const CapturedRun &run, const std::atomic<bool> *cancel = nullptr);
 
 // Why a source cannot be encoded before any tool sees it: it is missing, or
 // not a regular file (a folder, a named pipe, a socket, a device), which
