@@ -117,8 +117,8 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
     }
     const int cores = usable_cores();
     // The machine's processors, sampled since the number reached last
-    // changed and its files settled: more start once the processors show
-    // what the files running leave idle (job_count.h).
+    // changed: more start once the processors show what the files running
+    // leave idle (job_count.h).
     struct Sample {
         qint64 ms;
         CpuTimes cpu;
@@ -132,12 +132,9 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
     std::deque<Sample> longer;
     QElapsedTimer since;
     since.start();
-    qint64 changed_ms = 0;
     qint64 next_sample_ms = 0;
     const auto sample = [&] {
         const qint64 now = since.elapsed();
-        if (now < changed_ms + start_settle_ms)
-            return;
         next_sample_ms = now + idle_window_ms / 2;
         if (std::optional<CpuTimes> cpu = processor_times()) {
             samples.push_back({now, *cpu, children_cpu_seconds()});
@@ -149,6 +146,10 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
         while (samples.size() > 2 && samples.back().ms - samples[1].ms >= idle_window_ms)
             samples.pop_front();
     };
+    // Other work is watched from before the first file, so it is seen
+    // before files crowd in beside it.
+    if (options_.jobs == 0)
+        sample();
     struct Thread {
         std::unique_ptr<QThread> thread;
         qint64 started_ms = 0;
@@ -157,9 +158,8 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
     std::list<Thread> threads;
     qsizetype next = 0;
     int reached = 0;
-    // The most of other work's load seen lately, and when (job_count.h).
-    double others_lately = 0;
-    qint64 others_seen_ms = 0; // 0: not seen yet
+    // Other work's processors as the rule keeps them (others_kept).
+    std::optional<double> others;
     std::unique_lock hold(lock_);
     const auto start_file = [&] {
         const qsizetype k = next++;
@@ -179,10 +179,10 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
         started.thread->start();
     };
     // A new number reached (up or down): the machine is watched afresh,
-    // once the files show their load.
+    // from now.
     const auto level_changed = [&] {
         samples.clear();
-        changed_ms = since.elapsed();
+        sample();
     };
     for (;;) {
         for (auto thread = threads.begin(); thread != threads.end();) {
@@ -234,17 +234,10 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
                 over_longer.files_cores = (*longer.back().children - *longer.front().children) * 1000
                                           / double(std::max<qint64>(1, over_longer.measured_ms));
             }
-            // From the first watch on (the span grows to others_window_ms):
-            // other work is seen before files crowd in beside it.
-            if (const std::optional<double> others = other_cores(over_longer)) {
-                const qint64 now = since.elapsed();
-                if (*others >= others_lately || now - others_seen_ms >= others_kept_ms) {
-                    others_lately = *others;
-                    others_seen_ms = now;
-                }
-            }
-            if (others_seen_ms > 0)
-                view.others_lately = others_lately;
+            // From the first watch on (the span grows to others_window_ms).
+            if (const std::optional<double> measured = other_cores(over_longer))
+                others = others_kept(others, *measured, *over_longer.idle_share * cores);
+            view.others_lately = others;
             const JobsStep step = next_step(view);
             if (step.step_back) {
                 reached = under_way;
@@ -280,7 +273,7 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
             continue;
         }
         // Samples come every half window, however often files end.
-        const qint64 due = std::max(next_sample_ms, changed_ms + start_settle_ms);
+        const qint64 due = next_sample_ms;
         file_ended_.wait_for(hold, std::chrono::milliseconds(std::max<qint64>(0, due - since.elapsed())), an_end);
         if (since.elapsed() >= due) {
             hold.unlock();
