@@ -4,6 +4,7 @@
 #include "file_progress.h"
 #include "folder_watch.h"
 #include "job_count.h"
+#include "probe_ahead.h"
 #include "tools/child_process.h"
 #include "tools/diagnostics.h"
 #include "tools/machine_load.h"
@@ -11,6 +12,7 @@
 #include "work_folders.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <algorithm>
@@ -104,15 +106,26 @@ void BatchRun::keep_latest_details(qsizetype kept)
 QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path> &names)
 {
     QList<BatchDisplay::FileResult> results(names.size(), BatchDisplay::FileResult::Stopped);
+    // The next file not begun yet, under the lock.
+    qsizetype next = 0;
     if (options_.jobs == 1) {
-        // One after another on the worker itself, as the batch always ran.
-        for (qsizetype k = 0; k < names.size() && !state_.abort_flag; ++k) {
+        // One after another on the worker itself, as the batch always ran;
+        // the next file's probe runs while the one before it encodes.
+        ProbeAhead probes(limits_, &state_.abort_flag, [&]() -> std::optional<Path> {
+            std::lock_guard hold(lock_);
+            return next < names.size() ? std::optional(input_folder_ / names[next]) : std::nullopt;
+        });
+        probes_ = &probes;
+        while (next < names.size() && !state_.abort_flag) {
+            qsizetype k = 0;
             {
                 std::lock_guard hold(lock_);
+                k = next++;
                 announce(first + int(k) + 1, names[k]);
             }
             results[k] = run_file(first + int(k) + 1, names[k]);
         }
+        probes_ = nullptr;
         return results;
     }
     const int cores = usable_cores();
@@ -156,7 +169,16 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
         bool ended = false;
     };
     std::list<Thread> threads;
-    qsizetype next = 0;
+    // While one file runs, the next one's probe runs beside its encode; with
+    // more at once the processors have other files' work.
+    ProbeAhead probes(limits_, &state_.abort_flag, [&]() -> std::optional<Path> {
+        std::lock_guard hold(lock_);
+        if (next >= names.size() || threads.size() != 1)
+            return std::nullopt;
+        return input_folder_ / names[next];
+    });
+    probes_ = &probes;
+    const auto no_more_probes = qScopeGuard([this] { probes_ = nullptr; });
     int reached = 0;
     // Other work's processors as the rule keeps them (others_kept).
     std::optional<double> others;
@@ -358,8 +380,13 @@ BatchDisplay::FileResult BatchRun::run_file(int i, const Path &name)
     // once begun keeps what it began with.
     const Path output_folder = Path::from_text(state_.output_folder());
     const Path relative = relative_output(name);
-    const FileJob job{input_folder_ / name, output_folder / relative, state_.max_resolution(), limits_,
-                      options_.skip_done,   options_.copy_playable};
+    const FileJob job{input_folder_ / name,
+                      output_folder / relative,
+                      state_.max_resolution(),
+                      limits_,
+                      options_.skip_done,
+                      options_.copy_playable,
+                      probes_};
     const QByteArray exact_name = name.text_is_exact() ? QByteArray() : name_bytes(name);
     // The file's own display requests pass through the run, which decides
     // what the window's single per-file bar shows.

@@ -24,6 +24,7 @@
 
 namespace kestrova {
 
+class ProbeAhead;
 class WorkFolders;
 
 // The worker body: lists the input folder (or watches it, with
@@ -151,6 +152,8 @@ private:
     // The files ended so far, and those under way in their order.
     int finished_ = 0;
     std::vector<Running> running_;
+    // Where run_files lets the next file's probe run ahead, while it runs.
+    ProbeAhead *probes_ = nullptr;
     // What one more encode needs, from the largest picture seen so far.
     qint64 memory_per_encode_;
     // The time paused so far (Ctrl+Z, a PAUSE) that the time left knows of.

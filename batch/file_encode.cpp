@@ -5,6 +5,7 @@
 #include "file_progress.h"
 #include "output_names.h"
 #include "output_plan.h"
+#include "probe_ahead.h"
 #include "resume_pieces.h"
 #include "work_folders.h"
 #include "tools/child_process.h"
@@ -960,7 +961,8 @@ FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &f
     if (input_argument.isEmpty())
         return finish(QCoreApplication::translate("kestrova::FileEncode", "its name cannot be handed to ffmpeg"));
 
-    const std::optional<VideoInfo> info = get_video_info(input_argument, job.limits, &stop.abort);
+    const std::optional<VideoInfo> info = job.probes ? job.probes->video_info(input_argument)
+                                                     : get_video_info(input_argument, job.limits, &stop.abort);
     if (stop.abort)
         return finish(stopped_by_user());
     if (!size_measured(info)) {

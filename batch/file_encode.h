@@ -24,6 +24,7 @@ class QTemporaryDir;
 namespace kestrova {
 
 class BatchDisplay;
+class ProbeAhead;
 class WorkFolders;
 
 // Probes a file the tools can open; absent on any failure. A set cancel
@@ -133,6 +134,9 @@ struct FileJob {
     // A picture that already plays on a television is copied, not encoded
     // (picture_copy in output_plan.h).
     bool copy_playable = false;
+    // Where the probe may have run ahead of the file's turn; nothing: it
+    // runs in the file's turn.
+    ProbeAhead *probes = nullptr;
 };
 
 // Whether an earlier run finished this job's source, so that --skip-done
