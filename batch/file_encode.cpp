@@ -972,6 +972,11 @@ FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &f
         add_problem(QCoreApplication::translate("kestrova::FileEncode",
                                                 "encoded without scaling, because it could not be measured"));
     }
+    // The size as soon as it is known: the batch may start more files once
+    // it knows what one needs in memory, before this one's plan (which may
+    // ask ffmpeg for its lists) is made.
+    if (reports.sized && size_measured(info))
+        reports.sized(info->width, info->height);
     const OutputPlan plan = plan_file(job, info, features, stop, job.copy_playable);
     if (!plan.warning.isEmpty()) {
         write_line(QCoreApplication::translate("kestrova::FileEncode", "Encoding %1: %2").arg(input_text, plan.warning),
@@ -981,8 +986,6 @@ FileOutcome encode(const FileJob &job, const StopRequests &stop, ToolFeatures &f
     const double duration = info ? info->duration : 0;
     if (reports.measured)
         reports.measured(duration);
-    if (reports.sized && size_measured(info))
-        reports.sized(info->width, info->height);
 
     // A long source goes in pieces (with a map of its streams: a source the
     // probe could not read has no known length either), when this ffmpeg
