@@ -41,7 +41,7 @@ std::optional<double> other_cores(const JobsView &view)
 
 double others_kept(std::optional<double> kept, double measured, double idle_cores)
 {
-    if (!kept || idle_cores >= idle_cores_wanted)
+    if (!kept || idle_cores >= others_room_cores)
         return measured;
     return std::max(*kept, measured);
 }

@@ -124,11 +124,16 @@ constexpr qint64 others_window_ms = 1000;
 // Other work's processors as the rule keeps them, given the one kept so
 // far, a new measure (other_cores over up to others_window_ms) and the
 // processors idle over the same span. While the processors had room (at
-// least idle_cores_wanted idle) other work got all it asked, so the new
+// least others_room_cores idle) other work got all it asked, so the new
 // measure replaces the one kept: a build that ends gives its processors
-// back. While they were saturated it got less than it asks (files crowding
-// in beside it take some of its time), so a measure then only raises the
-// one kept.
+// back. While they were fuller it got less than it asks (files crowding in
+// beside it take some of its time), so a measure then only raises the one
+// kept.
 double others_kept(std::optional<double> kept, double measured, double idle_cores);
+// A whole processor: with less idle, on average over the span, the files'
+// threads still took turns on other work's processors (a loop on each of 7
+// of 15 was measured at 6.4 processors with half a processor idle, and 9
+// clips ran beside it).
+constexpr double others_room_cores = 1.0;
 
 } // namespace kestrova
