@@ -70,7 +70,14 @@ JobsStep next_step(const JobsView &view)
     if (others)
         room = std::min(room, int(std::floor(view.cores - *others + 0.5)) - view.running);
     if (view.running < view.reached) {
-        if (watched && idle_cores < saturated_cores)
+        // Files of under two processors each, saturating the processors by
+        // themselves, keep their number: short files leave processors idle
+        // between them (the probe, the start, the publish), which one file
+        // fewer would leave idler still. Larger ones, or beside other work,
+        // step back.
+        const bool small_files = files_busy < small_file_cores * view.running;
+        const bool alone = others.value_or(0) < idle_cores_wanted;
+        if (watched && idle_cores < saturated_cores && !(small_files && alone))
             return {0, true};
         return {std::clamp(view.reached - view.running, 0, std::max(room, 0)), false};
     }

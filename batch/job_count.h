@@ -31,6 +31,9 @@ constexpr double idle_cores_wanted = 0.5;
 // Below this many idle processors the machine is saturated: a file that
 // ends then is not replaced.
 constexpr double saturated_cores = 0.25;
+// Files that keep fewer processors than this busy each are replaced also
+// into processors they saturate by themselves (next_step).
+constexpr double small_file_cores = 2.0;
 // Memory left to the rest of the machine when more encodes are started.
 constexpr qint64 memory_reserve = qint64(512) * 1024 * 1024;
 
@@ -107,7 +110,8 @@ struct JobsStep {
 // counts as theirs, so another program's load only makes the rule
 // careful), or as many again as run when half the idle processors hold
 // them, at least one. Below the number reached a file is replaced at once
-// unless the latest watch found the processors saturated. Never more files
+// unless the latest watch found the processors saturated (by files of two
+// processors or more each, or beside other work). Never more files
 // in all than the processors other work leaves, to the nearest whole one,
 // also when replacing.
 JobsStep next_step(const JobsView &view);

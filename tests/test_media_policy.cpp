@@ -2173,6 +2173,12 @@ void MediaPolicyTest::files_start_as_the_machine_allows_data()
     // ... up to what other work leaves: the number was reached before it came.
     QTest::newRow("replacing beside other work")
         << 0 << 15 << 6 << 10 << 0 << 0.3 << window << plenty << 2 << false << true << 3.5 << 7.0;
+    // Small files saturating the processors by themselves are replaced:
+    // the gaps between them are idle time.
+    QTest::newRow("small files, ended while saturated")
+        << 0 << 15 << 13 << 15 << 0 << 0.01 << window << plenty << 2 << false << true << 14.8 << 0.1;
+    QTest::newRow("small files, ended while saturated beside other work")
+        << 0 << 15 << 11 << 13 << 0 << 0.01 << window << plenty << 0 << true << true << 10.8 << 4.0;
     // ... but not into saturated processors: the number reached comes down.
     QTest::newRow("ended while saturated")
         << 0 << 15 << 5 << 6 << 0 << 0.01 << window << plenty << 0 << true << true << -1.0 << -1.0;
@@ -2333,12 +2339,13 @@ void MediaPolicyTest::the_climb_follows_other_work_data()
     QTest::addColumn<int>("ending");
     QTest::addColumn<int>("least"); // files running at the end, at least
     QTest::addColumn<int>("most");  // and at most
-    // The gaps of files ending show as idle: the number swings a little
-    // above what the processors hold, and back.
-    QTest::newRow("idle machine") << 15 << 1.3 << 0.0 << 0 << -1 << 2 << 11 << 14;
+    // The gaps of files ending show as idle, and small files alone on the
+    // machine are replaced into saturated processors: the number goes
+    // above what the processors hold, up to a file a processor.
+    QTest::newRow("idle machine") << 15 << 1.3 << 0.0 << 0 << -1 << 2 << 11 << 15;
     QTest::newRow("busy from the start") << 15 << 1.3 << 7.0 << 0 << -1 << 2 << 5 << 8;
     // A build that ends gives its processors back.
-    QTest::newRow("a build that ends") << 15 << 1.3 << 7.0 << 0 << 20 << 2 << 11 << 14;
+    QTest::newRow("a build that ends") << 15 << 1.3 << 7.0 << 0 << 20 << 2 << 11 << 15;
     // Other work that comes once the files fill the machine gets less than
     // it asks; the files leave it its processors as they end.
     QTest::newRow("a build that comes") << 15 << 1.3 << 7.0 << 20 << -1 << 2 << 5 << 8;
