@@ -225,6 +225,7 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
             JobsView view;
             view.jobs = options_.jobs;
             view.cores = cores;
+            view.shards = options_.shards;
             view.running = under_way;
             view.reached = reached;
             // Paused encoders leave the processors idle: no measure then.

@@ -84,11 +84,13 @@ JobsStep next_step(const JobsView &view)
     if (room <= 0 || !view.picture_known || !watched || idle_cores < idle_cores_wanted)
         return {0, false};
     const double each = std::max(1.0, files_busy / view.running);
+    // A shard's first step takes its share of the idle processors.
+    const double idle_ours = view.reached <= 1 ? idle_cores / std::max(1, view.shards) : idle_cores;
     // Each watch at least doubles while half the idle processors hold as
     // many again: a film shows only part of its load in its first second,
     // and a batch of small files would be over before a cautious climb.
-    const int filled = int(std::floor(idle_cores / each));
-    const int doubled = std::min(view.running, int(std::floor(idle_cores / 2)));
+    const int filled = int(std::floor(idle_ours / each));
+    const int doubled = std::min(view.running, int(std::floor(idle_ours / 2)));
     const int more = std::max({1, filled, doubled});
     return {std::min(room, more), false};
 }

@@ -60,6 +60,11 @@ struct JobsView {
     int jobs = 0;
     // The processors the batch may use.
     int cores = 1;
+    // Of how many shards this batch is one (--shard k/N): shards started
+    // together on one machine all see it idle at their first watch, so
+    // each fills only its share of the idle processors at that first step;
+    // later watches see the others' files as other work.
+    int shards = 1;
     int running = 0;
     // The most files this batch has running by the rule: one that ends is
     // replaced at once, not after another watch, unless the processors

@@ -108,6 +108,8 @@ private slots:
     void files_start_as_the_machine_allows();
     void the_climb_settles_where_the_machine_is_full_data();
     void the_climb_settles_where_the_machine_is_full();
+    void a_shard_fills_its_share_first_data();
+    void a_shard_fills_its_share_first();
     void other_work_keeps_what_it_needs_data();
     void other_work_keeps_what_it_needs();
     void the_climb_follows_other_work_data();
@@ -2296,6 +2298,37 @@ void MediaPolicyTest::the_climb_settles_where_the_machine_is_full()
     QCOMPARE(view.running, settled);
     QVERIFY2(watched <= watches, qPrintable(QString::number(watched)));
     QVERIFY(at_settled >= 0);
+}
+
+void MediaPolicyTest::a_shard_fills_its_share_first_data()
+{
+    // One clip running on 15 idle processors: 14 idle.
+    QTest::addColumn<int>("shards");
+    QTest::addColumn<int>("reached");
+    QTest::addColumn<int>("start");
+    QTest::newRow("no shards") << 1 << 1 << 14;
+    // Shards started together each see the machine idle at first.
+    QTest::newRow("1 of 2, the first step") << 2 << 1 << 7;
+    QTest::newRow("1 of 3, the first step") << 3 << 1 << 4;
+    // Later the other shards' files show as other work.
+    QTest::newRow("1 of 2, later") << 2 << 2 << 13;
+}
+
+void MediaPolicyTest::a_shard_fills_its_share_first()
+{
+    QFETCH(int, shards);
+    QFETCH(int, reached);
+    JobsView view;
+    view.cores = 15;
+    view.shards = shards;
+    view.running = reached;
+    view.reached = reached;
+    view.picture_known = true;
+    view.idle_share = (15.0 - 0.9 * reached) / 15;
+    view.measured_ms = idle_window_ms;
+    view.files_cores = 0.9 * reached;
+    view.others_lately = 0.0;
+    QTEST(next_step(view).start, "start");
 }
 
 void MediaPolicyTest::other_work_keeps_what_it_needs_data()
