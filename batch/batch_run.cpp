@@ -103,31 +103,38 @@ void BatchRun::keep_latest_details(qsizetype kept)
     }
 }
 
-QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path> &names)
+QList<BatchDisplay::FileResult> BatchRun::run_one_by_one(int first, const QList<Path> &names)
 {
     QList<BatchDisplay::FileResult> results(names.size(), BatchDisplay::FileResult::Stopped);
     // The next file not begun yet, under the lock.
     qsizetype next = 0;
-    if (options_.jobs == 1) {
-        // One after another on the worker itself, as the batch always ran;
-        // the next file's probe runs while the one before it encodes.
-        ProbeAhead probes(limits_, &state_.abort_flag, [&]() -> std::optional<Path> {
+    // One after another on the worker itself, as the batch always ran; the
+    // next file's probe runs while the one before it encodes.
+    ProbeAhead probes(limits_, &state_.abort_flag, [&]() -> std::optional<Path> {
+        std::lock_guard hold(lock_);
+        return next < names.size() ? std::optional(input_folder_ / names[next]) : std::nullopt;
+    });
+    probes_ = &probes;
+    while (next < names.size() && !state_.abort_flag) {
+        qsizetype k = 0;
+        {
             std::lock_guard hold(lock_);
-            return next < names.size() ? std::optional(input_folder_ / names[next]) : std::nullopt;
-        });
-        probes_ = &probes;
-        while (next < names.size() && !state_.abort_flag) {
-            qsizetype k = 0;
-            {
-                std::lock_guard hold(lock_);
-                k = next++;
-                announce(first + int(k) + 1, names[k]);
-            }
-            results[k] = run_file(first + int(k) + 1, names[k]);
+            k = next++;
+            announce(first + int(k) + 1, names[k]);
         }
-        probes_ = nullptr;
-        return results;
+        results[k] = run_file(first + int(k) + 1, names[k]);
     }
+    probes_ = nullptr;
+    return results;
+}
+
+QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path> &names)
+{
+    if (options_.jobs == 1)
+        return run_one_by_one(first, names);
+    QList<BatchDisplay::FileResult> results(names.size(), BatchDisplay::FileResult::Stopped);
+    // The next file not begun yet, under the lock.
+    qsizetype next = 0;
     const int cores = usable_cores();
     // The machine's processors, sampled since the number reached last
     // changed: more start once the processors show what the files running

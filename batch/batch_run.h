@@ -108,6 +108,8 @@ private:
         bool copying = false; // its picture is copied, not encoded
     };
 
+    // run_files with --jobs 1: on the worker itself.
+    QList<BatchDisplay::FileResult> run_one_by_one(int first, const QList<Path> &names);
     // A file begins: its status line, its place among the running files and
     // in the estimate. Under the lock, in batch order.
     void announce(int i, const Path &name);
