@@ -4,6 +4,7 @@
 #include "file_progress.h"
 #include "folder_watch.h"
 #include "job_count.h"
+#include "probe_ahead.h"
 #include "tools/child_process.h"
 #include "tools/diagnostics.h"
 #include "tools/machine_load.h"
@@ -11,6 +12,7 @@
 #include "work_folders.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <algorithm>
@@ -109,24 +111,42 @@ void BatchRun::keep_latest_details(qsizetype kept)
         tally_.files.remove(0, tally_.files.size() - kept);
 }
 
-QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path> &names)
+QList<BatchDisplay::FileResult> BatchRun::run_one_by_one(int first, const QList<Path> &names)
 {
     QList<BatchDisplay::FileResult> results(names.size(), BatchDisplay::FileResult::Stopped);
-    if (options_.jobs == 1) {
-        // One after another on the worker itself, as the batch always ran.
-        for (qsizetype k = 0; k < names.size() && !state_.abort_flag; ++k) {
-            {
-                std::lock_guard hold(lock_);
-                announce(first + int(k) + 1, names[k]);
-            }
-            results[k] = run_file(first + int(k) + 1, names[k]);
+    // The next file not begun yet, under the lock.
+    qsizetype next = 0;
+    // One after another on the worker itself, as the batch always ran; the
+    // next file's probe runs while the one before it encodes.
+    ProbeAhead probes(limits_, &state_.abort_flag, [&]() -> std::optional<Path> {
+        std::lock_guard hold(lock_);
+        return next < names.size() ? std::optional(input_folder_ / names[next]) : std::nullopt;
+    });
+    probes_ = &probes;
+    while (next < names.size() && !state_.abort_flag) {
+        qsizetype k = 0;
+        {
+            std::lock_guard hold(lock_);
+            k = next++;
+            announce(first + int(k) + 1, names[k]);
         }
-        return results;
+        results[k] = run_file(first + int(k) + 1, names[k]);
     }
+    probes_ = nullptr;
+    return results;
+}
+
+QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path> &names)
+{
+    if (options_.jobs == 1)
+        return run_one_by_one(first, names);
+    QList<BatchDisplay::FileResult> results(names.size(), BatchDisplay::FileResult::Stopped);
+    // The next file not begun yet, under the lock.
+    qsizetype next = 0;
     const int cores = usable_cores();
     // The machine's processors, sampled since the number reached last
-    // changed and its files settled: more start once the processors show
-    // what the files running leave idle (job_count.h).
+    // changed: more start once the processors show what the files running
+    // leave idle (job_count.h).
     struct Sample {
         qint64 ms;
         CpuTimes cpu;
@@ -140,12 +160,9 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
     std::deque<Sample> longer;
     QElapsedTimer since;
     since.start();
-    qint64 changed_ms = 0;
     qint64 next_sample_ms = 0;
     const auto sample = [&] {
         const qint64 now = since.elapsed();
-        if (now < changed_ms + start_settle_ms)
-            return;
         next_sample_ms = now + idle_window_ms / 2;
         if (std::optional<CpuTimes> cpu = processor_times()) {
             samples.push_back({now, *cpu, children_cpu_seconds()});
@@ -157,17 +174,29 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
         while (samples.size() > 2 && samples.back().ms - samples[1].ms >= idle_window_ms)
             samples.pop_front();
     };
+    // Other work is watched from before the first file, so it is seen
+    // before files crowd in beside it.
+    if (options_.jobs == 0)
+        sample();
     struct Thread {
         std::unique_ptr<QThread> thread;
         qint64 started_ms = 0;
         bool ended = false;
     };
     std::list<Thread> threads;
-    qsizetype next = 0;
+    // While one file runs, the next one's probe runs beside its encode; with
+    // more at once the processors have other files' work.
+    ProbeAhead probes(limits_, &state_.abort_flag, [&]() -> std::optional<Path> {
+        std::lock_guard hold(lock_);
+        if (next >= names.size() || threads.size() != 1)
+            return std::nullopt;
+        return input_folder_ / names[next];
+    });
+    probes_ = &probes;
+    const auto no_more_probes = qScopeGuard([this] { probes_ = nullptr; });
     int reached = 0;
-    // The most of other work's load seen lately, and when (job_count.h).
-    double others_lately = 0;
-    qint64 others_seen_ms = 0; // 0: not seen yet
+    // Other work's processors as the rule keeps them (others_kept).
+    std::optional<double> others;
     std::unique_lock hold(lock_);
     const auto start_file = [&] {
         const qsizetype k = next++;
@@ -187,10 +216,10 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
         started.thread->start();
     };
     // A new number reached (up or down): the machine is watched afresh,
-    // once the files show their load.
+    // from now.
     const auto level_changed = [&] {
         samples.clear();
-        changed_ms = since.elapsed();
+        sample();
     };
     for (;;) {
         for (auto thread = threads.begin(); thread != threads.end();) {
@@ -211,6 +240,7 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
             JobsView view;
             view.jobs = options_.jobs;
             view.cores = cores;
+            view.shards = options_.shards;
             view.running = under_way;
             view.reached = reached;
             // Paused encoders leave the processors idle: no measure then.
@@ -242,17 +272,10 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
                 over_longer.files_cores = (*longer.back().children - *longer.front().children) * 1000
                                           / double(std::max<qint64>(1, over_longer.measured_ms));
             }
-            // From the first watch on (the span grows to others_window_ms):
-            // other work is seen before files crowd in beside it.
-            if (const std::optional<double> others = other_cores(over_longer)) {
-                const qint64 now = since.elapsed();
-                if (*others >= others_lately || now - others_seen_ms >= others_kept_ms) {
-                    others_lately = *others;
-                    others_seen_ms = now;
-                }
-            }
-            if (others_seen_ms > 0)
-                view.others_lately = others_lately;
+            // From the first watch on (the span grows to others_window_ms).
+            if (const std::optional<double> measured = other_cores(over_longer))
+                others = others_kept(others, *measured, *over_longer.idle_share * cores);
+            view.others_lately = others;
             const JobsStep step = next_step(view);
             if (step.step_back) {
                 reached = under_way;
@@ -288,7 +311,7 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
             continue;
         }
         // Samples come every half window, however often files end.
-        const qint64 due = std::max(next_sample_ms, changed_ms + start_settle_ms);
+        const qint64 due = next_sample_ms;
         file_ended_.wait_for(hold, std::chrono::milliseconds(std::max<qint64>(0, due - since.elapsed())), an_end);
         if (since.elapsed() >= due) {
             hold.unlock();
@@ -373,8 +396,13 @@ BatchDisplay::FileResult BatchRun::run_file(int i, const Path &name)
     // once begun keeps what it began with.
     const Path output_folder = Path::from_text(state_.output_folder());
     const Path relative = relative_output(name);
-    const FileJob job{input_folder_ / name, output_folder / relative, state_.max_resolution(), limits_,
-                      options_.skip_done,   options_.copy_playable};
+    const FileJob job{input_folder_ / name,
+                      output_folder / relative,
+                      state_.max_resolution(),
+                      limits_,
+                      options_.skip_done,
+                      options_.copy_playable,
+                      probes_};
     const QByteArray exact_name = name.text_is_exact() ? QByteArray() : name_bytes(name);
     // The file's own display requests pass through the run, which decides
     // what the window's single per-file bar shows.

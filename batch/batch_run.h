@@ -25,6 +25,7 @@
 
 namespace kestrova {
 
+class ProbeAhead;
 class WorkFolders;
 
 // The worker body: lists the input folder (or watches it, with
@@ -115,6 +116,8 @@ private:
         bool copying = false; // its picture is copied, not encoded
     };
 
+    // run_files with --jobs 1: on the worker itself.
+    QList<BatchDisplay::FileResult> run_one_by_one(int first, const QList<Path> &names);
     // A file begins: its status line, its place among the running files and
     // in the estimate. Under the lock, in batch order.
     void announce(int i, const Path &name);
@@ -160,6 +163,8 @@ private:
     // The files ended so far, and those under way in their order.
     int finished_ = 0;
     std::vector<Running> running_;
+    // Where run_files lets the next file's probe run ahead, while it runs.
+    ProbeAhead *probes_ = nullptr;
     // What one more encode needs, from the largest picture seen so far.
     qint64 memory_per_encode_;
     // The time paused so far (Ctrl+Z, a PAUSE) that the time left knows of.

@@ -5,6 +5,7 @@
 #include "tools/child_process.h"
 #include "tools/diagnostics.h"
 #include "tools/ffmpeg_tools.h"
+#include "tools/tool_answers.h"
 
 #include <QProcess>
 
@@ -29,7 +30,22 @@ void EncoderCheck::start(int time_limit_ms)
     if (running())
         return;
     running_ = true;
+    ++checks_;
     why_not_.clear();
+    if (versions_kept({ffmpeg_program, ffprobe_program})) {
+        // Told from the event loop, as an asked check's answer is: START's
+        // caller sees the check running first, and STOP may still cancel it.
+        QMetaObject::invokeMethod(
+            this,
+            [this, check = checks_] {
+                if (running_ && checks_ == check) {
+                    running_ = false;
+                    emit answered(true);
+                }
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     tools_ = {Tool{ffmpeg_program, nullptr, false, {}}, Tool{ffprobe_program, nullptr, false, {}}};
     for (Tool &tool : tools_) {
         tool.process = new QProcess(this);
@@ -138,6 +154,8 @@ void EncoderCheck::finish_when_done()
             reasons << tool.why_not;
     }
     why_not_ = reasons.join(QStringLiteral("; "));
+    if (why_not_.isEmpty())
+        keep_versions({ffmpeg_program, ffprobe_program});
     if (!why_not_.isEmpty())
         //: A line on standard output (a log line) before the "FFmpeg Not Found" box; %1 says which tool failed and how
         write_line(QCoreApplication::translate("kestrova::EncoderCheck", "FFmpeg not found: %1").arg(why_not_));

@@ -16,7 +16,9 @@ class QProcess;
 // with status 0 and names itself: one that exits 127 (a missing library) or
 // is some other program would fail every file of the batch (ffmpeg), or
 // have every file encoded at its own size with its tracks left to ffmpeg's
-// choice (ffprobe).
+// choice (ffprobe). Once both have answered so, the same two (the same
+// files on the drive) are not asked again in the program's run: the next
+// check answers at once, from the event loop.
 
 namespace kestrova {
 
@@ -54,6 +56,9 @@ private:
 
     std::array<Tool, 2> tools_;
     bool running_ = false;
+    // Counts the checks begun, so that an answer kept from an earlier run
+    // is told only to the check it was found for.
+    unsigned checks_ = 0;
     QTimer limit_;
     QString why_not_;
 };

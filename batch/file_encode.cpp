@@ -5,6 +5,7 @@
 #include "file_progress.h"
 #include "output_names.h"
 #include "output_plan.h"
+#include "probe_ahead.h"
 #include "resume_pieces.h"
 #include "work_folders.h"
 #include "tools/child_process.h"
@@ -163,8 +164,16 @@ bool ToolFeatures::can_write_pieces(const TimeLimits &limits, const std::atomic<
 
 std::optional<VideoInfo> get_video_info(const QString &path, const TimeLimits &limits, const std::atomic<bool> *stop)
 {
-    const CapturedRun run = run_captured(ffprobe_program, probe_arguments(path), limits.probe_ms, stop,
-                                         limits.poll_slice_ms);
+    return video_info_of(probe_run(path, limits, stop), stop);
+}
+
+CapturedRun probe_run(const QString &path, const TimeLimits &limits, const std::atomic<bool> *stop)
+{
+    return run_captured(ffprobe_program, probe_arguments(path), limits.probe_ms, stop, limits.poll_slice_ms);
+}
+
+std::optional<VideoInfo> video_info_of(const CapturedRun &run, const std::atomic<bool> *stop)
+{
     // A probe that a stop ended (or that ended as the stop came) has
     // nothing to say: the file is stopped, not unreadable.
     if (run.stopped || (stop && *stop))
@@ -975,7 +984,9 @@ FileOutcome encode(const FileContext &file)
         return finish(Failure{Kind::Source, QCoreApplication::translate("kestrova::FileEncode",
                                                                         "its name cannot be handed to ffmpeg")});
 
-    const std::optional<VideoInfo> info = get_video_info(input_argument, file.job.limits, &file.stop.stop_flag);
+    const std::optional<VideoInfo> info = file.job.probes
+                                              ? file.job.probes->video_info(input_argument)
+                                              : get_video_info(input_argument, file.job.limits, &file.stop.stop_flag);
     if (file.stop.stop_flag)
         return finish(stopped_by_user());
     if (!size_measured(info)) {
@@ -985,6 +996,11 @@ FileOutcome encode(const FileContext &file)
         add_problem(QCoreApplication::translate("kestrova::FileEncode",
                                                 "encoded without scaling, because it could not be measured"));
     }
+    // The size as soon as it is known: the batch may start more files once
+    // it knows what one needs in memory, before this one's plan (which may
+    // ask ffmpeg for its lists) is made.
+    if (file.reports.sized && size_measured(info))
+        file.reports.sized(info->width, info->height);
     const OutputPlan plan = plan_file(file, info, file.job.copy_playable);
     if (!plan.warning.isEmpty()) {
         write_line(QCoreApplication::translate("kestrova::FileEncode", "Encoding %1: %2").arg(input_text, plan.warning),
@@ -994,8 +1010,6 @@ FileOutcome encode(const FileContext &file)
     const double duration = info ? info->duration : 0;
     if (file.reports.measured)
         file.reports.measured(duration);
-    if (file.reports.sized && size_measured(info))
-        file.reports.sized(info->width, info->height);
 
     // A long source goes in pieces (with a map of its streams: a source the
     // probe could not read has no known length either), when this ffmpeg

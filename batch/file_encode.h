@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/child_process.h"
 #include "tools/expected.h"
 #include "tools/failure.h"
 #include "tools/ffmpeg_tools.h"
@@ -26,11 +27,17 @@ namespace kestrova {
 
 class BatchDisplay;
 class FileFolders;
+class ProbeAhead;
 
 // Probes a file the tools can open; absent on any failure. A set stop
 // flag (STOP, or the window closing) cuts the wait short.
 std::optional<VideoInfo> get_video_info(const QString &path, const TimeLimits &limits,
                                         const std::atomic<bool> *stop = nullptr);
+// The same in two steps, so that the probe can run ahead of its file's turn
+// and what it says be told in that turn: the probe's run, and what it
+// answers (its problems written out as get_video_info writes them).
+CapturedRun probe_run(const QString &path, const TimeLimits &limits, const std::atomic<bool> *stop = nullptr);
+std::optional<VideoInfo> video_info_of(const CapturedRun &run, const std::atomic<bool> *stop = nullptr);
 
 // Why a source cannot be encoded before any tool sees it: it is missing, or
 // not a regular file (a folder, a named pipe, a socket, a device), which
@@ -134,6 +141,9 @@ struct FileJob {
     // A picture that already plays on a television is copied, not encoded
     // (picture_copy in output_plan.h).
     bool copy_playable = false;
+    // Where the probe may have run ahead of the file's turn; nothing: it
+    // runs in the file's turn.
+    ProbeAhead *probes = nullptr;
 };
 
 // Whether an earlier run finished this job's source, so that --skip-done

@@ -20,14 +20,20 @@
 namespace kestrova {
 
 // How long the processors are watched before more files may start for
-// their idle time. Files that end and are replaced meanwhile do not
-// restart the watch: their gaps are part of what the machine shows.
-constexpr qint64 idle_window_ms = 100;
+// their idle time, from the moment the number running last changed. Short
+// on purpose: a small clip is encoded in about 0.2 s, so a batch of them
+// would be half over before a longer watch had seen the first. Files that
+// end and are replaced meanwhile do not restart the watch: their gaps are
+// part of what the machine shows.
+constexpr qint64 idle_window_ms = 50;
 // Idle processors, in whole processors' worth, that call for another encode.
 constexpr double idle_cores_wanted = 0.5;
 // Below this many idle processors the machine is saturated: a file that
 // ends then is not replaced.
 constexpr double saturated_cores = 0.25;
+// Files that keep fewer processors than this busy each are replaced also
+// into processors they saturate by themselves (next_step).
+constexpr double small_file_cores = 2.0;
 // Memory left to the rest of the machine when more encodes are started.
 constexpr qint64 memory_reserve = qint64(512) * 1024 * 1024;
 
@@ -41,12 +47,12 @@ std::optional<double> idle_share(const CpuTimes &before, const CpuTimes &after);
 // itself. A size not known yet counts as 1080p.
 qint64 encode_memory(int width, int height);
 
-// How long after more files start the watch begins: their probes and the
-// encoders' first frames. Short on purpose: a film shows only part of its
-// load in its first second, so the rule may start more than the machine
-// holds once they are all under way, and then steps back as they end
-// (next_step); a batch of small files would be over before a cautious
-// climb had reached what the machine holds.
+// How long a file just started may not have taken its memory yet (its
+// probe, the encoder's first frames). The watch does not wait for it: a
+// film shows only part of its load in its first second, so the rule may
+// start more than the machine holds once they are all under way, and then
+// steps back as they end (next_step); a batch of small files would be over
+// before a cautious climb had reached what the machine holds.
 constexpr qint64 start_settle_ms = 100;
 
 struct JobsView {
@@ -54,6 +60,11 @@ struct JobsView {
     int jobs = 0;
     // The processors the batch may use.
     int cores = 1;
+    // Of how many shards this batch is one (--shard k/N): shards started
+    // together on one machine all see it idle at their first watch, so
+    // each fills only its share of the idle processors at that first step;
+    // later watches see the others' files as other work.
+    int shards = 1;
     int running = 0;
     // The most files this batch has running by the rule: one that ends is
     // replaced at once, not after another watch, unless the processors
@@ -66,20 +77,18 @@ struct JobsView {
     // that what an encode needs in memory is not known, and nothing more
     // starts at once than replaces what ends.
     bool picture_known = false;
-    // The processors' idle share over measured_ms, measured from
-    // start_settle_ms after the number reached last changed; nothing when
-    // the system does not say.
+    // The processors' idle share over measured_ms, measured from when the
+    // number reached last changed; nothing when the system does not say.
     std::optional<double> idle_share;
     qint64 measured_ms = 0;
     // The processors' worth the batch's own children kept busy over the
     // same time; nothing when the system does not say (then all the busy
     // time counts as theirs).
     std::optional<double> files_cores;
-    // The most processors other work has been seen to keep busy lately,
-    // each over others_window_ms (a tenth of a second is too short: each
-    // child's time is counted in whole ticks); once files crowd in beside
-    // it, it gets less than it asks, and what it gets would no longer say
-    // what it needs. Without it, what the watch shows beyond files_cores.
+    // The processors other work needs, as others_kept keeps them (each
+    // measure over up to others_window_ms: the watch's twentieth of a
+    // second is too short, as each child's time is counted in whole
+    // ticks). Without it, what the watch shows beyond files_cores.
     std::optional<double> others_lately;
     // Memory free now, and what one more encode needs.
     std::optional<qint64> free_memory;
@@ -105,19 +114,35 @@ struct JobsStep {
 // shows (at least a processor each; without files_cores all the busy time
 // counts as theirs, so another program's load only makes the rule
 // careful), or as many again as run when half the idle processors hold
-// them, at least one; and never more files in all than the processors
-// other work leaves, to the nearest whole one. Below the number reached a
-// file is replaced at once unless the latest watch found the processors
-// saturated.
+// them, at least one. Below the number reached a file is replaced at once
+// unless the latest watch found the processors saturated (by files of two
+// processors or more each, or beside other work). Never more files
+// in all than the processors other work leaves, to the nearest whole one,
+// also when replacing.
 JobsStep next_step(const JobsView &view);
 
 // The processors' worth other work kept busy over the watch: the busy time
 // beyond the files' own; nothing when the files' own is not known.
 std::optional<double> other_cores(const JobsView &view);
 
-// How long other work's load is watched for each measure of it, and how
-// long the most seen is kept (JobsView::others_lately).
+// How long other work's load is watched, at most, for each measure of it:
+// the span grows from the batch's start (other work is seen before the
+// first files crowd in beside it) to this, and then moves on.
 constexpr qint64 others_window_ms = 1000;
-constexpr qint64 others_kept_ms = 10000;
+
+// Other work's processors as the rule keeps them, given the one kept so
+// far, a new measure (other_cores over up to others_window_ms) and the
+// processors idle over the same span. While the processors had room (at
+// least others_room_cores idle) other work got all it asked, so the new
+// measure replaces the one kept: a build that ends gives its processors
+// back. While they were fuller it got less than it asks (files crowding in
+// beside it take some of its time), so a measure then only raises the one
+// kept.
+double others_kept(std::optional<double> kept, double measured, double idle_cores);
+// A whole processor: with less idle, on average over the span, the files'
+// threads still took turns on other work's processors (a loop on each of 7
+// of 15 was measured at 6.4 processors with half a processor idle, and 9
+// clips ran beside it).
+constexpr double others_room_cores = 1.0;
 
 } // namespace kestrova

@@ -209,6 +209,45 @@ if len(largest) >= 4:
           f"{table_hog[2]:.2f} s with at most {table_hog[3]} files at once (idle processors: "
           f"{table_hog[0] - table_hog[1]})")
 
+# Two shards of the small clips at once on the largest set, as two
+# machines' worth of work started on one: each sees the other's encodes as
+# other work, so together they should stay within the processors.
+def shards(cpus, trace_rows):
+    out = [os.path.join(work, f"out_shard{n}") for n in (1, 2)]
+    for folder in out:
+        subprocess.run(["rm", "-rf", folder], check=True)
+        os.makedirs(folder)
+    start = time.monotonic()
+    last = cpu_times(cpus)
+    children = [subprocess.Popen(["taskset", "-c", ",".join(map(str, cpus)), cli, "--quiet", "--shard", f"{n}/2",
+                                  folders["small"], out[n - 1]], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                for n in (1, 2)]
+    while any(child.poll() is None for child in children):
+        time.sleep(0.1)
+        now = cpu_times(cpus)
+        db, di = now[0] - last[0], now[1] - last[1]
+        trace_rows.append((time.monotonic() - start, db / (db + di) if db + di else 0,
+                           sum(encoders_under(child.pid) for child in children)))
+        last = now
+    return time.monotonic() - start
+
+
+if len(largest) >= 4:
+    walls, most = [], 0
+    for round_number in range(repeats):
+        rows = []
+        walls.append(shards(largest, rows))
+        most = max(most, max(files for _, _, files in rows))
+        print(f"two shards at once: {len(largest)} processors, small clips {walls[-1]:.2f} s, at most "
+              f"{max(files for _, _, files in rows)} files at once between them", file=sys.stderr, flush=True)
+        if round_number == 0:
+            traces.write(f"## small in two shards at once on {len(largest)} processors, default\n")
+            for t, share, files in rows:
+                traces.write(f"{t:6.1f} {100 * share:5.1f} {files}\n")
+            traces.flush()
+    print(f"two shards at once on {len(largest)} processors: small clips {statistics.median(walls):.2f} s (median), "
+          f"at most {most} files at once between them")
+
 print("| processors | folder | default (auto) s | busy | best fixed | its s | busy | `--jobs 1` s | default / best "
       "| program CPU / children |")
 print("|---|---|---|---|---|---|---|---|---|---|")

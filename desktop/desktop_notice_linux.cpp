@@ -2,6 +2,9 @@
 
 #include <QWidget>
 
+#include <optional>
+#include <utility>
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -17,6 +20,10 @@ namespace kestrova {
 struct DesktopNotice::State {
     QString desktop_id;
     quint32 notice_id = 0; // the notification server's id of our last notice
+    // A notice is on its way, its id not known yet; the one that came
+    // meanwhile (the latest) waits for it, so that it replaces it.
+    bool sending = false;
+    std::optional<std::pair<QString, QString>> waiting;
 };
 
 DesktopNotice::DesktopNotice(QWidget *window, const QString &desktop_id)
@@ -43,9 +50,7 @@ void notify_through_portal(const QString &title, const QString &body)
     QDBusConnection::sessionBus().send(call);
 }
 
-} // namespace
-
-void DesktopNotice::notify(const QString &title, const QString &body)
+void send_notice(const std::shared_ptr<DesktopNotice::State> &state, const QString &title, const QString &body)
 {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
@@ -54,18 +59,36 @@ void DesktopNotice::notify(const QString &title, const QString &body)
                                                        QStringLiteral("/org/freedesktop/Notifications"),
                                                        QStringLiteral("org.freedesktop.Notifications"),
                                                        QStringLiteral("Notify"));
-    call << QStringLiteral("Kestrova") << state_->notice_id << QStringLiteral("kestrova") << title << body
-         << QStringList() << QVariantMap{{QStringLiteral("desktop-entry"), state_->desktop_id}} << qint32(-1);
+    call << QStringLiteral("Kestrova") << state->notice_id << QStringLiteral("kestrova") << title << body
+         << QStringList() << QVariantMap{{QStringLiteral("desktop-entry"), state->desktop_id}} << qint32(-1);
+    state->sending = true;
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call));
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
-                     [state = state_, title, body](QDBusPendingCallWatcher *w) {
+                     [state, title, body](QDBusPendingCallWatcher *w) {
                          w->deleteLater();
+                         state->sending = false;
                          const QDBusPendingReply<quint32> reply(*w);
                          if (reply.isError())
                              notify_through_portal(title, body);
                          else
                              state->notice_id = reply.value();
+                         if (const auto next = std::exchange(state->waiting, std::nullopt))
+                             send_notice(state, next->first, next->second);
                      });
+}
+
+} // namespace
+
+void DesktopNotice::notify(const QString &title, const QString &body)
+{
+    // Two batches that end close together (a second START finds the tools
+    // already checked): the second notice replaces the first once the
+    // first's id is known.
+    if (state_->sending) {
+        state_->waiting = std::pair(title, body);
+        return;
+    }
+    send_notice(state_, title, body);
 }
 
 } // namespace kestrova

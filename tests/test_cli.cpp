@@ -112,6 +112,7 @@ private slots:
     void a_report_that_cannot_be_written_data();
     void a_report_that_cannot_be_written();
     void three_shards_share_one_folder();
+    void one_at_a_time_the_next_probe_runs_during_the_encode();
     void a_tree_is_mirrored();
     void what_a_listing_takes_data();
     void what_a_listing_takes();
@@ -1121,6 +1122,31 @@ void CliTest::three_shards_share_one_folder()
     QCOMPARE(entries(out.path()).size(), 9);
     for (const QString &name : entries(out.path()))
         QVERIFY2(playable(out.filePath(name)), qPrintable(name));
+}
+
+void CliTest::one_at_a_time_the_next_probe_runs_during_the_encode()
+{
+    // Each probe is noted; the encoder of the first file to be encoded
+    // ends only once two probes have run, so it waits for the second
+    // file's probe (a while, and then fails, were that probe to wait for
+    // it). The outcome lines stay in batch order.
+    QTemporaryDir in, out, marks;
+    write_bytes(in.filePath("a.mp4"), 64);
+    write_bytes(in.filePath("b.mp4"), 64);
+    const QByteArray probes = marks.filePath("probes").toUtf8();
+    FakeTools tools;
+    tools.add("ffprobe", "[ \"$1\" = -version ] || echo probed >> '" + probes + "'\n" + probe_script(320, 180, 1.0));
+    tools.add("ffmpeg", "[ \"$1\" = -version ] && echo 'ffmpeg version fake' && exit 0\n"
+                        "n=0; while [ \"$(wc -l < '"
+                            + probes
+                            + "' 2>/dev/null || echo 0)\" -lt 2 ]; do\n"
+                              "  [ $n -ge 3000 ] && exit 1; sleep 0.01; n=$((n + 1))\n"
+                              "done\n"
+                              "for last; do :; done; printf 'video' > \"$last\"");
+    const Run run = run_cli({"--jobs", "1", in.path(), out.path()});
+    QCOMPARE(run.status, int(exit_all_encoded));
+    QVERIFY2(run.out.contains("Successfully encoded: 2\nFailed: 0\n"), qPrintable(run.out));
+    QCOMPARE(read_all(QString::fromUtf8(probes)), QByteArray("probed\nprobed\n"));
 }
 
 void CliTest::a_tree_is_mirrored()

@@ -108,6 +108,12 @@ private slots:
     void files_start_as_the_machine_allows();
     void the_climb_settles_where_the_machine_is_full_data();
     void the_climb_settles_where_the_machine_is_full();
+    void a_shard_fills_its_share_first_data();
+    void a_shard_fills_its_share_first();
+    void other_work_keeps_what_it_needs_data();
+    void other_work_keeps_what_it_needs();
+    void the_climb_follows_other_work_data();
+    void the_climb_follows_other_work();
     void watch_takes_a_file_once_it_settles_data();
     void watch_takes_a_file_once_it_settles();
     void watch_keeps_writers_while_their_sources_stay();
@@ -2166,6 +2172,15 @@ void MediaPolicyTest::files_start_as_the_machine_allows_data()
                                      << -1.0;
     QTest::newRow("replacing, no memory")
         << 0 << 4 << 2 << 3 << 0 << 0.0 << qint64(0) << qint64(600) << 0 << false << true << -1.0 << -1.0;
+    // ... up to what other work leaves: the number was reached before it came.
+    QTest::newRow("replacing beside other work")
+        << 0 << 15 << 6 << 10 << 0 << 0.3 << window << plenty << 2 << false << true << 3.5 << 7.0;
+    // Small files saturating the processors by themselves are replaced:
+    // the gaps between them are idle time.
+    QTest::newRow("small files, ended while saturated")
+        << 0 << 15 << 13 << 15 << 0 << 0.01 << window << plenty << 2 << false << true << 14.8 << 0.1;
+    QTest::newRow("small files, ended while saturated beside other work")
+        << 0 << 15 << 11 << 13 << 0 << 0.01 << window << plenty << 0 << true << true << 10.8 << 4.0;
     // ... but not into saturated processors: the number reached comes down.
     QTest::newRow("ended while saturated")
         << 0 << 15 << 5 << 6 << 0 << 0.01 << window << plenty << 0 << true << true << -1.0 << -1.0;
@@ -2283,6 +2298,147 @@ void MediaPolicyTest::the_climb_settles_where_the_machine_is_full()
     QCOMPARE(view.running, settled);
     QVERIFY2(watched <= watches, qPrintable(QString::number(watched)));
     QVERIFY(at_settled >= 0);
+}
+
+void MediaPolicyTest::a_shard_fills_its_share_first_data()
+{
+    // One clip running on 15 idle processors: 14 idle.
+    QTest::addColumn<int>("shards");
+    QTest::addColumn<int>("reached");
+    QTest::addColumn<int>("start");
+    QTest::newRow("no shards") << 1 << 1 << 14;
+    // Shards started together each see the machine idle at first.
+    QTest::newRow("1 of 2, the first step") << 2 << 1 << 7;
+    QTest::newRow("1 of 3, the first step") << 3 << 1 << 4;
+    // Later the other shards' files show as other work.
+    QTest::newRow("1 of 2, later") << 2 << 2 << 13;
+}
+
+void MediaPolicyTest::a_shard_fills_its_share_first()
+{
+    QFETCH(int, shards);
+    QFETCH(int, reached);
+    JobsView view;
+    view.cores = 15;
+    view.shards = shards;
+    view.running = reached;
+    view.reached = reached;
+    view.picture_known = true;
+    view.idle_share = (15.0 - 0.9 * reached) / 15;
+    view.measured_ms = idle_window_ms;
+    view.files_cores = 0.9 * reached;
+    view.others_lately = 0.0;
+    QTEST(next_step(view).start, "start");
+}
+
+void MediaPolicyTest::other_work_keeps_what_it_needs_data()
+{
+    QTest::addColumn<double>("kept"); // negative: nothing kept yet
+    QTest::addColumn<double>("measured");
+    QTest::addColumn<double>("idle"); // processors idle while it was measured
+    QTest::addColumn<double>("now");
+    QTest::newRow("the first measure") << -1.0 << 3.2 << 0.1 << 3.2;
+    // With room on the processors other work got all it asked.
+    QTest::newRow("room: the measure stands, lower") << 7.0 << 2.0 << 4.0 << 2.0;
+    QTest::newRow("room: the measure stands, higher") << 2.0 << 7.0 << 1.0 << 7.0;
+    // Under a processor idle the files' threads still took turns on its.
+    QTest::newRow("nearly saturated: lower is what it got") << 7.0 << 6.4 << 0.6 << 7.0;
+    // Saturated, it got less than it asks: only a higher measure counts.
+    QTest::newRow("saturated: lower is what it got") << 7.0 << 4.6 << 0.0 << 7.0;
+    QTest::newRow("saturated: higher counts") << 4.0 << 6.5 << 0.2 << 6.5;
+}
+
+void MediaPolicyTest::other_work_keeps_what_it_needs()
+{
+    QFETCH(double, kept);
+    QFETCH(double, measured);
+    QFETCH(double, idle);
+    QFETCH(double, now);
+    QCOMPARE(others_kept(kept < 0 ? std::nullopt : std::optional(kept), measured, idle), now);
+}
+
+void MediaPolicyTest::the_climb_follows_other_work_data()
+{
+    // Small clips, each keeping load processors busy if it can, their own
+    // load known (as on Linux), beside other work that comes at round
+    // "arrives" and goes at round "leaves" (-1: stays), asking for "others"
+    // processors. Where the two ask more than the processors, each gets its
+    // share of them. Files end, "ending" a round, and are replaced.
+    QTest::addColumn<int>("cores");
+    QTest::addColumn<double>("load");
+    QTest::addColumn<double>("others");
+    QTest::addColumn<int>("arrives");
+    QTest::addColumn<int>("leaves");
+    QTest::addColumn<int>("ending");
+    QTest::addColumn<int>("least"); // files running at the end, at least
+    QTest::addColumn<int>("most");  // and at most
+    // The gaps of files ending show as idle, and small files alone on the
+    // machine are replaced into saturated processors: the number goes
+    // above what the processors hold, up to a file a processor.
+    QTest::newRow("idle machine") << 15 << 1.3 << 0.0 << 0 << -1 << 2 << 11 << 15;
+    QTest::newRow("busy from the start") << 15 << 1.3 << 7.0 << 0 << -1 << 2 << 5 << 8;
+    // A build that ends gives its processors back.
+    QTest::newRow("a build that ends") << 15 << 1.3 << 7.0 << 0 << 20 << 2 << 11 << 15;
+    // Other work that comes once the files fill the machine gets less than
+    // it asks; the files leave it its processors as they end.
+    QTest::newRow("a build that comes") << 15 << 1.3 << 7.0 << 20 << -1 << 2 << 5 << 8;
+    QTest::newRow("a build that comes, clips under a processor") << 15 << 0.55 << 7.0 << 20 << -1 << 2 << 5 << 8;
+    QTest::newRow("2 processors, a build that comes and goes") << 2 << 1.3 << 1.0 << 10 << 30 << 1 << 1 << 2;
+}
+
+void MediaPolicyTest::the_climb_follows_other_work()
+{
+    QFETCH(int, cores);
+    QFETCH(double, load);
+    QFETCH(double, others);
+    QFETCH(int, arrives);
+    QFETCH(int, leaves);
+    QFETCH(int, ending);
+    QFETCH(int, least);
+    QFETCH(int, most);
+    JobsView view;
+    view.cores = cores;
+    view.memory_per_encode = encode_memory(480, 270);
+    view.free_memory = qint64(16) * 1024 * 1024 * 1024;
+    view.picture_known = true;
+    std::optional<double> kept;
+    int at_end = 0;
+    for (int round = 0; round < 60; ++round) {
+        const double asked = round >= arrives && (leaves < 0 || round < leaves) ? others : 0;
+        const double wanted = asked + view.running * load;
+        const double share = wanted > cores ? cores / wanted : 1;
+        const double files = view.running * load * share;
+        const double busy = std::min<double>(cores, wanted);
+        view.idle_share = (cores - busy) / cores;
+        view.measured_ms = round == 0 ? 0 : idle_window_ms;
+        view.files_cores = files;
+        if (round > 0) {
+            // The batch measures other work as the busy time beyond its files'.
+            if (const std::optional<double> measured = other_cores(view))
+                kept = others_kept(kept, *measured, cores - busy);
+        }
+        view.others_lately = kept;
+        // As the batch asks again at once after starting files (the
+        // watch's samples stay until the number reached changes).
+        for (;;) {
+            const JobsStep step = next_step(view);
+            if (step.step_back)
+                view.reached = view.running;
+            if (step.start == 0)
+                break;
+            const bool climbed = view.running + step.start > view.reached;
+            view.running += step.start;
+            view.reached = std::max(view.reached, view.running);
+            // A new number reached is watched afresh.
+            if (climbed)
+                break;
+        }
+        QVERIFY(view.running <= cores);
+        at_end = view.running;
+        // Files end between watches.
+        view.running = std::max(1, view.running - ending);
+    }
+    QVERIFY2(at_end >= least && at_end <= most, qPrintable(QString::number(at_end)));
 }
 
 void MediaPolicyTest::watch_takes_a_file_once_it_settles_data()

@@ -66,6 +66,7 @@ private slots:
     void encoder_check_leaves_the_window_answering_data();
     void encoder_check_leaves_the_window_answering();
     void stop_during_the_check_starts_nothing();
+    void tools_are_checked_once_a_program_run();
     void pause_button_looks_the_same_batch_after_batch();
     void second_batch_keeps_the_overall_display_until_its_first_file();
     void closing_during_a_batch_ends_everything();
@@ -729,6 +730,54 @@ void WindowTest::stop_during_the_check_starts_nothing()
     QCOMPARE(answerer.boxes().size(), 0);
     QCOMPARE(w.text("status_label"), QString("Stopped: the batch did not start"));
     QVERIFY(entries(out.path()).isEmpty());
+}
+
+void WindowTest::tools_are_checked_once_a_program_run()
+{
+    // Each "-version" asked is noted. The second START finds both tools
+    // as they were and asks neither; STOP right after it still starts
+    // nothing; an ffmpeg replaced since has both asked again.
+    QTemporaryDir in, out, marks;
+    write_bytes(in.filePath("a.mp4"), 64);
+    const QByteArray asked = marks.filePath("asked").toUtf8();
+    FakeTools tools;
+    tools.add("ffprobe", "[ \"$1\" = -version ] && echo ffprobe >> '" + asked + "'\n" + probe_script(320, 180, 1.0));
+    const QByteArray ffmpeg = "[ \"$1\" = -version ] && echo ffmpeg >> '" + asked
+                              + "' && echo 'ffmpeg version fake' && exit 0\n"
+                                "for last; do :; done; printf 'video' > \"$last\"";
+    tools.add("ffmpeg", ffmpeg);
+    Window w;
+    w.set_folders(in.path(), out.path());
+    ModalAnswerer answerer;
+    const auto asked_of = [&] {
+        return QString::fromUtf8(read_all(QString::fromUtf8(asked))).split('\n', Qt::SkipEmptyParts);
+    };
+    w.click("start_button");
+    QVERIFY(answerer.wait_for_boxes(1));
+    QVERIFY(w.wait_until_idle());
+    QCOMPARE(asked_of().size(), 2);
+
+    w.click("start_button");
+    QVERIFY(w.app->checking_encoder());
+    w.click("stop_button");
+    QCOMPARE(w.text("status_label"), QString("Stopped: the batch did not start"));
+    bool answered = false;
+    QTimer::singleShot(0, w.root.get(), [&] { answered = true; });
+    QTRY_VERIFY(answered);
+    QVERIFY(!w.app->batch_running());
+    QCOMPARE(answerer.boxes().size(), 1);
+
+    w.click("start_button");
+    QVERIFY(answerer.wait_for_boxes(2));
+    QCOMPARE(answerer.boxes()[1].title, QString("Complete!"));
+    QVERIFY(w.wait_until_idle());
+    QCOMPARE(asked_of().size(), 2);
+
+    tools.add("ffmpeg", "# updated\n" + ffmpeg);
+    w.click("start_button");
+    QVERIFY(answerer.wait_for_boxes(3));
+    QCOMPARE(answerer.boxes()[2].title, QString("Complete!"));
+    QCOMPARE(asked_of().size(), 4);
 }
 
 void WindowTest::pause_button_looks_the_same_batch_after_batch()

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -16,12 +17,12 @@ namespace kestrova {
 
 namespace {
 
-// Which ffmpeg a start would run now: its path as PATH finds it, and what
-// the drive says of the file (a copy replaced in place, or updated by the
-// system, has another size or time). Empty when there is none.
-QString ffmpeg_identity()
+// Which program a start would run now: its path as PATH finds it, and
+// what the drive says of the file (a copy replaced in place, or updated by
+// the system, has another size or time). Empty when there is none.
+QString identity_of(const QString &name)
 {
-    const QString program = tool_program(ffmpeg_program);
+    const QString program = tool_program(name);
     const QString path = QFileInfo(program).isAbsolute() ? program : QStandardPaths::findExecutable(program);
     if (path.isEmpty())
         return {};
@@ -30,6 +31,11 @@ QString ffmpeg_identity()
                        QString::number(file.lastModified().toMSecsSinceEpoch()),
                        QString::number(file.metadataChangeTime().toMSecsSinceEpoch())}
         .join(QLatin1Char('\n'));
+}
+
+QString ffmpeg_identity()
+{
+    return identity_of(ffmpeg_program);
 }
 
 QString key(const QStringList &arguments)
@@ -41,6 +47,8 @@ struct Kept {
     std::mutex lock;
     QString identity;
     QHash<QString, QByteArray> answers;
+    // The programs that answered "-version", each by its identity.
+    QSet<QString> versions;
 };
 
 Kept &kept()
@@ -59,6 +67,29 @@ void meet(Kept &answers, const QString &identity)
 }
 
 } // namespace
+
+bool versions_kept(const QStringList &programs)
+{
+    Kept &answers = kept();
+    for (const QString &program : programs) {
+        const QString identity = identity_of(program);
+        std::lock_guard hold(answers.lock);
+        if (identity.isEmpty() || !answers.versions.contains(identity))
+            return false;
+    }
+    return true;
+}
+
+void keep_versions(const QStringList &programs)
+{
+    Kept &answers = kept();
+    for (const QString &program : programs) {
+        const QString identity = identity_of(program);
+        std::lock_guard hold(answers.lock);
+        if (!identity.isEmpty())
+            answers.versions.insert(identity);
+    }
+}
 
 QList<QStringList> ffmpeg_list_questions()
 {

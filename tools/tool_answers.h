@@ -29,6 +29,13 @@ QList<CapturedRun> ffmpeg_lists(const QList<QStringList> &asked, int time_limit_
 // Whether an answer to this list is kept for the ffmpeg on PATH now.
 bool ffmpeg_list_kept(const QStringList &arguments);
 
+// Whether these programs (ffmpeg, ffprobe), as PATH finds them now, have
+// answered "-version" as themselves, with status 0, earlier in this program
+// run; and the note that they have. A program moved, replaced or updated
+// since is asked again, as for the lists.
+bool versions_kept(const QStringList &programs);
+void keep_versions(const QStringList &programs);
+
 // A list's answer that came some other way (the check before a batch asks
 // the lists beside "ffmpeg -version"), kept as if asked here; only an
 // answer with status 0 should be given.
