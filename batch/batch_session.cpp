@@ -94,6 +94,12 @@ void BatchSession::start()
     if ((running() && !told_end_) || check_->running())
         return;
     countdown_->cancel();
+    // A stop of an earlier batch (or one pressed with none) is over; one
+    // that comes from here on, during the check too, holds for this batch:
+    // kestrova-cli's signal handler sets the flag before the session hears
+    // of it, and a check that answers meanwhile must not wipe it.
+    state_.abort_flag = false;
+    state_.shutting_down = false;
     emit checking_started();
     //: The status line while START makes sure the two tools run, before a batch begins
     emit status_changed(tr("Checking ffmpeg and ffprobe..."));
@@ -111,7 +117,6 @@ void BatchSession::tools_checked(bool found)
 
 void BatchSession::start_worker()
 {
-    state_.abort_flag = false;
     told_end_ = false;
     if (worker_) {
         worker_->wait(); // has returned from the batch; only its exit remains
