@@ -124,6 +124,12 @@ std::optional<Failure> FileFolders::lock_output(const Path &lock_name, const Pat
     FolderLock *clock = (subfolder_ ? work_ : root_->work).lock.get();
     auto taken = place().take_lock(lock_name, owner_->limits_.lock_stale_ms, clock);
     if (taken) {
+        // A lock this file held before is let go first: the heartbeat must
+        // never touch one that is gone.
+        if (output_lock_) {
+            owner_->stop_beating(output_lock_.get());
+            output_lock_->release();
+        }
         output_lock_ = std::move(taken.value());
         owner_->keep_beating(output_lock_.get());
         return std::nullopt;
