@@ -30,6 +30,15 @@ QString system_words(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+// Why a folder could not be made or opened in the output folder.
+Failure not_writable(int error)
+{
+    return Failure{Failure::Kind::Unreachable,
+                   QCoreApplication::translate("kestrova::OutputFolder",
+                                               "the output folder is missing or not writable (%1)")
+                       .arg(system_words(error))};
+}
+
 bool proc_names_handles()
 {
 #ifdef Q_OS_LINUX
@@ -81,10 +90,7 @@ Expected<std::unique_ptr<PrivateFolder>> PrivateFolder::make(const OutputFolder 
     made->path_ = parent.path() / name;
     // A name already there is refused by the system, never reused.
     if (::mkdirat(parent.handle(), name.native().c_str(), 0700) != 0) {
-        return Failure{Failure::Kind::Unreachable,
-                       QCoreApplication::translate("kestrova::OutputFolder",
-                                                   "the output folder is missing or not writable (%1)")
-                           .arg(system_words(errno))};
+        return not_writable(errno);
     }
     made->folder_ = ::openat(parent.handle(), name.native().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     struct stat status {
@@ -92,10 +98,7 @@ Expected<std::unique_ptr<PrivateFolder>> PrivateFolder::make(const OutputFolder 
     if (made->folder_ < 0 || ::fstat(made->folder_, &status) != 0) {
         // What the name holds now may not be the folder just made (it was
         // renamed away and replaced): it is left as it is.
-        return Failure{Failure::Kind::Unreachable,
-                       QCoreApplication::translate("kestrova::OutputFolder",
-                                                   "the output folder is missing or not writable (%1)")
-                           .arg(system_words(errno))};
+        return not_writable(errno);
     }
     made->device_ = status.st_dev;
     made->inode_ = status.st_ino;
@@ -113,10 +116,7 @@ Expected<std::unique_ptr<PrivateFolder>> PrivateFolder::open_kept(const OutputFo
     kept->path_ = parent.path() / name;
     kept->kept_ = true;
     if (::mkdirat(parent.handle(), name.native().c_str(), 0700) != 0 && errno != EEXIST) {
-        return Failure{Failure::Kind::Unreachable,
-                       QCoreApplication::translate("kestrova::OutputFolder",
-                                                   "the output folder is missing or not writable (%1)")
-                           .arg(system_words(errno))};
+        return not_writable(errno);
     }
     kept->folder_ = ::openat(parent.handle(), name.native().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     struct stat status {
