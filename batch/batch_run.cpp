@@ -7,6 +7,7 @@
 #include "probe_ahead.h"
 #include "tools/child_process.h"
 #include "tools/diagnostics.h"
+#include "tools/encode_slots.h"
 #include "tools/machine_load.h"
 #include "tools/ui_language.h"
 #include "work_folders.h"
@@ -35,6 +36,20 @@ OutputGuard::IgnoresCase case_rule(WorkFolders *work)
 OutputGuard::IgnoresCase case_rule(FileFolders &file)
 {
     return [&file](const Path &folder) { return file.ignores_case(folder); };
+}
+
+// The processor time the batch has used so far: its encoders' and probes'
+// with the program's own (its threads start files, read the encoders'
+// progress and publish). Counted as other work, the program's own start
+// (about half a processor over the first twentieth of a second) kept a
+// file fewer beside other work.
+std::optional<double> batch_cpu_seconds()
+{
+    const std::optional<double> children = children_cpu_seconds();
+    const std::optional<double> own = own_cpu_seconds();
+    if (!children || !own)
+        return children;
+    return *children + *own;
 }
 
 } // namespace
@@ -118,9 +133,11 @@ QList<BatchDisplay::FileResult> BatchRun::run_one_by_one(int first, const QList<
     qsizetype next = 0;
     // One after another on the worker itself, as the batch always ran; the
     // next file's probe runs while the one before it encodes.
-    ProbeAhead probes(limits_, &state_.abort_flag, [&]() -> std::optional<Path> {
+    ProbeAhead probes(limits_, &state_.abort_flag, [&]() -> QList<Path> {
         std::lock_guard hold(lock_);
-        return next < names.size() ? std::optional(input_folder_ / names[next]) : std::nullopt;
+        if (next >= names.size())
+            return {};
+        return {input_folder_ / names[next]};
     });
     probes_ = &probes;
     while (next < names.size() && !state_.abort_flag) {
@@ -150,7 +167,7 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
     struct Sample {
         qint64 ms;
         CpuTimes cpu;
-        // The children's processor time so far, in seconds.
+        // The batch's processor time so far, in seconds (batch_cpu_seconds).
         std::optional<double> children;
     };
     std::deque<Sample> samples;
@@ -165,7 +182,7 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
         const qint64 now = since.elapsed();
         next_sample_ms = now + idle_window_ms / 2;
         if (std::optional<CpuTimes> cpu = processor_times()) {
-            samples.push_back({now, *cpu, children_cpu_seconds()});
+            samples.push_back({now, *cpu, batch_cpu_seconds()});
             longer.push_back(samples.back());
             while (longer.size() > 2 && longer.back().ms - longer[1].ms >= others_window_ms)
                 longer.pop_front();
@@ -182,15 +199,24 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
         std::unique_ptr<QThread> thread;
         qint64 started_ms = 0;
         bool ended = false;
+        // Its place among the encodes of every batch on these processors,
+        // let go as the file's thread is done with.
+        EncodeSlot slot;
     };
+    // Shared with the other batches on these processors (shards, a watch)
+    // when the machine decides; a fixed number is the user's to answer for.
+    std::optional<EncodeSlots> pool;
+    if (options_.jobs == 0)
+        pool.emplace(cores, processor_set_name());
     std::list<Thread> threads;
-    // While one file runs, the next one's probe runs beside its encode; with
-    // more at once the processors have other files' work.
-    ProbeAhead probes(limits_, &state_.abort_flag, [&]() -> std::optional<Path> {
+    // The files to begin next are probed while those before them encode, as
+    // many as run (probe_ahead.h).
+    ProbeAhead probes(limits_, &state_.abort_flag, [&]() -> QList<Path> {
         std::lock_guard hold(lock_);
-        if (next >= names.size() || threads.size() != 1)
-            return std::nullopt;
-        return input_folder_ / names[next];
+        QList<Path> ahead;
+        for (qsizetype k = next; k < names.size() && k < next + qsizetype(threads.size()); ++k)
+            ahead << input_folder_ / names[k];
+        return ahead;
     });
     probes_ = &probes;
     const auto no_more_probes = qScopeGuard([this] { probes_ = nullptr; });
@@ -198,13 +224,14 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
     // Other work's processors as the rule keeps them (others_kept).
     std::optional<double> others;
     std::unique_lock hold(lock_);
-    const auto start_file = [&] {
+    const auto start_file = [&](EncodeSlot slot) {
         const qsizetype k = next++;
         // Told here, in batch order, before its thread runs.
         announce(first + int(k) + 1, names[k]);
         threads.push_back({});
         Thread &started = threads.back();
         started.started_ms = since.elapsed();
+        started.slot = std::move(slot);
         started.thread.reset(QThread::create([this, &results, &started, k, first, &names] {
             const BatchDisplay::FileResult result = run_file(first + int(k) + 1, names[k]);
             std::lock_guard ended(lock_);
@@ -281,10 +308,18 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
                 reached = under_way;
                 level_changed();
             }
-            if (step.start > 0) {
-                const int starting = int(std::min<qsizetype>(step.start, names.size() - next));
-                for (int n = 0; n < starting; ++n)
-                    start_file();
+            int starting = int(std::min<qsizetype>(step.start, names.size() - next));
+            for (int n = 0; n < starting; ++n) {
+                std::optional<EncodeSlot> slot = pool ? pool->take() : EncodeSlot{};
+                // Every slot is held (another batch's files fill the
+                // processors): looked at again at the next sample.
+                if (!slot) {
+                    starting = n;
+                    break;
+                }
+                start_file(std::move(*slot));
+            }
+            if (starting > 0) {
                 if (under_way + starting > reached) {
                     reached = under_way + starting;
                     level_changed();

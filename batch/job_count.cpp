@@ -41,9 +41,9 @@ std::optional<double> other_cores(const JobsView &view)
 
 double others_kept(std::optional<double> kept, double measured, double idle_cores)
 {
-    if (!kept || idle_cores >= others_room_cores)
+    if (!kept || idle_cores >= others_room_cores || measured >= *kept + others_rise_cores)
         return measured;
-    return std::max(*kept, measured);
+    return *kept;
 }
 
 JobsStep next_step(const JobsView &view)

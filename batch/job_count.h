@@ -137,12 +137,18 @@ constexpr qint64 others_window_ms = 1000;
 // measure replaces the one kept: a build that ends gives its processors
 // back. While they were fuller it got less than it asks (files crowding in
 // beside it take some of its time), so a measure then only raises the one
-// kept.
+// kept, and by others_rise_cores at least: less is the measure's own noise.
 double others_kept(std::optional<double> kept, double measured, double idle_cores);
-// A whole processor: with less idle, on average over the span, the files'
-// threads still took turns on other work's processors (a loop on each of 7
-// of 15 was measured at 6.4 processors with half a processor idle, and 9
-// clips ran beside it).
-constexpr double others_room_cores = 1.0;
+// Two processors: with less idle, on average over the span, the files'
+// threads still took turns on other work's processors. A loop on each of
+// 7 of 15 was measured at 5.9 to 6.4 processors with a processor idle in
+// the gaps between small clips (and with one processor as room, 9 and 10
+// clips ran beside it, for 8 idle).
+constexpr double others_room_cores = 2.0;
+// Half a processor: what a measure over the first twentieth of a second
+// is off by (the processors' and the children's times are counted in
+// hundredths of a second). A loop on each of 4 of 8, first measured at
+// 4.4, then at 4.7 while the clips crowded in, kept 3 clips for 4 idle.
+constexpr double others_rise_cores = 0.5;
 
 } // namespace kestrova

@@ -6,8 +6,7 @@
 
 namespace kestrova {
 
-ProbeAhead::ProbeAhead(const TimeLimits &limits, const std::atomic<bool> *stop,
-                       std::function<std::optional<Path>()> next)
+ProbeAhead::ProbeAhead(const TimeLimits &limits, const std::atomic<bool> *stop, std::function<QList<Path>()> next)
     : limits_(limits)
     , stop_(stop)
     , next_(std::move(next))
@@ -40,9 +39,9 @@ std::optional<VideoInfo> ProbeAhead::video_info(const QString &argument)
     }
     if (!run)
         run = probe_run(argument, limits_, stop_);
-    if (!(stop_ && *stop_)) {
-        if (const std::optional<Path> next = next_ ? next_() : std::nullopt)
-            start(*next);
+    if (!(stop_ && *stop_) && next_) {
+        for (const Path &next : next_())
+            start(next);
     }
     return video_info_of(*run, stop_);
 }
@@ -56,10 +55,14 @@ void ProbeAhead::start(const Path &source)
         return;
     const QString argument = source.text();
     std::lock_guard hold(lock_);
-    for (auto ahead = ahead_.begin(); ahead != ahead_.end();) {
-        if (ahead->argument == argument)
+    for (const Ahead &ahead : ahead_) {
+        if (ahead.argument == argument)
             return;
-        // One whose file never asked, and that has ended, goes.
+    }
+    // Those whose file never asked, once they have ended, go, the oldest
+    // first, beyond what files at once ask ahead: one still not asked for
+    // may be of a file begun a moment ago.
+    for (auto ahead = ahead_.begin(); ahead != ahead_.end() && ahead_.size() >= most_ahead;) {
         if (ahead->thread->isFinished()) {
             ahead->thread->wait();
             ahead = ahead_.erase(ahead);

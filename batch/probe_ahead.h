@@ -5,6 +5,7 @@
 #include "tools/probe.h"
 #include "tools/time_limits.h"
 
+#include <QList>
 #include <QString>
 
 #include <atomic>
@@ -19,16 +20,20 @@ class QThread;
 // One file at a time, each file would wait for its own probe with the
 // processors idle meanwhile; so the next file's probe runs while the file
 // before it encodes, and its answer waits for its turn. What the probe says
-// (its problems, in the log) is told in that turn, as if probed then.
+// (its problems, in the log) is told in that turn, as if probed then. With
+// files at once the next ones are probed likewise, as many as run: small
+// clips that all began together otherwise all probed together, a single
+// thread each, at every wave, which left a fifth of 15 processors idle.
 
 namespace kestrova {
 
 class ProbeAhead
 {
 public:
-    // next: the source to probe ahead once a file's own probe has answered
-    // (the file after it), or nothing. Asked on the file's thread.
-    ProbeAhead(const TimeLimits &limits, const std::atomic<bool> *stop, std::function<std::optional<Path>()> next);
+    // next: the sources to probe ahead once a file's own probe has answered
+    // (the files to begin next, in order), or none. Asked on the file's
+    // thread.
+    ProbeAhead(const TimeLimits &limits, const std::atomic<bool> *stop, std::function<QList<Path>()> next);
     // Waits for the probes still running; the stop flag cuts them short.
     ~ProbeAhead();
     ProbeAhead(const ProbeAhead &) = delete;
@@ -47,10 +52,12 @@ private:
         std::shared_ptr<CapturedRun> run;
     };
     void start(const Path &source);
+    // More than a batch runs at once on any machine it runs on.
+    static constexpr size_t most_ahead = 1024;
 
     const TimeLimits limits_;
     const std::atomic<bool> *const stop_;
-    const std::function<std::optional<Path>()> next_;
+    const std::function<QList<Path>()> next_;
     std::mutex lock_;
     // Those not taken yet: the next file's, and any whose file never asked
     // (it was already done, or its output was another's).

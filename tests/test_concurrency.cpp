@@ -6,12 +6,15 @@
 #include "batch/batch_run.h"
 #include "batch/batch_state.h"
 #include "support/test_support.h"
+#include "tools/encode_slots.h"
 #include "tools/file_system.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -59,6 +62,7 @@ private slots:
     void a_pause_holds_the_children();
     void two_files_at_once_data();
     void two_files_at_once();
+    void batches_share_one_count_of_encodes();
 };
 
 void ConcurrencyTest::settings_change_and_stop_while_the_worker_runs()
@@ -446,6 +450,53 @@ void ConcurrencyTest::two_files_at_once()
         QVERIFY2(batch.details()[0].startsWith("a.mp4: "), qPrintable(batch.details()[0]));
     else
         QVERIFY2(batch.details()[0].contains("would overwrite a_encoded.mp4"), qPrintable(batch.details()[0]));
+}
+
+void ConcurrencyTest::batches_share_one_count_of_encodes()
+{
+    // Two batches on the same processors (two shards, a watch beside a
+    // window's batch) take their files' places from one count; batches on
+    // other processors from another.
+    const QTemporaryDir folder;
+    const EncodeSlots first(2, QStringLiteral("0,1"), folder.path());
+    const EncodeSlots second(2, QStringLiteral("0,1"), folder.path());
+    const EncodeSlots elsewhere(2, QStringLiteral("2,3"), folder.path());
+    QVERIFY(first.counted() && second.counted());
+    std::optional<EncodeSlot> a = first.take();
+    std::optional<EncodeSlot> b = second.take();
+    QVERIFY(a && a->held() && b && b->held());
+    QVERIFY(!first.take() && !second.take());
+    QVERIFY(elsewhere.take());
+    // A file that ends gives its place back.
+    b.reset();
+    std::optional<EncodeSlot> c = first.take();
+    QVERIFY(c && c->held());
+    QVERIFY(!second.take());
+
+    // Another program's hold counts as this one's, and a program that ends
+    // lets its places go: flock(1)'s lock is the slots' own kind.
+    const QString flock = QStandardPaths::findExecutable(QStringLiteral("flock"));
+    if (flock.isEmpty())
+        QSKIP("util-linux's flock is not installed");
+    const QTemporaryDir alone;
+    const EncodeSlots one(1, QStringLiteral("4"), alone.path());
+    QVERIFY(one.take());
+    // Its one pool, and in it its one slot's file.
+    const QStringList pools = QDir(alone.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(pools.size(), 1);
+    const QString slot_file = alone.filePath(pools.first() + "/0");
+    QVERIFY(QFileInfo::exists(slot_file));
+    QProcess holder;
+    holder.setProcessChannelMode(QProcess::MergedChannels);
+    // Holds the slot, says so, and waits for its standard input to close.
+    holder.start(flock, {QStringLiteral("-n"), slot_file, QStringLiteral("sh"), QStringLiteral("-c"),
+                         QStringLiteral("echo held; read line")});
+    QVERIFY(holder.waitForReadyRead(-1));
+    QCOMPARE(holder.readLine().trimmed(), QByteArray("held"));
+    QVERIFY(!one.take());
+    holder.closeWriteChannel();
+    QVERIFY(holder.waitForFinished(-1));
+    QVERIFY(one.take());
 }
 
 QTEST_GUILESS_MAIN(ConcurrencyTest)

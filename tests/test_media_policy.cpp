@@ -2340,9 +2340,11 @@ void MediaPolicyTest::other_work_keeps_what_it_needs_data()
     QTest::newRow("the first measure") << -1.0 << 3.2 << 0.1 << 3.2;
     // With room on the processors other work got all it asked.
     QTest::newRow("room: the measure stands, lower") << 7.0 << 2.0 << 4.0 << 2.0;
-    QTest::newRow("room: the measure stands, higher") << 2.0 << 7.0 << 1.0 << 7.0;
-    // Under a processor idle the files' threads still took turns on its.
+    QTest::newRow("room: the measure stands, higher") << 2.0 << 7.0 << 2.5 << 7.0;
+    // Under two processors idle the files' threads still took turns on its.
     QTest::newRow("nearly saturated: lower is what it got") << 7.0 << 6.4 << 0.6 << 7.0;
+    QTest::newRow("gaps between clips: lower is what it got") << 7.0 << 5.9 << 1.2 << 7.0;
+    QTest::newRow("crowded: a little higher is the measure's noise") << 4.4 << 4.7 << 0.4 << 4.4;
     // Saturated, it got less than it asks: only a higher measure counts.
     QTest::newRow("saturated: lower is what it got") << 7.0 << 4.6 << 0.0 << 7.0;
     QTest::newRow("saturated: higher counts") << 4.0 << 6.5 << 0.2 << 6.5;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <QtGlobal>
 
 #include <optional>
@@ -42,11 +43,19 @@ struct MachineSample {
 // The processors this process may run on (its affinity: what a container,
 // taskset or a cluster's scheduler allows it), at least 1.
 int usable_cores();
+// Those processors as a name: batches whose processors have the same name
+// run on the same ones (two shards under one cluster job's set), others on
+// processors apart (two jobs' sets on one machine).
+QString processor_set_name();
 
 // The machine now, over the processors of usable_cores; or of it only the
 // processors' times, or only the memory free (each one read of the system).
 MachineSample sample_machine();
 std::optional<CpuTimes> processor_times();
 std::optional<qint64> free_memory();
+// The processor time this program has used so far (all its threads), in
+// seconds; only differences mean anything. Nothing when the system does
+// not say.
+std::optional<double> own_cpu_seconds();
 
 } // namespace kestrova

@@ -2,11 +2,13 @@
 
 #include <QFile>
 #include <QList>
+#include <QStringList>
 
 #include <algorithm>
 #include <thread>
 
 #include <sched.h>
+#include <sys/resource.h>
 
 // Linux: the processors of the affinity mask, /proc/stat and /proc/meminfo.
 
@@ -47,6 +49,14 @@ int usable_cores()
     return std::max(1, int(std::thread::hardware_concurrency()));
 }
 
+QString processor_set_name()
+{
+    QStringList numbers;
+    for (const int cpu : allowed_cpus())
+        numbers << QString::number(cpu);
+    return numbers.isEmpty() ? QString::number(usable_cores()) : numbers.join(u',');
+}
+
 std::optional<CpuTimes> processor_times()
 {
     return read_cpu_times(read_all("/proc/stat"), allowed_cpus());
@@ -55,6 +65,15 @@ std::optional<CpuTimes> processor_times()
 std::optional<qint64> free_memory()
 {
     return read_available_memory(read_all("/proc/meminfo"));
+}
+
+std::optional<double> own_cpu_seconds()
+{
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0)
+        return std::nullopt;
+    return double(usage.ru_utime.tv_sec) + double(usage.ru_stime.tv_sec)
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 } // namespace kestrova

@@ -37,6 +37,14 @@ int usable_cores()
     return std::max(1, int(std::thread::hardware_concurrency()));
 }
 
+QString processor_set_name()
+{
+    DWORD_PTR process = 0, system = 0;
+    if (GetProcessAffinityMask(GetCurrentProcess(), &process, &system) && process != 0)
+        return QString::number(quint64(process), 16);
+    return QString::number(usable_cores());
+}
+
 std::optional<CpuTimes> processor_times()
 {
     // The whole machine's times: Windows gives no per-processor idle time
@@ -56,6 +64,15 @@ std::optional<qint64> free_memory()
     if (GlobalMemoryStatusEx(&memory))
         return qint64(memory.ullAvailPhys);
     return std::nullopt;
+}
+
+std::optional<double> own_cpu_seconds()
+{
+    FILETIME created, ended, kernel, user;
+    if (!GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user))
+        return std::nullopt;
+    // In hundreds of nanoseconds.
+    return double(ticks(kernel) + ticks(user)) / 1e7;
 }
 
 } // namespace kestrova
