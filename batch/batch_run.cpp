@@ -210,13 +210,17 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
         pool.emplace(cores, processor_set_name());
     std::list<Thread> threads;
     // The files to begin next are probed while those before them encode, as
-    // many as run (probe_ahead.h).
-    ProbeAhead probes(limits_, &state_.abort_flag, [&]() -> QList<Path> {
-        std::lock_guard hold(lock_);
+    // many as may run at once (probe_ahead.h); the caller holds the lock.
+    const auto to_begin = [&] {
         QList<Path> ahead;
-        for (qsizetype k = next; k < names.size() && k < next + qsizetype(threads.size()); ++k)
+        const qsizetype most = options_.jobs > 0 ? options_.jobs : cores;
+        for (qsizetype k = next; k < names.size() && k < next + most; ++k)
             ahead << input_folder_ / names[k];
         return ahead;
+    };
+    ProbeAhead probes(limits_, &state_.abort_flag, [&] {
+        std::lock_guard hold(lock_);
+        return to_begin();
     });
     probes_ = &probes;
     const auto no_more_probes = qScopeGuard([this] { probes_ = nullptr; });

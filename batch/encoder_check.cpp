@@ -62,12 +62,46 @@ void EncoderCheck::start(int time_limit_ms)
         if (running())
             start_encoder_check(*tool.process, tool.name);
     }
+    lists_asked_ = {decoder_list_arguments(), encoder_list_arguments()};
+    for (int k = 0; k < int(lists_.size()) && running(); ++k) {
+        if (ffmpeg_list_kept(lists_asked_[k]))
+            continue;
+        lists_[k] = new QProcess(this);
+        connect(lists_[k], &QProcess::finished, this, [this, k] { list_ended(k); });
+        start_tool_question(*lists_[k], ffmpeg_program, lists_asked_[k]);
+    }
+}
+
+void EncoderCheck::list_ended(int k)
+{
+    QProcess *const process = std::exchange(lists_[k], nullptr);
+    if (!process)
+        return;
+    process->disconnect(this);
+    if (process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0)
+        keep_ffmpeg_list(lists_asked_[k], process->readAllStandardOutput());
+    process->deleteLater();
 }
 
 void EncoderCheck::stop()
 {
     limit_.stop();
     running_ = false;
+    for (QProcess *&list : lists_) {
+        // One that has ended, its end not yet told, is kept (list_ended).
+        if (list && list->state() != QProcess::NotRunning)
+            list->waitForFinished(0);
+        QProcess *const process = std::exchange(list, nullptr);
+        if (!process)
+            continue;
+        // Not answered yet: the first file asks again.
+        process->disconnect(this);
+        if (process->state() != QProcess::NotRunning) {
+            process->kill();
+            process->waitForFinished(-1);
+        }
+        process->deleteLater();
+    }
     for (Tool &tool : tools_) {
         QProcess *process = std::exchange(tool.process, nullptr);
         if (!process)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QStringList>
 #include <QString>
 #include <QTimer>
 
@@ -18,7 +20,11 @@ class QProcess;
 // have every file encoded at its own size with its tracks left to ffmpeg's
 // choice (ffprobe). Once both have answered so, the same two (the same
 // files on the drive) are not asked again in the program's run: the next
-// check answers at once, from the event loop.
+// check answers at once, from the event loop. Beside the first check ffmpeg
+// is asked for its lists of decoders and encoders, which every file needs,
+// so that the first file does not wait for them after its probe; those that
+// answer by then are kept for the program's run (tool_answers.h), the others
+// are ended with the check and asked by the file as before.
 
 namespace kestrova {
 
@@ -54,7 +60,12 @@ private:
     void timed_out();
     void finish_when_done();
 
+    void list_ended(int k);
+
     std::array<Tool, 2> tools_;
+    // The lists asked beside, and their children (none when not asked).
+    QList<QStringList> lists_asked_;
+    std::array<QProcess *, 2> lists_{};
     bool running_ = false;
     // Counts the checks begun, so that an answer kept from an earlier run
     // is told only to the check it was found for.

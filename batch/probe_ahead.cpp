@@ -39,11 +39,15 @@ std::optional<VideoInfo> ProbeAhead::video_info(const QString &argument)
     }
     if (!run)
         run = probe_run(argument, limits_, stop_);
-    if (!(stop_ && *stop_) && next_) {
-        for (const Path &next : next_())
-            start(next);
-    }
+    if (!(stop_ && *stop_) && next_)
+        probe(next_());
     return video_info_of(*run, stop_);
+}
+
+void ProbeAhead::probe(const QList<Path> &sources)
+{
+    for (const Path &source : sources)
+        start(source);
 }
 
 void ProbeAhead::start(const Path &source)

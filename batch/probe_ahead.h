@@ -21,9 +21,10 @@ class QThread;
 // processors idle meanwhile; so the next file's probe runs while the file
 // before it encodes, and its answer waits for its turn. What the probe says
 // (its problems, in the log) is told in that turn, as if probed then. With
-// files at once the next ones are probed likewise, as many as run: small
-// clips that all began together otherwise all probed together, a single
-// thread each, at every wave, which left a fifth of 15 processors idle.
+// files at once the next ones are probed likewise, as many as may run at
+// once: small clips that all began together otherwise all probed together,
+// a single thread each, at every wave, and the files started by the rule's
+// first step each waited for its own probe.
 
 namespace kestrova {
 
@@ -51,6 +52,7 @@ private:
         // Written by the thread alone until it has ended.
         std::shared_ptr<CapturedRun> run;
     };
+    void probe(const QList<Path> &sources);
     void start(const Path &source);
     // More than a batch runs at once on any machine it runs on.
     static constexpr size_t most_ahead = 1024;

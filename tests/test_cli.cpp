@@ -421,8 +421,9 @@ void CliTest::skip_done_resumes()
     // A second run encodes nothing: both are counted as already done.
     FakeTools tools;
     const QTemporaryDir marks;
-    tools.add("ffmpeg", "[ \"$1\" = -version ] || echo \"$3\" >> '" + marks.filePath("encoded").toUtf8()
-                            + "'\n"
+    tools.add("ffmpeg", "case \"$1\" in -version | -hide_banner) ;; *) echo \"$3\" >> '"
+                            + marks.filePath("encoded").toUtf8()
+                            + "';; esac\n"
                               "exec '"
                             + real_tool("ffmpeg").toUtf8() + "' \"$@\"");
     Run run = run_cli({"--skip-done", in.path(), out.path()});
@@ -1101,8 +1102,9 @@ void CliTest::three_shards_share_one_folder()
     for (int i = 1; i <= 9; ++i)
         tiny_clip(in.filePath(QStringLiteral("clip%1.mp4").arg(i)));
     FakeTools tools;
-    tools.add("ffmpeg", "[ \"$1\" = -version ] || echo \"$3\" >> '" + marks.filePath("encoded").toUtf8()
-                            + "'\n"
+    tools.add("ffmpeg", "case \"$1\" in -version | -hide_banner) ;; *) echo \"$3\" >> '"
+                            + marks.filePath("encoded").toUtf8()
+                            + "';; esac\n"
                               "exec '"
                             + real_tool("ffmpeg").toUtf8() + "' \"$@\"");
     QProcess parallel;

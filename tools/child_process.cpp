@@ -13,12 +13,17 @@ namespace kestrova {
 
 void start_encoder_check(QProcess &process, const QString &tool)
 {
-    prepare_child(process);
-    process.setStandardInputFile(QProcess::nullDevice());
     // Its first line says whether it is FFmpeg at all; the few lines of
     // the answer are read when it has ended.
+    start_tool_question(process, tool, encoder_check_arguments());
+}
+
+void start_tool_question(QProcess &process, const QString &tool, const QStringList &arguments)
+{
+    prepare_child(process);
+    process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
-    process.start(tool_program(tool), encoder_check_arguments(), QIODevice::ReadOnly);
+    process.start(tool_program(tool), arguments, QIODevice::ReadOnly);
 }
 
 CapturedRun run_captured(const QString &program, const QStringList &arguments, int time_limit_ms,

@@ -36,6 +36,9 @@ void prepare_child(QProcess &process, int inherited_handle = -1);
 // nothing read or written: the check before a batch that the tool can be
 // run. The caller waits for it as it likes.
 void start_encoder_check(QProcess &process, const QString &tool);
+// The same for a question of ffmpeg's asked beside it (its lists, as
+// ffmpeg_lists asks them), its answer on standard output.
+void start_tool_question(QProcess &process, const QString &tool, const QStringList &arguments);
 
 #ifdef Q_OS_WIN
 // The job object (a HANDLE) that every child joins and that Windows closes,

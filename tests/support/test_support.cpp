@@ -289,7 +289,13 @@ void FakeTools::add(const QString &name, const QByteArray &body)
 {
     QFile f(dir_.filePath(name));
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("#!/bin/sh\n" + body + '\n');
+    const bool lists = body.contains("-decoders") || body.contains("-encoders")
+                       || body.contains(QFile::encodeName(real_tool(QStringLiteral("ffmpeg"))));
+    const QByteArray no_lists =
+        name == QLatin1String("ffmpeg") && !lists
+            ? "case \"$*\" in '-hide_banner -decoders' | '-hide_banner -encoders') exit 1;; esac\n"
+            : "";
+    f.write("#!/bin/sh\n" + no_lists + body + '\n');
     f.close();
     QVERIFY(
         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup));

@@ -128,6 +128,10 @@ public:
     explicit FakeTools(bool keep_real_path = true);
     ~FakeTools();
     // A /bin/sh script named name with body as its text after the shebang.
+    // An ffmpeg whose body neither answers the lists of decoders and
+    // encoders (which the check before a batch asks beside "-version") nor
+    // hands them to the real ffmpeg fails them, so that the fake's own work
+    // (an encode held, a mark) is done only for what the test asks of it.
     void add(const QString &name, const QByteArray &body);
     // The real tool under its own name (for a PATH without the real folders).
     void link_real(const QString &name);
