@@ -304,8 +304,17 @@ QList<BatchDisplay::FileResult> BatchRun::run_files(int first, const QList<Path>
                                           / double(std::max<qint64>(1, over_longer.measured_ms));
             }
             // From the first watch on (the span grows to others_window_ms).
-            if (const std::optional<double> measured = other_cores(over_longer))
-                others = others_kept(others, *measured, *over_longer.idle_share * cores);
+            // Room over the span, and in the latest watch too: a span that
+            // began before the files filled the machine averages its idle
+            // start with their crowding (a loop on each of 7 of 15, first
+            // measured at 7.2, then at 6.2 over the batch's first 160 ms
+            // with 3 idle on average and under 1 since the climb).
+            if (const std::optional<double> measured = other_cores(over_longer)) {
+                double room = *over_longer.idle_share * cores;
+                if (view.idle_share && view.measured_ms >= idle_window_ms)
+                    room = std::min(room, *view.idle_share * cores);
+                others = others_kept(others, *measured, room);
+            }
             view.others_lately = others;
             const JobsStep step = next_step(view);
             if (step.step_back) {

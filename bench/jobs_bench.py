@@ -161,9 +161,19 @@ for cpuset in cpusets:
     for name in names:
         variants = ["auto", 1] + [n for n in candidates(name, cores) if n != 1]
         results = {v: [] for v in variants}
+        # A run right after --jobs 1, or the first of a folder, took 8 to
+        # 15 % longer whatever its number (six films on 15 processors:
+        # --jobs 6 8.67 s after --jobs 1, 7.77 s after itself; the default
+        # 8.73 s and 7.85 s), and the alternating order put the default in
+        # those places every round. An untimed run with every file the
+        # processors hold comes first, and after each --jobs 1.
+        warm = max(candidates(name, cores))
+        run(folders[name], warm, cpus, False)
         for round_number in range(repeats):
             order = variants if round_number % 2 == 0 else list(reversed(variants))
             for variant in order:
+                if variant != 1 and results[1] and order.index(variant) == order.index(1) + 1:
+                    run(folders[name], warm, cpus, False)
                 result = run(folders[name], variant, cpus, variant == "auto" and round_number == 0)
                 results[variant].append(result)
                 print(f"{cores} cpus ({cpuset}), {name}, --jobs {variant}: {result['wall']:.2f} s, "
