@@ -263,7 +263,9 @@ namespace {
 std::optional<QList<Mp4Track>> whole_mp4_tracks(const Path &path)
 {
 #ifdef Q_OS_WIN
-    std::FILE *opened = _wfopen(path.native().c_str(), L"rb");
+    // N: not inherited by a child started meanwhile on another thread,
+    // which would hold the file open past its rename.
+    std::FILE *opened = _wfopen(path.native().c_str(), L"rbN");
 #else
     std::FILE *opened = std::fopen(path.native().c_str(), "rb");
 #endif

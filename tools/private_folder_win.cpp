@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <chrono>
 #include <filesystem>
 #include <system_error>
 
@@ -207,8 +208,23 @@ std::optional<QString> PrivateFolder::publish(const Path &entry, const Path &fin
             .arg(name);
     const Path file = path_ / entry;
     if (time) {
-        std::error_code ignored; // a drive that cannot keep the time still gets the file
-        fs::last_write_time(file.native(), *time, ignored);
+        // Through a handle children cannot inherit: the runtime's own
+        // (fs::last_write_time) can be, and a probe started on another
+        // thread at that moment kept the file open past its rename. A drive
+        // that cannot keep the time still gets the file.
+        const UniqueHandle open(CreateFileW(file.native().c_str(), FILE_WRITE_ATTRIBUTES,
+                                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (open) {
+            // In hundreds of nanoseconds since 1601.
+            const qint64 since_1970 = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                          std::chrono::file_clock::to_sys(*time).time_since_epoch())
+                                          .count()
+                                      / 100;
+            const quint64 ticks = quint64(since_1970 + qint64(11644473600) * 10000000);
+            FILETIME written{DWORD(ticks & 0xffffffffu), DWORD(ticks >> 32)};
+            SetFileTime(open.get(), nullptr, nullptr, &written);
+        }
     }
     if (const std::optional<QString> error = flush_file(file))
         //: Why a file failed: %1 says what went wrong ("could not be written to the drive (...)")

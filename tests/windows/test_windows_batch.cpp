@@ -53,6 +53,11 @@ void WindowsBatchTest::three_files_with_progress()
     for (const char *name : {"a.mp4", "b.mkv", "c.mov"})
         write_text(in.filePath(name), "source");
     Batch batch(in.path(), out.path());
+    // One after another: with files at once the bar follows the earliest
+    // running file, and a later one's half-way mark may pass while it runs.
+    BatchOptions options;
+    options.jobs = 1;
+    batch.state.set_options(options);
     batch.run();
     QCOMPARE(batch.text(),
              "All videos processed!\n\nSuccessfully encoded: 3\nFailed: 0\n\nOutput folder: " + out.path());
