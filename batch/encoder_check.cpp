@@ -83,38 +83,39 @@ void EncoderCheck::list_ended(int k)
     process->deleteLater();
 }
 
+namespace {
+
+// Ends a child of the check that has not ended (it is killed and reaped),
+// or reaps one that has; nothing of it is told any more.
+void end_child(QObject *check, QProcess *process)
+{
+    if (!process)
+        return;
+    process->disconnect(check);
+    if (process->state() != QProcess::NotRunning) {
+        process->kill();
+        process->waitForFinished(-1);
+    }
+    process->deleteLater();
+}
+
+} // namespace
+
 void EncoderCheck::stop()
 {
     limit_.stop();
     running_ = false;
     for (QProcess *&list : lists_) {
-        // One that has ended, its end not yet told, is kept (list_ended).
+        // One that has ended, its end not yet told, is kept (list_ended);
+        // one not answered yet is ended, and the first file asks again.
         if (list && list->state() != QProcess::NotRunning)
             list->waitForFinished(0);
-        QProcess *const process = std::exchange(list, nullptr);
-        if (!process)
-            continue;
-        // Not answered yet: the first file asks again.
-        process->disconnect(this);
-        if (process->state() != QProcess::NotRunning) {
-            process->kill();
-            process->waitForFinished(-1);
-        }
-        process->deleteLater();
+        end_child(this, std::exchange(list, nullptr));
     }
-    for (Tool &tool : tools_) {
-        QProcess *process = std::exchange(tool.process, nullptr);
-        if (!process)
-            continue;
-        // A check that did not answer in time, or that STOP or closing cut
-        // short, is ended here; one that has ended is reaped.
-        process->disconnect(this);
-        if (process->state() != QProcess::NotRunning) {
-            process->kill();
-            process->waitForFinished(-1);
-        }
-        process->deleteLater();
-    }
+    // A check that did not answer in time, or that STOP or closing cut
+    // short, is ended here; one that has ended is reaped.
+    for (Tool &tool : tools_)
+        end_child(this, std::exchange(tool.process, nullptr));
 }
 
 void EncoderCheck::failed_to_start(Tool &tool)
