@@ -178,8 +178,9 @@ void DrivesTest::names_the_drive_takes_for_one_file_clash()
              qPrintable(details[0]));
     // The output left is the one reported as encoded.
     const bool mkv_failed = details[0].startsWith("Clip.mkv:");
-    QVERIFY2(entries(out).size() == 1, qPrintable(entries(out).join(' ')));
-    QCOMPARE(video_size(QDir(out).filePath(entries(out)[0])), mkv_failed ? QSize(160, 90) : QSize(320, 180));
+    const QStringList left = entries(out);
+    QVERIFY2(left.size() == 1, qPrintable(left.join(" | ")));
+    QCOMPARE(video_size(QDir(out).filePath(left[0])), mkv_failed ? QSize(160, 90) : QSize(320, 180));
 }
 
 void DrivesTest::two_programs_never_take_each_others_output()
