@@ -17,6 +17,13 @@ namespace kestrova {
 namespace fs = std::filesystem;
 using namespace output_folder_system;
 
+Failure folder_not_writable(const QString &why)
+{
+    const QString text = QCoreApplication::translate("kestrova::OutputFolder",
+                                                     "the output folder is missing or not writable (%1)");
+    return Failure{Failure::Kind::Unreachable, text.arg(why)};
+}
+
 namespace {
 
 // What a lock's file says of its writer: QLockFile's lines (process id,

@@ -28,6 +28,10 @@
 
 namespace kestrova {
 
+// Why the output folder, or a folder made in it, could not be opened, made
+// or written to; why is the system's own words for it.
+Failure folder_not_writable(const QString &why);
+
 class FolderLock;
 class OutputFolder;
 

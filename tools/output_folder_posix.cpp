@@ -139,19 +139,13 @@ Expected<std::unique_ptr<OutputFolder>> OutputFolder::open(const Path &folder)
     std::error_code error;
     const fs::path resolved = fs::canonical(folder.native(), error);
     if (error) {
-        return Failure{Failure::Kind::Unreachable,
-                       QCoreApplication::translate("kestrova::OutputFolder",
-                                                   "the output folder is missing or not writable (%1)")
-                           .arg(QString::fromLocal8Bit(error.message()))};
+        return folder_not_writable(QString::fromLocal8Bit(error.message()));
     }
     std::unique_ptr<OutputFolder> opened(new OutputFolder);
     opened->path_ = Path(resolved);
     opened->handle_.reset(::open(resolved.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!opened->handle_) {
-        return Failure{Failure::Kind::Unreachable,
-                       QCoreApplication::translate("kestrova::OutputFolder",
-                                                   "the output folder is missing or not writable (%1)")
-                           .arg(system_words(errno))};
+        return folder_not_writable(system_words(errno));
     }
     return opened;
 }
@@ -207,10 +201,7 @@ Expected<std::unique_ptr<OutputFolder>> OutputFolder::subfolder(const Path &rela
         here->path_ = path_;
         here->handle_.reset(::fcntl(handle_.get(), F_DUPFD_CLOEXEC, 0));
         if (!here->handle_) {
-            return Failure{Failure::Kind::Unreachable,
-                           QCoreApplication::translate("kestrova::OutputFolder",
-                                                       "the output folder is missing or not writable (%1)")
-                               .arg(system_words(errno))};
+            return folder_not_writable(system_words(errno));
         }
     }
     return here;
@@ -277,9 +268,7 @@ QString OutputFolder::write_problem() const
     UniqueHandle file(
         ::openat(handle_.get(), test.native().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!file)
-        return QCoreApplication::translate("kestrova::OutputFolder",
-                                           "the output folder is missing or not writable (%1)")
-            .arg(system_words(errno));
+        return folder_not_writable(system_words(errno)).text;
     // Room for a name but none for data: the drive is full.
     const QByteArray data(512, 'k');
     const bool wrote = ::write(file.get(), data.constData(), size_t(data.size())) == ssize_t(data.size());

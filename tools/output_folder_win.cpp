@@ -108,10 +108,7 @@ Expected<std::unique_ptr<OutputFolder>> OutputFolder::open(const Path &folder)
     opened->handle_.reset(open_folder(folder, true));
     const HANDLE handle = opened->handle_.get();
     if (!opened->handle_) {
-        return Failure{Failure::Kind::Unreachable,
-                       QCoreApplication::translate("kestrova::OutputFolder",
-                                                   "the output folder is missing or not writable (%1)")
-                           .arg(windows_error_text(GetLastError()))};
+        return folder_not_writable(windows_error_text(GetLastError()));
     }
     opened->path_ = folder;
     const DWORD attributes = attributes_of(handle);
@@ -190,10 +187,7 @@ Expected<std::unique_ptr<OutputFolder>> OutputFolder::subfolder(const Path &rela
         HANDLE again = nullptr;
         if (!DuplicateHandle(GetCurrentProcess(), handle_.get(), GetCurrentProcess(), &again, 0, FALSE,
                              DUPLICATE_SAME_ACCESS)) {
-            return Failure{Failure::Kind::Unreachable,
-                           QCoreApplication::translate("kestrova::OutputFolder",
-                                                       "the output folder is missing or not writable (%1)")
-                               .arg(windows_error_text(GetLastError()))};
+            return folder_not_writable(windows_error_text(GetLastError()));
         }
         here.reset(new OutputFolder);
         here->handle_.reset(again);
@@ -253,9 +247,7 @@ QString OutputFolder::write_problem() const
     UniqueHandle file(
         CreateFileW(test.native().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file)
-        return QCoreApplication::translate("kestrova::OutputFolder",
-                                           "the output folder is missing or not writable (%1)")
-            .arg(windows_error_text(GetLastError()));
+        return folder_not_writable(windows_error_text(GetLastError())).text;
     // Room for a name but none for data: the drive is full.
     const QByteArray data(512, 'k');
     DWORD written = 0;

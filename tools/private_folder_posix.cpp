@@ -33,10 +33,7 @@ QString system_words(int error)
 // Why a folder could not be made or opened in the output folder.
 Failure not_writable(int error)
 {
-    return Failure{Failure::Kind::Unreachable,
-                   QCoreApplication::translate("kestrova::OutputFolder",
-                                               "the output folder is missing or not writable (%1)")
-                       .arg(system_words(error))};
+    return folder_not_writable(system_words(error));
 }
 
 bool proc_names_handles()
@@ -152,6 +149,8 @@ void PrivateFolder::discard()
         folder_ = -1;
     }
     if (parent_ >= 0) {
+        // Only the folder this object made: if someone renamed it away and
+        // put something else under its name, that thing is not ours.
         struct stat here {
         };
         if (::fstatat(parent_, name_.native().c_str(), &here, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(here.st_mode)
@@ -164,27 +163,14 @@ void PrivateFolder::discard()
 
 PrivateFolder::~PrivateFolder()
 {
-    if (kept_) {
-        if (folder_ >= 0)
-            ::close(folder_);
-        if (parent_ >= 0)
-            ::close(parent_);
+    if (!kept_) {
+        discard();
         return;
     }
-    if (folder_ >= 0) {
-        empty_folder(folder_);
+    if (folder_ >= 0)
         ::close(folder_);
-    }
-    if (parent_ >= 0) {
-        // Only the folder this object made: if someone renamed it away and
-        // put something else under its name, that thing is not ours.
-        struct stat here {
-        };
-        if (::fstatat(parent_, name_.native().c_str(), &here, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(here.st_mode)
-            && here.st_dev == dev_t(device_) && here.st_ino == ino_t(inode_))
-            ::unlinkat(parent_, name_.native().c_str(), AT_REMOVEDIR);
+    if (parent_ >= 0)
         ::close(parent_);
-    }
 }
 
 QString PrivateFolder::tool_path(const Path &entry) const

@@ -78,17 +78,11 @@ Expected<std::unique_ptr<PrivateFolder>> PrivateFolder::make(const OutputFolder 
     // files there get. Held open at once, without sharing deletion, and
     // refused if what is there now is not a plain folder.
     if (!CreateDirectoryW(made->path_.native().c_str(), nullptr)) {
-        return Failure{Failure::Kind::Unreachable,
-                       QCoreApplication::translate("kestrova::OutputFolder",
-                                                   "the output folder is missing or not writable (%1)")
-                           .arg(windows_error_text(GetLastError()))};
+        return folder_not_writable(windows_error_text(GetLastError()));
     }
     UniqueHandle held = hold_plain_folder(made->path_);
     if (!held) {
-        return Failure{Failure::Kind::Unreachable,
-                       QCoreApplication::translate("kestrova::OutputFolder",
-                                                   "the output folder is missing or not writable (%1)")
-                           .arg(windows_error_text(GetLastError()))};
+        return folder_not_writable(windows_error_text(GetLastError()));
     }
     made->held_ = std::move(held);
     return made;
@@ -101,10 +95,7 @@ Expected<std::unique_ptr<PrivateFolder>> PrivateFolder::open_kept(const OutputFo
     kept->path_ = parent.path() / name;
     kept->kept_ = true;
     if (!CreateDirectoryW(kept->path_.native().c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) {
-        return Failure{Failure::Kind::Unreachable,
-                       QCoreApplication::translate("kestrova::OutputFolder",
-                                                   "the output folder is missing or not writable (%1)")
-                           .arg(windows_error_text(GetLastError()))};
+        return folder_not_writable(windows_error_text(GetLastError()));
     }
     UniqueHandle held = hold_plain_folder(kept->path_);
     if (!held) {
@@ -122,6 +113,8 @@ void PrivateFolder::discard()
     kept_ = false;
     if (!held_)
         return;
+    // Nobody could rename or replace the folder while it was held: its path
+    // still names it.
     empty_windows_folder(path_);
     held_.reset();
     RemoveDirectoryW(path_.native().c_str());
@@ -129,17 +122,9 @@ void PrivateFolder::discard()
 
 PrivateFolder::~PrivateFolder()
 {
-    if (!held_)
-        return;
-    if (kept_) {
-        held_.reset();
-        return;
-    }
-    // Nobody could rename or replace the folder while it was held: its path
-    // still names it.
-    empty_windows_folder(path_);
-    held_.reset();
-    RemoveDirectoryW(path_.native().c_str());
+    // A kept folder stays; its handle goes with this object.
+    if (!kept_)
+        discard();
 }
 
 QString PrivateFolder::tool_path(const Path &entry) const
